@@ -1,0 +1,71 @@
+// The headless back end: keys from a script, a settable clock, sleeping that
+// advances the clock at once, counted bells, captured standard output. The
+// framebuffer is read with framebuffer(). When the script has no key left
+// for a wait, the wait throws InputEnded{out_of_keys}: a run never hangs.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend.h"
+
+class HeadlessBackend : public Backend {
+ public:
+  enum class Wait { key, sleep };
+
+  // A scripted key. Keys marked during_sleep are typed while the program
+  // sleeps: the next sleep queues them (in order) and they wait for the next
+  // read; other keys are handed over one at a time when the program waits
+  // for a key.
+  struct ScriptKey {
+    int code;
+    bool during_sleep = false;
+  };
+
+  // Keys by name or code, separated by spaces (see key_code_by_name); a name
+  // prefixed with "~" is typed during the next sleep. Unknown names throw
+  // std::invalid_argument.
+  void type(std::string_view keys);
+  void type_key(int code, bool during_sleep = false);
+  // Each character of text as its key ("2x+3" -> 2 x + 3).
+  void type_text(std::string_view text);
+  std::size_t keys_left() const { return script_.size(); }
+
+  void set_clock(long seconds) { clock_ = seconds; }
+  long clock() const { return clock_; }
+  int bells() const { return bells_; }
+  int sleeps() const { return sleeps_; }
+  int waits() const { return waits_; }
+  const std::string& output() const { return output_; }
+  bool shut_down() const { return shut_down_; }
+  // Makes the next start fail with the given error text.
+  void fail_start(std::string error) { start_error_ = std::move(error); }
+
+  // Called at every wait, before its key or sleep is served: the screenshot
+  // tool and tests look at the screen there.
+  std::function<void(Wait)> on_wait;
+
+  bool start(std::string& error) override;
+  void wait_for_key() override;
+  void sleep(unsigned seconds) override;
+  void bell() override { ++bells_; output_ += "\a\n"; }
+  void write_output(std::string_view text) override { output_ += text; }
+  long now() override { return clock_; }
+  void shutdown() override { shut_down_ = true; }
+
+ private:
+  std::deque<ScriptKey> script_;
+  long clock_ = 0;
+  int bells_ = 0;
+  int sleeps_ = 0;
+  int waits_ = 0;
+  std::string output_;
+  std::string start_error_;
+  bool shut_down_ = false;
+};
+
+// Installs a new headless back end as the active one and returns it.
+HeadlessBackend& use_headless_backend();

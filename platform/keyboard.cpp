@@ -1,0 +1,101 @@
+// The key queue, bioskey and getch, and the BIOS key codes of the US layout.
+#include <array>
+#include <cstdlib>
+#include <deque>
+#include <string>
+
+#include "backend.h"
+#include "platform.h"
+
+int last_key = 0;
+
+namespace {
+
+std::deque<int> queue;
+
+// Characters of the US keyboard by set-1 scan code: unshifted, shifted.
+struct KeyChars {
+  int scan;
+  char plain, shifted;
+};
+constexpr KeyChars us_keys[] = {
+    {0x01, 0x1B, 0x1B}, {0x02, '1', '!'}, {0x03, '2', '@'}, {0x04, '3', '#'}, {0x05, '4', '$'},
+    {0x06, '5', '%'},   {0x07, '6', '^'}, {0x08, '7', '&'}, {0x09, '8', '*'}, {0x0A, '9', '('},
+    {0x0B, '0', ')'},   {0x0C, '-', '_'}, {0x0D, '=', '+'}, {0x0E, 0x08, 0x08}, {0x0F, 0x09, 0x09},
+    {0x10, 'q', 'Q'},   {0x11, 'w', 'W'}, {0x12, 'e', 'E'}, {0x13, 'r', 'R'}, {0x14, 't', 'T'},
+    {0x15, 'y', 'Y'},   {0x16, 'u', 'U'}, {0x17, 'i', 'I'}, {0x18, 'o', 'O'}, {0x19, 'p', 'P'},
+    {0x1A, '[', '{'},   {0x1B, ']', '}'}, {0x1C, 0x0D, 0x0D}, {0x1E, 'a', 'A'}, {0x1F, 's', 'S'},
+    {0x20, 'd', 'D'},   {0x21, 'f', 'F'}, {0x22, 'g', 'G'}, {0x23, 'h', 'H'}, {0x24, 'j', 'J'},
+    {0x25, 'k', 'K'},   {0x26, 'l', 'L'}, {0x27, ';', ':'}, {0x28, '\'', '"'}, {0x29, '`', '~'},
+    {0x2B, '\\', '|'},  {0x2C, 'z', 'Z'}, {0x2D, 'x', 'X'}, {0x2E, 'c', 'C'}, {0x2F, 'v', 'V'},
+    {0x30, 'b', 'B'},   {0x31, 'n', 'N'}, {0x32, 'm', 'M'}, {0x33, ',', '<'}, {0x34, '.', '>'},
+    {0x35, '/', '?'},   {0x39, ' ', ' '},
+};
+
+// Keys without a character: scan code alone.
+struct NamedKey {
+  const char* name;
+  int code;
+};
+constexpr NamedKey named_keys[] = {
+    {"Esc", 0x011B},   {"Enter", 0x1C0D}, {"Backspace", 0x0E08}, {"Tab", 0x0F09}, {"Space", 0x3920},
+    {"Up", 0x4800},    {"Down", 0x5000},  {"Left", 0x4B00},      {"Right", 0x4D00}, {"Del", 0x5300},
+    {"Ins", 0x5200},   {"Home", 0x4700},  {"End", 0x4F00},       {"PgUp", 0x4900}, {"PgDn", 0x5100},
+    {"F1", 0x3B00},    {"F2", 0x3C00},    {"F3", 0x3D00},        {"F4", 0x3E00},   {"F5", 0x3F00},
+    {"F6", 0x4000},    {"F7", 0x4100},    {"F8", 0x4200},        {"F9", 0x4300},   {"F10", 0x4400},
+};
+
+bool is_letter(char c) { return c >= 'a' && c <= 'z'; }
+
+}  // namespace
+
+void push_key(int code) {
+  if (static_cast<int>(queue.size()) >= key_queue_capacity) {
+    bell();
+    return;
+  }
+  queue.push_back(code);
+}
+
+bool key_waiting() { return !queue.empty(); }
+int key_queue_size() { return static_cast<int>(queue.size()); }
+void clear_key_queue() { queue.clear(); }
+
+int bios_key_code(int scan, bool shift, bool caps_lock) {
+  for (const KeyChars& k : us_keys) {
+    if (k.scan != scan) continue;
+    bool upper = shift;
+    if (caps_lock && is_letter(k.plain)) upper = !upper;
+    const char c = upper ? k.shifted : k.plain;
+    return scan << 8 | static_cast<unsigned char>(c);
+  }
+  for (const NamedKey& k : named_keys)
+    if ((k.code >> 8) == scan && (k.code & 0xFF) == 0) return k.code;
+  return 0;
+}
+
+int key_code_by_name(std::string_view name) {
+  if (name.size() == 1) {
+    const char c = name[0];
+    for (const KeyChars& k : us_keys) {
+      if (k.plain == c) return k.scan << 8 | static_cast<unsigned char>(c);
+      if (k.shifted == c) return k.scan << 8 | static_cast<unsigned char>(c);
+    }
+    return 0;
+  }
+  for (const NamedKey& k : named_keys)
+    if (name == k.name) return k.code;
+  if (name.size() > 2 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X'))
+    return static_cast<int>(std::strtol(std::string(name).c_str(), nullptr, 16));
+  return 0;
+}
+
+int bioskey(int cmd) {
+  if (cmd == 1) return queue.empty() ? 0 : queue.front();
+  while (queue.empty()) active_backend()->wait_for_key();
+  const int code = queue.front();
+  queue.pop_front();
+  return code;
+}
+
+int getch() { return bioskey(0) & 0xFF; }

@@ -1,0 +1,120 @@
+// The graphics, keyboard and console layer the program draws on.
+//
+// A 640x480 framebuffer of colour numbers 0-15 and the graphics state
+// (viewport, colours, line thickness, current position, fill style), with the
+// operations under their BGI and console names. The raster operations touch
+// only the framebuffer; showing it, reading keys, sleeping and the clock go
+// through the active back end (backend.h).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// ---- graphics start and screen size -----------------------------------------
+
+inline constexpr int DETECT = 0;
+inline constexpr int grOk = 0;
+inline constexpr int grNotDetected = -2;
+
+// Starts the active back end. The driver and path are accepted as the BGI
+// takes them and otherwise ignored: the back end is chosen at link time.
+void initgraph(int* driver, int* mode, const char* path);
+// 0 after a good start, grNotDetected after a failed one.
+int graphresult();
+// The back end's own text for a failed start ("no display available", SDL's
+// error text, ...); a fixed text for other codes.
+const char* grapherrormsg(int code);
+
+int getmaxx();      // 639
+int getmaxy();      // 479
+int getmaxcolor();  // 15
+
+inline constexpr int screen_width = 640;
+inline constexpr int screen_height = 480;
+
+// ---- viewport and state -------------------------------------------------------
+
+struct viewporttype {
+  int left, top, right, bottom, clip;
+};
+
+// Selects the viewport; later drawing is relative to (left, top) and, with clip
+// set, cut at the rectangle. A rectangle that is inverted or not inside the
+// screen is refused and the previous viewport stays. The current position
+// goes to (0, 0) either way.
+void setviewport(int left, int top, int right, int bottom, int clip);
+void getviewsettings(viewporttype* vp);
+// Fills the viewport with the background colour (also when clipping is off).
+void clearviewport();
+
+void setbkcolor(int colour);
+int getbkcolor();
+void setcolor(int colour);
+int getcolor();
+
+inline constexpr int SOLID_LINE = 0;
+inline constexpr int NORM_WIDTH = 1;
+inline constexpr int THICK_WIDTH = 3;
+void setlinestyle(int style, unsigned pattern, int thickness);
+
+// ---- drawing (viewport coordinates) --------------------------------------------
+
+// Lines in the current colour and thickness. Thick lines are three parallel
+// one-pixel lines offset across the line's minor axis. Endpoints may lie
+// anywhere in int range: segments are clipped before any pixel is touched.
+void line(int x1, int y1, int x2, int y2);
+void moveto(int x, int y);
+void lineto(int x, int y);
+int getx();
+int gety();
+void rectangle(int left, int top, int right, int bottom);
+
+void putpixel(int x, int y, int colour);
+int getpixel(int x, int y);
+
+inline constexpr int SOLID_FILL = 1;
+void setfillstyle(int pattern, int colour);
+// Fills from the seed outwards up to pixels of the border colour, inside the
+// viewport. A seed outside the viewport, or on the border colour, fills nothing.
+void floodfill(int x, int y, int border);
+
+// The built-in 8x8 font: top-left of the text at (x, y), 8 pixels a character,
+// only set pixels drawn, in the current colour.
+void outtextxy(int x, int y, const char* text);
+
+// A floating-point pixel coordinate made safe to convert: truncated toward
+// zero, NaN and values beyond +-1e9 become +-1e9 (far off any screen).
+int pixel_coord(double v);
+
+// ---- the framebuffer --------------------------------------------------------------
+
+// The screen as colour numbers, row by row, screen_width x screen_height.
+const std::uint8_t* framebuffer();
+// Whether the framebuffer changed since the back end last showed it.
+bool framebuffer_dirty();
+void framebuffer_shown();
+// Resets the framebuffer and graphics state to what initgraph leaves.
+void reset_graphics_state();
+
+// ---- keyboard, clock, console ----------------------------------------------------
+
+// The last key code read with bioskey(0): scan code * 256 + character code.
+extern int last_key;
+
+// bioskey(0) waits for a key and returns its code; bioskey(1) returns the
+// waiting key's code without taking it, or 0 when none waits.
+int bioskey(int cmd);
+// Waits for a key and returns its character code (0 for keys without one).
+int getch();
+
+// Pauses whole seconds; keys typed meanwhile wait in the queue.
+void sleep_seconds(unsigned seconds);
+// The time of day in seconds, as time(nullptr) gives it (the headless back end
+// has a clock of its own).
+long time_seconds();
+// The bell: BEL and a line end on standard output.
+void bell();
+// Text to standard output, flushed (the start-up error line).
+void console_write(std::string_view text);
+// Back to the text mode active at start: the back end shuts down.
+void textmode(int mode);

@@ -1,0 +1,21 @@
+// Chinese text from the 16x16 GB2312 font file "cclib".
+#pragma once
+
+#include "gb2312.h"
+
+// The font file, read from the current directory on every call.
+inline constexpr const char* hanzi_font_file = "cclib";
+
+// Draws a GB2312 string with its first character's top-left pixel at
+// (16 * col, 16 * row) of the current viewport, one 16x16 cell a character,
+// only ink pixels, in the given colour, clipped by the viewport. An odd last
+// byte is ignored; a pair whose zone or position is outside 1..94 leaves its
+// cell blank. The viewport, colour and line style are not changed.
+//
+// A font file that is missing, unreadable or too short draws nothing for the
+// glyphs it cannot give in full; the first such failure of a run writes one
+// warning line to standard error.
+void draw_hanzi(int row, int col, int colour, const char* text);
+
+// Forgets that the warning was written (for tests of the warning itself).
+void reset_hanzi_warning();
