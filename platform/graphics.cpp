@@ -69,38 +69,51 @@ std::int64_t minor_at(std::int64_t m, std::int64_t m1, std::int64_t n1, std::int
 template <typename Put>
 void walk_line(std::int64_t m1, std::int64_t n1, std::int64_t m2, std::int64_t n2, std::int64_t mlo,
                std::int64_t mhi, std::int64_t nlo, std::int64_t nhi, Put put) {
-  std::int64_t lo = std::max(m1, mlo), hi = std::min(m2, mhi);
-  if (lo > hi) return;
+  if (m2 < mlo || m1 > mhi || std::max(n1, n2) < nlo || std::min(n1, n2) > nhi) return;
   const std::int64_t dm = m2 - m1, dn = n2 - n1;
   if (dm == 0) {
-    if (n1 >= nlo && n1 <= nhi) put(m1, n1);
+    put(m1, n1);
     return;
   }
-  // The minor coordinate is monotone in m: narrow [lo, hi] to where it is in range.
-  auto inside_low = [&](std::int64_t m) {
-    std::int64_t n = minor_at(m, m1, n1, dm, dn);
-    return dn >= 0 ? n >= nlo : n <= nhi;
-  };
-  auto inside_high = [&](std::int64_t m) {
-    std::int64_t n = minor_at(m, m1, n1, dm, dn);
-    return dn >= 0 ? n <= nhi : n >= nlo;
-  };
-  // First m in [lo, hi] with inside_low (true from some point on).
-  std::int64_t a = lo, b = hi + 1;
-  while (a < b) {
-    std::int64_t mid = a + (b - a) / 2;
-    if (inside_low(mid)) b = mid; else a = mid + 1;
+  std::int64_t lo = std::max(m1, mlo), hi = std::min(m2, mhi);
+  const bool ends_inside = m1 >= mlo && m2 <= mhi && std::min(n1, n2) >= nlo && std::max(n1, n2) <= nhi;
+  if (!ends_inside) {
+    // The minor coordinate is monotone in m: narrow [lo, hi] to where it is in range.
+    auto inside_low = [&](std::int64_t m) {
+      std::int64_t n = minor_at(m, m1, n1, dm, dn);
+      return dn >= 0 ? n >= nlo : n <= nhi;
+    };
+    auto inside_high = [&](std::int64_t m) {
+      std::int64_t n = minor_at(m, m1, n1, dm, dn);
+      return dn >= 0 ? n <= nhi : n >= nlo;
+    };
+    std::int64_t a = lo, b = hi + 1;  // first m in [lo, hi] with inside_low
+    while (a < b) {
+      std::int64_t mid = a + (b - a) / 2;
+      if (inside_low(mid)) b = mid; else a = mid + 1;
+    }
+    lo = a;
+    a = lo - 1;  // last m in [lo, hi] with inside_high
+    b = hi;
+    while (a < b) {
+      std::int64_t mid = a + (b - a + 1) / 2;
+      if (inside_high(mid)) a = mid; else b = mid - 1;
+    }
+    hi = a;
+    if (lo > hi) return;
   }
-  lo = a;
-  // Last m in [lo, hi] with inside_high (true up to some point).
-  a = lo - 1;
-  b = hi;
-  while (a < b) {
-    std::int64_t mid = a + (b - a + 1) / 2;
-    if (inside_high(mid)) a = mid; else b = mid - 1;
+  // Step along m keeping n = n1 + floor(num / (2 dm)), num = 2 (m - m1) dn + dm,
+  // as quotient and remainder: one adjustment at most per step, since |dn| <= dm.
+  const wide start = wide{2} * (lo - m1) * dn + dm;
+  const std::int64_t den = 2 * dm;
+  std::int64_t q = floor_div(start, den);
+  std::int64_t r = static_cast<std::int64_t>(start - wide{q} * den);
+  for (std::int64_t m = lo; m <= hi; ++m) {
+    put(m, n1 + q);
+    r += 2 * dn;
+    if (r >= den) { r -= den; ++q; }
+    else if (r < 0) { r += den; --q; }
   }
-  hi = a;
-  for (std::int64_t m = lo; m <= hi; ++m) put(m, minor_at(m, m1, n1, dm, dn));
 }
 
 // One-pixel line in screen coordinates, clipped to c.

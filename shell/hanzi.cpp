@@ -46,6 +46,7 @@ void draw_hanzi(int row, int col, int colour, const char* text) {
     warn_once(std::strerror(errno));
     return;
   }
+  std::setvbuf(font, nullptr, _IONBF, 0);  // 32 bytes a glyph: read no more
   const int saved_colour = getcolor();
   for (std::size_t k = 0; k < count; ++k) {
     const int zone = table_index(static_cast<unsigned char>(text[2 * k]));
