@@ -3,12 +3,17 @@
 
 #include <array>
 
+#include "layout.h"
+
+// ---- curve functions ---------------------------------------------------------------
+
 // y for x and up to three coefficients; coefficients a curve does not use are
 // ignored.
 using curve_fn = double (*)(double x, double p1, double p2, double p3);
 
 // The curves the program teaches. Arguments are rounded to single precision
-// first where noted; pow and log give NaN or infinities where undefined.
+// first where noted and the arithmetic is done in double; pow and log give
+// NaN or infinities where undefined.
 double linear_fn(double x, double p1, double p2, double p3);     // p1*x + p2 (x, p1, p2 single)
 double quadratic_fn(double x, double p1, double p2, double p3);  // ((p1*x)*x + p2*x) + p3 (all single)
 double power_fn(double x, double p1, double p2, double p3);      // x^p1 (x, p1 single)
@@ -19,3 +24,60 @@ double logarithm_fn(double x, double p1, double p2, double p3);  // ln x / ln p1
 using FunctionTable = std::array<curve_fn, 8>;
 extern FunctionTable function_table;
 void fill_function_table();
+
+// v rounded to single precision, also where a plain conversion would be
+// undefined: beyond the float range it becomes an infinity, NaN stays NaN.
+float to_single(double v);
+
+// ---- plot types ---------------------------------------------------------------------
+
+// The frame a curve is plotted in: x range, y span and origin. Types 5 and 6
+// have rows of their own but no caller plots them.
+inline constexpr int linear_plot = 0;
+inline constexpr int quadratic_plot = 1;
+inline constexpr int power_plot = 2;
+inline constexpr int exponential_plot = 3;
+inline constexpr int logarithmic_plot = 4;
+inline constexpr int plot_type_count = 7;
+
+// ---- the exercise coordinate frame ------------------------------------------------
+
+// The rectangle of every exercise graph: the graph panel inset by 50 on the
+// left, 20 at the top, 260 on the right and 60 at the bottom; (50, 84)-(219,
+// 228) on 640x480.
+Rect graph_viewport(const ExercisePanels& panels);
+// Makes graph_viewport(panels) the viewport, clipping on.
+void set_graph_viewport(const ExercisePanels& panels);
+
+// The thick white rule above the bottom panel at y 288, then the axes of the
+// frame type in the graph viewport of screen_layout: the axes through the
+// origin of the plot type with arrow heads, "x", "y" and "0", and the "1" on
+// the axis of the exponential (y = 1) and logarithmic (x = 1) frames. Leaves
+// colour 15, a thin solid line and the whole screen as the viewport. Nothing
+// is cleared first.
+void draw_axes(int frame_type);
+
+// ---- curve plotters ------------------------------------------------------------------
+
+// Draws y = f(x - shift_x) + shift_y as a polyline into the current viewport,
+// with the x range, y span and origin of the plot type scaled to the
+// viewport, in the current colour and line style, sampling x from the type's
+// x min in steps of 0.03 (single precision) while x < x max. The linear type
+// also writes a "|" and a "-" tick mark per unit along the axes. Samples where
+// f has no value (NaN) are left out and lift the pen; infinite and huge values
+// lie far outside and are clipped. The current position ends on the last point
+// drawn. An unknown plot type draws nothing.
+void plot_curve(curve_fn f, int plot_type, double p1, double p2, double p3, double shift_x, double shift_y);
+// The same curve with x and y exchanged, the graph of the inverse function in
+// the same frame: f(x) + shift_y is laid off horizontally with the x scale,
+// x + shift_x vertically with the y scale. No tick marks; the logarithmic
+// type samples x only up to 4.
+void plot_inverse(curve_fn f, int plot_type, double p1, double p2, double p3, double shift_x, double shift_y);
+
+// ---- thumbnails --------------------------------------------------------------------------
+
+// A small picture for the menus: axes filling the current viewport (with
+// arrow heads, "x" and "y", no "0") and the curve with coefficients rounded
+// to single precision, scaled for small boxes and sampled in steps of 0.015,
+// all in the colour, which stays set. An unknown plot type draws nothing.
+void draw_thumbnail(curve_fn f, int plot_type, double p1, double p2, double p3, int colour);

@@ -1,0 +1,82 @@
+#include <vector>
+
+#include "graph_fixture.h"
+#include "platform.h"
+
+namespace {
+
+constexpr int white = 15, black = 0;
+
+std::vector<std::uint8_t> screen() { return {framebuffer(), framebuffer() + screen_width * screen_height}; }
+
+TEST_F(GraphTest, GraphViewportIsTheInsetGraphPanel) {
+  const Rect r = graph_viewport(screen_layout.exercise_panels);
+  EXPECT_EQ(r.left, graph_left);
+  EXPECT_EQ(r.top, graph_top);
+  EXPECT_EQ(r.right, graph_right);
+  EXPECT_EQ(r.bottom, graph_bottom);
+}
+
+struct FrameCase {
+  int frame_type;
+  int ox, oy;              // the origin on the screen
+  int one_x, one_y;        // the "1" on the screen, if any
+};
+
+TEST_F(GraphTest, AxesThroughTheOriginOfTheFrameType) {
+  const FrameCase cases[] = {
+      {linear_plot, 134, 156, -1, -1},
+      {exponential_plot, 134, 156, graph_left + 74, graph_top + 54},  // left of y = 1
+      {logarithmic_plot, 83, 156, graph_left + 73, graph_top + 80},   // below x = 1
+  };
+  for (const FrameCase& c : cases) {
+    SCOPED_TRACE(c.frame_type);
+    reset_graphics_state();
+    setcolor(4);
+    setviewport(10, 10, 20, 20, 1);
+    draw_axes(c.frame_type);
+
+    EXPECT_TRUE(only_colour(0, 287, screen_width - 1, 289, white));  // the thick rule
+    EXPECT_TRUE(only_colour(graph_left, c.oy, graph_right, c.oy, white));
+    EXPECT_TRUE(only_colour(c.ox, graph_top, c.ox, graph_bottom, white));
+    EXPECT_EQ(screen_pixel(c.ox, c.oy - 1), white);
+    EXPECT_EQ(screen_pixel(c.ox - 1, c.oy - 1), black);  // thin axes
+    EXPECT_TRUE(text8_at(graph_right - 10, c.oy + 8, white, "x"));
+    EXPECT_TRUE(text8_at(c.ox + 8, graph_top, white, "y"));
+    EXPECT_TRUE(text8_at(c.ox - 8, c.oy + 8, white, "0"));
+    EXPECT_EQ(screen_pixel(graph_right - 3, c.oy - 3), white);  // arrow heads
+    EXPECT_EQ(screen_pixel(graph_right - 3, c.oy + 3), white);
+    EXPECT_EQ(screen_pixel(c.ox - 3, graph_top + 3), white);
+    EXPECT_EQ(screen_pixel(c.ox + 3, graph_top + 3), white);
+    if (c.one_x >= 0) {
+      EXPECT_TRUE(text8_at(c.one_x, c.one_y, white, "1"));
+    }
+    // Nothing else above the rule outside the graph viewport.
+    EXPECT_TRUE(only_colour(0, 0, screen_width - 1, graph_top - 1, black));
+    EXPECT_TRUE(only_colour(graph_right + 1, graph_top, screen_width - 1, 286, black));
+
+    EXPECT_EQ(getcolor(), white);
+    viewporttype vp{};
+    getviewsettings(&vp);
+    EXPECT_EQ(vp.left, 0);
+    EXPECT_EQ(vp.top, 0);
+    EXPECT_EQ(vp.right, getmaxx());
+    EXPECT_EQ(vp.bottom, getmaxy());
+    EXPECT_TRUE(vp.clip);
+    line(0, 400, 10, 400);  // thin again
+    EXPECT_EQ(screen_pixel(5, 401), black);
+  }
+}
+
+TEST_F(GraphTest, OtherFrameTypesDrawTheLinearFrame) {
+  draw_axes(linear_plot);
+  const auto linear = screen();
+  EXPECT_TRUE(only_colour(graph_left + 74, graph_top + 54, graph_left + 81, graph_top + 61, black));  // no "1"
+  for (int type : {quadratic_plot, power_plot, 5, 6}) {
+    reset_graphics_state();
+    draw_axes(type);
+    EXPECT_EQ(screen(), linear) << type;
+  }
+}
+
+}  // namespace

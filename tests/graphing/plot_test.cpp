@@ -1,0 +1,209 @@
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "graph_fixture.h"
+#include "platform.h"
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+// The calls the plotters make, recorded by a curve that then answers as
+// `inner` does.
+struct Call {
+  double x, p1, p2, p3;
+};
+std::vector<Call> calls;
+curve_fn inner = linear_fn;
+
+double recording(double x, double p1, double p2, double p3) {
+  calls.push_back({x, p1, p2, p3});
+  return inner(x, p1, p2, p3);
+}
+
+// Defined at the single sample x = dot_x only: the plot is one dot there.
+float dot_x = 0;
+double dot_value = 0;
+double dot(double x, double, double, double) { return static_cast<float>(x) == dot_x ? dot_value : nan; }
+
+double nowhere(double, double, double, double) { return nan; }
+
+// Cycles through values far outside any frame and undefined ones.
+double wild(double, double, double, double) {
+  static int n = 0;
+  constexpr double values[] = {inf, -inf, 1e300, -1e300, nan, 0.5, 1e12, -3e9};
+  return values[n++ % 8];
+}
+
+using Plotter = void (*)(curve_fn, int, double, double, double, double, double);
+
+class PlotTest : public GraphTest {
+ protected:
+  void SetUp() override {
+    GraphTest::SetUp();
+    set_graph_viewport(screen_layout.exercise_panels);
+    calls.clear();
+    inner = linear_fn;
+  }
+  // Every lit pixel of the screen, as (x, y) relative to the graph viewport.
+  static std::vector<std::pair<int, int>> lit_in_graph() {
+    std::vector<std::pair<int, int>> lit;
+    for (int y = 0; y < screen_height; ++y)
+      for (int x = 0; x < screen_width; ++x)
+        if (screen_pixel(x, y) != 0) lit.emplace_back(x - graph_left, y - graph_top);
+    return lit;
+  }
+};
+
+TEST_F(PlotTest, LinearFrameRunsCornerToCorner) {
+  inner = linear_fn;
+  plot_curve(recording, linear_plot, 1, 0, 0, 0, 0);
+  EXPECT_EQ(screen_pixel(graph_left + 0, graph_top + 144), 15);  // first point
+  EXPECT_EQ(getx(), 168);                                         // last point
+  EXPECT_EQ(gety(), 0);
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front().x, -5.0);
+  EXPECT_NEAR(calls.back().x, 4.99, 1e-4);
+  // Stepping in single precision drifts off the exact multiples.
+  EXPECT_NE(calls[100].x, -2.0);
+  EXPECT_NEAR(calls[100].x, -2.0, 1e-4);
+  // Ten tick marks along each axis, the first at the edge.
+  EXPECT_TRUE(text8_at(graph_left - 2, graph_top + 72 - 4, 15, "|"));
+  EXPECT_TRUE(text8_at(graph_left + 84 - 4, graph_top + 9 * 144 / 10 - 2, 15, "-"));
+}
+
+struct RangeCase {
+  const char* name;
+  std::function<void()> draw;
+  double first, bound, step;
+};
+
+TEST_F(PlotTest, SamplesTheRangeOfEachPlotter) {
+  inner = [](double x, double, double, double) { return std::log(x); };
+  const RangeCase cases[] = {
+      {"curve, linear", [] { plot_curve(recording, linear_plot, 0, 0, 0, 0, 0); }, -5, 5, 0.03},
+      {"curve, logarithmic", [] { plot_curve(recording, logarithmic_plot, 2, 0, 0, 0, 0); }, 0.125, 4.6, 0.03},
+      {"inverse, logarithmic", [] { plot_inverse(recording, logarithmic_plot, 2, 0, 0, 0, 0); }, 0.125, 4, 0.03},
+      {"thumbnail, logarithmic", [] { draw_thumbnail(recording, logarithmic_plot, 2, 0, 0, 15); }, 0.125, 4, 0.015},
+      {"thumbnail, exponential", [] { draw_thumbnail(recording, exponential_plot, 2, 0, 0, 15); }, -2, 0.5, 0.015},
+  };
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    calls.clear();
+    c.draw();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls.front().x, c.first);
+    for (std::size_t i = 1; i < calls.size(); ++i) ASSERT_NEAR(calls[i].x - calls[i - 1].x, c.step, 1e-5);
+    EXPECT_LT(calls.back().x, c.bound);
+    EXPECT_GE(calls.back().x + c.step, c.bound - 1e-5);
+    if (c.first > 0) {
+      EXPECT_GT(calls.front().x, 0.0);  // the logarithm never sees x <= 0
+    }
+  }
+}
+
+TEST_F(PlotTest, CoefficientsReachTheCurve) {
+  plot_curve(recording, linear_plot, 0.1, 0.2, 0.3, 0, 0);
+  EXPECT_EQ(calls.front().p1, 0.1);  // unchanged
+  EXPECT_EQ(calls.front().p3, 0.3);
+  calls.clear();
+  draw_thumbnail(recording, linear_plot, 0.1, 0.2, 0.3, 15);
+  EXPECT_EQ(calls.front().p1, static_cast<double>(0.1f));  // single precision
+  EXPECT_EQ(calls.front().p2, static_cast<double>(0.2f));
+  EXPECT_EQ(calls.front().p3, static_cast<double>(0.3f));
+}
+
+struct DotCase {
+  const char* name;
+  Plotter plot;
+  double shift_x, shift_y;
+  int x, y;  // the dot in the graph viewport
+};
+
+// The quadratic frame (no tick marks): x from -6 to 6 over 169 pixels, 25 y
+// units over 144. Its first sample, x = -6 with the value 0:
+TEST_F(PlotTest, ShiftsMoveTheSampleAndTheInverseSwapsItsAxes) {
+  dot_x = -6;
+  dot_value = 0;
+  const DotCase cases[] = {
+      {"curve", plot_curve, 0, 0, 0, 72},      // 169 * -6 / 12 + 84 = -0.5
+      {"curve, 1 right", plot_curve, 1, 0, 13, 72},  // 169 * -5 / 12 + 84 = 13.6
+      {"curve, 1 up", plot_curve, 0, 1, 0, 66},      // 72 - 144 / 25 = 66.2
+      {"inverse", plot_inverse, 0, 0, 84, 106},      // 72 + 144 * 6 / 25 = 106.6
+      {"inverse, shift_x", plot_inverse, 1, 0, 84, 100},
+      {"inverse, shift_y", plot_inverse, 0, 1, 98, 106},
+  };
+  for (const DotCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_graphics_state();
+    set_graph_viewport(screen_layout.exercise_panels);
+    c.plot(dot, quadratic_plot, 0, 0, 0, c.shift_x, c.shift_y);
+    EXPECT_EQ(lit_in_graph(), (std::vector<std::pair<int, int>>{{c.x, c.y}}));
+  }
+}
+
+TEST_F(PlotTest, LeavesColourViewportAndLineStyleAlone) {
+  setcolor(4);
+  setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+  plot_curve(linear_fn, quadratic_plot, 0, 0, 0, 0, 0);  // y = 0: the x axis
+  EXPECT_EQ(getcolor(), 4);
+  viewporttype vp{};
+  getviewsettings(&vp);
+  EXPECT_EQ(vp.left, graph_left);
+  EXPECT_EQ(vp.bottom, graph_bottom);
+  EXPECT_EQ(count_colour(graph_left, graph_top + 71, graph_right, graph_top + 73, 4), 3 * 169);
+}
+
+struct WildCase {
+  const char* name;
+  curve_fn f;
+  int plot_type;
+  double p1;
+  bool left_half_empty;  // undefined left of the y axis
+};
+
+// Curves through poles, infinities and undefined values draw only inside the
+// viewport, and where they have no value they draw nothing.
+TEST_F(PlotTest, UndefinedAndInfiniteValuesStayOutOfTheFrame) {
+  const WildCase cases[] = {
+      {"x^-2", power_fn, power_plot, -2, false},
+      {"x^-1", power_fn, quadratic_plot, -1, false},
+      {"x^0.5", power_fn, power_plot, 0.5, true},
+      {"log base 2 over negative x", logarithm_fn, power_plot, 2, true},
+      {"log base 1", logarithm_fn, logarithmic_plot, 1, false},
+      {"log base -2", logarithm_fn, logarithmic_plot, -2, false},
+      {"far and undefined", wild, quadratic_plot, 0, false},
+  };
+  for (const WildCase& c : cases) {
+    for (Plotter plot : {plot_curve, plot_inverse}) {
+      SCOPED_TRACE(c.name);
+      reset_graphics_state();
+      set_graph_viewport(screen_layout.exercise_panels);
+      plot(c.f, c.plot_type, c.p1, 0, 0, 0, 0);
+      EXPECT_TRUE(blank_outside(graph_left, graph_top, graph_right, graph_bottom));
+      if (c.left_half_empty && plot == plot_curve) {
+        EXPECT_TRUE(only_colour(graph_left, graph_top, graph_left + 83, graph_bottom, 0));
+      }
+    }
+  }
+}
+
+TEST_F(PlotTest, NothingDrawnWhereTheCurveHasNoValue) {
+  plot_curve(nowhere, quadratic_plot, 0, 0, 0, 0, 0);
+  plot_inverse(nowhere, quadratic_plot, 0, 0, 0, 0, 0);
+  EXPECT_TRUE(lit_in_graph().empty());
+}
+
+TEST_F(PlotTest, UnknownPlotTypesDrawNothing) {
+  for (int type : {-1, plot_type_count}) {
+    plot_curve(linear_fn, type, 1, 0, 0, 0, 0);
+    plot_inverse(linear_fn, type, 1, 0, 0, 0, 0);
+    draw_thumbnail(linear_fn, type, 1, 0, 0, 15);
+  }
+  EXPECT_TRUE(lit_in_graph().empty());
+}
+
+}  // namespace
