@@ -1,0 +1,77 @@
+// The shared answer sequence and its judges.
+#include "answer_sequence.h"
+
+#include <cmath>
+#include <utility>
+
+#include "answer_parser.h"
+
+float AnswerField::value() const {
+  float k = 0, b = 0;
+  parse_linear_answer(text(), k, b);
+  return b;
+}
+
+bool within(float typed, float expected, double tolerance) {
+  const float difference = typed - expected;  // a single-precision difference
+  return std::fabs(difference) < tolerance;
+}
+
+AnswerJudge judge_line(float k, float b, double tolerance) {
+  return [=](std::span<const AnswerField> fields) {
+    if (fields.empty()) return false;
+    float typed_k = 0, typed_b = 0;
+    parse_linear_answer(fields.front().text(), typed_k, typed_b);
+    return within(typed_k, k, tolerance) && within(typed_b, b, tolerance);
+  };
+}
+
+AnswerJudge judge_values(std::vector<float> expected, double tolerance) {
+  return [expected = std::move(expected), tolerance](std::span<const AnswerField> fields) {
+    if (fields.size() < expected.size()) return false;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      if (!within(fields[i].value(), expected[i], tolerance)) return false;
+    return true;
+  };
+}
+
+AnswerJudge judge_choice(char expected) {
+  return [=](std::span<const AnswerField> fields) {
+    return !fields.empty() && fields.front().buffer.cell(0) == expected;
+  };
+}
+
+AnswerJudge judge_text(std::string expected, std::size_t count) {
+  return [expected = std::move(expected), count](std::span<const AnswerField> fields) {
+    if (fields.empty()) return false;
+    return fields.front().text().substr(0, count) == std::string_view(expected).substr(0, count);
+  };
+}
+
+bool answer_sequence(const AnswerSequence& sequence, char& retry_choice, int& right_count) {
+  if (sequence.fields.empty() || !sequence.judge) return false;
+  for (;;) {
+    for (AnswerField& field : sequence.fields) field.read();
+    if (sequence.after_read) sequence.after_read();
+    if (sequence.judge(sequence.fields)) {
+      draw_right_mark();
+      const bool counted = retry_choice == 'n' || retry_choice == 'N';
+      if (counted) ++right_count;
+      return counted;
+    }
+    if (!sequence.offers_correction) {
+      if (sequence.marks_wrong) draw_wrong_mark();
+      draw_reveal(sequence.reveal);
+      return false;
+    }
+    const AnswerField& last = sequence.fields.back();
+    retry_choice = ask_retry(last.x, last.y, last.len());
+    if (retry_choice != 'y') {
+      draw_reveal(sequence.reveal);
+      return false;
+    }
+    // ask_retry cleared the last field; the others are typed again too.
+    for (const AnswerField& field : sequence.fields.first(sequence.fields.size() - 1)) field.clear();
+    if (sequence.on_retry) sequence.on_retry();
+  }
+}

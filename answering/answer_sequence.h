@@ -1,0 +1,66 @@
+// The answer sequence every exercise runs for a question: read the fields,
+// judge, then "正确！" or the retry prompt (as often as the pupil asks) or
+// the revealed answer. The exercise gives the parameters; see answering.h.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "entry_field.h"
+#include "feedback.h"
+
+// An entry field of the exercise: its position, length and buffer. The
+// exercise keeps its fields for its whole run.
+struct AnswerField {
+  AnswerField(int x, int y, int len) : x(x), y(y), buffer(len) {}
+
+  int len() const { return buffer.len(); }
+  std::string_view text() const { return buffer.text(); }
+  // The constant part of the parsed text: the value of a typed number.
+  float value() const;
+  void read() { read_answer(x, y, buffer); }
+  void clear() const { clear_answer_field(x, y, len()); }
+
+  int x, y;
+  AnswerBuffer buffer;
+};
+
+// Decides on the fields' texts whether the answer is right.
+using AnswerJudge = std::function<bool(std::span<const AnswerField> fields)>;
+
+// |typed - expected| strictly below the tolerance, in single precision.
+bool within(float typed, float expected, double tolerance);
+
+// The first field's text read as kx+b: both k and b within the tolerance.
+AnswerJudge judge_line(float k, float b, double tolerance);
+// Field i's value (a typed number) within the tolerance of expected[i].
+AnswerJudge judge_values(std::vector<float> expected, double tolerance);
+// The first character of the first field is the expected digit.
+AnswerJudge judge_choice(char expected);
+// The first count characters of the first field are those of expected,
+// byte for byte; what follows them is not looked at.
+AnswerJudge judge_text(std::string expected, std::size_t count);
+
+inline constexpr double usual_tolerance = 0.01;
+
+struct AnswerSequence {
+  std::span<AnswerField> fields = {};  // read in order; the retry prompt clears the last
+  AnswerJudge judge = nullptr;
+  Reveal reveal = {};             // shown when the pupil declines a correction
+  bool offers_correction = true;  // false: a wrong answer is revealed at once
+  bool marks_wrong = false;       // without correction: "错误！" at (19, 32) too
+  // Called after every reading of the fields, before judging (erasing what
+  // an earlier part or attempt left on screen).
+  std::function<void()> after_read = nullptr;
+  // Called when the pupil chose to correct, before the fields are read again.
+  std::function<void()> on_retry = nullptr;
+};
+
+// Runs the sequence. A right answer draws "正确！" and, while retry_choice is
+// still 'n' or 'N', adds one to right_count. A wrong one asks ask_retry with
+// the last field and keeps its reply in retry_choice: y clears every field
+// and reads them again, n draws the reveal. Returns true when the answer was
+// counted (right at the first attempt).
+bool answer_sequence(const AnswerSequence& sequence, char& retry_choice, int& right_count);

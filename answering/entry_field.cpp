@@ -1,0 +1,163 @@
+// The answer entry field and its cursor.
+#include "entry_field.h"
+
+#include <algorithm>
+
+#include "platform.h"
+
+namespace {
+
+// Cell clearing reaches one pixel left of the character and two above it.
+constexpr int clear_left = 1;
+constexpr int clear_top = 2;
+constexpr int typed_clear_bottom = 8;    // below the row when a character is typed
+constexpr int deleted_clear_bottom = 10;  // below the row when Del redraws cells
+constexpr int cursor_drop = 4;           // the "_" is drawn this far below the row
+
+void full_screen_viewport() { setviewport(0, 0, getmaxx(), getmaxy(), 1); }
+
+void clear_rect(int left, int top, int right, int bottom) {
+  setviewport(left, top, right, bottom, 1);
+  clearviewport();
+  full_screen_viewport();
+}
+
+void draw_char(int x, int y, char c) {
+  const char text[2] = {c, 0};
+  outtextxy(x, y, text);
+}
+
+// The characters the field takes: the signs, digits and letters of an answer.
+bool accepted_key(int code) {
+  if (code == answer_keys::open_paren || code == answer_keys::close_paren) return true;
+  const int c = code & 0xFF;
+  if (c >= '*' && c <= ';') return c != ',';
+  return c == 'x' || c == 'X' || c == '^';
+}
+
+}  // namespace
+
+// ---- the buffer -------------------------------------------------------------------
+
+AnswerBuffer::AnswerBuffer(int len) : bytes_(static_cast<std::size_t>(std::max(len, 0)) + 2, 0) {}
+
+char AnswerBuffer::cell(int i) const { return i >= 0 && i <= len() ? bytes_[static_cast<std::size_t>(i)] : 0; }
+
+void AnswerBuffer::set_cell(int i, char c) {
+  if (i >= 0 && i <= len()) bytes_[static_cast<std::size_t>(i)] = c;
+}
+
+void AnswerBuffer::remove_cell(int i) {
+  if (i < 0 || i > len()) return;
+  for (int j = i; j < len(); ++j) set_cell(j, cell(j + 1));
+  set_cell(len(), 0);
+}
+
+void AnswerBuffer::clear() { std::fill(bytes_.begin(), bytes_.end(), 0); }
+
+// ---- drawing -------------------------------------------------------------------------
+
+void draw_cursor(int x, int y, int colour) {
+  setcolor(colour);
+  outtextxy(x, y + cursor_drop, "_");
+  setcolor(field_colour);
+}
+
+void clear_answer_field(int x, int y, int len) {
+  const int cells = std::max(len, 0) + 1;
+  clear_rect(x - 2, y - clear_top, x + field_cell_width * cells, y + typed_clear_bottom);
+}
+
+// ---- the field ------------------------------------------------------------------------
+
+EntryField::EntryField(int x, int y, AnswerBuffer& buffer)
+    : x_(x), y_(y), buffer_(buffer), background_(getbkcolor()), cursor_(x) {
+  draw_cursor(cursor_, y_, field_colour);
+  buffer_.clear();
+}
+
+bool EntryField::handle_key(int code) {
+  const bool after_field = cursor_cell() > buffer_.len();
+  if (code == answer_keys::enter) {
+    // Enter before anything was typed leaves the (empty) text as it is.
+    if (!accepted_) {
+      bell();
+      return false;
+    }
+    draw_cursor(cursor_, y_, background_);
+    return true;
+  }
+  if (after_field) {
+    bell();
+    draw_cursor(cursor_, y_, background_);
+    return true;
+  }
+  if (code & 0xFF) {
+    if (accepted_key(code)) accept(static_cast<char>(code & 0xFF));
+    else bell();
+    return false;
+  }
+  switch (code >> 8) {
+    case answer_keys::left_scan:
+      move_cursor(-1);
+      break;
+    case answer_keys::right_scan:
+      move_cursor(+1);
+      break;
+    case answer_keys::delete_scan:
+      delete_under_cursor();
+      break;
+    default:
+      bell();
+  }
+  return false;
+}
+
+void EntryField::accept(char c) {
+  accepted_ = true;
+  draw_cursor(cursor_, y_, background_);
+  clear_cell(cursor_cell(), typed_clear_bottom);
+  buffer_.set_cell(cursor_cell(), c);
+  setcolor(field_colour);
+  draw_char(cursor_, y_, c);
+  cursor_ += field_cell_width;
+  draw_cursor(cursor_, y_, field_colour);
+}
+
+void EntryField::move_cursor(int cells) {
+  const int target = cursor_cell() + cells;
+  if (target < 0 || target > buffer_.len()) {
+    bell();
+    return;
+  }
+  draw_cursor(cursor_, y_, background_);
+  cursor_ = x_ + field_cell_width * target;
+  draw_cursor(cursor_, y_, field_colour);
+}
+
+// Removes the character under the cursor; the characters to its right, up to
+// the last cell, move one cell left on screen and in the buffer alike.
+void EntryField::delete_under_cursor() {
+  const int p = cursor_cell();
+  const int len = buffer_.len();
+  if (p >= len) return;
+  buffer_.remove_cell(p);
+  for (int i = p; i <= len; ++i) clear_cell(i, deleted_clear_bottom);
+  setcolor(field_colour);
+  for (int i = p; i <= len; ++i)
+    if (buffer_.cell(i)) draw_char(x_ + field_cell_width * i, y_, buffer_.cell(i));
+  draw_cursor(cursor_, y_, field_colour);
+}
+
+void EntryField::clear_cell(int cell, int bottom) {
+  const int left = x_ + field_cell_width * cell;
+  clear_rect(left - clear_left, y_ - clear_top, left + field_cell_width - clear_left, y_ + bottom);
+}
+
+void read_answer(int x, int y, AnswerBuffer& buffer) {
+  EntryField field(x, y, buffer);
+  do last_key = bioskey(0);
+  while (!field.handle_key(last_key));
+  full_screen_viewport();
+  setcolor(field_colour);
+}

@@ -1,0 +1,86 @@
+// The answer entry field: a row of 10-pixel character cells in the 8x8 font
+// with an underscore cursor under the current cell. The pupil types, moves
+// with Left and Right, deletes with Del and ends the entry with Enter; the
+// text is left in the caller's AnswerBuffer. The field does not judge it.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+// Key codes (scan code * 256 + character code) the answering routines test.
+namespace answer_keys {
+inline constexpr int enter = 0x1C0D;
+inline constexpr int esc = 0x011B;
+inline constexpr int open_paren = 0x0A28;   // "(" on the main keyboard
+inline constexpr int close_paren = 0x0B29;  // ")" on the main keyboard
+inline constexpr int left_scan = 0x4B;
+inline constexpr int right_scan = 0x4D;
+inline constexpr int delete_scan = 0x53;
+}  // namespace answer_keys
+
+inline constexpr int field_cell_width = 10;  // pixels from one cell to the next
+inline constexpr int field_colour = 15;      // characters and visible cursor: white
+
+// The bytes behind a field of length len: cells 0 to len (len + 1 cells) and
+// a terminating zero, len + 2 bytes. Byte i is cell i; a zero byte is an
+// empty cell, so the text ends at the first empty cell.
+class AnswerBuffer {
+ public:
+  // A negative length is taken as 0 (a one-character field).
+  explicit AnswerBuffer(int len);
+
+  int len() const { return static_cast<int>(bytes_.size()) - 2; }
+  // The text read as a zero-terminated string.
+  std::string_view text() const { return bytes_.data(); }
+  const char* c_str() const { return bytes_.data(); }
+  // Cell i (0 to len); outside the cells reads 0 and writes are ignored.
+  char cell(int i) const;
+  void set_cell(int i, char c);
+  // Removes cell i: cells i + 1 to len move one place left, cell len empties.
+  void remove_cell(int i);
+  void clear();
+
+ private:
+  std::vector<char> bytes_;
+};
+
+// Sets the colour, draws "_" at (x, y + 4), sets the colour back to white.
+// Drawn in the background colour it erases a cursor drawn at the same place.
+void draw_cursor(int x, int y, int colour);
+
+// Opens the field with its first cell at (x, y) (full-screen viewport),
+// empties the buffer and reads keys with bioskey(0), each kept in last_key,
+// until Enter (after at least one accepted character) or the key after a
+// character typed into the last cell. Accepts * + - . / 0-9 : ; x X ^ and
+// the "(" and ")" keys of the main keyboard; other keys ring the bell.
+// Returns with the full-screen viewport active and the colour white.
+void read_answer(int x, int y, AnswerBuffer& buffer);
+
+// Clears every cell of the field at (x, y) of length len, each character's
+// whole 10-pixel cell, so that no typed character stays on screen.
+void clear_answer_field(int x, int y, int len);
+
+// The field's key handling, one key at a time, without reading the keyboard:
+// read_answer drives it with bioskey(0); tests and fuzzers drive it directly.
+class EntryField {
+ public:
+  // Opens the field: remembers the background colour, empties the buffer
+  // and draws the cursor in cell 0.
+  EntryField(int x, int y, AnswerBuffer& buffer);
+  // Handles one key code; true when the field has closed.
+  bool handle_key(int code);
+  // The cell the cursor stands under (len + 1 once the last cell is typed).
+  int cursor_cell() const { return (cursor_ - x_) / field_cell_width; }
+
+ private:
+  void accept(char c);
+  void move_cursor(int cells);
+  void delete_under_cursor();
+  void clear_cell(int cell, int bottom);
+
+  int x_, y_;
+  AnswerBuffer& buffer_;
+  int background_;
+  int cursor_;
+  bool accepted_ = false;
+};

@@ -1,0 +1,71 @@
+// The feedback texts, the retry prompt and the continue prompt.
+#include "feedback.h"
+
+#include "entry_field.h"
+#include "gb2312.h"
+#include "hanzi.h"
+#include "platform.h"
+
+namespace {
+
+constexpr const char* right_text = "正确！"_gb;
+constexpr const char* wrong_text = "错误！"_gb;
+constexpr const char* reveal_label = "正确答案为："_gb;
+constexpr const char* leave_text = "ＥＳＣ返回，其它键继续！"_gb;
+constexpr int leave_row = 24, leave_col = 28;
+
+// The retry prompt: its two texts and the cursor after the question.
+constexpr const char* retry_wrong_text = "错　误！"_gb;
+constexpr const char* retry_question = "改正吗？ｙ／ｎ"_gb;
+constexpr int question_row = 21, question_col = 31;
+constexpr int retry_cursor_x = 610, retry_cursor_y = 342;
+
+void draw_retry_prompt(int colour) {
+  draw_hanzi(mark_row, mark_col, colour, retry_wrong_text);
+  draw_hanzi(question_row, question_col, colour, retry_question);
+}
+
+char lower(int c) { return static_cast<char>(c == 'Y' || c == 'N' ? c - 'A' + 'a' : c); }
+
+}  // namespace
+
+void draw_right_mark(int colour) { draw_hanzi(mark_row, mark_col, colour, right_text); }
+
+void draw_wrong_mark(int colour) { draw_hanzi(mark_row, mark_col, colour, wrong_text); }
+
+void draw_reveal(const Reveal& reveal, int label_colour, int text_colour) {
+  draw_hanzi(reveal.row, reveal_col, label_colour, reveal_label);
+  setcolor(text_colour);
+  outtextxy(reveal.x, reveal.y, reveal.text.c_str());
+  setcolor(field_colour);
+}
+
+void erase_feedback(const Reveal& previous) {
+  const int background = getbkcolor();
+  draw_right_mark(background);
+  draw_wrong_mark(background);
+  draw_reveal(previous, background, background);
+}
+
+char ask_retry(int x, int y, int len) {
+  const int background = getbkcolor();
+  draw_retry_prompt(feedback_colour);
+  char choice = 0;
+  for (;;) {
+    draw_cursor(retry_cursor_x, retry_cursor_y, field_colour);
+    choice = lower(getch());
+    if (choice == 'y' || choice == 'n') break;
+    bell();
+  }
+  draw_cursor(retry_cursor_x, retry_cursor_y, background);
+  draw_retry_prompt(background);
+  setcolor(field_colour);
+  if (choice == 'y') clear_answer_field(x, y, len);
+  return choice;
+}
+
+bool ask_leave() {
+  draw_hanzi(leave_row, leave_col, feedback_colour, leave_text);
+  last_key = bioskey(0);
+  return last_key == answer_keys::esc;
+}

@@ -1,0 +1,38 @@
+// The feedback every exercise gives on an answer: the right and wrong marks,
+// the retry prompt, the revealed answer and the continue prompt.
+#pragma once
+
+#include <string>
+
+inline constexpr int feedback_colour = 14;  // Chinese feedback texts: yellow
+inline constexpr int mark_row = 19, mark_col = 32;  // "正确！" / "错误！"
+inline constexpr int reveal_col = 2;                // "正确答案为：" at (row, 2)
+
+// The right answer shown after a wrong one: "正确答案为：" at text cell
+// (row, 2) in yellow (row 22 or 23), the answer text in white at pixel (x, y).
+struct Reveal {
+  int row = 22;
+  std::string text = {};
+  int x = 140, y = 360;
+};
+
+// "正确！" at (19, 32); drawn in the background colour it is erased.
+void draw_right_mark(int colour = feedback_colour);
+// "错误！" at (19, 32), for exercises that offer no correction.
+void draw_wrong_mark(int colour = feedback_colour);
+// The label and the answer text of the reveal, in the given colours.
+void draw_reveal(const Reveal& reveal, int label_colour = feedback_colour, int text_colour = 15);
+// Erases what an answer left at (19, 32) (either mark) and the reveal by drawing them in
+// the background colour; the colour is white afterwards. Exercises asking
+// several answers on one screen call it before judging the next one.
+void erase_feedback(const Reveal& previous);
+
+// Shows "错　误！" at (19, 32) and "改正吗？ｙ／ｎ" at (21, 31), waits with
+// getch for y, Y, n or N (other keys ring the bell), erases both texts and
+// the prompt's cursor, and on y clears the whole entry field at (x, y) of
+// length len. Returns 'y' or 'n'.
+char ask_retry(int x, int y, int len);
+
+// Shows "ＥＳＣ返回，其它键继续！" at (24, 28) and waits for one key with
+// bioskey(0), kept in last_key. True when it was Esc: the pupil leaves.
+bool ask_leave();
