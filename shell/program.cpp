@@ -5,20 +5,36 @@
 
 #include "backend.h"
 #include "graphing.h"
+#include "layout.h"
+#include "menus.h"
 #include "platform.h"
+#include "units.h"
 
 namespace {
 
-// The main loop: runs until the pupil ends the program.
+// The main menu's highlight: red.
+constexpr int main_highlight_colour = 4;
+constexpr int inverse_box = 5;
+
+// The units behind main-menu boxes 0-6; box 5, the inverse-function unit,
+// is called without arguments.
+constexpr Unit units[] = {
+    linear_unit, quadratic_unit, power_unit, exponential_unit, logarithm_unit, nullptr, translation_unit,
+};
+
+void run_unit(int box) {
+  if (box == inverse_box) inverse_unit();
+  else units[box](main_captions, function_table, box);
+}
+
+// The main loop: the main menu, drawn from scratch each time, and the chosen
+// unit, until the pupil chooses the end box or presses Esc.
 void main_loop() {
-  // FIXME: the main menu comes with the shell's menus; until then a blank
-  // screen that Esc ends.
-  setbkcolor(1);
-  clearviewport();
   while (true) {
-    last_key = bioskey(0);
-    if (last_key == 0x011B) return;
-    bell();
+    draw_main_menu(main_captions, function_table);
+    const int choice = main_menu_choice(main_highlight_colour);
+    if (choice == end_box || choice == esc_choice) return;
+    run_unit(choice);
   }
 }
 
@@ -36,6 +52,7 @@ bool graphics_start() {
 int run_program() {
   fill_function_table();
   if (!graphics_start()) return 1;
+  compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
   try {
     main_loop();
   } catch (const InputEnded& ended) {

@@ -1,0 +1,114 @@
+// The main menu: eight boxes in two rows of four, a red highlight moved with
+// the arrow keys.
+#include "hanzi.h"
+#include "menus.h"
+#include "platform.h"
+
+namespace {
+
+constexpr int background = 1;
+constexpr int frame_colour = 15;
+constexpr int name_colour = 14;
+constexpr int boxes_per_row = main_box_count / 2;
+
+// A picture of a box: the curve function (an entry of the function table),
+// the plot type, the coefficient slot and the colour.
+struct Picture {
+  int box, function, plot_type, slot, colour;
+};
+constexpr Picture pictures[] = {
+    {0, 0, 0, 0, 15}, {1, 1, 1, 1, 15}, {2, 2, 2, 2, 15}, {3, 3, 3, 3, 15}, {4, 4, 4, 4, 15},
+    // y = 2x + 1 and its inverse either side of the red mirror line y = x
+    {5, 0, 5, 9, 4}, {5, 0, 5, 5, 15}, {5, 0, 5, 8, 15},
+    // y = x^2 and the same parabola moved down
+    {6, 1, 6, 6, 15}, {6, 1, 6, 7, 15},
+};
+
+// Inset of a box's picture area: left, top, right, bottom.
+constexpr int picture_inset = 20;
+constexpr int picture_bottom_inset = 50;
+
+// The end box's name cell; the others' row is counted up from their bottom.
+constexpr int end_name_row = 5, end_name_col = 4;
+constexpr int name_rows_above_bottom = 2, name_col = 3;
+
+constexpr const char* credit_line = "学习函数　从图象开始"_gb;
+constexpr int credit_row = 26, credit_col = 13;
+
+constexpr int highlight_margin = -3;
+
+void whole_screen_viewport() { setviewport(0, 0, getmaxx(), getmaxy(), 1); }
+
+void draw_picture(const Picture& p, const FunctionTable& functions) {
+  const Rect& box = screen_layout.menu_boxes[static_cast<std::size_t>(p.box)];
+  setviewport(box.left + picture_inset, box.top + picture_inset, box.right - picture_inset,
+              box.bottom - picture_bottom_inset, 1);
+  const Coefficients& c = thumbnail_coefficients[static_cast<std::size_t>(p.slot)];
+  draw_thumbnail(functions[static_cast<std::size_t>(p.function)], p.plot_type, c.p1, c.p2, c.p3, p.colour);
+  whole_screen_viewport();
+}
+
+void draw_name(int box_index, const char* name) {
+  const Rect& box = screen_layout.menu_boxes[static_cast<std::size_t>(box_index)];
+  setviewport(box.left, box.top, box.right, box.bottom, 1);
+  if (box_index == end_box) draw_hanzi(end_name_row, end_name_col, name_colour, name);
+  else draw_hanzi((box.bottom - box.top) / 16 - name_rows_above_bottom, name_col, name_colour, name);
+}
+
+void highlight(int box, int colour) {
+  frame_box(screen_layout.menu_boxes, box, highlight_margin, colour, THICK_WIDTH);
+}
+
+// The box an arrow key leads to: Up and Down to the other row, Left and
+// Right round the ring of all eight boxes in index order.
+int next_box(int box, int key) {
+  switch (key) {
+    case menu_keys::up:
+    case menu_keys::down:
+      return box < boxes_per_row ? box + boxes_per_row : box - boxes_per_row;
+    case menu_keys::left:
+      return (box + main_box_count - 1) % main_box_count;
+    default:
+      return (box + 1) % main_box_count;
+  }
+}
+
+}  // namespace
+
+void draw_main_menu(const MainCaptions& captions, const FunctionTable& functions) {
+  whole_screen_viewport();
+  setbkcolor(background);
+  clearviewport();
+  title_bar(program_title);
+  frame_box(screen_layout.menu_boxes, whole_screen_box, 0, frame_colour, NORM_WIDTH);
+  for (int box = 0; box < main_box_count; ++box)
+    frame_box(screen_layout.menu_boxes, box, 0, frame_colour, NORM_WIDTH);
+  for (const Picture& p : pictures) draw_picture(p, functions);
+  for (int box = 0; box < main_box_count; ++box) draw_name(box, captions[static_cast<std::size_t>(box)]);
+  whole_screen_viewport();
+  draw_hanzi(credit_row, credit_col, name_colour, credit_line);
+}
+
+int main_menu_choice(int colour) {
+  int box = 0;
+  highlight(box, colour);
+  while (true) {
+    last_key = bioskey(0);
+    switch (last_key) {
+      case menu_keys::enter:
+        return box;
+      case menu_keys::esc:
+        return esc_choice;
+      case menu_keys::up:
+      case menu_keys::down:
+      case menu_keys::left:
+      case menu_keys::right:
+        highlight(box, background);
+        box = next_box(box, last_key);
+        highlight(box, colour);
+        break;
+      default:
+        bell();
+    }
+  }
+}

@@ -1,0 +1,30 @@
+// The seven units of the main menu, one source file each. The main loop calls
+// a unit with the main-menu names, the function table and the unit's index;
+// the inverse-function unit takes nothing. A unit returns when the pupil
+// leaves it.
+#pragma once
+
+#include "graphing.h"
+#include "layout.h"
+#include "menus.h"
+
+// A unit as the main loop calls it.
+using Unit = void (*)(const MainCaptions& captions, const FunctionTable& functions, int unit);
+
+void linear_unit(const MainCaptions& captions, const FunctionTable& functions, int unit);
+void quadratic_unit(const MainCaptions& captions, const FunctionTable& functions, int unit);
+void power_unit(const MainCaptions& captions, const FunctionTable& functions, int unit);
+void exponential_unit(const MainCaptions& captions, const FunctionTable& functions, int unit);
+void logarithm_unit(const MainCaptions& captions, const FunctionTable& functions, int unit);
+void inverse_unit();
+void translation_unit(const MainCaptions& captions, const FunctionTable& functions, int unit);
+
+// ---- the linear-function unit ---------------------------------------------------
+
+// Exercise modes: a run of problems with number and score, or one problem.
+inline constexpr char run_mode = 'y';
+inline constexpr char single_mode = 'n';
+
+// A linear exercise: the panels, the unit's item list, the mode, and the
+// leave flag, which the exercise sets to 'y' when the pupil ends it with Esc.
+using LinearExercise = void (*)(const ExercisePanels& panels, ItemList items, char mode, char& leave);
