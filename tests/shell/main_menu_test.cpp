@@ -1,0 +1,80 @@
+// The main menu screen and its key loop.
+#include "hanzi.h"
+#include "menu_screen.h"
+
+namespace {
+
+using MainMenuTest = MenuTest;
+
+// The box a highlight of margin -3 outlines.
+Rect highlight_of(int box) {
+  const Rect& r = screen_layout.menu_boxes[static_cast<std::size_t>(box)];
+  return {r.left + 3, r.top + 3, r.right - 3, r.bottom - 3};
+}
+
+TEST_F(MainMenuTest, ArrowKeysMoveTheHighlightRoundTheBoxes) {
+  struct Case {
+    const char* keys;
+    int box;
+  };
+  const Case cases[] = {
+      {"", 0},                             // Enter without moving
+      {"Left", 7},                         // before 0 comes 7
+      {"Left Right", 0},                   // after 7 comes 0
+      {"Right Right Right Right", 4},      // the top row runs on into the bottom row
+      {"Right Right Right Right Left", 3},
+      {"Right Right Right Up", 7},         // Up and Down both change the row
+      {"Right Right Right Down", 7},
+      {"Down", 4},
+      {"Down Down", 0},
+      {"Right Right Down Up", 2},
+      {"Left Up", 3},
+      {"Left Left Left Left Left Left Left Left", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    SetUp();
+    draw_main_menu(main_captions, function_table);
+    backend->type(c.keys);
+    backend->type("Enter");
+    EXPECT_EQ(main_menu_choice(4), c.box);
+    EXPECT_EQ(last_key, 0x1C0D);
+    // One red outline, on the chosen box: every box left was redrawn in blue.
+    const ColourSplit red = colour_split(highlight_of(c.box), 4);
+    EXPECT_GT(red.inside, 0);
+    EXPECT_EQ(red.outside, 0);
+    EXPECT_EQ(backend->bells(), 0);
+  }
+}
+
+TEST_F(MainMenuTest, EscEndsFromAnyBoxAndOtherKeysBeep) {
+  draw_main_menu(main_captions, function_table);
+  backend->type("Right a 5 Space Esc");
+  EXPECT_EQ(main_menu_choice(4), esc_choice);
+  EXPECT_EQ(backend->bells(), 3);
+  EXPECT_EQ(backend->output(), "\a\n\a\n\a\n");
+  EXPECT_EQ(last_key, 0x011B);
+  EXPECT_EQ(colour_split(highlight_of(1), 4).outside, 0);  // the beeps left it on box 1
+}
+
+TEST_F(MainMenuTest, ScreenShowsTitleFramesNamesAndCredit) {
+  draw_main_menu(main_captions, function_table);
+  EXPECT_EQ(getbkcolor(), 1);
+  EXPECT_TRUE(hanzi_at_pixel(273, 1, 14, program_title));
+  for (int box = 0; box < 7; ++box) {
+    const Rect& r = screen_layout.menu_boxes[static_cast<std::size_t>(box)];
+    EXPECT_TRUE(hanzi_at_pixel(r.left + 48, r.top + 144, 14, main_captions[static_cast<std::size_t>(box)]))
+        << "box " << box;
+    // The thin white frame of the box.
+    EXPECT_EQ(screen_pixel(r.left, r.top + 100), 15);
+    EXPECT_EQ(screen_pixel(r.left + 100, r.bottom), 15);
+  }
+  EXPECT_TRUE(hanzi_at_pixel(478 + 64, 209 + 80, 14, "结束"_gb));
+  // The frame of the screen and the credit line below the boxes.
+  EXPECT_TRUE(only_colour(0, 479, 639, 479, 15));
+  EXPECT_GT(count_colour(208, 416, 383, 431, 14), 0);
+  EXPECT_EQ(count_colour(2, 390, 637, 415, 14) + count_colour(2, 432, 637, 477, 14), 0);
+  EXPECT_EQ(count_colour(0, 0, 639, 479, 4), 0);  // no highlight before the key loop
+}
+
+}  // namespace
