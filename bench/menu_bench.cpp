@@ -28,35 +28,25 @@ void BM_MainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_MainMenu)->Unit(benchmark::kMicrosecond);
 
-// The unit menu of the given unit, as its menu loop draws it before the
-// first key.
-template <std::size_t N>
-void draw_unit_menu(int unit, const std::array<const char*, N>& items) {
-  clear_unit_screen();
-  unit_preview(main_captions, function_table[static_cast<std::size_t>(unit)], unit);
-  draw_sub_menu(unit, unit_item_counts, items);
-}
+// The item lists by unit index (the inverse-function unit has no menu).
+constexpr ItemList unit_items[unit_count] = {
+    linear_items, quadratic_items, power_items, exponential_items, logarithm_items, {}, translation_items,
+};
 
-void BM_LinearUnitMenu(benchmark::State& state) {
+// The unit menu as its menu loop draws it before the first key: the linear
+// menu has the most items, the translation menu two pictures.
+void BM_UnitMenu(benchmark::State& state) {
+  const auto unit = static_cast<int>(state.range(0));
   start();
   draw_main_menu(main_captions, function_table);
   for (auto _ : state) {
-    draw_unit_menu(0, linear_items);
+    clear_unit_screen();
+    unit_preview(main_captions, function_table[static_cast<std::size_t>(unit)], unit);
+    draw_sub_menu(unit, unit_item_counts, unit_items[unit]);
     benchmark::DoNotOptimize(framebuffer()[0]);
   }
 }
-BENCHMARK(BM_LinearUnitMenu)->Unit(benchmark::kMicrosecond);
-
-// The translation menu draws two pictures.
-void BM_TranslationUnitMenu(benchmark::State& state) {
-  start();
-  draw_main_menu(main_captions, function_table);
-  for (auto _ : state) {
-    draw_unit_menu(6, translation_items);
-    benchmark::DoNotOptimize(framebuffer()[0]);
-  }
-}
-BENCHMARK(BM_TranslationUnitMenu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnitMenu)->ArgName("unit")->Arg(0)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
