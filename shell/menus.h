@@ -8,9 +8,6 @@
 #include "graphing.h"
 #include "layout.h"
 
-// TEMPORARY until the graphing header declares it.
-void draw_thumbnail(curve_fn f, int plot_type, double p1, double p2, double p3, int colour);
-
 // The program's title, shown in the strip at the top of every menu.
 inline constexpr const char* program_title = "曲线奇遇乐园"_gb;
 
