@@ -12,6 +12,19 @@ Rect highlight_of(int box) {
   return {r.left + 3, r.top + 3, r.right - 3, r.bottom - 3};
 }
 
+bool inside(const Rect& r, int x, int y) { return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom; }
+
+// Red pixels outside the box's highlight, leaving aside the red mirror line
+// in the picture of box 5.
+int stray_red(int box) {
+  const Rect highlight = highlight_of(box), mirror_picture = {180, 229, 299, 338};
+  int n = 0;
+  for (int y = 0; y < screen_height; ++y)
+    for (int x = 0; x < screen_width; ++x)
+      n += screen_pixel(x, y) == 4 && !inside(highlight, x, y) && !inside(mirror_picture, x, y);
+  return n;
+}
+
 TEST_F(MainMenuTest, ArrowKeysMoveTheHighlightRoundTheBoxes) {
   struct Case {
     const char* keys;
@@ -40,9 +53,8 @@ TEST_F(MainMenuTest, ArrowKeysMoveTheHighlightRoundTheBoxes) {
     EXPECT_EQ(main_menu_choice(4), c.box);
     EXPECT_EQ(last_key, 0x1C0D);
     // One red outline, on the chosen box: every box left was redrawn in blue.
-    const ColourSplit red = colour_split(highlight_of(c.box), 4);
-    EXPECT_GT(red.inside, 0);
-    EXPECT_EQ(red.outside, 0);
+    EXPECT_EQ(screen_pixel(highlight_of(c.box).left, highlight_of(c.box).top + 100), 4);
+    EXPECT_EQ(stray_red(c.box), 0);
     EXPECT_EQ(backend->bells(), 0);
   }
 }
@@ -54,7 +66,7 @@ TEST_F(MainMenuTest, EscEndsFromAnyBoxAndOtherKeysBeep) {
   EXPECT_EQ(backend->bells(), 3);
   EXPECT_EQ(backend->output(), "\a\n\a\n\a\n");
   EXPECT_EQ(last_key, 0x011B);
-  EXPECT_EQ(colour_split(highlight_of(1), 4).outside, 0);  // the beeps left it on box 1
+  EXPECT_EQ(stray_red(1), 0);  // the beeps left it on box 1
 }
 
 TEST_F(MainMenuTest, ScreenShowsTitleFramesNamesAndCredit) {
@@ -70,11 +82,20 @@ TEST_F(MainMenuTest, ScreenShowsTitleFramesNamesAndCredit) {
     EXPECT_EQ(screen_pixel(r.left + 100, r.bottom), 15);
   }
   EXPECT_TRUE(hanzi_at_pixel(478 + 64, 209 + 80, 14, "结束"_gb));
+  // Pictures in the picture areas of boxes 0-6, none in box 7.
+  for (int box = 0; box < main_box_count; ++box) {
+    const Rect& r = screen_layout.menu_boxes[static_cast<std::size_t>(box)];
+    const int white = count_colour(r.left + 20, r.top + 20, r.right - 20, r.bottom - 50, 15);
+    if (box < end_box) EXPECT_GT(white, 100) << "box " << box;
+    else EXPECT_EQ(white, 0);
+    EXPECT_EQ(count_colour(r.left + 1, r.bottom - 49, r.right - 1, r.bottom - 1, 15), 0) << "box " << box;
+  }
   // The frame of the screen and the credit line below the boxes.
   EXPECT_TRUE(only_colour(0, 479, 639, 479, 15));
   EXPECT_GT(count_colour(208, 416, 383, 431, 14), 0);
   EXPECT_EQ(count_colour(2, 390, 637, 415, 14) + count_colour(2, 432, 637, 477, 14), 0);
-  EXPECT_EQ(count_colour(0, 0, 639, 479, 4), 0);  // no highlight before the key loop
+  // No highlight before the key loop.
+  EXPECT_EQ(count_colour(0, 0, 639, 479, 4), count_colour(180, 229, 299, 338, 4));
 }
 
 }  // namespace

@@ -77,6 +77,10 @@ TEST_F(UnitMenuTest, LeftHalfShowsTheUnitsName) {
   EXPECT_TRUE(only_colour(0, 30, 319, 30, 15));   // thin white frame
   EXPECT_TRUE(only_colour(1, 31, 318, 31, 1));
   EXPECT_EQ(count_colour(0, 0, 639, 479, 4), 0);
+  // The picture stays in its area, (60, 90)-(259, 339); the parabola moved
+  // down crosses x = 1 at y = -7, near (175, 283).
+  EXPECT_EQ(count_colour(1, 31, 318, 478, 15), count_colour(60, 90, 259, 339, 15));
+  EXPECT_GT(count_colour(172, 280, 178, 286, 15), 0);
 }
 
 TEST_F(UnitMenuTest, ClearingKeepsTheScreensBorder) {
