@@ -15,7 +15,7 @@ double single(double v) { return to_single(v); }
 
 }  // namespace
 
-float to_single(double v) {
+float single_out_of_range(double v) {
   if (std::isnan(v)) return std::numeric_limits<float>::quiet_NaN();
   if (v >= float_overflow) return std::numeric_limits<float>::infinity();
   if (v <= -float_overflow) return -std::numeric_limits<float>::infinity();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "layout.h"
 
@@ -27,7 +29,11 @@ void fill_function_table();
 
 // v rounded to single precision, also where a plain conversion would be
 // undefined: beyond the float range it becomes an infinity, NaN stays NaN.
-float to_single(double v);
+float single_out_of_range(double v);
+inline float to_single(double v) {
+  if (std::fabs(v) <= std::numeric_limits<float>::max()) return static_cast<float>(v);
+  return single_out_of_range(v);
+}
 
 // ---- plot types ---------------------------------------------------------------------
 

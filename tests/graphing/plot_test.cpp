@@ -119,25 +119,32 @@ TEST_F(PlotTest, CoefficientsReachTheCurve) {
 struct DotCase {
   const char* name;
   Plotter plot;
+  std::size_t sample;  // which sample carries the dot
   double shift_x, shift_y;
   int x, y;  // the dot in the graph viewport
 };
 
 // The quadratic frame (no tick marks): x from -6 to 6 over 169 pixels, 25 y
-// units over 144. Its first sample, x = -6 with the value 0:
+// units over 144, origin (84, 72). A curve with the value 0 at one sample:
+// sample 0 is x = -6, sample 100 about -3.
 TEST_F(PlotTest, ShiftsMoveTheSampleAndTheInverseSwapsItsAxes) {
-  dot_x = -6;
+  plot_curve(recording, quadratic_plot, 0, 0, 0, 0, 0);
   dot_value = 0;
   const DotCase cases[] = {
-      {"curve", plot_curve, 0, 0, 0, 72},      // 169 * -6 / 12 + 84 = -0.5
-      {"curve, 1 right", plot_curve, 1, 0, 13, 72},  // 169 * -5 / 12 + 84 = 13.6
-      {"curve, 1 up", plot_curve, 0, 1, 0, 66},      // 72 - 144 / 25 = 66.2
-      {"inverse", plot_inverse, 0, 0, 84, 106},      // 72 + 144 * 6 / 25 = 106.6
-      {"inverse, shift_x", plot_inverse, 1, 0, 84, 100},
-      {"inverse, shift_y", plot_inverse, 0, 1, 98, 106},
+      {"curve", plot_curve, 0, 0, 0, 0, 72},             // 169 * -6 / 12 + 84 = -0.5
+      {"curve, 1 right", plot_curve, 0, 1, 0, 13, 72},   // 169 * -5 / 12 + 84 = 13.6
+      {"curve, 1 up", plot_curve, 0, 0, 1, 0, 66},       // 72 - 144 / 25 = 66.2
+      {"curve at -3", plot_curve, 100, 0, 0, 41, 72},    // 169 * -3 / 12 + 84 = 41.75
+      {"curve at -3, 1 right", plot_curve, 100, 1, 0, 55, 72},
+      {"curve at -3, 1 up", plot_curve, 100, 0, 1, 41, 66},
+      {"inverse", plot_inverse, 0, 0, 0, 84, 106},       // 72 + 144 * 6 / 25 = 106.6
+      {"inverse, shift_x", plot_inverse, 0, 1, 0, 84, 100},
+      {"inverse, shift_y", plot_inverse, 0, 0, 1, 98, 106},  // 169 / 12 + 84 = 98.1
+      {"inverse at -3", plot_inverse, 100, 0, 0, 84, 89},    // 72 + 144 * 3 / 25 = 89.3
   };
   for (const DotCase& c : cases) {
     SCOPED_TRACE(c.name);
+    dot_x = static_cast<float>(calls.at(c.sample).x);
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
     c.plot(dot, quadratic_plot, 0, 0, 0, c.shift_x, c.shift_y);
@@ -162,7 +169,7 @@ struct WildCase {
   curve_fn f;
   int plot_type;
   double p1;
-  bool left_half_empty;  // undefined left of the y axis
+  bool left_half_empty;  // undefined left of the y axis, no stray line up to the top there
 };
 
 // Curves through poles, infinities and undefined values draw only inside the
@@ -186,6 +193,7 @@ TEST_F(PlotTest, UndefinedAndInfiniteValuesStayOutOfTheFrame) {
       EXPECT_TRUE(blank_outside(graph_left, graph_top, graph_right, graph_bottom));
       if (c.left_half_empty && plot == plot_curve) {
         EXPECT_TRUE(only_colour(graph_left, graph_top, graph_left + 83, graph_bottom, 0));
+        EXPECT_TRUE(only_colour(graph_left + 84, graph_top, graph_left + 84, graph_top + 60, 0));
       }
     }
   }
