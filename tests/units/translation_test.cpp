@@ -1,0 +1,376 @@
+// The graph-translation lessons, run headless and judged on the screen.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gb2312.h"
+#include "graphing.h"
+#include "layout.h"
+#include "platform.h"
+#include "screen.h"
+#include "translation_lessons.h"
+
+namespace {
+
+using LessonFn = void (*)(const ExercisePanels&, ItemList);
+
+constexpr int blue = 1, yellow = 14, white = 15;
+
+// The graph viewport on 640x480 and the centre the markers are drawn around.
+constexpr int graph_left = 50, graph_top = 84, graph_width = 169, graph_height = 144;
+constexpr int centre_x = graph_left + 84, centre_y = graph_top + 72;
+
+constexpr std::array<const char*, 5> items = {
+    "函数与图像之间的关系"_gb,
+    "１．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）"_gb,
+    "２．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ）＋Ｍ"_gb,
+    "３ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb,
+    "４．返回"_gb,
+};
+
+class TranslationTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    fill_function_table();
+    compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
+    setbkcolor(blue);
+    backend->on_wait = [this](HeadlessBackend::Wait wait) {
+      if (wait == HeadlessBackend::Wait::key) sleeps_at_key_waits.push_back(backend->sleeps());
+    };
+  }
+
+  void run(LessonFn lesson) { lesson(screen_layout.exercise_panels, items); }
+
+  // Runs the lesson with the keys until they run out at a key wait: the
+  // screen is then as the pupil sees it at that wait.
+  void run_to_wait(LessonFn lesson, std::string_view keys) {
+    backend->type(keys);
+    EXPECT_THROW(run(lesson), InputEnded);
+  }
+
+  // How many sleeps had passed at each key wait, in order.
+  std::vector<int> sleeps_at_key_waits;
+};
+
+// ---- keys and timing ---------------------------------------------------------------
+
+struct KeyCase {
+  const char* name;
+  LessonFn lesson;
+  const char* keys;
+  std::vector<int> sleeps_at_key_waits;
+  int sleeps;
+};
+
+class LessonKeys : public TranslationTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(LessonKeys, RunsItsAnimationsAndLeavesWhereTheKeysSay) {
+  const KeyCase& c = GetParam();
+  backend->type(c.keys);
+  run(c.lesson);  // returns to the unit menu, no key left over
+  EXPECT_EQ(backend->keys_left(), 0u);
+  EXPECT_FALSE(key_waiting());
+  EXPECT_EQ(sleeps_at_key_waits, c.sleeps_at_key_waits);
+  EXPECT_EQ(backend->sleeps(), c.sleeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Translation, LessonKeys,
+    ::testing::Values(
+        // rule page, example 1 (4 frames), Esc prompt, example 2 (4 frames), return prompt
+        KeyCase{"horizontal_through", horizontal_shift_lesson, "Enter Enter Enter Enter Enter", {0, 0, 4, 4, 8}, 8},
+        // Esc goes on at the rule page and before the animation; after example 1 it leaves
+        KeyCase{"horizontal_esc", horizontal_shift_lesson, "Esc Esc Esc", {0, 0, 4}, 4},
+        // a key typed during the animation answers the Esc prompt at once
+        KeyCase{"horizontal_esc_typed_ahead", horizontal_shift_lesson, "Enter Enter ~Esc", {0, 0}, 4},
+        // two keys typed ahead answer two prompts in order
+        KeyCase{"horizontal_two_typed_ahead", horizontal_shift_lesson, "Enter Enter ~x ~y Enter", {0, 0, 8}, 8},
+        KeyCase{"vertical_through", vertical_shift_lesson, "Enter Enter Enter Enter Enter", {0, 0, 5, 5, 10}, 10},
+        KeyCase{"vertical_esc", vertical_shift_lesson, "Esc Esc Esc", {0, 0, 5}, 5},
+        KeyCase{"vertical_typed_ahead", vertical_shift_lesson, "Enter Enter ~Enter Enter Enter", {0, 0, 5, 10}, 10},
+        // one example in two stages of 3 and 4 frames; Esc never leaves
+        KeyCase{"combined_through", combined_shift_lesson, "Enter Enter Enter Enter", {0, 0, 3, 7}, 7},
+        KeyCase{"combined_esc", combined_shift_lesson, "Esc Esc Esc Esc", {0, 0, 3, 7}, 7},
+        KeyCase{"combined_typed_ahead", combined_shift_lesson, "Enter Enter ~Esc Esc", {0, 0, 7}, 7}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// The window closed during a sleep ends the program from there: nothing in a
+// lesson may swallow it.
+class ClosedDuringSleep : public HeadlessBackend {
+ public:
+  void sleep(unsigned) override { throw InputEnded{InputEnded::Reason::window_closed}; }
+};
+
+TEST_F(TranslationTest, WindowClosedDuringAnAnimationEndsTheLesson) {
+  for (LessonFn lesson : {horizontal_shift_lesson, vertical_shift_lesson, combined_shift_lesson}) {
+    auto closing = std::make_unique<ClosedDuringSleep>();
+    closing->type("Enter Enter Enter Enter");
+    set_backend(std::move(closing));
+    try {
+      run(lesson);
+      ADD_FAILURE() << "the lesson went on after the window was closed";
+    } catch (const InputEnded& ended) {
+      EXPECT_EQ(ended.reason, InputEnded::Reason::window_closed);
+    }
+  }
+}
+
+// ---- pages -----------------------------------------------------------------------------
+
+struct Line {
+  int row, col;
+  const char* text;
+};
+
+struct RulePageCase {
+  const char* name;
+  LessonFn lesson;
+  Line subtitle;
+  std::vector<Line> rules;
+};
+
+class RulePage : public TranslationTest, public ::testing::WithParamInterface<RulePageCase> {};
+
+TEST_P(RulePage, ShowsTitleSubtitleRulesAndPrompt) {
+  const RulePageCase& c = GetParam();
+  run_to_wait(c.lesson, "");
+  EXPECT_EQ(screen_pixel(320, 0), white);  // the thick frame
+  EXPECT_EQ(screen_pixel(320, 1), white);
+  EXPECT_EQ(screen_pixel(600, 100), blue);
+  EXPECT_TRUE(hanzi_at(2, 16, yellow, items[0]));
+  EXPECT_TRUE(hanzi_at(c.subtitle.row, c.subtitle.col, yellow, c.subtitle.text));
+  for (const Line& rule : c.rules) EXPECT_TRUE(hanzi_at(rule.row, rule.col, yellow, rule.text)) << rule.row;
+  EXPECT_TRUE(hanzi_at(24, 25, yellow, "任意键继续！"_gb));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Translation, RulePage,
+    ::testing::Values(RulePageCase{"horizontal",
+                                   horizontal_shift_lesson,
+                                   {5, 13, items[1]},
+                                   {{9, 5, "函数ｙ＝ｆ（ｘ＋Ｍ）是把ｙ＝ｆ（ｘ）的图像平移Ｍ个单位．"_gb},
+                                    {12, 5, "当Ｍ＞０时，图像向右平移Ｍ个单位．"_gb},
+                                    {15, 5, "当Ｍ＜０时，图像向左平移Ｍ个单位．"_gb}}},
+                      RulePageCase{"vertical",
+                                   vertical_shift_lesson,
+                                   {5, 13, items[2]},
+                                   {{9, 5, "函数ｙ＝ｆ（ｘ）＋Ｍ是把ｙ＝ｆ（ｘ）的图像平移Ｍ个单位．"_gb},
+                                    {12, 5, "当Ｍ＞０时，图像向上平移Ｍ个单位．"_gb},
+                                    {15, 5, "当Ｍ＜０时，图像向下平移Ｍ个单位．"_gb}}},
+                      RulePageCase{"combined",
+                                   combined_shift_lesson,
+                                   {5, 11, "３．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb},
+                                   {{9, 5, "函数ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ是把ｙ＝ｆ（ｘ）的图像："_gb},
+                                    {12, 5, "当Ｍ＞０时，图像先向右平移Ｍ个单位．"_gb},
+                                    {14, 5, "当Ｍ＜０时，图像先向左平移Ｍ个单位．"_gb},
+                                    {17, 5, "当Ｎ＞０时，图像再向上平移Ｎ个单位．"_gb},
+                                    {19, 5, "当Ｎ＜０时，图像再向下平移Ｎ个单位．"_gb}}}),
+    [](const ::testing::TestParamInfo<RulePageCase>& info) { return std::string(info.param.name); });
+
+// The small "2" of a line: yellow, in the line's blank cell.
+void expect_small_two(int x, int y) {
+  EXPECT_TRUE(text8_at(x, y, yellow, "2")) << x << ", " << y;
+  EXPECT_GT(count_colour(x, y, x + 7, y + 7, yellow), 0) << x << ", " << y;
+}
+
+TEST_F(TranslationTest, HorizontalExamplePageBeforeAndAfterTheAnimation) {
+  run_to_wait(horizontal_shift_lesson, "Enter");
+  EXPECT_TRUE(hanzi_at(4, 13, yellow, items[1]));
+  EXPECT_TRUE(hanzi_at(5, 32, yellow, "例"_gb));
+  EXPECT_TRUE(text8_at(552, 82, white, "1"));
+  EXPECT_TRUE(hanzi_at(7, 28, yellow, "ｙ＝（ｘ＋２）　的图像："_gb));
+  expect_small_two(560, 106);
+  EXPECT_TRUE(hanzi_at(24, 25, yellow, "任意键继续！"_gb));
+  EXPECT_EQ(screen_pixel(300, 288), white);             // the rule above the bottom panel
+  EXPECT_EQ(screen_pixel(graph_left + 20, centre_y), white);  // the x axis
+  EXPECT_EQ(count_colour(0, 160, 639, 208, yellow), 0);  // nothing of the next steps yet
+
+  SetUp();
+  run_to_wait(horizontal_shift_lesson, "Enter Enter");
+  EXPECT_EQ(count_colour(400, 384, 447, 399, yellow), 0);  // the first prompt erased
+  EXPECT_TRUE(hanzi_at(10, 28, yellow, "是把ｙ＝ｘ　的图像"_gb));
+  expect_small_two(528, 154);
+  EXPECT_TRUE(hanzi_at(12, 28, yellow, "向右平移２个单位．"_gb));
+  EXPECT_TRUE(hanzi_at(24, 28, yellow, "ＥＳＣ返回，其它键继续！"_gb));
+}
+
+TEST_F(TranslationTest, HorizontalSecondExampleMovesLeftAndOffersReturn) {
+  run_to_wait(horizontal_shift_lesson, "Enter Enter Enter Enter");
+  EXPECT_TRUE(text8_at(552, 82, white, "2"));
+  EXPECT_TRUE(hanzi_at(7, 28, yellow, "ｙ＝（ｘ－２）　的图像："_gb));
+  EXPECT_TRUE(hanzi_at(12, 28, yellow, "向左平移２个单位．"_gb));
+  EXPECT_TRUE(hanzi_at(24, 28, yellow, "任何键返回！"_gb));
+  EXPECT_EQ(count_colour(400, 384, 447, 399, yellow), 0);
+}
+
+TEST_F(TranslationTest, VerticalExamplePages) {
+  run_to_wait(vertical_shift_lesson, "Enter Enter");
+  EXPECT_TRUE(hanzi_at(4, 13, yellow, items[2]));
+  EXPECT_TRUE(hanzi_at(7, 28, yellow, "ｙ＝ｘ　＋２的图像："_gb));
+  expect_small_two(496, 106);
+  expect_small_two(528, 154);
+  EXPECT_TRUE(hanzi_at(12, 28, yellow, "向上平移２个单位．"_gb));
+  EXPECT_TRUE(hanzi_at(24, 28, yellow, "ＥＳＣ返回，其它键继续！"_gb));
+
+  SetUp();
+  run_to_wait(vertical_shift_lesson, "Enter Enter Enter Enter");
+  EXPECT_TRUE(hanzi_at(7, 28, yellow, "ｙ＝ｘ　－２的图像："_gb));
+  EXPECT_TRUE(hanzi_at(12, 28, yellow, "向下平移２个单位．"_gb));
+  EXPECT_TRUE(hanzi_at(24, 28, yellow, "任何键返回！"_gb));
+}
+
+TEST_F(TranslationTest, CombinedExamplePageInTwoStages) {
+  run_to_wait(combined_shift_lesson, "Enter");
+  EXPECT_TRUE(hanzi_at(4, 11, yellow, "３．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb));
+  EXPECT_EQ(count_colour(512, 80, 575, 95, yellow) + count_colour(512, 80, 575, 95, white), 0);  // no "例 1"
+  EXPECT_TRUE(hanzi_at(7, 22, yellow, "ｙ＝ｌｏｇ　（ｘ＋２）＋２的图像："_gb));
+  expect_small_two(440, 124);
+  EXPECT_TRUE(text8_at(graph_left + 33 + 40, centre_y + 8, white, "1"));  // the logarithm frame
+
+  SetUp();
+  run_to_wait(combined_shift_lesson, "Enter Enter");
+  EXPECT_TRUE(hanzi_at(10, 22, yellow, "是把ｙ＝ｌｏｇ　ｘ的图像"_gb));
+  expect_small_two(472, 172);
+  EXPECT_TRUE(hanzi_at(12, 22, yellow, "先向右平移２个单位．"_gb));
+  EXPECT_TRUE(hanzi_at(24, 25, yellow, "任意键继续！"_gb));
+  EXPECT_EQ(count_colour(0, 224, 639, 271, yellow), 0);  // the second stage not yet
+
+  SetUp();
+  run_to_wait(combined_shift_lesson, "Enter Enter Enter");
+  EXPECT_TRUE(hanzi_at(14, 22, yellow, "再把ｙ＝ｌｏｇ　（ｘ＋２）的图像"_gb));
+  expect_small_two(472, 236);
+  EXPECT_TRUE(hanzi_at(16, 22, yellow, "向上平移２个单位．"_gb));
+  EXPECT_TRUE(hanzi_at(24, 25, yellow, "任意键返回！"_gb));
+}
+
+// ---- curves and markers -----------------------------------------------------------------
+
+struct Frame {
+  float span, x_min, x_max;
+  int origin_x;
+};
+constexpr Frame quadratic_frame{25, -6, 6, graph_width / 2};
+constexpr Frame logarithm_frame{5, 0.125f, 4.6f, graph_width / 5};
+
+double parabola(double x) { return x * x; }
+double log2_of(double x) { return std::log(x) / std::log(2.0); }
+
+// Screen pixels of the curve's samples, shifted, that fall inside the graph
+// viewport: where its polyline is drawn.
+std::vector<std::pair<int, int>> curve_samples(double (*f)(double), const Frame& frame, double shift_x,
+                                                 double shift_y) {
+  std::vector<std::pair<int, int>> points;
+  for (float x = frame.x_min; x < frame.x_max; x = static_cast<float>(x + 0.03)) {
+    const double y = static_cast<float>(f(x) + shift_y);
+    const int px = static_cast<int>(std::floor(graph_width * (x + shift_x) / (frame.x_max - frame.x_min) +
+                                               frame.origin_x));
+    const int py = static_cast<int>(std::floor(graph_height / 2 - graph_height * y / frame.span));
+    if (px >= 0 && px <= graph_width && py >= 0 && py <= graph_height)
+      points.emplace_back(graph_left + px, graph_top + py);
+  }
+  return points;
+}
+
+// The share of samples with a white pixel at or right next to them.
+double white_share(const std::vector<std::pair<int, int>>& points) {
+  int white_points = 0;
+  for (auto [x, y] : points) white_points += count_colour(x - 1, y - 1, x + 1, y + 1, white) > 0;
+  return points.empty() ? 0 : static_cast<double>(white_points) / static_cast<double>(points.size());
+}
+
+int exactly_white(const std::vector<std::pair<int, int>>& points) {
+  int n = 0;
+  for (auto [x, y] : points) n += screen_pixel(x, y) == white;
+  return n;
+}
+
+TEST_F(TranslationTest, HorizontalFinalParabolasStandTwoUnitsAside) {
+  run_to_wait(horizontal_shift_lesson, "Enter Enter");
+  // The vertex 2 units (28 pixels) right of the origin, just above the x axis.
+  EXPECT_EQ(screen_pixel(centre_x + 28, centre_y - 1), white);
+  EXPECT_EQ(white_share(curve_samples(parabola, quadratic_frame, 2, 0)), 1.0);
+  // The starting parabola stays, with gaps where the frames crossed it.
+  const auto start = curve_samples(parabola, quadratic_frame, 0, 0);
+  EXPECT_GT(exactly_white(start), static_cast<int>(start.size()) / 2);
+  EXPECT_LT(exactly_white(start), static_cast<int>(start.size()));
+  // The frames in between are erased.
+  EXPECT_LT(white_share(curve_samples(parabola, quadratic_frame, 1, 0)), 0.5);
+
+  SetUp();
+  run_to_wait(horizontal_shift_lesson, "Enter Enter Enter Enter");
+  EXPECT_EQ(screen_pixel(centre_x - 28, centre_y - 1), white);
+  EXPECT_EQ(white_share(curve_samples(parabola, quadratic_frame, -2, 0)), 1.0);
+  EXPECT_LT(white_share(curve_samples(parabola, quadratic_frame, 2, 0)), 0.5);  // a new page
+}
+
+TEST_F(TranslationTest, VerticalFinalParabolasStandAboutThirtyOnePixelsAboveAndBelow) {
+  run_to_wait(vertical_shift_lesson, "Enter Enter");
+  // 5.4 units of 144 / 25 pixels: the vertex row 40 of the viewport, the origin's 72.
+  EXPECT_EQ(screen_pixel(centre_x - 1, centre_y - 32), white);
+  EXPECT_EQ(screen_pixel(centre_x + 1, centre_y - 32), white);
+  EXPECT_EQ(white_share(curve_samples(parabola, quadratic_frame, 0, 5.4)), 1.0);
+  EXPECT_LT(white_share(curve_samples(parabola, quadratic_frame, 0, 2.6)), 0.5);
+
+  SetUp();
+  run_to_wait(vertical_shift_lesson, "Enter Enter Enter Enter");
+  EXPECT_EQ(screen_pixel(centre_x - 1, centre_y + 31), white);
+  EXPECT_EQ(screen_pixel(centre_x + 1, centre_y + 31), white);
+  EXPECT_EQ(white_share(curve_samples(parabola, quadratic_frame, 0, -5.4)), 1.0);
+}
+
+TEST_F(TranslationTest, CombinedLeavesThreeLogarithmCurves) {
+  run_to_wait(combined_shift_lesson, "Enter Enter Enter");
+  EXPECT_EQ(white_share(curve_samples(log2_of, logarithm_frame, 1.04, 2.2)), 1.0);
+  // The sideways copy, redrawn at the start of the second stage: the upward
+  // frames never cross it.
+  EXPECT_EQ(white_share(curve_samples(log2_of, logarithm_frame, 1.04, 0)), 1.0);
+  // The starting curve, with gaps where the upward frames crossed it.
+  const auto start = curve_samples(log2_of, logarithm_frame, 0, 0);
+  EXPECT_GT(exactly_white(start), static_cast<int>(start.size()) / 2);
+  EXPECT_LT(exactly_white(start), static_cast<int>(start.size()));
+  EXPECT_LT(white_share(curve_samples(log2_of, logarithm_frame, 1.04, 1.2)), 0.5);
+}
+
+struct MarkerCase {
+  const char* name;
+  LessonFn lesson;
+  const char* keys;
+  int a_x, a_y, b_x, b_y, c_x, c_y, d_x, d_y;  // first line a-b, second c-d, label at d
+};
+
+class Marker : public TranslationTest, public ::testing::WithParamInterface<MarkerCase> {};
+
+// Every pixel of the straight line from (x1, y1) to (x2, y2) is white.
+bool white_line(int x1, int y1, int x2, int y2) {
+  const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+  for (int i = 0; i <= steps; ++i)
+    if (screen_pixel(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps) != white) return false;
+  return true;
+}
+
+TEST_P(Marker, DrawsItsLinesAndLabelAroundTheCentre) {
+  const MarkerCase& c = GetParam();
+  run_to_wait(c.lesson, c.keys);
+  EXPECT_TRUE(white_line(centre_x + c.a_x, centre_y + c.a_y, centre_x + c.b_x, centre_y + c.b_y));
+  EXPECT_TRUE(white_line(centre_x + c.c_x, centre_y + c.c_y, centre_x + c.d_x, centre_y + c.d_y));
+  EXPECT_TRUE(text8_at(centre_x + c.d_x, centre_y + c.d_y, white, "2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Translation, Marker,
+    ::testing::Values(MarkerCase{"right", horizontal_shift_lesson, "Enter Enter", 0, 8, 30, 8, 30, 0, 30, 8},
+                      MarkerCase{"left", horizontal_shift_lesson, "Enter Enter Enter Enter", 0, 8, -30, 8, -30, 0,
+                                 -30, 8},
+                      MarkerCase{"up", vertical_shift_lesson, "Enter Enter", 8, 0, 8, -30, 0, -30, 8, -30},
+                      MarkerCase{"down", vertical_shift_lesson, "Enter Enter Enter Enter", 8, 0, 8, 30, 0, 30, 8, 30},
+                      MarkerCase{"long_right", combined_shift_lesson, "Enter Enter", -54, 8, 30, 8, 30, 0, 30, 8},
+                      MarkerCase{"left_up", combined_shift_lesson, "Enter Enter Enter", -42, 0, -42, -30, -50, -30,
+                                 -42, -30}),
+    [](const ::testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
