@@ -12,10 +12,6 @@
 #include "platform.h"
 #include "translation_lessons.h"
 
-// TEMPORARY until the graphing header declares them.
-void draw_axes(int frame_type);
-void plot_curve(curve_fn f, int plot_type, double p1, double p2, double p3, double shift_x, double shift_y);
-
 namespace {
 
 constexpr int page_background = 1;  // blue
@@ -189,11 +185,6 @@ constexpr Lesson combined_lesson{11, combined_rules, logarithm_axes, logarithm_b
 void set_viewport(const Rect& r) { setviewport(r.left, r.top, r.right, r.bottom, 1); }
 void full_screen_viewport() { setviewport(0, 0, getmaxx(), getmaxy(), 1); }
 
-Rect graph_rect(const ExercisePanels& panels) {
-  const Rect& g = panels[graph_panel];
-  return {g.left + 50, g.top + 20, g.right - 260, g.bottom - 60};
-}
-
 void draw_line(const TextLine& line) {
   draw_hanzi(line.row, line.col, text_colour, line.text);
   if (!line.two) return;
@@ -301,7 +292,7 @@ bool example_page(const Run& run, const ExamplePage& page) {
 }
 
 void run_lesson(const Lesson& lesson, const ExercisePanels& panels, const char* title, const char* subtitle) {
-  const Run run{lesson, graph_rect(panels), getbkcolor(), title, subtitle};
+  const Run run{lesson, graph_viewport(panels), getbkcolor(), title, subtitle};
   rule_page(run);
   for (const ExamplePage& page : lesson.examples)
     if (!example_page(run, page)) return;
