@@ -1,17 +1,324 @@
-// The graph-translation unit: its menu and lessons.
+// The graph-translation unit: its menu and three lessons. Each lesson shows a
+// page of rules, then example pages on which a curve slides across the frame,
+// one step a second. One routine runs all three from their tables.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "graphing.h"
+#include "hanzi.h"
+#include "layout.h"
+#include "platform.h"
 #include "units.h"
 
 namespace {
 
+constexpr int page_background = 1;  // blue
+constexpr int text_colour = 14;     // yellow
+constexpr int white = 15;
+constexpr int esc_key = 0x011B;
+
+constexpr int title_row = 2, title_col = 16;
+constexpr int rule_page_subtitle_row = 5;
+constexpr int example_page_subtitle_row = 4;
+constexpr int example_word_row = 5, example_word_col = 32;
+constexpr int example_number_x = 552, example_number_y = 82;
+
+struct Point {
+  int x, y;
+};
+
+// A shift pair as plot_curve takes it: positive x moves right, positive y up.
+struct Shift {
+  float x, y;
+};
+
+// A Chinese line in colour 14; where it has a blank cell for the small "2"
+// (an exponent or a logarithm's base), the pixel where the "2" goes.
+struct TextLine {
+  int row, col;
+  const char* text;
+  std::optional<Point> two = std::nullopt;
+};
+
+struct Prompt {
+  int row, col;
+  const char* text;
+};
+
+constexpr Prompt continue_prompt{24, 25, "任意键继续！"_gb};
+
+// ---- the marker: two lines and a label "2" beside the moved curve ----------------
+
+enum class MarkerShape { right, left, up, down, long_right, left_up };
+
+// Offsets from the graph viewport's centre: the first line a-b, the second
+// line c-d; the label is written at d.
+struct MarkerLines {
+  Point a, b, c, d;
+};
+
+constexpr std::array<MarkerLines, 6> marker_lines{{
+    {{0, 8}, {30, 8}, {30, 0}, {30, 8}},             // right
+    {{0, 8}, {-30, 8}, {-30, 0}, {-30, 8}},          // left
+    {{8, 0}, {8, -30}, {0, -30}, {8, -30}},          // up
+    {{8, 0}, {8, 30}, {0, 30}, {8, 30}},             // down
+    {{-54, 8}, {30, 8}, {30, 0}, {30, 8}},           // long right
+    {{-42, 0}, {-42, -30}, {-50, -30}, {-42, -30}},  // left and up
+}};
+
+// ---- the lessons' tables ---------------------------------------------------------
+
+// A curve of the function table as plot_curve draws it.
+struct Curve {
+  std::size_t entry;
+  int plot_type;
+  double p1, p2, p3;
+};
+
+// One animated step of an example page: its two lines of text, the curve's
+// slide (start, one frame a second, final) and the marker drawn at its end.
+struct Stage {
+  std::array<TextLine, 2> lines;
+  Shift start;
+  std::span<const Shift> frames;
+  Shift final_shift;
+  MarkerShape marker;
+};
+
+struct ExamplePage {
+  const char* number;  // "1", "2"; nullptr for a page without "例" and number
+  TextLine heading;
+  std::span<const Stage> stages;
+  Prompt end_prompt;
+  bool esc_leaves;  // Esc at the end prompt leaves the lesson; other keys go on
+};
+
+struct Lesson {
+  int subtitle_col;
+  std::span<const TextLine> rules;
+  int axes_type;
+  Curve curve;
+  std::span<const ExamplePage> examples;
+};
+
+constexpr Prompt esc_prompt{24, 28, "ＥＳＣ返回，其它键继续！"_gb};
+constexpr Prompt parabola_return_prompt{24, 28, "任何键返回！"_gb};
+constexpr Prompt logarithm_return_prompt{24, 25, "任意键返回！"_gb};
+
+constexpr Curve parabola{1, 1, 1, 0, 0};  // y = x^2
+constexpr int parabola_axes = 6;
+constexpr TextLine parabola_source{10, 28, "是把ｙ＝ｘ　的图像"_gb, Point{528, 154}};
+
+// y = f(x+M)
+constexpr TextLine horizontal_rules[] = {
+    {9, 5, "函数ｙ＝ｆ（ｘ＋Ｍ）是把ｙ＝ｆ（ｘ）的图像平移Ｍ个单位．"_gb},
+    {12, 5, "当Ｍ＞０时，图像向右平移Ｍ个单位．"_gb},
+    {15, 5, "当Ｍ＜０时，图像向左平移Ｍ个单位．"_gb},
+};
+constexpr Shift right_frames[] = {{0.5f, 0}, {1.0f, 0}, {1.5f, 0}, {2.0f, 0}};
+constexpr Shift left_frames[] = {{-0.5f, 0}, {-1.0f, 0}, {-1.5f, 0}, {-2.0f, 0}};
+constexpr Stage right_stage[] = {
+    {{parabola_source, {12, 28, "向右平移２个单位．"_gb}}, {0, 0}, right_frames, {2.0f, 0}, MarkerShape::right}};
+constexpr Stage left_stage[] = {
+    {{parabola_source, {12, 28, "向左平移２个单位．"_gb}}, {0, 0}, left_frames, {-2.0f, 0}, MarkerShape::left}};
+constexpr ExamplePage horizontal_examples[] = {
+    {"1", {7, 28, "ｙ＝（ｘ＋２）　的图像："_gb, Point{560, 106}}, right_stage, esc_prompt, true},
+    {"2", {7, 28, "ｙ＝（ｘ－２）　的图像："_gb, Point{560, 106}}, left_stage, parabola_return_prompt, false},
+};
+constexpr Lesson horizontal_lesson{13, horizontal_rules, parabola_axes, parabola, horizontal_examples};
+
+// y = f(x)+M
+constexpr TextLine vertical_rules[] = {
+    {9, 5, "函数ｙ＝ｆ（ｘ）＋Ｍ是把ｙ＝ｆ（ｘ）的图像平移Ｍ个单位．"_gb},
+    {12, 5, "当Ｍ＞０时，图像向上平移Ｍ个单位．"_gb},
+    {15, 5, "当Ｍ＜０时，图像向下平移Ｍ个单位．"_gb},
+};
+constexpr Shift up_frames[] = {{0, 0.6f}, {0, 1.6f}, {0, 2.6f}, {0, 3.6f}, {0, 4.6f}};
+constexpr Shift down_frames[] = {{0, -0.6f}, {0, -1.6f}, {0, -2.6f}, {0, -3.6f}, {0, -4.6f}};
+// 5.4 units of plot type 1 are about 31 pixels: the height of the marker.
+constexpr Stage up_stage[] = {
+    {{parabola_source, {12, 28, "向上平移２个单位．"_gb}}, {0, 0}, up_frames, {0, 5.4f}, MarkerShape::up}};
+constexpr Stage down_stage[] = {
+    {{parabola_source, {12, 28, "向下平移２个单位．"_gb}}, {0, 0}, down_frames, {0, -5.4f}, MarkerShape::down}};
+constexpr ExamplePage vertical_examples[] = {
+    {"1", {7, 28, "ｙ＝ｘ　＋２的图像："_gb, Point{496, 106}}, up_stage, esc_prompt, true},
+    {"2", {7, 28, "ｙ＝ｘ　－２的图像："_gb, Point{496, 106}}, down_stage, parabola_return_prompt, false},
+};
+constexpr Lesson vertical_lesson{13, vertical_rules, parabola_axes, parabola, vertical_examples};
+
+// y = f(x+M)+N, on y = log2 x. The shifts are in units of plot type 4, where
+// 1.04 across and 2.2 up match the markers' fixed lengths.
+constexpr const char* combined_subtitle = "３．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb;
+constexpr TextLine combined_rules[] = {
+    {9, 5, "函数ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ是把ｙ＝ｆ（ｘ）的图像："_gb},
+    {12, 5, "当Ｍ＞０时，图像先向右平移Ｍ个单位．"_gb},
+    {14, 5, "当Ｍ＜０时，图像先向左平移Ｍ个单位．"_gb},
+    {17, 5, "当Ｎ＞０时，图像再向上平移Ｎ个单位．"_gb},
+    {19, 5, "当Ｎ＜０时，图像再向下平移Ｎ个单位．"_gb},
+};
+constexpr Curve logarithm_base_2{4, 4, 2, 0, 0};
+constexpr int logarithm_axes = 4;
+constexpr Shift sideways_frames[] = {{0.3f, 0}, {0.55f, 0}, {0.8f, 0}};
+constexpr Shift upward_frames[] = {{1.04f, 0.2f}, {1.04f, 0.7f}, {1.04f, 1.2f}, {1.04f, 1.7f}};
+constexpr Stage combined_stages[] = {
+    {{TextLine{10, 22, "是把ｙ＝ｌｏｇ　ｘ的图像"_gb, Point{472, 172}}, {12, 22, "先向右平移２个单位．"_gb}},
+     {0, 0},
+     sideways_frames,
+     {1.04f, 0},
+     MarkerShape::long_right},
+    {{TextLine{14, 22, "再把ｙ＝ｌｏｇ　（ｘ＋２）的图像"_gb, Point{472, 236}}, {16, 22, "向上平移２个单位．"_gb}},
+     {1.04f, 0},
+     upward_frames,
+     {1.04f, 2.2f},
+     MarkerShape::left_up},
+};
+constexpr ExamplePage combined_examples[] = {
+    {nullptr, {7, 22, "ｙ＝ｌｏｇ　（ｘ＋２）＋２的图像："_gb, Point{440, 124}}, combined_stages,
+     logarithm_return_prompt, false},
+};
+constexpr Lesson combined_lesson{11, combined_rules, logarithm_axes, logarithm_base_2, combined_examples};
+
+// ---- drawing -------------------------------------------------------------------
+
+void set_viewport(const Rect& r) { setviewport(r.left, r.top, r.right, r.bottom, 1); }
+void full_screen_viewport() { setviewport(0, 0, getmaxx(), getmaxy(), 1); }
+
+void draw_line(const TextLine& line) {
+  draw_hanzi(line.row, line.col, text_colour, line.text);
+  if (!line.two) return;
+  setcolor(text_colour);
+  outtextxy(line.two->x, line.two->y, "2");
+  setcolor(white);
+}
+
+// Shows the prompt and waits for any key with getch; then erases it.
+void wait_at(const Prompt& prompt, int background) {
+  draw_hanzi(prompt.row, prompt.col, text_colour, prompt.text);
+  getch();
+  draw_hanzi(prompt.row, prompt.col, background, prompt.text);
+}
+
+// Every page: the cleared blue screen in its thick white frame, the title.
+void compose_page(const char* title) {
+  full_screen_viewport();
+  clearviewport();
+  setbkcolor(page_background);
+  frame_box(screen_layout.menu_boxes, whole_screen_box, 0, white, THICK_WIDTH);
+  draw_hanzi(title_row, title_col, text_colour, title);
+}
+
+void plot_shifted(const Curve& curve, Shift shift) {
+  plot_curve(function_table[curve.entry], curve.plot_type, curve.p1, curve.p2, curve.p3, shift.x, shift.y);
+}
+
+// Draws the curve at its start, then each frame for a second, erasing it by
+// drawing it again in the background colour (nothing under it is restored),
+// then the final curve. The graph viewport stays selected.
+void shift_animation(const Curve& curve, const Rect& graph, Shift start, std::span<const Shift> frames,
+                     Shift final_shift, int background) {
+  set_viewport(graph);
+  setcolor(white);
+  plot_shifted(curve, start);
+  full_screen_viewport();
+  for (const Shift frame : frames) {
+    set_viewport(graph);
+    plot_shifted(curve, frame);
+    sleep_seconds(1);
+    setcolor(background);
+    plot_shifted(curve, frame);
+    setcolor(white);
+    full_screen_viewport();
+  }
+  set_viewport(graph);
+  plot_shifted(curve, final_shift);
+}
+
+// The marker of the shape around the graph viewport's centre, in white.
+void shift_marker(const Rect& graph, MarkerShape shape) {
+  const Point centre{(graph.right - graph.left) / 2, (graph.bottom - graph.top) / 2};
+  const MarkerLines& m = marker_lines[static_cast<std::size_t>(shape)];
+  set_viewport(graph);
+  setcolor(white);
+  line(centre.x + m.a.x, centre.y + m.a.y, centre.x + m.b.x, centre.y + m.b.y);
+  line(centre.x + m.c.x, centre.y + m.c.y, centre.x + m.d.x, centre.y + m.d.y);
+  outtextxy(centre.x + m.d.x, centre.y + m.d.y, "2");
+}
+
+struct Run {
+  const Lesson& lesson;
+  Rect graph;
+  int background;
+  const char* title;
+  const char* subtitle;
+};
+
+void rule_page(const Run& run) {
+  compose_page(run.title);
+  draw_hanzi(rule_page_subtitle_row, run.lesson.subtitle_col, text_colour, run.subtitle);
+  for (const TextLine& rule : run.lesson.rules) draw_line(rule);
+  wait_at(continue_prompt, run.background);
+}
+
+// One example page; false when the pupil leaves the lesson with Esc.
+bool example_page(const Run& run, const ExamplePage& page) {
+  compose_page(run.title);
+  draw_hanzi(example_page_subtitle_row, run.lesson.subtitle_col, text_colour, run.subtitle);
+  draw_axes(run.lesson.axes_type);
+  if (page.number) {
+    draw_hanzi(example_word_row, example_word_col, text_colour, "例"_gb);
+    setcolor(white);
+    outtextxy(example_number_x, example_number_y, page.number);
+  }
+  draw_line(page.heading);
+  for (const Stage& stage : page.stages) {
+    wait_at(continue_prompt, run.background);
+    for (const TextLine& line : stage.lines) draw_line(line);
+    shift_animation(run.lesson.curve, run.graph, stage.start, stage.frames, stage.final_shift, run.background);
+    shift_marker(run.graph, stage.marker);
+    full_screen_viewport();
+  }
+  const Prompt& end = page.end_prompt;
+  draw_hanzi(end.row, end.col, text_colour, end.text);
+  if (!page.esc_leaves) {
+    getch();
+    return true;
+  }
+  last_key = bioskey(0);
+  if (last_key == esc_key) return false;
+  draw_hanzi(end.row, end.col, run.background, end.text);
+  return true;
+}
+
+void run_lesson(const Lesson& lesson, const ExercisePanels& panels, const char* title, const char* subtitle) {
+  const Run run{lesson, graph_viewport(panels), getbkcolor(), title, subtitle};
+  rule_page(run);
+  for (const ExamplePage& page : lesson.examples)
+    if (!example_page(run, page)) return;
+}
+
 // Menu items 1 to 3, in order.
 constexpr UnitActivity translation_activities[] = {
-    nullptr,  // horizontal_shift_lesson
-    nullptr,  // vertical_shift_lesson
-    nullptr,  // combined_shift_lesson
+    horizontal_shift_lesson,
+    vertical_shift_lesson,
+    combined_shift_lesson,
 };
 
 }  // namespace
 
 void translation_unit(const MainCaptions& captions, const FunctionTable& functions, int unit) {
   run_unit_menu(captions, functions, unit, translation_items, translation_activities);
+}
+
+void horizontal_shift_lesson(const ExercisePanels& panels, ItemList items) {
+  run_lesson(horizontal_lesson, panels, items[0], items[1]);
+}
+
+void vertical_shift_lesson(const ExercisePanels& panels, ItemList items) {
+  run_lesson(vertical_lesson, panels, items[0], items[2]);
+}
+
+void combined_shift_lesson(const ExercisePanels& panels, ItemList items) {
+  run_lesson(combined_lesson, panels, items[0], combined_subtitle);
 }

@@ -19,6 +19,15 @@ void logarithm_unit(const MainCaptions& captions, const FunctionTable& functions
 void inverse_unit();
 void translation_unit(const MainCaptions& captions, const FunctionTable& functions, int unit);
 
+// ---- the graph-translation unit ------------------------------------------------
+
+// The lessons on y = f(x+M), y = f(x)+M and y = f(x+M)+N: a page of rules,
+// then the animated examples. Each returns after its last page; the first two
+// also when Esc is pressed after their first example.
+void horizontal_shift_lesson(const ExercisePanels& panels, ItemList items);
+void vertical_shift_lesson(const ExercisePanels& panels, ItemList items);
+void combined_shift_lesson(const ExercisePanels& panels, ItemList items);
+
 // ---- the linear-function unit ---------------------------------------------------
 
 // Exercise modes: a run of problems with number and score, or one problem.

@@ -12,7 +12,7 @@
 #include "layout.h"
 #include "platform.h"
 #include "screen.h"
-#include "translation_lessons.h"
+#include "units.h"
 
 namespace {
 
@@ -24,13 +24,7 @@ constexpr int blue = 1, yellow = 14, white = 15;
 constexpr int graph_left = 50, graph_top = 84, graph_width = 169, graph_height = 144;
 constexpr int centre_x = graph_left + 84, centre_y = graph_top + 72;
 
-constexpr std::array<const char*, 5> items = {
-    "函数与图像之间的关系"_gb,
-    "１．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）"_gb,
-    "２．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ）＋Ｍ"_gb,
-    "３ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb,
-    "４．返回"_gb,
-};
+constexpr auto& items = translation_items;
 
 class TranslationTest : public HeadlessTest {
  protected:
@@ -51,6 +45,11 @@ class TranslationTest : public HeadlessTest {
   void run_to_wait(LessonFn lesson, std::string_view keys) {
     backend->type(keys);
     EXPECT_THROW(run(lesson), InputEnded);
+  }
+
+  void run_to_wait_in_unit(std::string_view keys) {
+    backend->type(keys);
+    EXPECT_THROW(translation_unit(main_captions, function_table, 6), InputEnded);
   }
 
   // How many sleeps had passed at each key wait, in order.
@@ -98,6 +97,20 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"combined_esc", combined_shift_lesson, "Esc Esc Esc Esc", {0, 0, 3, 7}, 7},
         KeyCase{"combined_typed_ahead", combined_shift_lesson, "Enter Enter ~Esc Esc", {0, 0, 7}, 7}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// The lessons behind the unit menu's items: each runs in full and the menu
+// comes back; item 4 or Esc leaves the unit.
+TEST_F(TranslationTest, UnitMenuRunsTheLessonsAndComesBack) {
+  backend->type("1 Enter Enter Enter Enter Enter  2 Esc Esc Esc  Down Down Enter Esc Esc Esc Esc  4");
+  translation_unit(main_captions, function_table, 6);
+  EXPECT_EQ(backend->keys_left(), 0u);
+  EXPECT_EQ(backend->sleeps(), 8 + 5 + 7);
+
+  SetUp();
+  run_to_wait_in_unit("3 Enter Enter Enter Enter");
+  EXPECT_TRUE(hanzi_at_pixel(337, 160, yellow, items[3]));  // the menu again
+  EXPECT_EQ(backend->sleeps(), 7);
+}
 
 // The window closed during a sleep ends the program from there: nothing in a
 // lesson may swallow it.
