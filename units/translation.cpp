@@ -17,7 +17,6 @@ namespace {
 constexpr int page_background = 1;  // blue
 constexpr int text_colour = 14;     // yellow
 constexpr int white = 15;
-constexpr int esc_key = 0x011B;
 
 constexpr int title_row = 2, title_col = 16;
 constexpr int rule_page_subtitle_row = 5;
@@ -286,7 +285,7 @@ bool example_page(const Run& run, const ExamplePage& page) {
     return true;
   }
   last_key = bioskey(0);
-  if (last_key == esc_key) return false;
+  if (last_key == menu_keys::esc) return false;
   draw_hanzi(end.row, end.col, run.background, end.text);
   return true;
 }
