@@ -1,16 +1,134 @@
-// The exponential-function unit: its menu, demonstration and exercises.
+// The exponential-function unit: its menu, the demonstration of y = a^x with
+// its two summary pages, and the exercises comparing two powers and ordering
+// three.
+#include "shared_activities.h"
 #include "units.h"
 
 namespace {
 
+constexpr int exponential_curve = 3;
+
+// ---- the demonstration -------------------------------------------------------------
+
+constexpr Text8 formula[] = {
+    {480, 112, "y=a  :(a>0)"},
+    {508, 106, "x"},  // the exponent, raised into the gap after "a"
+};
+
+bool accepts_base(float a) { return a > 0.0f; }
+
+constexpr HanziText growing_texts[] = {
+    {2, 12, "指数函数性质"_gb},
+    {5, 4, "当ａ＞１时，Ｙ＝ａ　有下列性质："_gb},
+    {7, 4, "１）Ｙ＞０；"_gb},
+    {9, 4, "２）当ｘ＝０时，Ｙ＝１；"_gb},
+    {11, 4, "３）当ｘ＞０时，Ｙ＞１；"_gb},
+    {13, 6, "当ｘ＜０时，０＜Ｙ＜１；"_gb},
+    {16, 4, "４）在整个实轴Ｒ上是增函数．"_gb},
+    any_key_line,
+};
+constexpr HanziText shrinking_texts[] = {
+    {2, 12, "指数函数性质"_gb},
+    {5, 4, "当０＜ａ＜１时，Ｙ＝ａ　有下列性质："_gb},
+    {7, 4, "１）Ｙ＞０；"_gb},
+    {9, 4, "２）当ｘ＝０时，Ｙ＝１；"_gb},
+    {11, 4, "３）当ｘ＞０时，０＜Ｙ＜１；"_gb},
+    {13, 6, "当ｘ＜０时，Ｙ＞１；"_gb},
+    {16, 4, "４）在整个实轴Ｒ上是减函数．"_gb},
+    any_key_line,
+};
+
+// The "x" of each page is the exponent of the "ａ" on the line at (5, 4).
+const SummaryPage pages[] = {
+    {true, {2, 3, 4}, {{{104, 8, "a=4"}, {104, 16, "a=3"}, {104, 24, "a=2"}}}, growing_texts, {208, 74, "x"}},
+    {true,
+     {0.5, 1.0 / 3.0, 0.25},
+     {{{104, 8, "a=1/2"}, {104, 16, "a=1/3"}, {104, 24, "a=1/4"}}},
+     shrinking_texts,
+     {236, 74, "x"}},
+};
+
+const Demonstration demonstration{
+    .curve = exponential_curve,
+    .formula = formula,
+    .prompt = {8, 30, "请输入ａ值："_gb},
+    .label = "a=",
+    .label_x = 480,
+    .field_x = 504,
+    .accepts = accepts_base,
+    .key_prompt = {24, 16, demo_key_text},
+    .cursor_x = 610,
+    .erases_cursor = true,
+    .pages = pages,
+};
+
+// ---- the comparisons ---------------------------------------------------------------
+
+// A = base^e1 and B = base^e2; equal exponents on every fifth problem.
+ComparisonProblem draw_two(int problem_number) {
+  const float base = draw_value(10, 0.22);
+  const float e1 = draw_value(20, -10.5);
+  float e2 = draw_value(22, -10.5);
+  if (problem_number % 5 == 0) e2 = e1;
+  return {{{{base, e1}, {base, e2}, {}}}, {base, 0}};
+}
+
+// A = b1^e1, B = b1^e2, C = b2^e2.
+ComparisonProblem draw_three(int) {
+  const float b1 = draw_value(10, 0.22);
+  const float b2 = draw_value(10, 0.24);
+  const float e1 = draw_value(20, -10.5);
+  const float e2 = draw_value(22, -10.4);
+  return {{{{b1, e1}, {b1, e2}, {b2, e2}}}, {b1, b2}};
+}
+
+// "A=3.22" with its exponent one character further right, 4 pixels higher.
+const Comparison compare_two{
+    .curve = exponential_curve,
+    .subtitle_item = 2,
+    .number_row = 5,
+    .right_row = 7,
+    .term_format = "%c=%4.2f",
+    .base_shown_small = false,
+    .term_at = {{{448, 144}, {448, 160}, {}}},
+    .small_at = {{{504, 140}, {504, 156}, {}}},
+    .choices = two_values,
+    .curve_count = 1,
+    .draw = draw_two,
+};
+
+const Comparison compare_three{
+    .curve = exponential_curve,
+    .subtitle_item = 3,
+    .number_row = 5,
+    .right_row = 7,
+    .term_format = "%c=%4.2f",
+    .base_shown_small = false,
+    .term_at = {{{448, 144}, {448, 160}, {448, 176}}},
+    .small_at = {{{504, 140}, {504, 156}, {504, 172}}},
+    .choices = three_values,
+    .curve_count = 2,
+    .draw = draw_three,
+};
+
 // Menu items 1 to 3, in order.
 constexpr UnitActivity exponential_activities[] = {
-    nullptr,  // exponential_demo
-    nullptr,  // exponential_compare_two
-    nullptr,  // exponential_compare_three
+    exponential_demo,
+    exponential_compare_two,
+    exponential_compare_three,
 };
 
 }  // namespace
+
+void exponential_demo(const ExercisePanels& panels, ItemList items) { run_demonstration(demonstration, panels, items); }
+
+void exponential_compare_two(const ExercisePanels& panels, ItemList items) {
+  run_comparison(compare_two, panels, items);
+}
+
+void exponential_compare_three(const ExercisePanels& panels, ItemList items) {
+  run_comparison(compare_three, panels, items);
+}
 
 void exponential_unit(const MainCaptions& captions, const FunctionTable& functions, int unit) {
   run_unit_menu(captions, functions, unit, exponential_items, exponential_activities);

@@ -1,16 +1,143 @@
-// The logarithmic-function unit: its menu, demonstration and exercises.
+// The logarithmic-function unit: its menu, the demonstration of y = log_a x
+// with its two summary pages, and the exercises comparing two logarithms and
+// ordering three.
+#include <cmath>
+
+#include "shared_activities.h"
 #include "units.h"
 
 namespace {
 
+constexpr int logarithm_curve = 4;
+
+// ---- the demonstration -------------------------------------------------------------
+
+// The backslash falls on the "=" of "a=1", so that the condition reads a != 1.
+constexpr Text8 formula[] = {
+    {464, 112, "y=log  x  (a>0, a=1):"},
+    {508, 118, "a"},  // the base, lowered into the gap after "log"
+    {600, 112, "\\"},
+};
+
+constexpr double least_distance_from_one = 0.0001;
+
+bool accepts_base(float a) {
+  return a > 0.0f && std::fabs(static_cast<double>(a) - 1.0) >= least_distance_from_one;
+}
+
+constexpr HanziText growing_texts[] = {
+    {2, 12, "对数函数性质"_gb},
+    {5, 4, "当ａ＞１时，Ｙ＝ｌｏｇ　ｘ有下列性质："_gb},
+    {7, 4, "１）ｘ＞０；"_gb},
+    {9, 4, "２）当ｘ＝１时，Ｙ＝０；"_gb},
+    {11, 4, "３）当ｘ＞１时，Ｙ＞０；"_gb},
+    {13, 6, "当０＜ｘ＜１时，Ｙ＜０；"_gb},
+    {16, 4, "４）在右半实轴上是增函数．"_gb},
+    any_key_line,
+};
+constexpr HanziText shrinking_texts[] = {
+    {2, 12, "对数函数性质"_gb},
+    {5, 4, "当０＜ａ＜１时，Ｙ＝ｌｏｇ　ｘ有下列性质："_gb},
+    {7, 4, "１）ｘ＞０；"_gb},
+    {9, 4, "２）当ｘ＝１时，Ｙ＝０；"_gb},
+    {11, 4, "３）当ｘ＞１时，Ｙ＜０；"_gb},
+    {13, 6, "当０＜ｘ＜１时，Ｙ＞０；"_gb},
+    {16, 4, "４）在右半实轴上是减函数．"_gb},
+    any_key_line,
+};
+
+// The "a" of each page is the base of the "ｌｏｇ" on the line at (5, 4),
+// 10 pixels below the row's top.
+const SummaryPage pages[] = {
+    {true, {2, 4, 10}, {{{104, 8, "a=2"}, {104, 16, "a=4"}, {104, 24, "a=10"}}}, growing_texts, {240, 90, "a"}},
+    {true,
+     {0.5, 1.0 / 3.0, 0.25},
+     {{{112, 16, "a=1/4"}, {112, 24, "a=1/3"}, {112, 32, "a=1/2"}}},
+     shrinking_texts,
+     {272, 90, "a"}},
+};
+
+const Demonstration demonstration{
+    .curve = logarithm_curve,
+    .formula = formula,
+    .prompt = {8, 29, "请输入ａ值："_gb},
+    .label = "a=",
+    .label_x = 464,
+    .field_x = 488,
+    .accepts = accepts_base,
+    .key_prompt = {24, 16, demo_key_text},
+    .cursor_x = 610,
+    .erases_cursor = true,
+    .pages = pages,
+};
+
+// ---- the comparisons ---------------------------------------------------------------
+
+// A = log_base x1 and B = log_base x2, x from 0.15 to 5.05 in tenths; equal
+// arguments on every fifth problem.
+ComparisonProblem draw_two(int problem_number) {
+  const float base = draw_value(10, 0.22);
+  const float x1 = draw_value(50, 0.15, 10);
+  float x2 = draw_value(50, 0.15, 10);
+  if (problem_number % 5 == 0) x2 = x1;
+  return {{{{base, x1}, {base, x2}, {}}}, {base, 0}};
+}
+
+// A = log_b1 x1, B = log_b1 x2, C = log_b2 x2.
+ComparisonProblem draw_three(int) {
+  const float b1 = draw_value(10, 0.22);
+  const float b2 = draw_value(10, 0.24);
+  const float x1 = draw_value(5, 1.5);
+  const float x2 = draw_value(5, 1.4);
+  return {{{{b1, x1}, {b1, x2}, {b2, x2}}}, {b1, b2}};
+}
+
+// "A=log", blanks for the base written 8 pixels lower in the gap, then the
+// argument.
+const Comparison compare_two{
+    .curve = logarithm_curve,
+    .subtitle_item = 2,
+    .number_row = 5,
+    .right_row = 7,
+    .term_format = "%c=log      %4.2f",
+    .base_shown_small = true,
+    .term_at = {{{448, 144}, {448, 166}, {}}},
+    .small_at = {{{494, 152}, {494, 174}, {}}},
+    .choices = two_values,
+    .curve_count = 1,
+    .draw = draw_two,
+};
+
+const Comparison compare_three{
+    .curve = logarithm_curve,
+    .subtitle_item = 3,
+    .number_row = 4,
+    .right_row = 5,
+    .term_format = "%c=log     %4.2f",
+    .base_shown_small = true,
+    .term_at = {{{448, 112}, {448, 144}, {448, 176}}},
+    .small_at = {{{488, 120}, {488, 152}, {488, 184}}},
+    .choices = three_values,
+    .curve_count = 2,
+    .draw = draw_three,
+};
+
 // Menu items 1 to 3, in order.
 constexpr UnitActivity logarithm_activities[] = {
-    nullptr,  // logarithm_demo
-    nullptr,  // logarithm_compare_two
-    nullptr,  // logarithm_compare_three
+    logarithm_demo,
+    logarithm_compare_two,
+    logarithm_compare_three,
 };
 
 }  // namespace
+
+void logarithm_demo(const ExercisePanels& panels, ItemList items) { run_demonstration(demonstration, panels, items); }
+
+void logarithm_compare_two(const ExercisePanels& panels, ItemList items) { run_comparison(compare_two, panels, items); }
+
+void logarithm_compare_three(const ExercisePanels& panels, ItemList items) {
+  run_comparison(compare_three, panels, items);
+}
 
 void logarithm_unit(const MainCaptions& captions, const FunctionTable& functions, int unit) {
   run_unit_menu(captions, functions, unit, logarithm_items, logarithm_activities);

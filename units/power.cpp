@@ -1,15 +1,156 @@
-// The power-function unit: its menu, demonstration and exercise.
+// The power-function unit: its menu, the demonstration of y = x^N with its
+// page of properties, and the exercise on the quadrants of the graph.
+#include <cmath>
+#include <string>
+
+#include "answering.h"
+#include "hanzi.h"
+#include "platform.h"
+#include "shared_activities.h"
 #include "units.h"
 
 namespace {
 
+constexpr int power_curve = 2;
+constexpr float exponent_bound = 4.0f;
+
+// ---- the demonstration -------------------------------------------------------------
+
+constexpr Text8 demo_formula[] = {
+    {336, 112, "y=x  :"},
+    {364, 106, "N"},  // the exponent, raised into the gap after "x"
+};
+
+// Both bounds are drawn; N need not be an integer, although the prompt asks
+// for one.
+bool accepts_exponent(float n) { return !(n > exponent_bound || n < -exponent_bound); }
+
+constexpr HanziText properties_texts[] = {
+    {2, 15, "幂函数性质"_gb},
+    {5, 10, "当Ｎ＞０时，Ｙ＝Ｘ＾Ｎ有下列性质："_gb},
+    {7, 5, "１）图像都过（０，０），（１，１）；"_gb},
+    {9, 5, "２）在第一象限内，图像上升，ｙ值随ｘ增大而增大；"_gb},
+    {14, 10, "当Ｎ＜０时，Ｙ＝Ｘ＾Ｎ有下列性质："_gb},
+    {16, 5, "１）图像都过（１，１）；"_gb},
+    {18, 5, "２）在第一象限内，ｙ值随ｘ增大而减小；"_gb},
+    {20, 5, "在第一象限内，图像向上与ｙ轴无限接近，向右与ｘ轴无限接近；"_gb},
+    any_key_line,
+};
+
+// A single page of texts on the whole screen, without curves.
+const SummaryPage pages[] = {
+    {.graph = false, .values = {}, .labels = {}, .texts = properties_texts, .mark = {}},
+};
+
+const Demonstration demonstration{
+    .curve = power_curve,
+    .formula = demo_formula,
+    .prompt = {8, 21, "请输入Ｎ值：（－４＜Ｎ＜４，Ｎ为整数）"_gb},
+    .label = "N=",
+    .label_x = 336,
+    .field_x = 360,
+    .accepts = accepts_exponent,
+    .key_prompt = {21, 16, demo_key_text},
+    .cursor_x = 608,
+    .erases_cursor = false,  // the mark stays while the next N is typed
+    .pages = pages,
+};
+
+// ---- the exercise on quadrants -------------------------------------------------------
+
+constexpr int exponent_label_x = 320, exponent_field_x = 344, exponent_field_len = 5;
+constexpr int choice_x = 200, choice_y = 306, choice_len = 2;
+constexpr int reveal_row = 23, reveal_x = 136, reveal_y = 376;
+constexpr Rect reveal_area{30, 366, 192, 386};
+constexpr int number_y = 54, right_y = 86;
+constexpr HanziText continue_prompt{24, 20, "按Ｄ叠加，ＥＳＣ返回，其它键继续！"_gb};
+constexpr int continue_cursor_x = 588;
+
+constexpr Text8 exercise_formula[] = {
+    {320, 112, "y=x  :"},
+    {348, 106, "N"},
+};
+constexpr HanziText exercise_counters[] = {
+    {3, counter_col, number_counter},
+    {5, counter_col, right_counter},
+    {8, 20, "请输入Ｎ值：（Ｎ为整数，－４＜Ｎ＜４）"_gb},
+};
+constexpr HanziText question[] = {
+    {19, 2, "函数图像所在象限为："_gb},
+    {20, 2, "１）１，２"_gb},
+    {21, 2, "２）１，３"_gb},
+};
+
+void compose_exercise(ItemList items) {
+  compose_page(power_curve);
+  draw_hanzi(1, 16, hanzi_colour, items[0]);
+  draw_hanzi(3, 15, hanzi_colour, items[2]);
+  draw_hanzi_texts(exercise_counters);
+  draw_texts(exercise_formula);
+}
+
+// The integer part of N, truncated toward zero, decides: even, quadrants 1
+// and 2; odd, quadrants 1 and 3. Done in floating point, so that any typed
+// value is safe.
+char quadrant_choice(float n) { return std::fmod(std::trunc(n), 2.0f) == 0 ? '1' : '2'; }
+
 // Menu items 1 and 2, in order.
 constexpr UnitActivity power_activities[] = {
-    nullptr,  // power_demo
-    nullptr,  // power_quadrant_exercise
+    power_demo,
+    power_quadrant_exercise,
 };
 
 }  // namespace
+
+void power_demo(const ExercisePanels& panels, ItemList items) { run_demonstration(demonstration, panels, items); }
+
+void power_quadrant_exercise(const ExercisePanels& panels, ItemList items) {
+  const int background = getbkcolor();
+  int problem_number = 1;
+  int right_count = 0;
+  int row = 0;
+  ShownNumber problem_text{counter_number_x, number_y};
+  ShownNumber right_text{counter_number_x, right_y};
+  AnswerBuffer exponent_text{exponent_field_len};
+  AnswerField choice{choice_x, choice_y, choice_len};
+  compose_exercise(items);
+  for (;;) {
+    const int y = entry_row_y(row);
+    setcolor(white);
+    outtextxy(exponent_label_x, y, "N=");
+    problem_text.show(problem_number);
+    right_text.show(right_count);
+
+    read_answer(exponent_field_x, y, exponent_text);
+    float k = 0, n = 0;
+    parse_linear_answer(exponent_text.text(), k, n);
+
+    draw_hanzi_texts(question);
+    const char expected = quadrant_choice(n);
+    char retry = 'n';
+    answer_sequence({.fields = {&choice, 1},
+                     .judge = judge_choice(expected),
+                     .reveal = {reveal_row, std::string(1, expected), reveal_x, reveal_y},
+                     .offers_correction = false},
+                    retry, right_count);
+    plot_unit_curve(panels, power_curve, n);
+
+    draw_hanzi(continue_prompt.row, continue_prompt.col, hanzi_colour, continue_prompt.text);
+    draw_cursor(continue_cursor_x, 16 * continue_prompt.row, white);
+    const int key = read_key();
+    if (key == esc_key) return;
+    ++problem_number;
+    clear_rect(reveal_area.left, reveal_area.top, reveal_area.right, reveal_area.bottom);
+    problem_text.erase(background);
+    right_text.erase(background);
+    if (is_letter_key(key, 'd')) {
+      row = next_entry_row(row);
+    } else {
+      row = 0;
+      compose_exercise(items);
+    }
+  }
+}
 
 void power_unit(const MainCaptions& captions, const FunctionTable& functions, int unit) {
   run_unit_menu(captions, functions, unit, power_items, power_activities);
