@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int exponential_curve = 3;
+constexpr int exponential_curve = exponential_plot;
 
 // ---- the demonstration -------------------------------------------------------------
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int logarithm_curve = 4;
+constexpr int logarithm_curve = logarithmic_plot;
 
 // ---- the demonstration -------------------------------------------------------------
 

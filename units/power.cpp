@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int power_curve = 2;
+constexpr int power_curve = power_plot;
 constexpr float exponent_bound = 4.0f;
 
 // ---- the demonstration -------------------------------------------------------------

@@ -37,3 +37,16 @@ inline constexpr char single_mode = 'n';
 // A linear exercise: the panels, the unit's item list, the mode, and the
 // leave flag, which the exercise sets to 'y' when the pupil ends it with Esc.
 using LinearExercise = void (*)(const ExercisePanels& panels, ItemList items, char mode, char& leave);
+
+// ---- the power, exponential and logarithm units ------------------------------------
+
+// Their activities, as their menus run them (UnitActivity): each returns when
+// the pupil presses Esc at its key prompt.
+void power_demo(const ExercisePanels& panels, ItemList items);
+void power_quadrant_exercise(const ExercisePanels& panels, ItemList items);
+void exponential_demo(const ExercisePanels& panels, ItemList items);
+void exponential_compare_two(const ExercisePanels& panels, ItemList items);
+void exponential_compare_three(const ExercisePanels& panels, ItemList items);
+void logarithm_demo(const ExercisePanels& panels, ItemList items);
+void logarithm_compare_two(const ExercisePanels& panels, ItemList items);
+void logarithm_compare_three(const ExercisePanels& panels, ItemList items);

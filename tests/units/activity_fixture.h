@@ -1,0 +1,75 @@
+// A headless program state for the activities of the power, exponential and
+// logarithm units: the layout and the function table set as at start, and
+// helpers that run an activity on a key script and look at the screen.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "font8x8.h"
+#include "graphing.h"
+#include "layout.h"
+#include "menus.h"
+#include "platform.h"
+#include "screen.h"
+#include "units.h"
+
+class ActivityTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    fill_function_table();
+    compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
+    setbkcolor(1);
+  }
+
+  // Runs the activity until the key script runs out; the screen stays as it
+  // was at that wait.
+  static void run_until_out_of_keys(UnitActivity activity, ItemList items) {
+    EXPECT_THROW(activity(screen_layout.exercise_panels, items), InputEnded);
+  }
+  // Runs the activity until it returns (Esc).
+  static void run_to_return(UnitActivity activity, ItemList items) {
+    EXPECT_NO_THROW(activity(screen_layout.exercise_panels, items));
+  }
+
+  // Calls look at every wait, before its key is served; wait 1 is the first.
+  void at_each_wait(std::function<void(int wait)> look) {
+    backend->on_wait = [this, look = std::move(look)](HeadlessBackend::Wait) { look(backend->waits()); };
+  }
+};
+
+// The graph viewport of the exercise pages on 640x480.
+inline constexpr Rect graph_area{50, 84, 219, 228};
+
+inline int white_in(const Rect& r) { return count_colour(r.left, r.top, r.right, r.bottom, 15); }
+
+// The ink pixels of an 8x8 text.
+inline int ink8(const char* text) {
+  int ink = 0;
+  for (; *text; ++text)
+    for (std::uint8_t row : font8x8_glyphs[static_cast<unsigned char>(*text) - font8x8_first])
+      ink += __builtin_popcount(row);
+  return ink;
+}
+
+// The 8x8 text at (x, y) in white, and nothing else white in the cells of
+// width characters from there: a number written over an erased one.
+inline ::testing::AssertionResult number_alone_at(int x, int y, const char* text, int width = 2) {
+  auto drawn = text8_at(x, y, 15, text);
+  if (!drawn) return drawn;
+  const int white = count_colour(x, y, x + 8 * width - 1, y + 7, 15);
+  if (white != ink8(text))
+    return ::testing::AssertionFailure() << white - ink8(text) << " more white pixels beside \"" << text << "\"";
+  return ::testing::AssertionSuccess();
+}
+
+// Text typed into an entry field: one character every 10 pixels, in white.
+inline ::testing::AssertionResult field_text_at(int x, int y, const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto drawn = text8_at(x + 10 * static_cast<int>(i), y, 15, text.substr(i, 1).c_str());
+    if (!drawn) return drawn << " (character " << i << " of \"" << text << "\")";
+  }
+  return ::testing::AssertionSuccess();
+}

@@ -1,0 +1,223 @@
+// The comparison exercises of the exponential and logarithm units, headless
+// with a fixed clock: the test draws the same numbers with srand(clock) and
+// rand() and checks the texts, the judgement, the count and the curves.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "activity_fixture.h"
+#include "hanzi.h"
+
+namespace {
+
+// A power base^arg or a logarithm of arg to the base.
+struct Draw {
+  float base, arg;
+};
+struct At {
+  int x, y;
+};
+
+float draw(int n, double offset, double divisor = 1) {
+  return static_cast<float>(static_cast<double>(std::rand() % n) / divisor + offset);
+}
+
+// The draws of each exercise after srand, in their order.
+std::vector<Draw> exponential_two(int number) {
+  const float base = draw(10, 0.22), e1 = draw(20, -10.5);
+  float e2 = draw(22, -10.5);
+  if (number % 5 == 0) e2 = e1;
+  return {{base, e1}, {base, e2}};
+}
+std::vector<Draw> exponential_three(int) {
+  const float b1 = draw(10, 0.22), b2 = draw(10, 0.24), e1 = draw(20, -10.5), e2 = draw(22, -10.4);
+  return {{b1, e1}, {b1, e2}, {b2, e2}};
+}
+std::vector<Draw> logarithm_two(int number) {
+  const float base = draw(10, 0.22), x1 = draw(50, 0.15, 10);
+  float x2 = draw(50, 0.15, 10);
+  if (number % 5 == 0) x2 = x1;
+  return {{base, x1}, {base, x2}};
+}
+std::vector<Draw> logarithm_three(int) {
+  const float b1 = draw(10, 0.22), b2 = draw(10, 0.24), x1 = draw(5, 1.5), x2 = draw(5, 1.4);
+  return {{b1, x1}, {b1, x2}, {b2, x2}};
+}
+
+float power_value(Draw t) { return static_cast<float>(std::pow(static_cast<double>(t.base), static_cast<double>(t.arg))); }
+float log_value(Draw t) {
+  return static_cast<float>(std::log(static_cast<double>(t.arg)) / std::log(static_cast<double>(t.base)));
+}
+
+char expected_digit(const std::vector<float>& v) {
+  if (v.size() == 2) return v[0] < v[1] ? '1' : v[0] == v[1] ? '2' : '3';
+  const float a = v[0], b = v[1], c = v[2];
+  if (a > b && b > c) return '1';
+  if (c > a && a > b) return '2';
+  if (a > c && c > b) return '3';
+  if (b > c && c > a) return '4';
+  if (b > a && a > c) return '5';
+  return '6';
+}
+
+struct Exercise {
+  const char* name;
+  UnitActivity run;
+  ItemList items;
+  std::function<std::vector<Draw>(int)> draws;
+  float (*value)(Draw);
+  const char* line_format;  // with the letter
+  bool base_small;
+  std::vector<At> line_at, small_at;
+  int number_y, right_y;
+};
+
+const Exercise exercises[] = {
+    {"exponential two", exponential_compare_two, exponential_items, exponential_two, power_value, "%c=%4.2f", false,
+     {{448, 144}, {448, 160}}, {{504, 140}, {504, 156}}, 86, 118},
+    {"exponential three", exponential_compare_three, exponential_items, exponential_three, power_value, "%c=%4.2f",
+     false, {{448, 144}, {448, 160}, {448, 176}}, {{504, 140}, {504, 156}, {504, 172}}, 86, 118},
+    {"logarithm two", logarithm_compare_two, logarithm_items, logarithm_two, log_value, "%c=log      %4.2f", true,
+     {{448, 144}, {448, 166}}, {{494, 152}, {494, 174}}, 86, 118},
+    {"logarithm three", logarithm_compare_three, logarithm_items, logarithm_three, log_value, "%c=log     %4.2f",
+     true, {{448, 112}, {448, 144}, {448, 176}}, {{488, 120}, {488, 152}, {488, 184}}, 70, 86},
+};
+
+struct Problem {
+  std::vector<Draw> terms;
+  char expected;
+};
+
+Problem problem_at(const Exercise& e, long clock, int number) {
+  std::srand(static_cast<unsigned>(clock));
+  Problem p{e.draws(number), 0};
+  std::vector<float> values;
+  for (Draw t : p.terms) values.push_back(e.value(t));
+  p.expected = expected_digit(values);
+  return p;
+}
+
+// The first clock from 1000 on whose first problem satisfies the test.
+long clock_where(const Exercise& e, const std::function<bool(const Problem&)>& test) {
+  for (long clock = 1000;; ++clock)
+    if (test(problem_at(e, clock, 1))) return clock;
+}
+
+class ComparisonTest : public ActivityTest {
+ protected:
+  void fresh(long clock) {
+    ActivityTest::SetUp();
+    backend->set_clock(clock);
+  }
+};
+
+std::string text_of(const char* format, char letter, float v) {
+  char s[32];
+  std::snprintf(s, sizeof s, format, letter, v);
+  return s;
+}
+std::string text_of(float v) {
+  char s[32];
+  std::snprintf(s, sizeof s, "%4.2f", v);
+  return s;
+}
+
+TEST_F(ComparisonTest, RightDigitCountsWrongDigitRevealsTheRightOne) {
+  for (const Exercise& e : exercises) {
+    for (bool small_base : {true, false}) {
+      const long clock = clock_where(e, [&](const Problem& p) { return (p.terms[0].base < 1) == small_base; });
+      const Problem p = problem_at(e, clock, 1);
+      for (bool right : {true, false}) {
+        SCOPED_TRACE(std::string(e.name) + (small_base ? ", base below 1" : ", base above 1") +
+                     (right ? ", right" : ", wrong"));
+        fresh(clock);
+        const char typed = right ? p.expected : (p.expected == '1' ? '2' : '1');
+        int graph_before = -1;
+        at_each_wait([&](int wait) {
+          if (wait == 1) graph_before = white_in(graph_area);
+        });
+        backend->type_text(std::string(1, typed));
+        backend->type("Enter");
+        run_until_out_of_keys(e.run, e.items);
+
+        const char letters[] = "ABC";
+        for (std::size_t i = 0; i < p.terms.size(); ++i) {
+          const Draw t = p.terms[i];
+          const std::string line = text_of(e.line_format, letters[i], e.base_small ? t.arg : t.base);
+          const std::string small = text_of(e.base_small ? t.base : t.arg);
+          EXPECT_TRUE(text8_at(e.line_at[i].x, e.line_at[i].y, 15, line.c_str())) << line;
+          EXPECT_TRUE(text8_at(e.small_at[i].x, e.small_at[i].y, 15, small.c_str())) << small;
+        }
+        EXPECT_TRUE(number_alone_at(540, e.number_y, "1"));
+        EXPECT_TRUE(number_alone_at(540, e.right_y, right ? "1" : "0"));
+        EXPECT_EQ(hanzi_at(19, 32, 14, "正确！"_gb), right);
+        EXPECT_EQ(hanzi_at(22, 2, 14, "正确答案为："_gb), !right);
+        if (!right) {
+          EXPECT_TRUE(number_alone_at(134, 360, std::string(1, p.expected).c_str(), 1));
+        }
+        EXPECT_TRUE(hanzi_at(24, 28, 14, "ＥＳＣ返回，其它键继续！"_gb));
+        EXPECT_GT(white_in(graph_area), graph_before + 100);  // the curves are revealed
+        EXPECT_EQ(backend->bells(), 0);
+      }
+    }
+  }
+}
+
+TEST_F(ComparisonTest, EveryFifthProblemOfTwoValuesIsEqual) {
+  for (const Exercise* e : {&exercises[0], &exercises[2]}) {
+    SCOPED_TRACE(e->name);
+    // Problems 1 to 4 answered wrong, 5 with "2", 6 to 9 wrong, 10 with "2".
+    fresh(5000);
+    for (int number = 1; number <= 10; ++number) {
+      backend->type_text(number % 5 == 0 ? "2" : "9");
+      backend->type("Enter");
+      if (number < 10) backend->type("Space");
+    }
+    run_until_out_of_keys(e->run, e->items);
+    EXPECT_TRUE(number_alone_at(540, 86, "10"));
+    EXPECT_TRUE(number_alone_at(540, 118, "2"));
+    EXPECT_TRUE(hanzi_at(19, 32, 14, "正确！"_gb));
+  }
+}
+
+TEST_F(ComparisonTest, OnlyTheFirstTypedCharacterCounts) {
+  const Exercise& e = exercises[0];
+  struct Case {
+    const char* typed;
+    char read_as;
+  };
+  for (const Case c : {Case{"12", '1'}, Case{"3x", '3'}, Case{"2.5", '2'}}) {
+    SCOPED_TRACE(c.typed);
+    const long clock = clock_where(e, [&](const Problem& p) { return p.expected == c.read_as; });
+    fresh(clock);
+    backend->type_text(c.typed);
+    backend->type("Enter");
+    run_until_out_of_keys(e.run, e.items);
+    EXPECT_TRUE(hanzi_at(19, 32, 14, "正确！"_gb));
+    EXPECT_TRUE(number_alone_at(540, 118, "1"));
+  }
+}
+
+TEST_F(ComparisonTest, EscReturnsAndEnteringAgainStartsAtProblemOne) {
+  for (const Exercise& e : exercises) {
+    SCOPED_TRACE(e.name);
+    const long clock = 7000;
+    fresh(clock);
+    backend->type_text(std::string(1, problem_at(e, clock, 1).expected));
+    backend->type("Enter Space");
+    backend->type_text(std::string(1, problem_at(e, clock, 2).expected));
+    backend->type("Enter Esc");
+    run_to_return(e.run, e.items);
+    EXPECT_TRUE(number_alone_at(540, e.number_y, "2"));
+    EXPECT_TRUE(number_alone_at(540, e.right_y, "2"));
+
+    run_until_out_of_keys(e.run, e.items);
+    EXPECT_TRUE(number_alone_at(540, e.number_y, "1"));
+    EXPECT_TRUE(number_alone_at(540, e.right_y, "0"));
+  }
+}
+
+}  // namespace

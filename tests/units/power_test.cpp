@@ -1,0 +1,128 @@
+// The power unit's own pieces: the page of properties and the exercise on
+// the quadrants of y = x^N.
+#include <string>
+
+#include "activity_fixture.h"
+#include "hanzi.h"
+
+namespace {
+
+class PowerTest : public ActivityTest {
+ protected:
+  void fresh() { ActivityTest::SetUp(); }
+  void enter(const char* text) {
+    backend->type_text(text);
+    backend->type("Enter");
+  }
+};
+
+constexpr int row_y(int row) { return 152 + 16 * row; }
+
+TEST_F(PowerTest, PropertiesPageIsTextAloneUnderTheUnitsTitle) {
+  enter("2");
+  backend->type("z");
+  run_until_out_of_keys(power_demo, power_items);
+  EXPECT_TRUE(hanzi_at(2, 15, 14, "幂函数性质"_gb));
+  EXPECT_TRUE(hanzi_at(5, 10, 14, "当Ｎ＞０时，Ｙ＝Ｘ＾Ｎ有下列性质："_gb));
+  EXPECT_TRUE(hanzi_at(20, 5, 14, "在第一象限内，图像向上与ｙ轴无限接近，向右与ｘ轴无限接近；"_gb));
+  EXPECT_TRUE(hanzi_at(24, 20, 14, "任意键继续！"_gb));
+  // No coordinate frame and no curve.
+  EXPECT_EQ(white_in(graph_area), 0);
+  EXPECT_EQ(count_colour(10, 286, 629, 290, 15), 0);
+}
+
+TEST_F(PowerTest, ExpectedChoiceComesFromTheIntegerPartOfN) {
+  struct Case {
+    const char* n;
+    const char* choice;
+  };
+  const Case cases[] = {{"2", "1"},   {"-2", "1"},  {"3", "2"},   {"-1", "2"},  {"0", "1"},
+                        {"2.7", "1"}, {"-2.5", "1"}, {"1.5", "2"}, {"7", "2"},   {"-3.9", "2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    fresh();
+    enter(c.n);
+    enter("9");  // never right: the right choice is revealed
+    run_until_out_of_keys(power_quadrant_exercise, power_items);
+    EXPECT_TRUE(hanzi_at(23, 2, 14, "正确答案为："_gb));
+    EXPECT_TRUE(number_alone_at(136, 376, c.choice, 1));
+    EXPECT_FALSE(hanzi_at(19, 32, 14, "正确！"_gb));
+
+    fresh();
+    enter(c.n);
+    enter(c.choice);
+    run_until_out_of_keys(power_quadrant_exercise, power_items);
+    EXPECT_TRUE(hanzi_at(19, 32, 14, "正确！"_gb));
+    EXPECT_TRUE(only_colour(30, 366, 192, 386, 1));
+  }
+}
+
+TEST_F(PowerTest, ScreenShowsTheQuestionAndTheMendedPrompt) {
+  enter("3");
+  run_until_out_of_keys(power_quadrant_exercise, power_items);
+  EXPECT_TRUE(hanzi_at(1, 16, 14, "幂函数性质"_gb));
+  EXPECT_TRUE(hanzi_at(3, 15, 14, "２．练习"_gb));
+  EXPECT_TRUE(hanzi_at(3, 32, 14, "第　  题"_gb));
+  EXPECT_TRUE(hanzi_at(5, 32, 14, "对　  题"_gb));
+  EXPECT_TRUE(text8_at(320, 112, 15, "y=x  :"));
+  EXPECT_TRUE(text8_at(348, 106, 15, "N"));
+  EXPECT_TRUE(hanzi_at(8, 20, 14, "请输入Ｎ值：（Ｎ为整数，－４＜Ｎ＜４）"_gb));
+  EXPECT_TRUE(text8_at(320, row_y(0), 15, "N="));
+  EXPECT_TRUE(text8_at(344, row_y(0), 15, "3"));
+  EXPECT_TRUE(hanzi_at(19, 2, 14, "函数图像所在象限为："_gb));
+  EXPECT_TRUE(hanzi_at(20, 2, 14, "１）１，２"_gb));
+  EXPECT_TRUE(hanzi_at(21, 2, 14, "２）１，３"_gb));
+  EXPECT_TRUE(text8_at(200, 310, 15, "_"));  // the choice field is open
+}
+
+TEST_F(PowerTest, CountShowsAtTheNextRowAndDOverlaysOnTheSameScreen) {
+  int graph_at_prompt = -1;
+  at_each_wait([&](int wait) {
+    if (wait != 5) return;  // the key prompt after "2 Enter 1 Enter"
+    graph_at_prompt = white_in(graph_area);
+    EXPECT_TRUE(hanzi_at(24, 20, 14, "按Ｄ叠加，ＥＳＣ返回，其它键继续！"_gb));
+    EXPECT_TRUE(text8_at(588, 388, 15, "_"));
+    EXPECT_TRUE(hanzi_at(19, 32, 14, "正确！"_gb));
+    EXPECT_TRUE(number_alone_at(540, 86, "0"));  // not yet
+  });
+  enter("2");
+  enter("1");
+  backend->type("d");
+  enter("3");
+  enter("1");  // wrong: 3 is odd
+  backend->type("D");
+  run_until_out_of_keys(power_quadrant_exercise, power_items);
+  // Row 2 is open on the same screen; both curves and the earlier rows stay.
+  EXPECT_TRUE(text8_at(344, row_y(0), 15, "2"));
+  EXPECT_TRUE(text8_at(344, row_y(1), 15, "3"));
+  EXPECT_TRUE(text8_at(320, row_y(2), 15, "N="));
+  EXPECT_TRUE(number_alone_at(540, 54, "3"));
+  EXPECT_TRUE(number_alone_at(540, 86, "1"));
+  EXPECT_GT(white_in(graph_area), graph_at_prompt);
+  // The revealed answer is cleared; the earlier "正确！" stays.
+  EXPECT_TRUE(only_colour(30, 366, 192, 386, 1));
+  EXPECT_TRUE(hanzi_at(19, 32, 14, "正确！"_gb));
+}
+
+TEST_F(PowerTest, OtherKeyStartsAFreshScreenAndEscReturns) {
+  enter("2");
+  enter("1");
+  backend->type("d");
+  enter("3");
+  enter("2");
+  backend->type("Space");
+  run_until_out_of_keys(power_quadrant_exercise, power_items);
+  EXPECT_TRUE(text8_at(320, row_y(0), 15, "N="));
+  EXPECT_TRUE(only_colour(320, row_y(1), 400, row_y(1) + 7, 1));
+  EXPECT_TRUE(number_alone_at(540, 54, "3"));
+  EXPECT_TRUE(number_alone_at(540, 86, "2"));
+  EXPECT_FALSE(hanzi_at(19, 32, 14, "正确！"_gb));
+
+  fresh();
+  enter("2");
+  enter("1");
+  backend->type("Esc");
+  run_to_return(power_quadrant_exercise, power_items);
+}
+
+}  // namespace
