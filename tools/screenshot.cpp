@@ -17,19 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "ega_palette.h"
 #include "headless.h"
 #include "platform.h"
 #include "program.h"
 
 namespace {
-
-// The 16 EGA colours.
-constexpr unsigned char palette[16][3] = {
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-};
 
 bool write_png(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -49,7 +42,7 @@ bool write_png(const std::string& path) {
   const std::uint8_t* fb = framebuffer();
   for (int y = 0; y < screen_height; ++y) {
     for (int x = 0; x < screen_width; ++x)
-      for (int c = 0; c < 3; ++c) row[x * 3 + c] = palette[fb[y * screen_width + x] & 15][c];
+      for (int c = 0; c < 3; ++c) row[x * 3 + c] = palette_channel(fb[y * screen_width + x], c);
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);

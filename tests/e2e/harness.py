@@ -1,0 +1,415 @@
+"""End-to-end harness: the real curvepark binary on a private X server.
+
+A test starts the program, waits for its first frame, types keys, reads the
+screen as EGA colour numbers and checks how the program ends:
+
+    from harness import Program
+
+    with Program() as p:                # own Xvfb (640x480x24), then build/curvepark
+        p.wait_for_frame()              # keys sent before the first frame are lost
+        p.key('Down')                   # X key names: Return Escape Up Down Left Right
+                                        # BackSpace Tab space Delete x plus parenleft ...
+        p.wait_for_pixel(100, 50, 4)    # until screen pixel (100, 50) has colour 4
+        p.key('Escape')
+        assert p.wait_exit() == 0       # exit status (negative: killed by that signal)
+
+More of it:
+
+    Program(faketime=True)      the clock stands still at FAKE_TIME: time() gives
+                                FAKE_EPOCH all the run (libfaketime, TZ=UTC); or
+                                faketime='2027-01-01 08:00:00', '@2027-...' to run on
+    Program(display=False)      no X server and DISPLAY unset
+    Program(env={...})          extra environment for the program
+    p.key('a', 'b', ...)        several keys in order; p.type('2x+3') types text
+    p.screen()                  a Screen: .pixel(x, y), .count(colour, rect),
+                                .only(colour, rect), .colours(rect); rect is
+                                (left, top, right, bottom), inclusive
+    p.pixel(x, y)               colour number of one pixel now (None: not EGA)
+    p.wait_for(pred)            until pred(screen) is true; returns that screen
+    p.wait_for_change(before)   until the screen differs from an earlier one
+    p.window_geometry()         (x, y, width, height) of the program's window
+    p.close_window()            WM_DELETE_WINDOW, as a window manager closes it
+    p.terminate()               SIGTERM
+    p.stdout, p.stderr          what the program wrote (read after it ended)
+
+Waits take timeout= (seconds) and raise HarnessError when it passes. Leaving
+the with block (or p.cleanup()) kills the program if it still runs and stops
+the X server, whatever happened.
+
+Run as a script, the harness runs one command under a private X server:
+    harness.py --xvfb -- COMMAND ARGS...   (exit status of the command)
+
+Needs Debian's xvfb, xdotool, x11-apps (xwd), faketime and python3-xlib.
+The program runs in the build folder (where cclib is): CURVEPARK_BUILD, or
+build/ beside tests/.
+"""
+
+import calendar
+import ctypes
+import glob
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN_SIZE = (640, 480)
+FAKE_TIME = '2026-12-22 12:00:00'
+FAKE_TZ = 'UTC'
+FAKE_EPOCH = calendar.timegm(time.strptime(FAKE_TIME, '%Y-%m-%d %H:%M:%S'))
+
+EGA_PALETTE = [
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+]
+_COLOUR_NUMBER = {rgb: i for i, rgb in enumerate(EGA_PALETTE)}
+
+DEFAULT_TIMEOUT = 10.0
+_POLL = 0.05
+_WINDOW_TITLE = '曲线奇遇乐园'
+
+
+class HarnessError(Exception):
+    pass
+
+
+def build_dir():
+    here = os.path.dirname(os.path.abspath(__file__))
+    return os.environ.get('CURVEPARK_BUILD') or os.path.join(here, '..', '..', 'build')
+
+
+def _die_with_parent():
+    """In a child before exec: killed when the harness dies, however it dies."""
+    pr_set_pdeathsig = 1
+    ctypes.CDLL(None, use_errno=True).prctl(pr_set_pdeathsig, signal.SIGKILL)
+
+
+def _libfaketime():
+    found = glob.glob('/usr/lib/*/faketime/libfaketime.so.1')
+    if not found:
+        raise HarnessError('libfaketime not found (Debian package faketime)')
+    return found[0]
+
+
+def _xlib():
+    """python3-xlib, also when the harness runs on a Python other than Debian's."""
+    try:
+        import Xlib.display  # noqa: F401
+    except ImportError:
+        sys.path.append('/usr/lib/python3/dist-packages')
+        import Xlib.display  # noqa: F401
+    import Xlib
+    return Xlib
+
+
+# ---- the X server --------------------------------------------------------------------
+
+class Xvfb:
+    """A private Xvfb on a free display number (the server picks it)."""
+
+    def __init__(self, size=SCREEN_SIZE, depth=24):
+        read_end, write_end = os.pipe()
+        geometry = '%dx%dx%d' % (size[0], size[1], depth)
+        self._log = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(
+            ['Xvfb', '-displayfd', str(write_end), '-screen', '0', geometry,
+             '-br', '-nolisten', 'tcp', '-noreset'],
+            pass_fds=(write_end,), stdout=self._log, stderr=subprocess.STDOUT,
+            preexec_fn=_die_with_parent)
+        os.close(write_end)
+        number = b''
+        with os.fdopen(read_end, 'rb') as r:
+            while not number.endswith(b'\n'):
+                chunk = r.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        if not number.strip():
+            self.stop()
+            raise HarnessError('Xvfb did not start')
+        self.display = ':' + number.decode().strip()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self._log.close()
+
+
+# ---- screen grabs --------------------------------------------------------------------
+
+class Screen:
+    """A grab of the X screen as EGA colour numbers (None for other colours)."""
+
+    def __init__(self, width, height, rgb):
+        self.width, self.height = width, height
+        self.rgb = rgb  # row by row, 0xRRGGBB
+
+    def pixel(self, x, y):
+        return _COLOUR_NUMBER.get(self.rgb[y * self.width + x])
+
+    def _pixels(self, rect):
+        left, top, right, bottom = rect or (0, 0, self.width - 1, self.height - 1)
+        for y in range(top, bottom + 1):
+            row = y * self.width
+            for x in range(left, right + 1):
+                yield _COLOUR_NUMBER.get(self.rgb[row + x])
+
+    def count(self, colour, rect=None):
+        return sum(1 for c in self._pixels(rect) if c == colour)
+
+    def colours(self, rect=None):
+        return set(self._pixels(rect))
+
+    def only(self, colour, rect=None):
+        return self.colours(rect) == {colour}
+
+    def __eq__(self, other):
+        return isinstance(other, Screen) and self.rgb == other.rgb
+
+
+def parse_xwd(data):
+    """Screen from an xwd dump of a 24/32-bit TrueColor ZPixmap."""
+    fields = struct.unpack('>25I', data[:100])
+    (header_size, _version, pixmap_format, _depth, width, height, _xoffset, byte_order,
+     _unit, _bit_order, _pad, bits_per_pixel, bytes_per_line, _visual, red_mask,
+     green_mask, blue_mask, _bits_rgb, _entries, ncolors) = fields[:20]
+    if pixmap_format != 2 or bits_per_pixel != 32:
+        raise HarnessError('xwd: unsupported format %d, %d bits' % (pixmap_format, bits_per_pixel))
+    start = header_size + ncolors * 12
+    order = '<' if byte_order == 0 else '>'
+    shifts = [(m, (m & -m).bit_length() - 1) for m in (red_mask, green_mask, blue_mask)]
+    rgb = []
+    for y in range(height):
+        row = struct.unpack_from('%s%dI' % (order, width), data, start + y * bytes_per_line)
+        if shifts == [(0xFF0000, 16), (0xFF00, 8), (0xFF, 0)]:
+            rgb.extend(v & 0xFFFFFF for v in row)
+        else:
+            rgb.extend(sum(((v & m) >> s) << (16 - 8 * i) for i, (m, s) in enumerate(shifts))
+                       for v in row)
+    return Screen(width, height, rgb)
+
+
+# ---- the program ---------------------------------------------------------------------
+
+class Program:
+    def __init__(self, faketime=False, display=True, env=None, binary='curvepark'):
+        self.xvfb = None
+        self.process = None
+        self._x = None
+        self._out = tempfile.TemporaryFile()
+        self._err = tempfile.TemporaryFile()
+        self.stdout = self.stderr = ''
+        try:
+            self._start(faketime, display, env or {}, binary)
+        except BaseException:
+            self.cleanup()
+            raise
+
+    def _start(self, faketime, display, extra_env, binary):
+        run_env = dict(os.environ)
+        run_env.pop('WAYLAND_DISPLAY', None)
+        if display:
+            self.xvfb = Xvfb()
+            run_env['DISPLAY'] = self.xvfb.display
+        else:
+            run_env.pop('DISPLAY', None)
+        if faketime:
+            # Preloaded rather than through the faketime command, which would
+            # run the program as a child of its own.
+            run_env.update(LD_PRELOAD=_libfaketime(), FAKETIME=FAKE_TIME if faketime is True else faketime,
+                           TZ=FAKE_TZ, FAKETIME_DONT_FAKE_MONOTONIC='1')
+            # A sanitizer build wants its runtime first (libfaketime is harmless
+            # before it), and its leak check at exit aborts in glibc's futex
+            # code under libfaketime: leaks are checked in the runs without it.
+            run_env['ASAN_OPTIONS'] = ':'.join(
+                filter(None, [run_env.get('ASAN_OPTIONS'), 'verify_asan_link_order=0', 'detect_leaks=0']))
+        run_env.update(extra_env)
+        self.process = subprocess.Popen([os.path.join('.', binary)], cwd=build_dir(), env=run_env,
+                                        stdin=subprocess.DEVNULL, stdout=self._out,
+                                        stderr=self._err, preexec_fn=_die_with_parent)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.cleanup()
+
+    # -- waiting --
+
+    def _until(self, what, check, timeout):
+        deadline = time.monotonic() + timeout
+        while True:
+            result = check()
+            if result:
+                return result
+            if self.process.poll() is not None:
+                self._collect()
+                raise HarnessError('%s: the program ended with status %d; stdout %r, stderr %r'
+                                   % (what, self.process.returncode, self.stdout, self.stderr))
+            if time.monotonic() > deadline:
+                raise HarnessError('%s: timed out after %.1f s' % (what, timeout))
+            time.sleep(_POLL)
+
+    def wait_for_frame(self, timeout=DEFAULT_TIMEOUT):
+        """Until the program's window is on screen with a frame drawn in it."""
+        def shown():
+            if not self._find_window():
+                return None
+            screen = self.screen()
+            return screen if screen.colours() != {0} else None
+        return self._until('first frame', shown, timeout)
+
+    def wait_for(self, predicate, timeout=DEFAULT_TIMEOUT, what='screen'):
+        def check():
+            screen = self.screen()
+            return screen if predicate(screen) else None
+        return self._until(what, check, timeout)
+
+    def wait_for_pixel(self, x, y, colour, timeout=DEFAULT_TIMEOUT):
+        return self.wait_for(lambda s: s.pixel(x, y) == colour, timeout,
+                             'pixel (%d, %d) colour %d' % (x, y, colour))
+
+    def wait_for_change(self, before, timeout=DEFAULT_TIMEOUT):
+        return self.wait_for(lambda s: s != before, timeout, 'screen change')
+
+    def wait_exit(self, timeout=DEFAULT_TIMEOUT):
+        """The exit status once the program has ended."""
+        try:
+            status = self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise HarnessError('the program did not end within %.1f s' % timeout) from None
+        self._collect()
+        return status
+
+    # -- input --
+
+    def key(self, *names, delay_ms=30):
+        self._xdotool('key', '--delay', str(delay_ms), *names)
+
+    def type(self, text, delay_ms=30):
+        self._xdotool('type', '--delay', str(delay_ms), text)
+
+    def _xdotool(self, *args):
+        self._need_display()
+        subprocess.run(['xdotool'] + list(args), env=self._x_env(), check=True,
+                       stdout=subprocess.DEVNULL)
+
+    def close_window(self):
+        """Asks the window to close as a window manager does (WM_DELETE_WINDOW)."""
+        _xlib()
+        from Xlib import X
+        from Xlib.protocol import event
+        window = self._find_window()
+        if not window:
+            raise HarnessError('no window to close')
+        d = self._display()
+        protocols = d.intern_atom('WM_PROTOCOLS')
+        delete = d.intern_atom('WM_DELETE_WINDOW')
+        if delete not in (window.get_wm_protocols() or []):
+            raise HarnessError('the window does not take WM_DELETE_WINDOW')
+        message = event.ClientMessage(window=window, client_type=protocols,
+                                      data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(message, event_mask=0)
+        d.flush()
+
+    def terminate(self):
+        self.process.send_signal(signal.SIGTERM)
+
+    # -- the screen --
+
+    def screen(self):
+        self._need_display()
+        dump = subprocess.run(['xwd', '-root', '-silent'], env=self._x_env(), check=True,
+                              stdout=subprocess.PIPE).stdout
+        return parse_xwd(dump)
+
+    def pixel(self, x, y):
+        return self.screen().pixel(x, y)
+
+    def window_geometry(self):
+        window = self._find_window()
+        if not window:
+            raise HarnessError('no window')
+        g = window.get_geometry()
+        origin = window.translate_coords(self._display().screen().root, 0, 0)
+        return (-origin.x, -origin.y, g.width, g.height)
+
+    # -- X plumbing --
+
+    def _need_display(self):
+        if not self.xvfb:
+            raise HarnessError('the program runs without a display')
+
+    def _x_env(self):
+        return dict(os.environ, DISPLAY=self.xvfb.display)
+
+    def _display(self):
+        if self._x is None:
+            self._x = _xlib().display.Display(self.xvfb.display)
+        return self._x
+
+    def _find_window(self):
+        """The program's viewable top-level window (the one SDL keeps)."""
+        _xlib()
+        from Xlib import X, error
+        d = self._display()
+        pid_atom = d.intern_atom('_NET_WM_PID')
+        try:
+            for w in d.screen().root.query_tree().children:
+                pid = w.get_full_property(pid_atom, X.AnyPropertyType)
+                if not pid or self.process.pid not in pid.value:
+                    continue
+                if w.get_attributes().map_state == X.IsViewable:
+                    return w
+        except error.XError:
+            pass  # a window went away while we looked
+        return None
+
+    # -- the end --
+
+    def _collect(self):
+        for f, name in ((self._out, 'stdout'), (self._err, 'stderr')):
+            if f.closed:
+                continue
+            f.seek(0)
+            setattr(self, name, f.read().decode('utf-8', 'replace'))
+
+    def cleanup(self):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        if self.process:
+            self._collect()
+        self._out.close()
+        self._err.close()
+        if self._x is not None:
+            try:
+                self._x.close()
+            except Exception:
+                pass
+            self._x = None
+        if self.xvfb:
+            self.xvfb.stop()
+            self.xvfb = None
+
+
+def _run_under_xvfb(command):
+    server = Xvfb()
+    try:
+        return subprocess.call(command, env=dict(os.environ, DISPLAY=server.display))
+    finally:
+        server.stop()
+
+
+if __name__ == '__main__':
+    if len(sys.argv) > 3 and sys.argv[1] == '--xvfb' and sys.argv[2] == '--':
+        sys.exit(_run_under_xvfb(sys.argv[3:]))
+    sys.exit(__doc__)
