@@ -28,6 +28,12 @@ More of it:
     p.wait_for(pred)            until pred(screen) is true; returns that screen
     p.wait_for_change(before)   until the screen differs from an earlier one
     p.window_geometry()         (x, y, width, height) of the program's window
+    headless_screen(['Down', 'Enter'], at=3)
+                                the Screen the program's own logic draws headless
+                                (the screenshot tool, clock FAKE_EPOCH) at its
+                                wait number 3 after those keys (headless key
+                                names: Esc Enter Down ... 'text:2x+3'): what the
+                                window must show then, pixel for pixel
     p.close_window()            WM_DELETE_WINDOW, as a window manager closes it
     p.terminate()               SIGTERM
     p.stdout, p.stderr          what the program wrote (read after it ended)
@@ -55,6 +61,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 SCREEN_SIZE = (640, 480)
 FAKE_TIME = '2026-12-22 12:00:00'
@@ -195,6 +202,61 @@ def parse_xwd(data):
             rgb.extend(sum(((v & m) >> s) << (16 - 8 * i) for i, (m, s) in enumerate(shifts))
                        for v in row)
     return Screen(width, height, rgb)
+
+
+def parse_png(data):
+    """Screen from an 8-bit RGB PNG (as the screenshot tool writes them)."""
+    if data[:8] != b'\x89PNG\r\n\x1a\n':
+        raise HarnessError('not a PNG')
+    pos, chunks, idat = 8, {}, b''
+    while pos < len(data):
+        length, kind = struct.unpack('>I4s', data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b'IDAT':
+            idat += body
+        else:
+            chunks[kind] = body
+        pos += 12 + length
+    width, height, depth, colour_type, _c, _f, interlace = struct.unpack('>IIBBBBB', chunks[b'IHDR'])
+    if (depth, colour_type, interlace) != (8, 2, 0):
+        raise HarnessError('PNG: only 8-bit RGB without interlace')
+    raw = zlib.decompress(idat)
+    stride, bpp = width * 3, 3
+    prev = bytearray(stride)
+    rgb = []
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b = prev[i]
+            c = prev[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+        rgb.extend(line[i] << 16 | line[i + 1] << 8 | line[i + 2] for i in range(0, stride, 3))
+        prev = line
+    return Screen(width, height, rgb)
+
+
+def headless_screen(keys=(), at=1, clock=FAKE_EPOCH):
+    """The screen of the headless run at wait number `at` after the keys."""
+    with tempfile.TemporaryDirectory() as folder:
+        prefix = os.path.join(folder, 'shot')
+        tool = os.path.join(build_dir(), 'tools', 'curvepark_screenshot')
+        subprocess.run([tool, '--clock', str(clock), '--at', str(at), '--out', prefix] + list(keys),
+                       cwd=build_dir(), check=True, stdout=subprocess.DEVNULL)
+        picture = '%s-%d.png' % (prefix, at)
+        if not os.path.exists(picture):
+            raise HarnessError('the headless run has no wait %d' % at)
+        with open(picture, 'rb') as f:
+            return parse_png(f.read())
 
 
 # ---- the program ---------------------------------------------------------------------

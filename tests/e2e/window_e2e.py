@@ -5,9 +5,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SCREEN_SIZE, Program  # noqa: E402
-
-BLUE = 1
+from harness import SCREEN_SIZE, Program, headless_screen  # noqa: E402
 
 
 class WindowTest(unittest.TestCase):
@@ -16,12 +14,14 @@ class WindowTest(unittest.TestCase):
             self.assertEqual(p.wait_exit(), 1)
             self.assertEqual(p.stdout, ' Graphics System Error: no display available\n')
 
-    def test_window_fills_the_screen_and_escape_ends_with_status_0(self):
+    def test_window_shows_the_main_menu_pixel_for_pixel_and_escape_ends_with_status_0(self):
+        expected = headless_screen()
         with Program(faketime=True) as p:
             screen = p.wait_for_frame()
             self.assertEqual((screen.width, screen.height), SCREEN_SIZE)
             self.assertEqual(p.window_geometry(), (0, 0) + SCREEN_SIZE)
-            self.assertTrue(screen.only(BLUE), screen.colours())
+            self.assertEqual(screen.colours(), expected.colours())
+            self.assertTrue(screen == expected, 'the window differs from the headless main menu')
             p.key('Escape')
             self.assertEqual(p.wait_exit(), 0)
             self.assertEqual(p.stdout, '')
