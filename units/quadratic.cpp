@@ -1,13 +1,194 @@
-// The quadratic-function unit: its menu and exercises.
+// The quadratic-function unit: its menu and two exercises on the vertex of a
+// parabola, shown in vertex form (the basic exercise) or in general form
+// (the advanced exercise, which offers the vertex formula as a hint).
+#include <string>
+
+#include "answering.h"
+#include "exercise_page.h"
+#include "graphing.h"
+#include "gb2312.h"
+#include "platform.h"
 #include "units.h"
 
 namespace {
 
-// Menu items 1 and 2, in order.
-constexpr UnitActivity quadratic_activities[] = {
-    nullptr,  // quadratic_basic
-    nullptr,  // quadratic_advanced
+// The numbers of a problem, drawn in this order after reseeding: a is one of
+// -1.5, -0.5, 0.5, 1.5 (never 0), p an integer from -5 to 4, q an integer
+// from 0 to 4. The basic exercise shows y = a(x+p)^2 + q, the advanced one
+// y = ax^2 + px + q.
+struct Problem {
+  float a, p, q;
 };
+
+Problem draw_problem() {
+  reseed_from_clock();
+  Problem problem{};
+  problem.a = static_cast<float>(draw_below(4)) - 1.5f;
+  problem.p = static_cast<float>(draw_below(10) - 5);
+  problem.q = static_cast<float>(draw_below(5));
+  return problem;
+}
+
+struct Vertex {
+  float x, y;
+};
+
+// y = a(x+m)^2 + k has its vertex at (-m, k).
+Vertex vertex_form_vertex(const Problem& problem) { return {-problem.p, problem.q}; }
+
+// y = ax^2 + bx + c has its vertex at (-b/(2a), (4ac - b^2)/(4a)), worked out
+// in single precision like the pupil's answer it is judged against.
+Vertex general_form_vertex(const Problem& problem) {
+  const float a = problem.a, b = problem.p, c = problem.q;
+  return {-b / (2 * a), (4 * a * c - b * b) / (4 * a)};
+}
+
+// The equation leaves a blank where the raised exponent "2" goes.
+std::string vertex_form_equation(const Problem& problem) {
+  return formatted(problem.p < 0 ? "y=%3.2f(x%3.2f) +%3.2f" : "y=%3.2f(x+%3.2f) +%3.2f", problem.a, problem.p,
+                   problem.q);
+}
+
+std::string general_form_equation(const Problem& problem) {
+  return formatted(problem.p < 0 ? "y=%3.2fx %3.2fx+%3.2f" : "y=%3.2fx +%3.2fx+%3.2f", problem.a, problem.p,
+                   problem.q);
+}
+
+// The parabola's coefficients for quadratic_fn: p1 x^2 + p2 x + p3.
+Coefficients vertex_form_curve(const Problem& problem) {
+  const float a = problem.a, m = problem.p, k = problem.q;
+  return {a, 2 * a * m, a * m * m + k};
+}
+
+Coefficients general_form_curve(const Problem& problem) { return {problem.a, problem.p, problem.q}; }
+
+// What tells the two exercises apart.
+struct QuadraticExercise {
+  const char* title;
+  int item;  // its entry in the unit's item list, shown as the subtitle
+  Vertex (*vertex)(const Problem&);
+  std::string (*equation)(const Problem&);
+  // The raised "2", right after the equation's base: at exponent_x when a is
+  // positive, one character further right when the minus sign of a is there.
+  int exponent_x, exponent_y;
+  Coefficients (*curve)(const Problem&);
+  bool shows_formula_hint;
+};
+
+constexpr QuadraticExercise basic_exercise = {
+    "练习一"_gb, 1, vertex_form_vertex, vertex_form_equation, 568, 156, vertex_form_curve, false,
+};
+constexpr QuadraticExercise advanced_exercise = {
+    "练习二"_gb, 2, general_form_vertex, general_form_equation, 512, 158, general_form_curve, true,
+};
+
+// ---- the page --------------------------------------------------------------------
+
+constexpr int title_row = 1, title_col = 16;
+constexpr int item_row = 3, item_col = 15;
+constexpr int problem_row = 5, count_row = 6;
+// The labels of the equation and of the answer.
+constexpr HanziText page_labels[] = {
+    {8, 29, "方程"_gb},
+    {19, 2, "其顶点坐标为："_gb},
+};
+
+constexpr int equation_x = 456, equation_y = 168;
+constexpr int char_width = 8;
+
+// The two answer fields, x and y of the vertex, each after its "x=" / "y=".
+constexpr int field_len = 10;
+constexpr int fields_y = 328;
+constexpr int x_field_x = 56, y_field_x = 248;
+constexpr int x_prefix_x = 32, y_prefix_x = 224;
+
+constexpr double vertex_tolerance = usual_tolerance;
+
+// The revealed vertex: "正确答案为：" on row 22, the coordinates below it.
+constexpr int reveal_row = 22;
+constexpr int reveal_x = 40, reveal_y = 376;
+
+// The vertex formula, shown after a wrong answer when the pupil corrects it.
+constexpr HanziText formula_hint[] = {
+    {22, 2, "方程ｙ＝ａｘ＾２＋ｂｘ＋ｃ的顶点坐标公式："_gb},
+    {23, 2, "ｘ＝－ｂ／（２ａ），ｙ＝（４ａｃ－ｂ＾２）／（４ａ）"_gb},
+};
+
+void write_equation(const QuadraticExercise& exercise, const Problem& problem) {
+  setcolor(white);
+  outtextxy(equation_x, equation_y, exercise.equation(problem).c_str());
+  const int exponent_x = exercise.exponent_x + (problem.a < 0 ? char_width : 0);
+  outtextxy(exponent_x, exercise.exponent_y, "2");
+}
+
+void draw_problem_page(const QuadraticExercise& exercise, ItemList items, const Problem& problem, ExerciseRun& run) {
+  compose_page(quadratic_plot);
+  const HanziText headings[] = {
+      {title_row, title_col, exercise.title},
+      {item_row, item_col, items[static_cast<std::size_t>(exercise.item)]},
+  };
+  draw_hanzi_texts(headings);
+  draw_hanzi_texts(page_labels);
+  write_equation(exercise, problem);
+  outtextxy(x_prefix_x, fields_y, "x=");
+  outtextxy(y_prefix_x, fields_y, "y=");
+  run.draw_counters();
+}
+
+// A zero worked out as -0 (from -m with m = 0, or -b/(2a) with b = 0) is
+// shown without its sign.
+float shown_value(float v) { return v == 0 ? 0.0f : v; }
+
+std::string vertex_text(Vertex vertex) {
+  return formatted("x=%f            y=%f", shown_value(vertex.x), shown_value(vertex.y));
+}
+
+void plot_parabola(const ExercisePanels& panels, const QuadraticExercise& exercise, const Problem& problem) {
+  const Coefficients c = exercise.curve(problem);
+  set_graph_viewport(panels);
+  setcolor(white);
+  plot_curve(function_table[1], quadratic_plot, c.p1, c.p2, c.p3, 0, 0);
+  full_screen_viewport();
+}
+
+// Problems until the pupil presses Esc after one.
+void run_exercise(const QuadraticExercise& exercise, const ExercisePanels& panels, ItemList items) {
+  ExerciseRun run(problem_row, count_row);
+  const int background = getbkcolor();
+  AnswerField fields[] = {{x_field_x, fields_y, field_len}, {y_field_x, fields_y, field_len}};
+  for (;; ++run.problem) {
+    char retry = 'n';
+    const Problem problem = draw_problem();
+    const Vertex vertex = exercise.vertex(problem);
+    draw_problem_page(exercise, items, problem, run);
+
+    AnswerSequence sequence{.fields = fields,
+                            .judge = judge_values({vertex.x, vertex.y}, vertex_tolerance),
+                            .reveal = {reveal_row, vertex_text(vertex), reveal_x, reveal_y}};
+    if (exercise.shows_formula_hint) {
+      sequence.after_read = [background] { draw_hanzi_texts(formula_hint, background); };
+      sequence.on_retry = [] { draw_hanzi_texts(formula_hint); };
+    }
+    answer_sequence(sequence, retry, run.right_count);
+
+    run.redraw_count(background);
+    plot_parabola(panels, exercise, problem);
+    if (ask_leave()) return;
+  }
+}
+
+}  // namespace
+
+void quadratic_basic(const ExercisePanels& panels, ItemList items) { run_exercise(basic_exercise, panels, items); }
+
+void quadratic_advanced(const ExercisePanels& panels, ItemList items) {
+  run_exercise(advanced_exercise, panels, items);
+}
+
+namespace {
+
+// Menu items 1 and 2, in order.
+constexpr UnitActivity quadratic_activities[] = {quadratic_basic, quadratic_advanced};
 
 }  // namespace
 

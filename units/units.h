@@ -50,3 +50,10 @@ void exponential_compare_three(const ExercisePanels& panels, ItemList items);
 void logarithm_demo(const ExercisePanels& panels, ItemList items);
 void logarithm_compare_two(const ExercisePanels& panels, ItemList items);
 void logarithm_compare_three(const ExercisePanels& panels, ItemList items);
+
+// ---- the quadratic-function unit ------------------------------------------------
+
+// The vertex of y = a(x+m)^2 + k (basic) and of y = ax^2 + bx + c (advanced):
+// problems until the pupil presses Esc after one.
+void quadratic_basic(const ExercisePanels& panels, ItemList items);
+void quadratic_advanced(const ExercisePanels& panels, ItemList items);
