@@ -32,7 +32,7 @@ TEST_F(ProgramTest, EveryUnitMenuOpensAndReturnsToTheMainMenu) {
       "Right Right Enter Up Enter "    // power: the last item chosen
       "Right Right Right Enter Esc "
       "Down Enter 4 "
-      "Down Right Enter "              // the inverse-function unit returns at once
+      "Down Right Enter 1 Enter n Esc " // the inverse-function unit: one problem, then Esc
       "Down Right Right Enter Esc "
       "Right Esc");
   EXPECT_EQ(run_program(), 0);
@@ -45,7 +45,7 @@ TEST_F(ProgramTest, EveryUnitMenuOpensAndReturnsToTheMainMenu) {
       "main 0", "main 1", "main 2", "unit 2", "unit 2",            //
       "main 0", "main 1", "main 2", "main 3", "unit 3",            //
       "main 0", "main 4", "unit 4",                                //
-      "main 0", "main 4", "main 5",                                //
+      "main 0", "main 4", "main 5", "?", "?", "?", "?",            //
       "main 0", "main 4", "main 5", "main 6", "unit 6",            //
       "main 0", "main 1",
   };
