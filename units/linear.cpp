@@ -1,36 +1,460 @@
 // The linear-function unit: its menu, the mixed practice and the seven
-// exercises.
+// exercises on straight lines. The frame they share is in linear_frame.cpp.
+#include <cmath>
+#include <cstdlib>
+
+#include "answering.h"
+#include "hanzi.h"
+#include "linear_internal.h"
+#include "platform.h"
 #include "units.h"
 
 namespace {
 
-// Exercises 1 to 7, in menu order.
-constexpr LinearExercise linear_exercises[] = {
-    nullptr,  // line_from_slope_intercept
-    nullptr,  // slope_intercept_from_graph
-    nullptr,  // two_lines_relation
-    nullptr,  // line_from_point_slope
-    nullptr,  // line_from_two_points
-    nullptr,  // line_quadrants
-    nullptr,  // symmetric_lines
+constexpr int kx_field_len = 30;  // the field for an answer written kx+b
+constexpr double point_tolerance = 0.05;  // the intersection of exercise 3
+
+constexpr const char* y_equals = "y=";
+constexpr Point no_text{-1, -1};
+
+// A number drawn as rand() % count + offset.
+float draw_value(int count, float offset) { return static_cast<float>(std::rand() % count) + offset; }
+
+// The answer sequence for one field that holds a line written kx+b.
+bool ask_line(AnswerField& field, Line expected, const Reveal& reveal, char& retry, int& parts,
+              std::function<void()> after_read = {}) {
+  return answer_sequence({.fields = {&field, 1},
+                          .judge = judge_line(expected.k, expected.b, usual_tolerance),
+                          .reveal = reveal,
+                          .after_read = std::move(after_read)},
+                         retry, parts);
+}
+
+Reveal reveal_at(int row, Point at, const Text& text) { return {row, text.data(), at.x, at.y}; }
+
+// ---- exercises 1, 4 and 5: a line given by its data, answered as kx+b ----
+
+// A text stating what is given, at its place on the page.
+struct PlacedText {
+  Point at = no_text;
+  Text text{};
 };
 
-// Menu item n (1-7): exercise n as a run of problems with a score. The menu
-// does not look at the leave flag.
+// The problem of a line question: the line and the texts that state it.
+struct LineGivens {
+  Line line;
+  std::array<PlacedText, 2> texts;
+};
+
+struct LineQuestion {
+  std::span<const Label> labels;
+  Point y_label;        // "y=" before the field
+  Point field;          // the answer field, kx_field_len long
+  int reveal_row;       // "正确答案为：" at (reveal_row, 2)
+  Point reveal;         // the expected text
+  const char* prefix;   // the expected text begins with it
+  LineGivens (*draw)();  // the problem's numbers, in their order
+};
+
+// 1: k and b given.
+LineGivens slope_and_intercept() {
+  const float k = draw_value(4, -2.5f);
+  const float b = draw_value(10, -5.5f);
+  return {{k, b}, {{{{64, 312}, format_text(" k=%f", k)}, {{200, 312}, format_text("b=%f", b)}}}};
+}
+
+// 4: a point of the line and its slope given.
+LineGivens point_and_slope() {
+  const float px = draw_value(4, -1.5f);
+  const float py = draw_value(10, -5.5f);
+  const float k = draw_value(4, -2.5f);
+  return {{k, py - k * px}, {{{{472, 134}, format_text("(%f,%f)", px, py)}, {{424, 166}, format_text("k=%f", k)}}}};
+}
+
+// 5: two points given; a second point straight above the first moves right.
+LineGivens two_points() {
+  const float x1 = draw_value(4, -1.5f);
+  const float y1 = draw_value(10, -3.5f);
+  float x2 = draw_value(4, -1.5f);
+  const float y2 = draw_value(10, -2.5f);
+  if (std::fabs(x1 - x2) < 0.001f) x2 = x1 + 2.5f;
+  const float k = (y2 - y1) / (x2 - x1);
+  return {{k, y1 - k * x1}, {{{{56, 312}, format_text("(%f,%f) (%f,%f)", x1, y1, x2, y2)}, {}}}};
+}
+
+constexpr Label slope_intercept_labels[] = {
+    {19, 2, "斜率"_gb}, {19, 10, "截距"_gb}, {19, 19, "则直线方程为："_gb}};
+constexpr Label point_slope_labels[] = {
+    {8, 23, "已知直线过点："_gb}, {10, 24, "斜率"_gb}, {19, 2, "这个函数为：（ｋｘ＋ｂ的形式）"_gb}};
+constexpr Label two_points_labels[] = {
+    {14, 25, "输入近似值到０．０１"_gb}, {19, 2, "过"_gb}, {21, 2, "的直线为："_gb}};
+
+constexpr LineQuestion slope_intercept_question{
+    slope_intercept_labels, {80, 330}, {100, 330}, 22, {140, 360}, "", slope_and_intercept};
+constexpr LineQuestion point_slope_question{
+    point_slope_labels, {40, 344}, {64, 344}, 23, {134, 376}, y_equals, point_and_slope};
+constexpr LineQuestion two_points_question{
+    two_points_labels, {112, 344}, {136, 344}, 23, {136, 376}, y_equals, two_points};
+
+class LineQuestionBody final : public ExerciseBody {
+ public:
+  explicit LineQuestionBody(const LineQuestion& question)
+      : question_(question), field_(question.field.x, question.field.y, kx_field_len) {}
+
+  void draw_numbers(int) override {
+    givens_ = question_.draw();
+    expected_ = format_line(question_.prefix, givens_.line.k, givens_.line.b);
+  }
+
+  bool ask(const ExercisePanels&) override {
+    draw_labels(question_.labels);
+    for (const PlacedText& given : givens_.texts)
+      if (given.at.x != no_text.x) draw_text(given.at, given.text.data());
+    draw_text(question_.y_label, y_equals);
+    char retry = 'n';
+    int parts = 0;
+    return ask_line(field_, givens_.line, reveal_at(question_.reveal_row, question_.reveal, expected_), retry,
+                    parts);
+  }
+
+  std::span<const Line> lines_after_answer() const override { return {&givens_.line, 1}; }
+
+ private:
+  const LineQuestion& question_;
+  AnswerField field_;
+  LineGivens givens_{};
+  Text expected_{};
+};
+
+// ---- exercise 2: slope and intercept read from the drawn line ----
+
+constexpr Label figure_label[] = {{19, 2, "已知直线如图："_gb}};
+constexpr Label slope_intercept_fields_labels[] = {
+    {21, 2, "斜率ｋ＝"_gb}, {21, 16, "截距ｂ＝"_gb}, {14, 25, "输入近似值精确到０．０１"_gb, hint_colour}};
+constexpr int read_off_reveal_row = 23;
+constexpr Point read_off_reveal{144, 372};
+constexpr Point second_value_reveal{240, 372};  // the b text beside the k text
+constexpr float zero_limit = 0.001f;
+
+class ReadOffBody final : public ExerciseBody {
+ public:
+  void draw_numbers(int) override {
+    line_.k = draw_value(6, -3);
+    line_.b = draw_value(10, -5);
+    k_text_ = format_text("k=%f", line_.k);
+    b_text_ = format_text("b=%f", line_.b);
+  }
+
+  bool ask(const ExercisePanels& panels) override {
+    draw_labels(figure_label);
+    draw_lines(panels, {&line_, 1});
+    draw_labels(slope_intercept_fields_labels);
+    int parts = 0;
+    char slope_retry = 'n', intercept_retry = 'n';
+    const Reveal slope_reveal = reveal_at(read_off_reveal_row, read_off_reveal, k_text_);
+    answer_sequence({.fields = {&slope_, 1}, .judge = judge_values({line_.k}, usual_tolerance),
+                     .reveal = slope_reveal},
+                    slope_retry, parts);
+    answer_sequence({.fields = {&intercept_, 1},
+                     .judge = judge_values({line_.b}, usual_tolerance),
+                     .reveal = reveal_at(read_off_reveal_row, read_off_reveal, b_text_),
+                     .after_read = [&] { erase_feedback(slope_reveal); }},
+                    intercept_retry, parts);
+    // A horizontal line or one through the origin: the whole answer is shown.
+    if (std::fabs(line_.k) < zero_limit || std::fabs(line_.b) < zero_limit) {
+      draw_text(read_off_reveal, b_text_.data(), getbkcolor());
+      draw_reveal(reveal_at(read_off_reveal_row, read_off_reveal, k_text_));
+      draw_text(second_value_reveal, b_text_.data());
+    }
+    return parts == 2;
+  }
+
+  // The line is on the page before the question.
+  std::span<const Line> lines_after_answer() const override { return {}; }
+
+ private:
+  AnswerField slope_{104, 342, 10};
+  AnswerField intercept_{328, 342, 10};
+  Line line_{};
+  Text k_text_{}, b_text_{};
+};
+
+// ---- exercise 3: how two lines lie, and where they intersect ----
+
+enum Relation : char { intersecting = '1', coinciding = '2', parallel = '3' };
+
+constexpr Label relation_labels[] = {
+    {19, 2, "其位置关系，选择１，２，３"_gb}, {21, 2, "１）相交２）重合３）平行"_gb}};
+constexpr Label intersection_label[] = {{19, 2, "二直线交点为："_gb}};
+constexpr Point line_texts[] = {{436, 134}, {436, 166}};
+constexpr Point x_label{32, 328}, y_label{128, 328};
+constexpr int no_correction_reveal_row = 23;
+constexpr Point no_correction_reveal{136, 376};
+// Every fifth problem shows one line twice; every third (not fifth) two
+// lines through the same point of the x axis.
+constexpr int same_line_every = 5, same_root_every = 3;
+
+class TwoLinesBody final : public ExerciseBody {
+ public:
+  void draw_numbers(int problem_number) override {
+    Line& first = lines_[0];
+    Line& second = lines_[1];
+    first.k = draw_value(4, 0);
+    first.b = draw_value(10, -5.5f);
+    if (problem_number % same_line_every == 0) {
+      second = first;
+    } else if (problem_number % same_root_every == 0) {
+      second.k = draw_value(4, 0);
+      second.b = std::fabs(first.k) < zero_limit ? draw_value(10, -5.5f) : second.k * first.b / first.k;
+    } else {
+      second.k = draw_value(4, 0);
+      second.b = draw_value(10, -5.5f);
+    }
+    texts_[0] = format_line("1) y=", first.k, first.b);
+    texts_[1] = format_line("2) y=", second.k, second.b);
+    if (std::fabs(first.k - second.k) < zero_limit && std::fabs(first.b - second.b) < zero_limit)
+      relation_ = coinciding;
+    else
+      relation_ = first.k == second.k ? parallel : intersecting;
+  }
+
+  bool ask(const ExercisePanels&) override {
+    draw_text(line_texts[0], texts_[0].data());
+    draw_text(line_texts[1], texts_[1].data());
+    draw_labels(relation_labels);
+    const Reveal relation_reveal =
+        reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", relation_));
+    char retry = 'n';
+    int scratch = 0;
+    const bool right = answer_sequence({.fields = {&relation_field_, 1}, .judge = judge_choice(relation_),
+                                        .reveal = relation_reveal, .offers_correction = false,
+                                        .marks_wrong = true},
+                                       retry, scratch);
+    if (relation_ != intersecting) return right;  // the digit alone counts
+    erase_labels(relation_labels);
+    erase_feedback(relation_reveal);
+    relation_field_.clear();
+    return ask_intersection();
+  }
+
+  std::span<const Line> lines_after_answer() const override { return lines_; }
+
+ private:
+  bool ask_intersection() {
+    const Line& first = lines_[0];
+    const Line& second = lines_[1];
+    const float x = (second.b - first.b) / (first.k - second.k);
+    const float y = (second.b - first.b) * first.k / (first.k - second.k) + first.b;
+    draw_labels(intersection_label);
+    draw_text(x_label, "x=");
+    draw_text(y_label, y_equals);
+    char retry = 'n';
+    int scratch = 0;
+    return answer_sequence({.fields = point_fields_, .judge = judge_values({x, y}, point_tolerance),
+                            .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal,
+                                                format_text("(%f,%f)", x, y)),
+                            .offers_correction = false, .marks_wrong = true},
+                           retry, scratch);
+  }
+
+  AnswerField relation_field_{264, 344, 0};
+  std::array<AnswerField, 2> point_fields_{AnswerField{56, 328, 12}, AnswerField{152, 328, 12}};
+  std::array<Line, 2> lines_{};
+  std::array<Text, 2> texts_{};
+  char relation_ = intersecting;
+};
+
+// ---- exercise 6: the quadrants a line passes through ----
+
+// A set of quadrants to choose and the signs of k and b for which it is the
+// set the line passes through; a b sign of 0 (a line through the origin)
+// never comes.
+struct QuadrantChoice {
+  const char* text;
+  int k_sign, b_sign;
+};
+constexpr QuadrantChoice quadrant_choices[] = {
+    {"（１）２，３，４"_gb, -1, -1}, {"（２）２，４"_gb, -1, 0},      {"（３）１，２，４"_gb, -1, 1},
+    {"（４）１，３，４"_gb, 1, -1},  {"（５）１，３"_gb, 1, 0},       {"（６）１，２，３"_gb, 1, 1},
+};
+constexpr int first_choice_row = 11, choice_col = 28;
+constexpr Label quadrant_labels[] = {{9, 28, "所在象限："_gb}, {20, 2, "请选择（１－６）："_gb}};
+constexpr Point equation_at{452, 130};
+
+int sign(float v) { return (v > 0) - (v < 0); }
+
+class QuadrantsBody final : public ExerciseBody {
+ public:
+  void draw_numbers(int) override {
+    line_.k = draw_value(4, -2.5f);
+    line_.b = draw_value(10, -3.5f);
+    equation_ = format_line(y_equals, line_.k, line_.b);
+    expected_ = quadrant_choice(line_);
+  }
+
+  bool ask(const ExercisePanels&) override {
+    draw_text(equation_at, equation_.data());
+    draw_labels(quadrant_labels);
+    int row = first_choice_row;
+    for (const QuadrantChoice& choice : quadrant_choices) draw_hanzi(row++, choice_col, text_colour, choice.text);
+    char retry = 'n';
+    int counted = 0;
+    return answer_sequence({.fields = {&choice_field_, 1}, .judge = judge_choice(expected_),
+                            .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal,
+                                                format_text("%c", expected_)),
+                            .offers_correction = false},
+                           retry, counted);
+  }
+
+  std::span<const Line> lines_after_answer() const override { return {&line_, 1}; }
+
+  // The digit of the choice that fits the signs of k and b.
+  static char quadrant_choice(Line l) {
+    char digit = '1';
+    for (const QuadrantChoice& choice : quadrant_choices) {
+      if (choice.k_sign == sign(l.k) && choice.b_sign == sign(l.b)) return digit;
+      ++digit;
+    }
+    return '0';
+  }
+
+ private:
+  AnswerField choice_field_{176, 328, 2};
+  Line line_{};
+  Text equation_{};
+  char expected_ = '1';
+};
+
+// ---- exercise 7: the lines symmetric to a given line ----
+
+// A part of the question: the prompt and the symmetric line's slope and
+// constant as multiples of the given line's.
+struct SymmetryPart {
+  const char* prompt;
+  float k_factor, b_factor;
+};
+constexpr std::array<SymmetryPart, 3> symmetry_parts = {{
+    {"１）关于原点对称的直线："_gb, 1, -1},
+    {"２）关于Ｘ轴对称的直线："_gb, -1, -1},
+    {"３）关于Ｙ轴对称的直线："_gb, -1, 1},
+}};
+constexpr int prompt_row = 19, prompt_col = 2;
+constexpr Label given_line_label[] = {{9, 29, "已知直线方程为："_gb}};
+constexpr Point given_line_at{464, 168};
+constexpr Point symmetric_y_label{40, 344};
+constexpr int symmetric_reveal_row = 23;
+constexpr Point symmetric_reveal{134, 376};
+
+class SymmetryBody final : public ExerciseBody {
+ public:
+  void draw_numbers(int) override {
+    line_.k = draw_value(4, -4.5f);
+    line_.b = draw_value(10, -2.5f);
+    given_text_ = format_line(y_equals, line_.k, line_.b);
+    for (std::size_t i = 0; i < symmetry_parts.size(); ++i) {
+      expected_[i] = {symmetry_parts[i].k_factor * line_.k, symmetry_parts[i].b_factor * line_.b};
+      expected_texts_[i] = format_line(y_equals, expected_[i].k, expected_[i].b);
+    }
+  }
+
+  bool ask(const ExercisePanels&) override {
+    draw_labels(given_line_label);
+    draw_text(given_line_at, given_text_.data());
+    draw_text(symmetric_y_label, y_equals);
+    int parts = 0;
+    for (std::size_t i = 0; i < symmetry_parts.size(); ++i) ask_part(i, parts);
+    return parts == static_cast<int>(symmetry_parts.size());
+  }
+
+  std::span<const Line> lines_after_answer() const override { return {&line_, 1}; }
+
+ private:
+  Reveal part_reveal(std::size_t i) const {
+    return reveal_at(symmetric_reveal_row, symmetric_reveal, expected_texts_[i]);
+  }
+
+  // Part i; from the second on, the previous part's prompt gives way and
+  // its feedback stays until this part's answer is typed.
+  void ask_part(std::size_t i, int& parts) {
+    std::function<void()> erase_previous;
+    if (i > 0) {
+      draw_hanzi(prompt_row, prompt_col, getbkcolor(), symmetry_parts[i - 1].prompt);
+      field_.clear();
+      erase_previous = [previous = part_reveal(i - 1)] { erase_feedback(previous); };
+    }
+    draw_hanzi(prompt_row, prompt_col, text_colour, symmetry_parts[i].prompt);
+    char retry = 'n';
+    ask_line(field_, expected_[i], part_reveal(i), retry, parts, std::move(erase_previous));
+  }
+
+  AnswerField field_{64, 344, kx_field_len};
+  Line line_{};
+  Text given_text_{};
+  std::array<Line, 3> expected_{};
+  std::array<Text, 3> expected_texts_{};
+};
+
+// ---- the menu ----
+
+// The seven exercises in menu order.
+constexpr LinearExercise linear_exercises[] = {
+    line_from_slope_intercept, slope_intercept_from_graph, two_lines_relation, line_from_point_slope,
+    line_from_two_points,      line_quadrants,             symmetric_lines,
+};
+constexpr int linear_exercise_count = 7;
+
+// Menu item n (1-7): exercise n as a run of problems with a score.
 template <int n>
 void exercise_from_menu(const ExercisePanels& panels, ItemList items) {
   char leave = 'n';
-  if (const LinearExercise exercise = linear_exercises[n - 1]) exercise(panels, items, run_mode, leave);
+  linear_exercises[n - 1](panels, items, run_mode, leave);
 }
 
 // Menu items 1 to 8, in order.
 constexpr UnitActivity linear_activities[] = {
     exercise_from_menu<1>, exercise_from_menu<2>, exercise_from_menu<3>, exercise_from_menu<4>,
     exercise_from_menu<5>, exercise_from_menu<6>, exercise_from_menu<7>,
-    nullptr,  // linear_mixed_practice
+    [](const ExercisePanels&, ItemList) { linear_mixed_practice(); },
 };
 
 }  // namespace
+
+void line_from_slope_intercept(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
+  run_exercise_of<LineQuestionBody>(1, panels, items, mode, leave, slope_intercept_question);
+}
+
+void slope_intercept_from_graph(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
+  run_exercise_of<ReadOffBody>(2, panels, items, mode, leave);
+}
+
+void two_lines_relation(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
+  run_exercise_of<TwoLinesBody>(3, panels, items, mode, leave);
+}
+
+void line_from_point_slope(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
+  run_exercise_of<LineQuestionBody>(4, panels, items, mode, leave, point_slope_question);
+}
+
+void line_from_two_points(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
+  run_exercise_of<LineQuestionBody>(5, panels, items, mode, leave, two_points_question);
+}
+
+void line_quadrants(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
+  run_exercise_of<QuadrantsBody>(6, panels, items, mode, leave);
+}
+
+void symmetric_lines(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
+  run_exercise_of<SymmetryBody>(7, panels, items, mode, leave);
+}
+
+void linear_mixed_practice() {
+  char leave = 'n';
+  while (leave != 'y') {
+    std::srand(static_cast<unsigned>(time_seconds()));
+    const int n = std::rand() % linear_exercise_count + 1;
+    linear_exercises[n - 1](screen_layout.exercise_panels, linear_items, single_mode, leave);
+  }
+}
 
 void linear_unit(const MainCaptions& captions, const FunctionTable& functions, int unit) {
   run_unit_menu(captions, functions, unit, linear_items, linear_activities);

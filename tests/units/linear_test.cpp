@@ -1,0 +1,710 @@
+// The linear-function unit: its seven exercises run headless with a fixed
+// clock, the answers typed as a pupil would, the screen checked.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "font8x8.h"
+#include "gb2312.h"
+#include "graphing.h"
+#include "linear_internal.h"
+#include "platform.h"
+#include "screen.h"
+#include "units.h"
+
+namespace {
+
+constexpr int blue = 1, yellow = 14, white = 15;
+constexpr long first_clock = 1000;
+
+// ---- the problems as the program makes them from the clock ----
+
+float draw(int count, float offset) { return static_cast<float>(std::rand() % count) + offset; }
+
+std::string printed(const char* format, auto... values) {
+  char text[96];
+  std::snprintf(text, sizeof text, format, values...);
+  return text;
+}
+// The program's way of writing a line: "%fx%f", or "%fx+%f" for b >= 0.
+std::string line_text(const char* prefix, float k, float b) {
+  return printed(b < 0 ? "%s%fx%f" : "%s%fx+%f", prefix, k == 0 ? 0.0f : k, b == 0 ? 0.0f : b);
+}
+// The pupil's way of writing it, or a number.
+std::string typed_line(float k, float b) { return printed("%.4fx%+.4f", k, b); }
+std::string typed_number(float v) { return printed("%.4f", v); }
+
+// What to type for a problem and what the program shows for it.
+struct Answers {
+  std::vector<std::string> right;  // one text per answer, each ended with Enter
+  std::vector<std::string> wrong;  // a wrong text for each answer
+  int reveal_row = 0;              // the last answer's reveal after wrong ones
+  int reveal_x = 0, reveal_y = 0;
+  std::string reveal;
+  std::vector<Line> lines;  // drawn on the graph
+  bool plain = true;        // no special case of the exercise
+};
+
+Answers slope_intercept_answers(long clock) {
+  std::srand(static_cast<unsigned>(clock));
+  const float k = draw(4, -2.5f), b = draw(10, -5.5f);
+  return {{typed_line(k, b)}, {typed_line(k + 1, b)}, 22, 140, 360, line_text("", k, b), {{k, b}}};
+}
+
+Answers read_off_answers(long clock) {
+  std::srand(static_cast<unsigned>(clock));
+  const float k = draw(6, -3), b = draw(10, -5);
+  return {{typed_number(k), typed_number(b)}, {typed_number(k + 1), typed_number(b + 1)}, 23, 144, 372,
+          printed("b=%f", b), {{k, b}}, k != 0 && b != 0};
+}
+
+struct TwoLines {
+  Line first, second;
+  char relation;
+  float x = 0, y = 0;  // where they intersect
+};
+
+TwoLines two_lines_problem(long clock, int problem_number) {
+  std::srand(static_cast<unsigned>(clock));
+  TwoLines p{};
+  p.first.k = draw(4, 0);
+  p.first.b = draw(10, -5.5f);
+  if (problem_number % 5 == 0) {
+    p.second = p.first;
+  } else if (problem_number % 3 == 0) {
+    p.second.k = draw(4, 0);
+    p.second.b = p.first.k == 0 ? draw(10, -5.5f) : p.second.k * p.first.b / p.first.k;
+  } else {
+    p.second.k = draw(4, 0);
+    p.second.b = draw(10, -5.5f);
+  }
+  const bool same_k = p.first.k == p.second.k;
+  p.relation = same_k && p.first.b == p.second.b ? '2' : same_k ? '3' : '1';
+  if (p.relation == '1') {
+    p.x = (p.second.b - p.first.b) / (p.first.k - p.second.k);
+    p.y = (p.second.b - p.first.b) * p.first.k / (p.first.k - p.second.k) + p.first.b;
+  }
+  return p;
+}
+
+std::vector<std::string> two_lines_typed(const TwoLines& p) {
+  std::vector<std::string> typed{std::string(1, p.relation)};
+  if (p.relation == '1') typed.insert(typed.end(), {typed_number(p.x), typed_number(p.y)});
+  return typed;
+}
+
+// Plain: parallel lines, the digit alone answers the problem.
+Answers two_lines_answers(long clock) {
+  const TwoLines p = two_lines_problem(clock, 1);
+  return {two_lines_typed(p), {"1"}, 23, 136, 376, std::string(1, p.relation), {p.first, p.second},
+          p.relation == '3'};
+}
+
+Answers point_slope_answers(long clock) {
+  std::srand(static_cast<unsigned>(clock));
+  const float px = draw(4, -1.5f), py = draw(10, -5.5f), k = draw(4, -2.5f);
+  const float b = py - k * px;
+  return {{typed_line(k, b)}, {typed_line(k, b + 0.05f)}, 23, 134, 376, line_text("y=", k, b), {{k, b}}};
+}
+
+Answers two_points_answers(long clock) {
+  std::srand(static_cast<unsigned>(clock));
+  const float x1 = draw(4, -1.5f), y1 = draw(10, -3.5f);
+  float x2 = draw(4, -1.5f);
+  const float y2 = draw(10, -2.5f);
+  if (x1 == x2) x2 = x1 + 2.5f;
+  const float k = (y2 - y1) / (x2 - x1), b = y1 - k * x1;
+  return {{typed_line(k, b)}, {typed_line(k, b + 1)}, 23,       136,
+          376,                 line_text("y=", k, b),    {{k, b}}, std::fabs(b) < 4 && std::fabs(k) < 4};
+}
+
+char quadrant_digit(float k, float b) { return k < 0 ? (b < 0 ? '1' : '3') : (b < 0 ? '4' : '6'); }
+
+Answers quadrants_answers(long clock) {
+  std::srand(static_cast<unsigned>(clock));
+  const float k = draw(4, -2.5f), b = draw(10, -3.5f);
+  const char digit = quadrant_digit(k, b);
+  return {{std::string(1, digit)}, {"2"}, 23, 136, 376, std::string(1, digit), {{k, b}}};
+}
+
+Answers symmetry_answers(long clock) {
+  std::srand(static_cast<unsigned>(clock));
+  const float k = draw(4, -4.5f), b = draw(10, -2.5f);
+  return {{typed_line(k, -b), typed_line(-k, -b), typed_line(-k, b)},
+          {typed_line(k, b), typed_line(k, b), typed_line(k, b)},
+          23,
+          134,
+          376,
+          line_text("y=", -k, b),
+          {{k, b}}};
+}
+
+struct ExerciseCase {
+  const char* name;
+  int number;  // the menu item, and the exercise's title
+  LinearExercise run;
+  int score_row;
+  bool score_redrawn;
+  bool offers_correction;
+  Answers (*answers)(long clock);
+};
+
+void PrintTo(const ExerciseCase& c, std::ostream* out) { *out << c.name; }
+
+const ExerciseCase exercise_cases[] = {
+    {"SlopeIntercept", 1, line_from_slope_intercept, 8, true, true, slope_intercept_answers},
+    {"ReadOff", 2, slope_intercept_from_graph, 8, true, true, read_off_answers},
+    {"TwoLines", 3, two_lines_relation, 6, false, false, two_lines_answers},
+    {"PointSlope", 4, line_from_point_slope, 6, false, true, point_slope_answers},
+    {"TwoPoints", 5, line_from_two_points, 8, true, true, two_points_answers},
+    {"Quadrants", 6, line_quadrants, 6, false, false, quadrants_answers},
+    {"Symmetric", 7, symmetric_lines, 7, true, true, symmetry_answers},
+};
+
+constexpr const char* titles[] = {"练习一"_gb, "练习二"_gb, "练习三"_gb, "练习四"_gb,
+                                  "练习五"_gb, "练习六"_gb, "练习七"_gb};
+
+// The first clock from first_clock on for which the predicate holds.
+long clock_where(const std::function<bool(long)>& holds) {
+  for (long clock = first_clock;; ++clock)
+    if (holds(clock)) return clock;
+}
+
+// ---- the screen ----
+
+int text8_ink(const char* text) {
+  int ink = 0;
+  for (const char* c = text; *c; ++c)
+    for (std::uint8_t row : font8x8_glyphs[static_cast<unsigned char>(*c) - font8x8_first])
+      ink += __builtin_popcount(row);
+  return ink;
+}
+
+// The 8x8 text at (x, y) in the colour, and nothing else of that colour in
+// its cells: no earlier text left under it.
+::testing::AssertionResult shows_exactly(int x, int y, int colour, const std::string& text) {
+  if (auto r = text8_at(x, y, colour, text.c_str()); !r) return r << " (text " << text << ")";
+  const int width = 8 * static_cast<int>(text.size());
+  const int found = count_colour(x, y, x + width - 1, y + 7, colour);
+  if (found != text8_ink(text.c_str()))
+    return ::testing::AssertionFailure() << "the cells of " << text << " at (" << x << ", " << y << ") hold "
+                                         << found - text8_ink(text.c_str()) << " more pixels of colour " << colour;
+  return ::testing::AssertionSuccess();
+}
+
+// The line y = kx + b is drawn in white in the graph viewport: every pixel
+// column whose point of the line lies inside, away from the axes, has a
+// white pixel there.
+::testing::AssertionResult line_on_screen(Line l) {
+  const Rect g = graph_viewport(screen_layout.exercise_panels);
+  const int w = g.right - g.left, h = g.bottom - g.top, ox = w / 2, oy = h / 2;
+  constexpr int axis_margin = 6, slack = 2;
+  int checked = 0;
+  for (int px = 1; px < w - 1; ++px) {
+    if (std::abs(px - ox) < axis_margin) continue;
+    const double x = (px + 0.5 - ox) * 10.0 / w;
+    const int py = static_cast<int>(oy - h * (l.k * x + l.b) / 10.0);
+    if (py < slack || py > h - slack || std::abs(py - oy) < axis_margin) continue;
+    bool found = false;
+    for (int dy = -slack; dy <= slack && !found; ++dy) found = screen_pixel(g.left + px, g.top + py + dy) == white;
+    if (!found)
+      return ::testing::AssertionFailure() << "y=" << l.k << "x+" << l.b << " missing at graph pixel (" << px << ", "
+                                           << py << ")";
+    ++checked;
+  }
+  if (checked < 10) return ::testing::AssertionFailure() << "too little of the line inside the graph";
+  return ::testing::AssertionSuccess();
+}
+
+// The counters' cells are blank (single mode).
+::testing::AssertionResult no_counters(int score_row) {
+  if (auto r = only_colour(512, 80, 575, 95, blue); !r) return r << " (problem number)";
+  if (auto r = only_colour(512, 16 * score_row, 575, 16 * score_row + 15, blue); !r) return r << " (score)";
+  return ::testing::AssertionSuccess();
+}
+
+class LinearTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    fill_function_table();
+    compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
+  }
+
+  void type_texts(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+      backend->type_text(text);
+      backend->type("Enter");
+    }
+  }
+  // Wrong answers, each declined (n) where a correction is offered.
+  void type_declined(const ExerciseCase& c, const Answers& a) {
+    for (const std::string& text : a.wrong) {
+      type_texts({text});
+      if (c.offers_correction) backend->type("n");
+    }
+  }
+
+  // Runs f; false when the key script ran out first (the screen then shows
+  // the wait that found no key).
+  static bool runs_through(const std::function<void()>& f) {
+    try {
+      f();
+      return true;
+    } catch (const InputEnded& ended) {
+      EXPECT_EQ(ended.reason, InputEnded::Reason::out_of_keys);
+      return false;
+    }
+  }
+  bool run(LinearExercise exercise, char mode = run_mode) {
+    leave = 'n';
+    return runs_through([&] { exercise(screen_layout.exercise_panels, linear_items, mode, leave); });
+  }
+  bool run_unit() {
+    return runs_through([] { linear_unit(main_captions, function_table, 0); });
+  }
+
+  // The counters of a run: "第　  题" with the number and "对　  题" with the count.
+  static void expect_counters(const ExerciseCase& c, int problem_number, int right_count) {
+    EXPECT_TRUE(hanzi_at(5, 32, yellow, "第　  题"_gb));
+    EXPECT_TRUE(hanzi_at(c.score_row, 32, yellow, "对　  题"_gb));
+    EXPECT_TRUE(shows_exactly(540, 86, white, std::to_string(problem_number)));
+    EXPECT_TRUE(shows_exactly(540, 16 * c.score_row + 6, white, std::to_string(right_count)));
+  }
+
+  char leave = 'n';
+};
+
+class ExerciseTest : public LinearTest, public ::testing::WithParamInterface<ExerciseCase> {
+ protected:
+  const ExerciseCase& exercise() const { return GetParam(); }
+  Answers plain_problem() {
+    const long clock = clock_where([this](long t) { return exercise().answers(t).plain; });
+    backend->set_clock(clock);
+    return exercise().answers(clock);
+  }
+};
+
+}  // namespace
+
+// ---- every exercise ----
+
+TEST_P(ExerciseTest, RightFirstAnswerCountsAndTheLineIsDrawn) {
+  const Answers a = plain_problem();
+  type_texts(a.right);
+  EXPECT_FALSE(run(exercise().run));  // at the final wait
+  EXPECT_TRUE(hanzi_at(1, 16, yellow, titles[exercise().number - 1]));
+  EXPECT_TRUE(hanzi_at(3, 12, yellow, linear_items[static_cast<std::size_t>(exercise().number)]));
+  EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
+  EXPECT_TRUE(hanzi_at(24, 28, yellow, "ＥＳＣ返回，其它键继续！"_gb));
+  EXPECT_TRUE(only_colour(32, 368, 127, 383, blue));  // no reveal
+  for (const Line& l : a.lines) EXPECT_TRUE(line_on_screen(l));
+  expect_counters(exercise(), 1, exercise().score_redrawn ? 1 : 0);
+
+  type_texts(a.right);
+  backend->type("Space");
+  EXPECT_FALSE(run(exercise().run));  // at the second problem's first wait
+  expect_counters(exercise(), 2, 1);
+  EXPECT_TRUE(only_colour(512, 304, 575, 319, blue));  // a fresh page
+}
+
+// The exercises that offer a correction after a wrong answer.
+class CorrectingExerciseTest : public ExerciseTest {};
+
+TEST_P(CorrectingExerciseTest, ACorrectedAnswerIsRightButDoesNotCount) {
+  const Answers a = plain_problem();
+  type_texts({a.wrong[0]});
+  backend->type("y");
+  type_texts(a.right);
+  EXPECT_FALSE(run(exercise().run));
+  EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
+  EXPECT_TRUE(only_colour(496, 336, 636, 356, blue));  // the retry question is gone
+  expect_counters(exercise(), 1, 0);
+
+  type_texts({a.wrong[0]});
+  backend->type("y");
+  type_texts(a.right);
+  backend->type("Space");
+  EXPECT_FALSE(run(exercise().run));
+  expect_counters(exercise(), 2, 0);
+}
+
+TEST_P(ExerciseTest, AWrongAnswerRevealsTheRightOne) {
+  const Answers a = plain_problem();
+  type_declined(exercise(), a);
+  EXPECT_FALSE(run(exercise().run));
+  EXPECT_TRUE(hanzi_at(a.reveal_row, 2, yellow, "正确答案为："_gb));
+  EXPECT_TRUE(shows_exactly(a.reveal_x, a.reveal_y, white, a.reveal));
+  EXPECT_TRUE(only_colour(496, 336, 636, 356, blue));  // no retry question
+  for (const Line& l : a.lines) EXPECT_TRUE(line_on_screen(l));
+  expect_counters(exercise(), 1, 0);
+
+  type_declined(exercise(), a);
+  backend->type("Space");
+  EXPECT_FALSE(run(exercise().run));
+  expect_counters(exercise(), 2, 0);
+}
+
+TEST_P(ExerciseTest, SingleModeShowsNoCountersAndEndsAfterOneProblem) {
+  const Answers a = plain_problem();
+  type_texts(a.right);
+  backend->type("Space");
+  EXPECT_TRUE(run(exercise().run, single_mode));
+  EXPECT_EQ(leave, 'n');
+  EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
+  EXPECT_TRUE(no_counters(exercise().score_row));
+
+  type_texts(a.right);
+  backend->type("Esc");
+  EXPECT_TRUE(run(exercise().run, single_mode));
+  EXPECT_EQ(leave, 'y');
+}
+
+TEST_P(ExerciseTest, TheMenuStartsItAndEscReturnsToTheMenu) {
+  const Answers a = plain_problem();
+  backend->type(std::to_string(exercise().number));
+  EXPECT_FALSE(run_unit());  // at the exercise's first wait
+  EXPECT_TRUE(hanzi_at(1, 16, yellow, titles[exercise().number - 1]));
+  expect_counters(exercise(), 1, 0);
+
+  backend->type(std::to_string(exercise().number));
+  type_texts(a.right);
+  backend->type("Esc");
+  EXPECT_FALSE(run_unit());  // back at the redrawn unit menu
+  EXPECT_TRUE(hanzi_at_pixel(433, 64, yellow, "一次函数练习"_gb));
+  EXPECT_TRUE(only_colour(512, 304, 575, 319, blue));
+}
+
+std::vector<ExerciseCase> correcting_cases() {
+  std::vector<ExerciseCase> cases;
+  for (const ExerciseCase& c : exercise_cases)
+    if (c.offers_correction) cases.push_back(c);
+  return cases;
+}
+
+const auto case_name = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Linear, ExerciseTest, ::testing::ValuesIn(exercise_cases), case_name);
+INSTANTIATE_TEST_SUITE_P(Linear, CorrectingExerciseTest, ::testing::ValuesIn(correcting_cases()), case_name);
+
+// ---- the unit menu and the mixed practice ----
+
+TEST_F(LinearTest, NineAndEscLeaveTheUnit) {
+  for (const char* key : {"9", "Esc"}) {
+    backend->type(key);
+    EXPECT_TRUE(run_unit()) << key;
+  }
+}
+
+TEST_F(LinearTest, MixedPracticeServesSingleProblemsUntilEsc) {
+  // Two clocks that choose different exercises; the clock moves on while the
+  // pupil looks at the first problem's end.
+  const auto chosen = [](long clock) {
+    std::srand(static_cast<unsigned>(clock));
+    return std::rand() % 7 + 1;
+  };
+  const long first = first_clock;
+  const long second = clock_where([&](long t) { return chosen(t) != chosen(first); });
+  const ExerciseCase& a = exercise_cases[chosen(first) - 1];
+  const ExerciseCase& b = exercise_cases[chosen(second) - 1];
+  SCOPED_TRACE(std::string(a.name) + " then " + b.name);
+
+  backend->set_clock(first);
+  type_texts(a.answers(first).right);
+  const int final_wait = static_cast<int>(backend->keys_left()) + 1;
+  backend->type("Space");
+  type_texts(b.answers(second).right);
+  int waits = 0;
+  backend->on_wait = [&](HeadlessBackend::Wait) {
+    if (++waits == final_wait) backend->set_clock(second);
+  };
+  EXPECT_FALSE(runs_through(linear_mixed_practice));  // at the second problem's end
+  EXPECT_TRUE(hanzi_at(1, 16, yellow, titles[b.number - 1]));
+  EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
+  EXPECT_TRUE(no_counters(b.score_row));
+
+  backend->on_wait = nullptr;
+  backend->set_clock(first);
+  backend->type("8");
+  type_texts(a.answers(first).right);
+  backend->type("Esc");
+  EXPECT_FALSE(run_unit());  // Esc went back to the unit menu
+  EXPECT_TRUE(hanzi_at_pixel(433, 64, yellow, "一次函数练习"_gb));
+}
+
+// ---- exercise 2: the whole answer for a horizontal line or one through 0 ----
+
+TEST_F(LinearTest, ReadOffShowsTheWholeAnswerForAZeroSlopeOrIntercept) {
+  struct Case {
+    const char* name;
+    bool (*wanted)(float k, float b);
+  };
+  const Case cases[] = {{"k = 0", [](float k, float) { return k == 0; }},
+                        {"b = 0", [](float k, float b) { return k != 0 && b == 0; }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const long clock = clock_where([&](long t) {
+      std::srand(static_cast<unsigned>(t));
+      const float k = draw(6, -3);
+      return c.wanted(k, draw(10, -5));
+    });
+    backend->set_clock(clock);
+    std::srand(static_cast<unsigned>(clock));
+    const float k = draw(6, -3), b = draw(10, -5);
+    type_texts({typed_number(k), typed_number(b)});
+    EXPECT_FALSE(run(slope_intercept_from_graph));
+    EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
+    EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
+    EXPECT_TRUE(shows_exactly(144, 372, white, printed("k=%f", k)));
+    EXPECT_TRUE(shows_exactly(240, 372, white, printed("b=%f", b)));
+    EXPECT_TRUE(shows_exactly(540, 134, white, "1"));
+  }
+}
+
+TEST_F(LinearTest, ReadOffGoesOnToTheInterceptAfterADeclinedSlope) {
+  const long clock = clock_where([](long t) { return read_off_answers(t).plain; });
+  backend->set_clock(clock);
+  const Answers a = read_off_answers(clock);
+  type_texts({a.wrong[0]});
+  backend->type("n");
+  backend->type_text(a.right[1]);
+  EXPECT_FALSE(run(slope_intercept_from_graph));  // the intercept typed, not yet entered
+  EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));  // the slope's reveal stays meanwhile
+  EXPECT_TRUE(line_on_screen(a.lines[0]));                 // drawn before the question
+
+  type_texts({a.wrong[0]});
+  backend->type("n");
+  type_texts({a.right[1]});
+  EXPECT_FALSE(run(slope_intercept_from_graph));
+  EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
+  EXPECT_TRUE(only_colour(32, 368, 330, 383, blue));  // the slope's reveal is gone
+  EXPECT_TRUE(shows_exactly(540, 134, white, "0"));
+}
+
+// ---- exercise 3: the second line by problem number, the intersection ----
+
+TEST_F(LinearTest, TwoLinesSecondLineFollowsTheProblemNumber) {
+  struct Case {
+    const char* name;
+    int problem_number;
+    bool (*wanted)(const TwoLines& first);  // on problem 1's numbers
+  };
+  const Case cases[] = {
+      {"5: the same line twice", 5, [](const TwoLines&) { return true; }},
+      {"10: the same line twice", 10, [](const TwoLines&) { return true; }},
+      {"3: through the same root", 3, [](const TwoLines& p) { return p.first.k != 0 && p.second.k != 0; }},
+      {"3: k1 = 0, b2 drawn", 3, [](const TwoLines& p) { return p.first.k == 0; }},
+      {"6: k2 = 0 makes the x axis", 6,
+       [](const TwoLines& p) { return p.first.k != 0 && p.second.k == 0 && p.first.b < 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const long clock = clock_where([&](long t) { return c.wanted(two_lines_problem(t, 3)); });
+    backend->set_clock(clock);
+    for (int n = 1; n < c.problem_number; ++n) {
+      type_texts(two_lines_typed(two_lines_problem(clock, n)));
+      backend->type("Space");
+    }
+    const TwoLines p = two_lines_problem(clock, c.problem_number);
+    if (c.problem_number % 5 == 0) {
+      EXPECT_EQ(p.relation, '2');
+    } else if (p.first.k != 0) {
+      EXPECT_FLOAT_EQ(p.second.b * p.first.k, p.first.b * p.second.k);  // the same root
+    }
+    EXPECT_FALSE(run(two_lines_relation));  // at the problem's digit
+    EXPECT_TRUE(shows_exactly(540, 86, white, std::to_string(c.problem_number)));
+    EXPECT_TRUE(shows_exactly(540, 102, white, std::to_string(c.problem_number - 1)));
+    EXPECT_TRUE(shows_exactly(436, 134, white, line_text("1) y=", p.first.k, p.first.b)));
+    EXPECT_TRUE(shows_exactly(436, 166, white, line_text("2) y=", p.second.k, p.second.b)));
+    if (p.second.k == 0 && c.problem_number % 3 == 0 && p.first.k != 0) {
+      EXPECT_TRUE(shows_exactly(436, 166, white, "2) y=0.000000x+0.000000"));  // not +-0.000000
+    }
+  }
+}
+
+TEST_F(LinearTest, TwoLinesIntersectionIsJudgedWithinFiveHundredths) {
+  struct Case {
+    const char* name;
+    std::string digit;
+    float offset;  // added to both coordinates typed
+    bool right;
+  };
+  const Case cases[] = {{"right", "1", 0.04f, true},
+                        {"off by 0.06", "1", 0.06f, false},
+                        {"wrong digit, right point", "3", 0, true},
+                        {"wrong digit, wrong point", "2", -0.06f, false}};
+  const long clock = clock_where([](long t) { return two_lines_problem(t, 1).relation == '1'; });
+  const TwoLines p = two_lines_problem(clock, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend->set_clock(clock);
+    type_texts({c.digit});
+    EXPECT_FALSE(run(two_lines_relation));  // the point is asked, whatever the digit
+    EXPECT_TRUE(hanzi_at(19, 2, yellow, "二直线交点为："_gb));
+    EXPECT_TRUE(text8_at(32, 328, white, "x="));
+    EXPECT_TRUE(text8_at(128, 328, white, "y="));
+    EXPECT_TRUE(only_colour(32, 340, 300, 383, blue));  // the relation's texts and reveal are gone
+
+    const std::vector<std::string> typed{c.digit, typed_number(p.x + c.offset), typed_number(p.y + c.offset)};
+    type_texts(typed);
+    EXPECT_FALSE(run(two_lines_relation));  // the end of problem 1
+    if (c.right) {
+      EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
+    } else {
+      EXPECT_TRUE(hanzi_at(19, 32, yellow, "错误！"_gb));
+      EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
+      EXPECT_TRUE(shows_exactly(136, 376, white, printed("(%f,%f)", p.x, p.y)));
+    }
+    for (const Line& l : {p.first, p.second}) EXPECT_TRUE(line_on_screen(l));
+
+    type_texts(typed);
+    backend->type("Space");
+    EXPECT_FALSE(run(two_lines_relation));  // problem 2 shows the count: the point alone counts
+    EXPECT_TRUE(shows_exactly(540, 102, white, c.right ? "1" : "0"));
+  }
+}
+
+TEST_F(LinearTest, TwoLinesWrongDigitForParallelLinesEndsTheProblem) {
+  const long clock = clock_where([](long t) { return two_lines_problem(t, 1).relation == '3'; });
+  backend->set_clock(clock);
+  backend->type("1 Enter");
+  EXPECT_FALSE(run(two_lines_relation));
+  EXPECT_TRUE(hanzi_at(19, 32, yellow, "错误！"_gb));
+  EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
+  EXPECT_TRUE(shows_exactly(136, 376, white, "3"));
+  EXPECT_TRUE(hanzi_at(24, 28, yellow, "ＥＳＣ返回，其它键继续！"_gb));
+}
+
+// ---- exercise 6: the quadrant table ----
+
+TEST_F(LinearTest, QuadrantsExpectTheSetThatFitsTheSigns) {
+  struct Case {
+    int k_sign, b_sign;
+    const char* typed;
+    char expected;
+    bool right;
+  };
+  const Case cases[] = {
+      {-1, -1, "1", '1', true}, {-1, 1, "3", '3', true},  {1, -1, "4", '4', true}, {1, 1, "6", '6', true},
+      {1, 1, "66", '6', true},  {1, 1, "6x", '6', true},  {1, 1, "06", '6', false}, {-1, 1, "2", '3', false},
+      {1, -1, "5", '4', false},
+  };
+  const auto sign = [](float v) { return v < 0 ? -1 : 1; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("typed ") + c.typed + ", expected " + c.expected);
+    const long clock = clock_where([&](long t) {
+      std::srand(static_cast<unsigned>(t));
+      const float k = draw(4, -2.5f), b = draw(10, -3.5f);
+      return sign(k) == c.k_sign && sign(b) == c.b_sign;
+    });
+    backend->set_clock(clock);
+    type_texts({c.typed});
+    backend->type("Space");
+    EXPECT_FALSE(run(line_quadrants));  // the next problem's screen
+    EXPECT_TRUE(shows_exactly(540, 102, white, c.right ? "1" : "0"));
+
+    const Answers a = quadrants_answers(clock);
+    type_texts({c.typed});
+    EXPECT_FALSE(run(line_quadrants));
+    EXPECT_TRUE(shows_exactly(452, 130, white, line_text("y=", a.lines[0].k, a.lines[0].b)));
+    EXPECT_TRUE(hanzi_at(9, 28, yellow, "所在象限："_gb));
+    EXPECT_TRUE(hanzi_at(11, 28, yellow, "（１）２，３，４"_gb));
+    EXPECT_TRUE(hanzi_at(16, 28, yellow, "（６）１，２，３"_gb));
+    EXPECT_TRUE(hanzi_at(20, 2, yellow, "请选择（１－６）："_gb));
+    if (c.right) {
+      EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
+    } else {
+      EXPECT_TRUE(only_colour(512, 304, 575, 319, blue));  // no "错误！" here
+      EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
+      EXPECT_TRUE(shows_exactly(136, 376, white, std::string(1, c.expected)));
+    }
+  }
+}
+
+// ---- exercise 7: three parts in one field ----
+
+TEST_F(LinearTest, SymmetricLinesFeedbackStaysUntilTheNextPartIsEntered) {
+  const long clock = first_clock;
+  backend->set_clock(clock);
+  const Answers a = symmetry_answers(clock);
+  std::srand(static_cast<unsigned>(clock));
+  const float k = draw(4, -4.5f), b = draw(10, -2.5f);
+  EXPECT_TRUE(k < 0 && b != 0);
+  const std::string origin_text = line_text("y=", k, -b);
+
+  type_texts({a.wrong[0]});
+  backend->type("n");
+  backend->type_text(a.right[1]);
+  EXPECT_FALSE(run(symmetric_lines));  // part 2 typed, not yet entered
+  EXPECT_TRUE(hanzi_at(9, 29, yellow, "已知直线方程为："_gb));
+  EXPECT_TRUE(shows_exactly(464, 168, white, line_text("y=", k, b)));
+  EXPECT_TRUE(hanzi_at(19, 2, yellow, "２）关于Ｘ轴对称的直线："_gb));
+  EXPECT_TRUE(shows_exactly(134, 376, white, origin_text));  // part 1's reveal stays
+  EXPECT_TRUE(text8_at(40, 344, white, "y="));
+
+  type_texts({a.wrong[0]});
+  backend->type("n");
+  type_texts({a.right[1]});
+  EXPECT_FALSE(run(symmetric_lines));  // at part 3
+  EXPECT_TRUE(hanzi_at(19, 2, yellow, "３）关于Ｙ轴对称的直线："_gb));
+  EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));  // part 2's mark
+  EXPECT_TRUE(only_colour(32, 368, 320, 383, blue));  // part 1's reveal is gone
+  EXPECT_TRUE(only_colour(62, 342, 374, 347, blue));  // part 2's answer is cleared,
+  EXPECT_TRUE(only_colour(74, 348, 374, 356, blue));  // only the cursor is in the field
+
+  type_texts({a.wrong[0]});
+  backend->type("n");
+  type_texts({a.right[1], a.right[2]});
+  backend->type("Space");
+  EXPECT_FALSE(run(symmetric_lines));  // a wrong part: the problem does not count
+  EXPECT_TRUE(shows_exactly(540, 118, white, "0"));
+}
+
+TEST_F(LinearTest, SymmetricLinesExpectedTexts) {
+  // y = -2.5x + 1.5: about the origin, the X axis and the Y axis, each
+  // revealed after a wrong part (the run stops at the next part's field).
+  const long clock = clock_where([](long t) {
+    std::srand(static_cast<unsigned>(t));
+    const float k = draw(4, -4.5f);
+    return k == -2.5f && draw(10, -2.5f) == 1.5f;
+  });
+  const struct {
+    const char* keys;
+    const char* revealed;
+  } cases[] = {{"0 Enter n", "y=-2.500000x-1.500000"},
+               {"0 Enter n 0 Enter n", "y=2.500000x-1.500000"},
+               {"0 Enter n 0 Enter n 0 Enter n", "y=2.500000x+1.500000"}};
+  for (const auto& c : cases) {
+    backend->set_clock(clock);
+    backend->type(c.keys);
+    EXPECT_FALSE(run(symmetric_lines));
+    EXPECT_TRUE(shows_exactly(464, 168, white, "y=-2.500000x+1.500000"));
+    EXPECT_TRUE(shows_exactly(134, 376, white, c.revealed));
+  }
+}
+
+// ---- a failed allocation ends the program with status 1 ----
+
+namespace {
+
+struct BodyWithoutMemory : ExerciseBody {
+  explicit BodyWithoutMemory(bool at_entry) {
+    if (at_entry) throw std::bad_alloc();
+  }
+  void draw_numbers(int) override {}
+  bool ask(const ExercisePanels&) override { throw std::bad_alloc(); }
+  std::span<const Line> lines_after_answer() const override { return {}; }
+};
+
+}  // namespace
+
+TEST_F(LinearTest, FailedAllocationEndsWithStatusOneAndAMessage) {
+  for (const bool at_entry : {true, false}) {
+    SCOPED_TRACE(at_entry ? "at entry" : "during a problem");
+    EXPECT_EXIT(run_exercise_of<BodyWithoutMemory>(1, screen_layout.exercise_panels, linear_items, run_mode, leave,
+                                                   at_entry),
+                ::testing::ExitedWithCode(1), "cannot alloc the enough memory!");
+  }
+}
