@@ -66,8 +66,8 @@ void draw_terms(const Comparison& exercise, const ComparisonProblem& problem) {
   }
 }
 
-void compose_screen(const Comparison& exercise, const ComparisonProblem& problem, ItemList items,
-                    int problem_number, int right_count, ShownNumber& right_text) {
+void compose_screen(const Comparison& exercise, const ComparisonProblem& problem, ItemList items, int problem_number,
+                    int right_count, ShownNumber& right_text) {
   compose_page(exercise.curve);
   draw_hanzi(heading_row, heading_col, hanzi_colour, items[0]);
   draw_hanzi(subtitle_row, subtitle_col, hanzi_colour, items[static_cast<std::size_t>(exercise.subtitle_item)]);
@@ -81,6 +81,16 @@ void compose_screen(const Comparison& exercise, const ComparisonProblem& problem
   draw_hanzi(answer_label_row, answer_label_col, hanzi_colour, exercise.choices.answer_label);
 }
 
+// The values of the problem's terms, computed with the unit's curve function
+// and held in single precision.
+std::array<float, 3> comparison_values(const Comparison& exercise, const ComparisonProblem& problem) {
+  const curve_fn f = function_table[static_cast<std::size_t>(exercise.curve)];
+  std::array<float, 3> values{};
+  for (std::size_t i = 0; i < static_cast<std::size_t>(exercise.choices.terms); ++i)
+    values[i] = to_single(f(problem.terms[i].arg, problem.terms[i].base, 0, 0));
+  return values;
+}
+
 }  // namespace
 
 const ChoiceSet two_values{2, 28, two_choices, "答案１－３："_gb, expected_of_two};
@@ -88,14 +98,6 @@ const ChoiceSet three_values{3, 26, three_choices, "答案１－６："_gb, expe
 
 float draw_value(int n, double offset, double divisor) {
   return static_cast<float>(static_cast<double>(std::rand() % n) / divisor + offset);
-}
-
-std::array<float, 3> comparison_values(const Comparison& exercise, const ComparisonProblem& problem) {
-  const curve_fn f = function_table[static_cast<std::size_t>(exercise.curve)];
-  std::array<float, 3> values{};
-  for (std::size_t i = 0; i < static_cast<std::size_t>(exercise.choices.terms); ++i)
-    values[i] = to_single(f(problem.terms[i].arg, problem.terms[i].base, 0, 0));
-  return values;
 }
 
 void run_comparison(const Comparison& exercise, const ExercisePanels& panels, ItemList items) {
@@ -108,8 +110,8 @@ void run_comparison(const Comparison& exercise, const ExercisePanels& panels, It
     std::srand(static_cast<unsigned>(time_seconds()));
     const ComparisonProblem problem = exercise.draw(problem_number);
     const std::array<float, 3> values = comparison_values(exercise, problem);
-    const char expected =
-        exercise.choices.expected(std::span<const float>(values).first(static_cast<std::size_t>(exercise.choices.terms)));
+    const char expected = exercise.choices.expected(
+        std::span<const float>(values).first(static_cast<std::size_t>(exercise.choices.terms)));
     compose_screen(exercise, problem, items, problem_number, right_count, right_text);
 
     char retry = 'n';

@@ -11,8 +11,7 @@ constexpr int exponential_curve = exponential_plot;
 // ---- the demonstration -------------------------------------------------------------
 
 constexpr Text8 formula[] = {
-    {480, 112, "y=a  :(a>0)"},
-    {508, 106, "x"},  // the exponent, raised into the gap after "a"
+    {480, 112, "y=a  :(a>0)"}, {508, 106, "x"},  // the exponent, raised into the gap after "a"
 };
 
 bool accepts_base(float a) { return a > 0.0f; }

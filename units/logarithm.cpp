@@ -21,9 +21,7 @@ constexpr Text8 formula[] = {
 
 constexpr double least_distance_from_one = 0.0001;
 
-bool accepts_base(float a) {
-  return a > 0.0f && std::fabs(static_cast<double>(a) - 1.0) >= least_distance_from_one;
-}
+bool accepts_base(float a) { return a > 0.0f && std::fabs(static_cast<double>(a) - 1.0) >= least_distance_from_one; }
 
 constexpr HanziText growing_texts[] = {
     {2, 12, "对数函数性质"_gb},

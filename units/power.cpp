@@ -17,8 +17,7 @@ constexpr float exponent_bound = 4.0f;
 // ---- the demonstration -------------------------------------------------------------
 
 constexpr Text8 demo_formula[] = {
-    {336, 112, "y=x  :"},
-    {364, 106, "N"},  // the exponent, raised into the gap after "x"
+    {336, 112, "y=x  :"}, {364, 106, "N"},  // the exponent, raised into the gap after "x"
 };
 
 // Both bounds are drawn; N need not be an integer, although the prompt asks

@@ -90,26 +90,26 @@ inline constexpr HanziText any_key_line{24, 20, "任意键继续！"_gb};
 // of texts alone on the whole screen.
 struct SummaryPage {
   bool graph;
-  std::array<double, 3> values;           // coefficient p1 of each curve
-  std::array<Text8, 3> labels;            // in the graph viewport, white
-  std::span<const HanziText> texts;       // yellow
-  Text8 mark;                             // yellow, after the texts; no text: none
+  std::array<double, 3> values;      // coefficient p1 of each curve
+  std::array<Text8, 3> labels;       // in the graph viewport, white
+  std::span<const HanziText> texts;  // yellow
+  Text8 mark;                        // yellow, after the texts; no text: none
 };
 
 // A demonstration: the pupil types a value per row and sees its curve; D
 // overlays on the next row, Z shows the summary pages, any other key starts
 // a fresh screen, Esc returns.
 struct Demonstration {
-  int curve;                        // function_table entry, frame type and plot type
-  std::span<const Text8> formula;   // white
-  HanziText prompt;                 // "请输入...值："
-  const char* label;                // "a=" or "N=" before each row's field
+  int curve;                       // function_table entry, frame type and plot type
+  std::span<const Text8> formula;  // white
+  HanziText prompt;                // "请输入...值："
+  const char* label;               // "a=" or "N=" before each row's field
   int label_x;
   int field_x;
-  bool (*accepts)(float value);     // otherwise two bells and the same row again
-  HanziText key_prompt;             // "按Ｄ叠加，按Ｚ总结，..."
+  bool (*accepts)(float value);  // otherwise two bells and the same row again
+  HanziText key_prompt;          // "按Ｄ叠加，按Ｚ总结，..."
   int cursor_x;
-  bool erases_cursor;               // after a key other than Esc
+  bool erases_cursor;  // after a key other than Esc
   std::span<const SummaryPage> pages;
 };
 
@@ -123,29 +123,29 @@ struct Term {
   float base, arg;
 };
 struct ComparisonProblem {
-  std::array<Term, 3> terms;        // A, B and C
+  std::array<Term, 3> terms;  // A, B and C
   std::array<float, 2> curve_bases;
 };
 
 // Two values (three choices) or three (six orderings).
 struct ChoiceSet {
   int terms;
-  int prompt_col;                   // "请选择：" on row 12
-  std::span<const Text8> choices;   // white
-  const char* answer_label;         // "答案１－３：" at (19, 2)
+  int prompt_col;                  // "请选择：" on row 12
+  std::span<const Text8> choices;  // white
+  const char* answer_label;        // "答案１－３：" at (19, 2)
   char (*expected)(std::span<const float> values);
 };
 extern const ChoiceSet two_values;
 extern const ChoiceSet three_values;
 
 struct Comparison {
-  int curve;                        // function_table entry, frame type and plot type
+  int curve;  // function_table entry, frame type and plot type
   int subtitle_item;
-  int number_row, right_row;        // the counters at (row, 32); numbers 6 pixels lower
-  const char* term_format;          // "%c=..." with the letter, then the shown value
-  bool base_shown_small;            // the base (else the argument) in the small text
-  std::array<Point, 3> term_at;     // the line of each term
-  std::array<Point, 3> small_at;    // its raised exponent or lowered base
+  int number_row, right_row;      // the counters at (row, 32); numbers 6 pixels lower
+  const char* term_format;        // "%c=..." with the letter, then the shown value
+  bool base_shown_small;          // the base (else the argument) in the small text
+  std::array<Point, 3> term_at;   // the line of each term
+  std::array<Point, 3> small_at;  // its raised exponent or lowered base
   const ChoiceSet& choices;
   int curve_count;
   // Draws the problem after srand(time); the problem number for the rule of
@@ -156,7 +156,4 @@ struct Comparison {
 // A draw of rand() % n, divided by the divisor, plus the offset, held in
 // single precision.
 float draw_value(int n, double offset, double divisor = 1);
-// The values of the problem's terms, computed with the unit's curve function
-// in single precision, and the expected digit.
-std::array<float, 3> comparison_values(const Comparison& exercise, const ComparisonProblem& problem);
 void run_comparison(const Comparison& exercise, const ExercisePanels& panels, ItemList items);

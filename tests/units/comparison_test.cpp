@@ -47,7 +47,9 @@ std::vector<Draw> logarithm_three(int) {
   return {{b1, x1}, {b1, x2}, {b2, x2}};
 }
 
-float power_value(Draw t) { return static_cast<float>(std::pow(static_cast<double>(t.base), static_cast<double>(t.arg))); }
+float power_value(Draw t) {
+  return static_cast<float>(std::pow(static_cast<double>(t.base), static_cast<double>(t.arg)));
+}
 float log_value(Draw t) {
   return static_cast<float>(std::log(static_cast<double>(t.arg)) / std::log(static_cast<double>(t.base)));
 }
@@ -76,14 +78,50 @@ struct Exercise {
 };
 
 const Exercise exercises[] = {
-    {"exponential two", exponential_compare_two, exponential_items, exponential_two, power_value, "%c=%4.2f", false,
-     {{448, 144}, {448, 160}}, {{504, 140}, {504, 156}}, 86, 118},
-    {"exponential three", exponential_compare_three, exponential_items, exponential_three, power_value, "%c=%4.2f",
-     false, {{448, 144}, {448, 160}, {448, 176}}, {{504, 140}, {504, 156}, {504, 172}}, 86, 118},
-    {"logarithm two", logarithm_compare_two, logarithm_items, logarithm_two, log_value, "%c=log      %4.2f", true,
-     {{448, 144}, {448, 166}}, {{494, 152}, {494, 174}}, 86, 118},
-    {"logarithm three", logarithm_compare_three, logarithm_items, logarithm_three, log_value, "%c=log     %4.2f",
-     true, {{448, 112}, {448, 144}, {448, 176}}, {{488, 120}, {488, 152}, {488, 184}}, 70, 86},
+    {"exponential two",
+     exponential_compare_two,
+     exponential_items,
+     exponential_two,
+     power_value,
+     "%c=%4.2f",
+     false,
+     {{448, 144}, {448, 160}},
+     {{504, 140}, {504, 156}},
+     86,
+     118},
+    {"exponential three",
+     exponential_compare_three,
+     exponential_items,
+     exponential_three,
+     power_value,
+     "%c=%4.2f",
+     false,
+     {{448, 144}, {448, 160}, {448, 176}},
+     {{504, 140}, {504, 156}, {504, 172}},
+     86,
+     118},
+    {"logarithm two",
+     logarithm_compare_two,
+     logarithm_items,
+     logarithm_two,
+     log_value,
+     "%c=log      %4.2f",
+     true,
+     {{448, 144}, {448, 166}},
+     {{494, 152}, {494, 174}},
+     86,
+     118},
+    {"logarithm three",
+     logarithm_compare_three,
+     logarithm_items,
+     logarithm_three,
+     log_value,
+     "%c=log     %4.2f",
+     true,
+     {{448, 112}, {448, 144}, {448, 176}},
+     {{488, 120}, {488, 152}, {488, 184}},
+     70,
+     86},
 };
 
 struct Problem {

@@ -46,11 +46,11 @@ class DemonstrationTest : public ActivityTest {
   }
 };
 
-::testing::AssertionResult key_prompt_at(const Demo& demo) {
-  return hanzi_at(demo.key_row, 16, 14, demo_key_text);
-}
+::testing::AssertionResult key_prompt_at(const Demo& demo) { return hanzi_at(demo.key_row, 16, 14, demo_key_text); }
 
-::testing::AssertionResult label_at(const Demo& demo, int row) { return text8_at(demo.label_x, row_y(row), 15, demo.label); }
+::testing::AssertionResult label_at(const Demo& demo, int row) {
+  return text8_at(demo.label_x, row_y(row), 15, demo.label);
+}
 
 ::testing::AssertionResult row_empty(const Demo& demo, int row) {
   return only_colour(demo.label_x, row_y(row) - 2, demo.field_x + 100, row_y(row) + 10, 1);
@@ -91,12 +91,10 @@ TEST_F(DemonstrationTest, ValueChecksAcceptOrRefuseWithTwoBells) {
     bool accepted;
   };
   const Case cases[] = {
-      {exponential, "1", true},      {exponential, "0", false},     {exponential, "-2", false},
-      {exponential, "0.5", true},    {logarithm, "1", false},       {logarithm, "1.00005", false},
-      {logarithm, "1.0001", true},   {logarithm, "0.9999", true},   {logarithm, "0", false},
-      {logarithm, "-3", false},      {power, "4", true},            {power, "-4", true},
-      {power, "4.5", false},         {power, "-5", false},          {power, "0.5", true},
-      {power, "0", true},
+      {exponential, "1", true}, {exponential, "0", false},     {exponential, "-2", false},  {exponential, "0.5", true},
+      {logarithm, "1", false},  {logarithm, "1.00005", false}, {logarithm, "1.0001", true}, {logarithm, "0.9999", true},
+      {logarithm, "0", false},  {logarithm, "-3", false},      {power, "4", true},          {power, "-4", true},
+      {power, "4.5", false},    {power, "-5", false},          {power, "0.5", true},        {power, "0", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.demo.name) + " " + c.typed);
@@ -240,13 +238,25 @@ TEST_F(DemonstrationTest, SummaryPagesDrawTheirCurvesLabelsAndTexts) {
     HanziText line;
   };
   const Page pages[] = {
-      {exponential, 0, {{104, 8, "a=4"}, {104, 16, "a=3"}, {104, 24, "a=2"}}, {208, 74, "x"},
+      {exponential,
+       0,
+       {{104, 8, "a=4"}, {104, 16, "a=3"}, {104, 24, "a=2"}},
+       {208, 74, "x"},
        {5, 4, "当ａ＞１时，Ｙ＝ａ　有下列性质："_gb}},
-      {exponential, 1, {{104, 8, "a=1/2"}, {104, 16, "a=1/3"}, {104, 24, "a=1/4"}}, {236, 74, "x"},
+      {exponential,
+       1,
+       {{104, 8, "a=1/2"}, {104, 16, "a=1/3"}, {104, 24, "a=1/4"}},
+       {236, 74, "x"},
        {16, 4, "４）在整个实轴Ｒ上是减函数．"_gb}},
-      {logarithm, 0, {{104, 8, "a=2"}, {104, 16, "a=4"}, {104, 24, "a=10"}}, {240, 90, "a"},
+      {logarithm,
+       0,
+       {{104, 8, "a=2"}, {104, 16, "a=4"}, {104, 24, "a=10"}},
+       {240, 90, "a"},
        {5, 4, "当ａ＞１时，Ｙ＝ｌｏｇ　ｘ有下列性质："_gb}},
-      {logarithm, 1, {{112, 16, "a=1/4"}, {112, 24, "a=1/3"}, {112, 32, "a=1/2"}}, {272, 90, "a"},
+      {logarithm,
+       1,
+       {{112, 16, "a=1/4"}, {112, 24, "a=1/3"}, {112, 32, "a=1/2"}},
+       {272, 90, "a"},
        {13, 6, "当０＜ｘ＜１时，Ｙ＞０；"_gb}},
   };
   for (const Page& page : pages) {

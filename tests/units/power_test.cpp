@@ -36,8 +36,8 @@ TEST_F(PowerTest, ExpectedChoiceComesFromTheIntegerPartOfN) {
     const char* n;
     const char* choice;
   };
-  const Case cases[] = {{"2", "1"},   {"-2", "1"},  {"3", "2"},   {"-1", "2"},  {"0", "1"},
-                        {"2.7", "1"}, {"-2.5", "1"}, {"1.5", "2"}, {"7", "2"},   {"-3.9", "2"}};
+  const Case cases[] = {{"2", "1"},   {"-2", "1"},   {"3", "2"},   {"-1", "2"}, {"0", "1"},
+                        {"2.7", "1"}, {"-2.5", "1"}, {"1.5", "2"}, {"7", "2"},  {"-3.9", "2"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
     fresh();
