@@ -3,9 +3,9 @@
 // is judged at once, the curves are revealed, the next problem follows until
 // Esc.
 #include <cstdio>
-#include <cstdlib>
 
 #include "answering.h"
+#include "exercise_page.h"
 #include "hanzi.h"
 #include "platform.h"
 #include "shared_activities.h"
@@ -16,7 +16,6 @@ constexpr int heading_row = 1, heading_col = 16;
 constexpr int subtitle_row = 3, subtitle_col = 14;
 constexpr int choice_prompt_row = 12;
 constexpr int answer_label_row = 19, answer_label_col = 2;
-constexpr int number_drop = 6;  // a counter's number sits 6 pixels below its row's top
 constexpr int answer_x = 128, answer_y = 308, answer_len = 30;
 constexpr int reveal_row = 22, reveal_x = 134, reveal_y = 360;
 constexpr const char* choose_text = "请选择："_gb;
@@ -66,15 +65,11 @@ void draw_terms(const Comparison& exercise, const ComparisonProblem& problem) {
   }
 }
 
-void compose_screen(const Comparison& exercise, const ComparisonProblem& problem, ItemList items, int problem_number,
-                    int right_count, ShownNumber& right_text) {
+void compose_screen(const Comparison& exercise, const ComparisonProblem& problem, ItemList items, ExerciseRun& run) {
   compose_page(exercise.curve);
   draw_hanzi(heading_row, heading_col, hanzi_colour, items[0]);
   draw_hanzi(subtitle_row, subtitle_col, hanzi_colour, items[static_cast<std::size_t>(exercise.subtitle_item)]);
-  draw_hanzi(exercise.number_row, counter_col, hanzi_colour, number_counter);
-  draw_hanzi(exercise.right_row, counter_col, hanzi_colour, right_counter);
-  ShownNumber{counter_number_x, 16 * exercise.number_row + number_drop}.show(problem_number);
-  right_text.show(right_count);
+  run.draw_counters();
   draw_terms(exercise, problem);
   draw_hanzi(choice_prompt_row, exercise.choices.prompt_col, hanzi_colour, choose_text);
   draw_texts(exercise.choices.choices);
@@ -97,35 +92,32 @@ const ChoiceSet two_values{2, 28, two_choices, "答案１－３："_gb, expected
 const ChoiceSet three_values{3, 26, three_choices, "答案１－６："_gb, expected_of_three};
 
 float draw_value(int n, double offset, double divisor) {
-  return static_cast<float>(static_cast<double>(std::rand() % n) / divisor + offset);
+  return static_cast<float>(static_cast<double>(draw_below(n)) / divisor + offset);
 }
 
 void run_comparison(const Comparison& exercise, const ExercisePanels& panels, ItemList items) {
   const int background = getbkcolor();
-  int problem_number = 1;
-  int right_count = 0;
+  ExerciseRun run{exercise.number_row, exercise.right_row};
   AnswerField answer{answer_x, answer_y, answer_len};
-  ShownNumber right_text{counter_number_x, 16 * exercise.right_row + number_drop};
   for (;;) {
-    std::srand(static_cast<unsigned>(time_seconds()));
-    const ComparisonProblem problem = exercise.draw(problem_number);
+    reseed_from_clock();
+    const ComparisonProblem problem = exercise.draw(run.problem);
     const std::array<float, 3> values = comparison_values(exercise, problem);
     const char expected = exercise.choices.expected(
         std::span<const float>(values).first(static_cast<std::size_t>(exercise.choices.terms)));
-    compose_screen(exercise, problem, items, problem_number, right_count, right_text);
+    compose_screen(exercise, problem, items, run);
 
     char retry = 'n';
     answer_sequence({.fields = {&answer, 1},
                      .judge = judge_choice(expected),
                      .reveal = {reveal_row, std::string(1, expected), reveal_x, reveal_y},
                      .offers_correction = false},
-                    retry, right_count);
-    right_text.erase(background);
-    right_text.show(right_count);
+                    retry, run.right_count);
+    run.redraw_count(background);
 
     for (int i = 0; i < exercise.curve_count; ++i)
       plot_unit_curve(panels, exercise.curve, problem.curve_bases[static_cast<std::size_t>(i)]);
     if (ask_leave()) return;
-    ++problem_number;
+    ++run.problem;
   }
 }
