@@ -1,0 +1,114 @@
+"""The quadratic and inverse-function units in the real program, clock frozen.
+
+Under libfaketime the clock stands still at FAKE_EPOCH, so every problem of
+the run reseeds with the same second: the test draws the same numbers from
+the C library's srand/rand and types the answers; each state is compared
+pixel for pixel with the program's own logic run headless on the same keys.
+"""
+
+import ctypes
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import FAKE_EPOCH, HarnessError, Program, headless_screen  # noqa: E402
+
+_libc = ctypes.CDLL(None)
+
+BLUE, RED, YELLOW, WHITE = 1, 4, 14, 15
+GRAPH = (50, 84, 219, 228)
+RIGHT_MARK = (512, 304, 559, 319)   # "正确！" at cell (19, 32)
+REVEAL_LABEL = (32, 352, 127, 367)  # "正确答案为：" at cell (22, 2)
+
+
+def draws(*bounds):
+    """rand() % bound for each bound, after srand(FAKE_EPOCH)."""
+    _libc.srand(FAKE_EPOCH)
+    return [_libc.rand() % n for n in bounds]
+
+
+def quadratic_basic_vertex():
+    """The vertex of y = a(x+m)^2 + k: (-m, k)."""
+    _a, m, k = draws(4, 10, 5)
+    return -(m - 5), k
+
+
+def inverse_answer():
+    """The inverse of y = log_b x + m, as typed: b^(x-m)."""
+    b, m = draws(3, 10)
+    b, m = b + 2, m - 5
+    if m == 0:
+        m = 2
+    return '%d^(x-%d)' % (b, m) if m > 0 else '%d^(x+%d)' % (b, -m)
+
+
+def headless_after(keys):
+    """The headless screen at the wait after the keys ('text:..' is one key a character)."""
+    presses = sum(len(k) - 5 if k.startswith('text:') else 1 for k in keys)
+    return headless_screen(keys, at=presses + 1)
+
+
+class QuadraticInverseTest(unittest.TestCase):
+    def wait_for_screen(self, p, keys, what):
+        expected = headless_after(keys)
+        try:
+            return p.wait_for(lambda s: s == expected, what=what)
+        except HarnessError:
+            now = p.screen()
+            differing = sum(1 for a, b in zip(now.rgb, expected.rgb) if a != b)
+            self.fail('%s: %d pixels differ from the headless screen' % (what, differing))
+
+    def test_basic_exercise_right_then_inverse_problems_revealed_and_right_then_the_esc_chain(self):
+        vx, vy = quadratic_basic_vertex()
+        answer = inverse_answer()
+        with Program(faketime=True) as p:
+            p.wait_for_frame()
+
+            # Main-menu entry 1, the quadratic unit; its item 1, the basic exercise.
+            keys = ['Right', 'Enter', '1']
+            p.key('Right', 'Return', '1')
+            page = self.wait_for_screen(p, keys, 'the basic exercise')
+            self.assertEqual(page.count(RED, GRAPH), 0)
+
+            keys += ['text:%d' % vx, 'Enter', 'text:%d' % vy, 'Enter']
+            p.type(str(vx))
+            p.key('Return')
+            p.type(str(vy))
+            p.key('Return')
+            screen = self.wait_for_screen(p, keys, 'the vertex answered right')
+            self.assertGreater(screen.count(YELLOW, RIGHT_MARK), 0)
+            self.assertGreater(screen.count(WHITE, GRAPH), page.count(WHITE, GRAPH))  # the parabola
+
+            # Esc to the unit menu, Esc to the main menu; entry 5 (bottom row, second box).
+            keys += ['Esc', 'Esc', 'Down', 'Right', 'Enter']
+            p.key('Escape', 'Escape', 'Down', 'Right', 'Return')
+            self.wait_for_screen(p, keys, 'the inverse-function problem')
+
+            keys += ['text:1', 'Enter', 'n']
+            p.type('1')
+            p.key('Return', 'n')
+            screen = self.wait_for_screen(p, keys, 'the inverse revealed')
+            self.assertGreater(screen.count(YELLOW, REVEAL_LABEL), 0)
+            self.assertEqual(screen.count(YELLOW, RIGHT_MARK), 0)
+            self.assertGreater(screen.count(RED, GRAPH), 80)  # the mirror line y = x
+            self.assertEqual(screen.count(RED), screen.count(RED, GRAPH))
+            # The next problem, begun in the same frozen second, is the same:
+            # the answer worked out here is right.
+            keys += ['Space', 'text:' + answer, 'Enter']
+            p.key('space')
+            p.type(answer)
+            p.key('Return')
+            screen = self.wait_for_screen(p, keys, 'the inverse answered right')
+            self.assertGreater(screen.count(YELLOW, RIGHT_MARK), 0)
+
+            # Esc to the main menu, Esc ends the program.
+            p.key('Escape')
+            self.wait_for_screen(p, keys + ['Esc'], 'the main menu again')
+            p.key('Escape')
+            self.assertEqual(p.wait_exit(), 0)
+            self.assertEqual(p.stdout, '')
+
+
+if __name__ == '__main__':
+    unittest.main()
