@@ -1,0 +1,100 @@
+#!/bin/sh
+# Whole-process figures of the program's window under a private Xvfb:
+#   - time from start (exec) to the first frame on the screen,
+#   - CPU used over 5 s of waiting for a key on the main menu,
+#   - peak resident memory (/usr/bin/time -v),
+# over a few runs, then the frame-showing benchmark (bench/sdl_present_bench).
+#
+#   bench/window_figures.sh [BUILD_DIR] [RUNS]
+#
+# Run with SDL_RENDER_DRIVER=opengl or SDL_FRAMEBUFFER_ACCELERATION=1 in the
+# environment to measure the OpenGL paths the program does not take by
+# default. Needs xvfb, python3-xlib, time; the build with -DCURVEPARK_BENCH=ON
+# for the benchmark.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../build}" && pwd)
+runs=${2:-5}
+
+CURVEPARK_BUILD=$build RUNS=$runs HARNESS_DIR=$here/../tests/e2e python3 - <<'EOF'
+import os, subprocess, sys, tempfile, time
+
+sys.path.insert(0, os.environ['HARNESS_DIR'])
+import harness
+
+build = os.environ['CURVEPARK_BUILD']
+runs = int(os.environ['RUNS'])
+idle_seconds = 5
+ticks = os.sysconf('SC_CLK_TCK')
+
+
+def cpu_ticks(pid):
+    with open('/proc/%d/stat' % pid) as f:
+        fields = f.read().rsplit(')', 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime + stime
+
+
+def child_of(pid):
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline:
+        with open('/proc/%d/task/%d/children' % (pid, pid)) as f:
+            children = f.read().split()
+        if children:
+            return int(children[0])
+        time.sleep(0.001)
+    raise harness.HarnessError('no program started')
+
+
+def one_run():
+    server = harness.Xvfb()
+    harness._xlib()
+    from Xlib import X, display
+    d = display.Display(server.display)
+    root = d.screen().root
+    report = tempfile.NamedTemporaryFile(mode='r')
+    env = dict(os.environ, DISPLAY=server.display)
+    try:
+        begin = time.monotonic()
+        timer = subprocess.Popen(['/usr/bin/time', '-v', '-o', report.name, './curvepark'],
+                                 cwd=build, env=env, stdout=subprocess.DEVNULL)
+        # The first frame: the screen's centre is no longer the black root.
+        while True:
+            image = root.get_image(harness.SCREEN_SIZE[0] // 2, harness.SCREEN_SIZE[1] // 2, 1, 1,
+                                   X.ZPixmap, 0xFFFFFFFF)
+            if any(image.data[:3]):
+                break
+            if time.monotonic() - begin > 10:
+                raise harness.HarnessError('no frame within 10 s')
+            time.sleep(0.001)
+        first_frame_ms = (time.monotonic() - begin) * 1000
+        program = child_of(timer.pid)
+        time.sleep(0.5)
+        before = cpu_ticks(program)
+        time.sleep(idle_seconds)
+        idle_cpu = (cpu_ticks(program) - before) / ticks / idle_seconds * 100
+        subprocess.run(['xdotool', 'key', 'Escape'], env=env, check=True)
+        status = timer.wait(10)
+        rss_kb = next(int(line.split(':')[1]) for line in report.read().splitlines()
+                      if 'Maximum resident set size' in line)
+        return first_frame_ms, idle_cpu, rss_kb / 1024, status
+    finally:
+        d.close()
+        report.close()
+        server.stop()
+
+
+results = [one_run() for _ in range(runs)]
+firsts = sorted(r[0] for r in results)
+print('runs: %d' % runs)
+print('start to first frame: median %.0f ms (%s)' % (firsts[len(firsts) // 2],
+      ', '.join('%.0f' % f for f in firsts)))
+print('CPU waiting for a key over %d s: max %.2f %%' % (idle_seconds, max(r[1] for r in results)))
+print('peak resident memory: max %.1f MB' % max(r[2] for r in results))
+print('exit status on Esc: %s' % sorted(set(r[3] for r in results)))
+EOF
+
+bench_program=$build/bench/sdl_present_bench
+if [ -x "$bench_program" ]; then
+  cd "$build"
+  python3 "$here/../tests/e2e/harness.py" --xvfb -- "$bench_program" 2>/dev/null | grep -E 'median|WaitWithout'
+fi
