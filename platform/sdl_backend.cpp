@@ -67,8 +67,10 @@ class SdlBackend : public Backend {
 };
 
 bool SdlBackend::start(std::string& error) {
-  // The window's frames go to the X server as plain images, not through an
-  // OpenGL texture (see the notes on measuring in bench/window_figures.sh).
+  // Frames go to the X server as plain images. Through OpenGL (SDL's default
+  // renderer, or its texture-backed window surface) a machine without a GPU
+  // loads a software GL: measured under Xvfb, about 100 MB and 2 ms a frame
+  // against 13 MB and 0.4 ms (bench/window_figures.sh).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");

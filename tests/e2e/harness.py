@@ -38,9 +38,16 @@ More of it:
     p.terminate()               SIGTERM
     p.stdout, p.stderr          what the program wrote (read after it ended)
 
-Waits take timeout= (seconds) and raise HarnessError when it passes. Leaving
-the with block (or p.cleanup()) kills the program if it still runs and stops
-the X server, whatever happened.
+Keys are taken while the program runs on: after a key, wait for what it
+should show (wait_for_pixel, wait_for(lambda s: s == expected), ...) rather
+than grabbing the screen at once. Waits take timeout= (seconds) and raise
+HarnessError when it passes or the program ends first. Leaving the with
+block (or p.cleanup()) kills the program if it still runs and stops the X
+server, whatever happened.
+
+Tests: a file tests/e2e/NAME_e2e.py with unittest.TestCase classes; each
+test_ method becomes the ctest test e2e.NAME_e2e.Class.method (label e2e,
+its own X server, so they run in parallel). See window_e2e.py.
 
 Run as a script, the harness runs one command under a private X server:
     harness.py --xvfb -- COMMAND ARGS...   (exit status of the command)
@@ -54,7 +61,6 @@ import calendar
 import ctypes
 import glob
 import os
-import shutil
 import signal
 import struct
 import subprocess
