@@ -147,8 +147,8 @@ constexpr ExamplePage vertical_examples[] = {
 };
 constexpr Lesson vertical_lesson{13, vertical_rules, parabola_axes, parabola, vertical_examples};
 
-// y = f(x+M)+N, on y = log2 x. The shifts are in units of plot type 4, where
-// 1.04 across and 2.2 up match the markers' fixed lengths.
+// y = f(x+M)+N, on y = log2 x. The curve moves 1.04 across and 2.2 up in the
+// units of plot type 4; the markers labelled "2" keep their fixed pixel sizes.
 constexpr const char* combined_subtitle = "３．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb;
 constexpr TextLine combined_rules[] = {
     {9, 5, "函数ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ是把ｙ＝ｆ（ｘ）的图像："_gb},
