@@ -60,6 +60,9 @@ constexpr int answer_prefix_x = 32, answer_prefix_y = 336;
 constexpr int answer_x = 48, answer_y = 338, answer_len = 30;
 constexpr int reveal_row = 22, reveal_x = 140, reveal_y = 360;
 
+// The function_table entries of the curves: logarithm_fn for the function
+// and its inverse, linear_fn for the mirror line.
+constexpr std::size_t logarithm_curve = 4, line_curve = 0;
 constexpr int mirror_colour = 4;  // red
 // The curves are drawn a tenth of the shift up or down, so that the graph
 // stays inside the logarithmic frame's five units of height.
@@ -81,10 +84,10 @@ void draw_graph(const Problem& problem) {
   const double shift_y = problem.shift * graph_shift_scale;
   set_graph_viewport(panels);
   setcolor(white);
-  plot_curve(function_table[4], logarithmic_plot, problem.base, 0, 0, 0, shift_y);
-  plot_inverse(function_table[4], logarithmic_plot, problem.base, 0, 0, 0, shift_y);
+  plot_curve(function_table[logarithm_curve], logarithmic_plot, problem.base, 0, 0, 0, shift_y);
+  plot_inverse(function_table[logarithm_curve], logarithmic_plot, problem.base, 0, 0, 0, shift_y);
   setcolor(mirror_colour);
-  plot_curve(function_table[0], logarithmic_plot, 1, 0, 0, 0, 0);
+  plot_curve(function_table[line_curve], logarithmic_plot, 1, 0, 0, 0, 0);
   setcolor(white);
   full_screen_viewport();
 }

@@ -54,7 +54,10 @@ std::string general_form_equation(const Problem& problem) {
                    problem.q);
 }
 
-// The parabola's coefficients for quadratic_fn: p1 x^2 + p2 x + p3.
+// The function_table entry of the parabola, quadratic_fn: p1 x^2 + p2 x + p3.
+constexpr std::size_t quadratic_curve = 1;
+
+// The parabola's coefficients p1, p2, p3.
 Coefficients vertex_form_curve(const Problem& problem) {
   const float a = problem.a, m = problem.p, k = problem.q;
   return {a, 2 * a * m, a * m * m + k};
@@ -147,7 +150,7 @@ void plot_parabola(const ExercisePanels& panels, const QuadraticExercise& exerci
   const Coefficients c = exercise.curve(problem);
   set_graph_viewport(panels);
   setcolor(white);
-  plot_curve(function_table[1], quadratic_plot, c.p1, c.p2, c.p3, 0, 0);
+  plot_curve(function_table[quadratic_curve], quadratic_plot, c.p1, c.p2, c.p3, 0, 0);
   full_screen_viewport();
 }
 

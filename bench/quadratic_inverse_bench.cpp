@@ -1,0 +1,53 @@
+// Drawing the exercise pages of the quadratic and inverse-function units
+// headless, as a new problem shows them (cleared screen, frame, axes, texts,
+// equation, counters, entry cursor), font file reads included. Each run
+// ends at the first key wait, which the empty key script turns into
+// InputEnded.
+#include <benchmark/benchmark.h>
+
+#include "graphing.h"
+#include "headless.h"
+#include "layout.h"
+#include "menus.h"
+#include "platform.h"
+#include "units.h"
+
+namespace {
+
+void start() {
+  use_headless_backend();
+  int driver = DETECT, mode = 0;
+  initgraph(&driver, &mode, "");
+  fill_function_table();
+  compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
+  setbkcolor(1);
+}
+
+template <class Draw>
+void draw_until_first_wait(benchmark::State& state, Draw draw) {
+  start();
+  for (auto _ : state) {
+    try {
+      draw();
+    } catch (const InputEnded&) {
+    }
+    benchmark::DoNotOptimize(framebuffer()[0]);
+  }
+}
+
+void BM_QuadraticBasicPage(benchmark::State& state) {
+  draw_until_first_wait(state, [] { quadratic_basic(screen_layout.exercise_panels, quadratic_items); });
+}
+BENCHMARK(BM_QuadraticBasicPage)->Unit(benchmark::kMicrosecond);
+
+void BM_QuadraticAdvancedPage(benchmark::State& state) {
+  draw_until_first_wait(state, [] { quadratic_advanced(screen_layout.exercise_panels, quadratic_items); });
+}
+BENCHMARK(BM_QuadraticAdvancedPage)->Unit(benchmark::kMicrosecond);
+
+void BM_InversePage(benchmark::State& state) { draw_until_first_wait(state, inverse_unit); }
+BENCHMARK(BM_InversePage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
