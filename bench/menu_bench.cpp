@@ -3,6 +3,7 @@
 // font file reads included.
 #include <benchmark/benchmark.h>
 
+#include "bench_start.h"
 #include "graphing.h"
 #include "headless.h"
 #include "layout.h"
@@ -11,16 +12,8 @@
 
 namespace {
 
-void start() {
-  use_headless_backend();
-  int driver = DETECT, mode = 0;
-  initgraph(&driver, &mode, "");
-  fill_function_table();
-  compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
-}
-
 void BM_MainMenu(benchmark::State& state) {
-  start();
+  start_headless_program();
   for (auto _ : state) {
     draw_main_menu(main_captions, function_table);
     benchmark::DoNotOptimize(framebuffer()[0]);
@@ -37,7 +30,7 @@ constexpr ItemList unit_items[unit_count] = {
 // menu has the most items, the translation menu two pictures.
 void BM_UnitMenu(benchmark::State& state) {
   const auto unit = static_cast<int>(state.range(0));
-  start();
+  start_headless_program();
   draw_main_menu(main_captions, function_table);
   for (auto _ : state) {
     clear_unit_screen();

@@ -3,6 +3,7 @@
 // thumbnail of each type.
 #include <benchmark/benchmark.h>
 
+#include "bench_start.h"
 #include "graphing.h"
 #include "headless.h"
 #include "layout.h"
@@ -10,16 +11,8 @@
 
 namespace {
 
-void start_headless() {
-  use_headless_backend();
-  int driver = DETECT, mode = 0;
-  initgraph(&driver, &mode, "");
-  compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
-}
-
 void BM_PlotCurve(benchmark::State& state) {
-  start_headless();
-  fill_function_table();
+  start_headless_program();
   const auto type = static_cast<int>(state.range(0));
   const curve_fn f = function_table[static_cast<std::size_t>(type)];
   for (auto _ : state) {
@@ -33,7 +26,7 @@ void BM_PlotCurve(benchmark::State& state) {
 BENCHMARK(BM_PlotCurve)->DenseRange(linear_plot, logarithmic_plot)->Unit(benchmark::kMicrosecond);
 
 void BM_PlotPole(benchmark::State& state) {
-  start_headless();
+  start_headless_program();
   set_graph_viewport(screen_layout.exercise_panels);
   for (auto _ : state) {
     plot_curve(power_fn, power_plot, -2, 0, 0, 0, 0);
@@ -46,8 +39,7 @@ BENCHMARK(BM_PlotPole)->Unit(benchmark::kMicrosecond);
 constexpr double thumbnail_p[5][3] = {{2, 1, 0}, {1, 0, -4}, {3, 0, 0}, {2, 0, 0}, {2, 0, 0}};
 
 void BM_Thumbnail(benchmark::State& state) {
-  start_headless();
-  fill_function_table();
+  start_headless_program();
   const auto type = static_cast<std::size_t>(state.range(0));
   const Rect& box = screen_layout.menu_boxes[type];
   setviewport(box.left + 20, box.top + 20, box.right - 20, box.bottom - 50, 1);

@@ -5,6 +5,7 @@
 // InputEnded.
 #include <benchmark/benchmark.h>
 
+#include "bench_start.h"
 #include "graphing.h"
 #include "headless.h"
 #include "layout.h"
@@ -14,12 +15,9 @@
 
 namespace {
 
+// As the main menu leaves it: the background colour blue.
 void start() {
-  use_headless_backend();
-  int driver = DETECT, mode = 0;
-  initgraph(&driver, &mode, "");
-  fill_function_table();
-  compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
+  start_headless_program();
   setbkcolor(1);
 }
 
