@@ -9,46 +9,18 @@
 // the last screen. Keys as the headless back end names them ("Enter", "Down",
 // "2", "x", "~y" for a key typed during a sleep, "text:2x+3" for a string).
 // Run it where "cclib" is.
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "ega_palette.h"
 #include "headless.h"
+#include "png_writer.h"
 #include "platform.h"
 #include "program.h"
 
 namespace {
-
-bool write_png(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, screen_width, screen_height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<unsigned char> row(screen_width * 3);
-  const std::uint8_t* fb = framebuffer();
-  for (int y = 0; y < screen_height; ++y) {
-    for (int x = 0; x < screen_width; ++x)
-      for (int c = 0; c < 3; ++c) row[x * 3 + c] = palette_channel(fb[y * screen_width + x], c);
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
-}
 
 int usage() {
   std::fprintf(stderr, "usage: curvepark_screenshot [--clock S] [--at N,N,...] [--every] [--final] --out PREFIX KEY...\n");
@@ -93,7 +65,7 @@ int main(int argc, char** argv) {
   bool ok = true;
   backend.on_wait = [&](HeadlessBackend::Wait) {
     const int n = backend.waits() + backend.sleeps();
-    if (every || at.count(n)) ok = write_png(prefix + "-" + std::to_string(n) + ".png") && ok;
+    if (every || at.count(n)) ok = write_screen_png(prefix + "-" + std::to_string(n) + ".png") && ok;
   };
   int status = 0;
   try {
@@ -101,7 +73,7 @@ int main(int argc, char** argv) {
   } catch (const InputEnded&) {
     status = 0;  // the script ended before the program did
   }
-  if (final_picture) ok = write_png(prefix + "-final.png") && ok;
+  if (final_picture) ok = write_screen_png(prefix + "-final.png") && ok;
   if (!ok) {
     std::fprintf(stderr, "could not write the pictures\n");
     return 1;
