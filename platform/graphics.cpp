@@ -104,10 +104,18 @@ void walk_line(std::int64_t m1, std::int64_t n1, std::int64_t m2, std::int64_t n
   }
   // Step along m keeping n = n1 + floor(num / (2 dm)), num = 2 (m - m1) dn + dm,
   // as quotient and remainder: one adjustment at most per step, since |dn| <= dm.
-  const wide start = wide{2} * (lo - m1) * dn + dm;
   const std::int64_t den = 2 * dm;
-  std::int64_t q = floor_div(start, den);
-  std::int64_t r = static_cast<std::int64_t>(start - wide{q} * den);
+  std::int64_t q, r;
+  if (lo - m1 < (std::int64_t{1} << 30) && std::llabs(dn) < (std::int64_t{1} << 30)) {
+    const std::int64_t start = 2 * (lo - m1) * dn + dm;  // fits: the usual case
+    q = start / den;
+    if (start % den != 0 && start < 0) --q;
+    r = start - q * den;
+  } else {
+    const wide start = wide{2} * (lo - m1) * dn + dm;
+    q = floor_div(start, den);
+    r = static_cast<std::int64_t>(start - wide{q} * den);
+  }
   for (std::int64_t m = lo; m <= hi; ++m) {
     put(m, n1 + q);
     r += 2 * dn;
@@ -148,14 +156,6 @@ void draw_line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y
 }
 
 }  // namespace
-
-int pixel_coord(double v) {
-  constexpr double far = 1e9;
-  if (std::isnan(v)) return -static_cast<int>(far);
-  if (v >= far) return static_cast<int>(far);
-  if (v <= -far) return -static_cast<int>(far);
-  return static_cast<int>(v);
-}
 
 int getmaxx() { return screen_width - 1; }
 int getmaxy() { return screen_height - 1; }

@@ -84,7 +84,12 @@ void outtextxy(int x, int y, const char* text);
 
 // A floating-point pixel coordinate made safe to convert: truncated toward
 // zero, NaN and values beyond +-1e9 become +-1e9 (far off any screen).
-int pixel_coord(double v);
+inline int pixel_coord(double v) {
+  constexpr double far = 1e9;
+  if (!(v > -far)) return -static_cast<int>(far);  // NaN too
+  if (v >= far) return static_cast<int>(far);
+  return static_cast<int>(v);
+}
 
 // ---- the framebuffer --------------------------------------------------------------
 

@@ -1,5 +1,8 @@
 #include "hanzi.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -41,26 +44,24 @@ void reset_hanzi_warning() { warned = false; }
 void draw_hanzi(int row, int col, int colour, const char* text) {
   const std::size_t count = std::strlen(text) / 2;
   if (count == 0) return;
-  std::FILE* font = std::fopen(hanzi_font_file, "rb");
-  if (!font) {
+  // One read of exactly one glyph per character, at its offset.
+  const int font = ::open(hanzi_font_file, O_RDONLY | O_CLOEXEC);
+  if (font < 0) {
     warn_once(std::strerror(errno));
     return;
   }
-  std::setvbuf(font, nullptr, _IONBF, 0);  // 32 bytes a glyph: read no more
-  const int saved_colour = getcolor();
   for (std::size_t k = 0; k < count; ++k) {
     const int zone = table_index(static_cast<unsigned char>(text[2 * k]));
     const int position = table_index(static_cast<unsigned char>(text[2 * k + 1]));
     if (zone == 0 || position == 0) continue;
-    const long offset = static_cast<long>((zone - 1) * 94 + (position - 1)) * glyph_bytes;
+    const off_t offset = static_cast<off_t>((zone - 1) * 94 + (position - 1)) * glyph_bytes;
     unsigned char glyph[glyph_bytes];
-    if (std::fseek(font, offset, SEEK_SET) != 0 || std::fread(glyph, 1, glyph_bytes, font) != glyph_bytes) {
-      warn_once(std::ferror(font) ? std::strerror(errno) : "too short for the characters drawn");
-      std::clearerr(font);
+    const ssize_t got = ::pread(font, glyph, glyph_bytes, offset);
+    if (got != glyph_bytes) {
+      warn_once(got < 0 ? std::strerror(errno) : "too short for the characters drawn");
       continue;
     }
     draw_glyph(glyph, 16 * (col + static_cast<int>(k)), 16 * row, colour);
   }
-  std::fclose(font);
-  setcolor(saved_colour);
+  ::close(font);
 }
