@@ -1,11 +1,13 @@
 // The SDL2 back end in a real window (run under a private Xvfb by ctest):
 // what it shows, the events it takes while the program waits or sleeps.
+#include <unistd.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -169,12 +171,19 @@ TEST_F(SdlWindowTest, BellWritesItsLineAndDoesNotHoldTheProgram) {
 
 TEST_F(SdlWindowTest, BellSoundsATenthOfASecondOfSquareWave) {
   // SDL's disk driver writes what the device plays to a file, in real time.
-  const std::string recording = ::testing::TempDir() + "curvepark_beep.raw";
+  // One file per process: test runs of other builds may record at the same time.
+  const std::string recording = ::testing::TempDir() + "curvepark_beep_" + std::to_string(::getpid()) + ".raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+  constexpr int rate = 22050, tenth = rate / 10;
   ::testing::internal::CaptureStdout();
   bell();
-  sleep_seconds(1);
+  // On a loaded machine the device's thread may lag: wait for two tenths to be written.
+  for (int second = 0; second < 10; ++second) {
+    sleep_seconds(1);
+    std::error_code error;
+    if (std::filesystem::file_size(recording, error) >= 2 * tenth * sizeof(Sint16)) break;
+  }
   ::testing::internal::GetCapturedStdout();
   textmode(-1);
   unsetenv("SDL_AUDIODRIVER");
@@ -189,7 +198,6 @@ TEST_F(SdlWindowTest, BellSoundsATenthOfASecondOfSquareWave) {
     sounding += samples[i] != 0;
     if (i > 0 && samples[i] != 0 && samples[i - 1] != 0) sign_changes += (samples[i] > 0) != (samples[i - 1] > 0);
   }
-  constexpr int rate = 22050, tenth = rate / 10;
   EXPECT_NEAR(sounding, tenth, tenth / 20) << samples.size() << " samples recorded";
   EXPECT_NEAR(sign_changes, 2 * 880 / 10, 10) << "about 880 Hz";
 }
