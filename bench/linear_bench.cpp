@@ -1,0 +1,72 @@
+// Drawing the linear exercises' pages headless, font file reads included:
+// each exercise's question page (the page composed, the problem stated, the
+// first field opened) and exercise 1's page at its end (the answer judged,
+// the score redrawn, the line plotted, the continue prompt). The run stops
+// where the key script does.
+#include <benchmark/benchmark.h>
+
+#include "graphing.h"
+#include "headless.h"
+#include "layout.h"
+#include "menus.h"
+#include "platform.h"
+#include "units.h"
+
+namespace {
+
+constexpr long bench_clock = 1000;  // exercise 1: y = -0.5x + 3.5
+
+HeadlessBackend& start() {
+  HeadlessBackend& backend = use_headless_backend();
+  int driver = DETECT, mode = 0;
+  initgraph(&driver, &mode, "");
+  fill_function_table();
+  compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
+  backend.set_clock(bench_clock);
+  return backend;
+}
+
+constexpr LinearExercise exercises[] = {
+    line_from_slope_intercept, slope_intercept_from_graph, two_lines_relation, line_from_point_slope,
+    line_from_two_points,      line_quadrants,             symmetric_lines,
+};
+
+void run_until_out_of_keys(LinearExercise exercise) {
+  char leave = 'n';
+  try {
+    exercise(screen_layout.exercise_panels, linear_items, run_mode, leave);
+  } catch (const InputEnded&) {
+  }
+}
+
+void BM_QuestionPage(benchmark::State& state) {
+  start();
+  const LinearExercise exercise = exercises[state.range(0) - 1];
+  for (auto _ : state) {
+    run_until_out_of_keys(exercise);
+    benchmark::DoNotOptimize(framebuffer()[0]);
+  }
+}
+BENCHMARK(BM_QuestionPage)
+    ->ArgName("exercise")
+    ->DenseRange(1, 7)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_AnsweredPage(benchmark::State& state) {
+  HeadlessBackend& backend = start();
+  for (auto _ : state) {
+    state.PauseTiming();
+    backend.type_text("-0.5x+3.5");
+    backend.type("Enter");
+    state.ResumeTiming();
+    run_until_out_of_keys(line_from_slope_intercept);
+    benchmark::DoNotOptimize(framebuffer()[0]);
+  }
+}
+BENCHMARK(BM_AnsweredPage)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
