@@ -1,0 +1,146 @@
+"""The linear unit's exercise one in the real program, clock frozen.
+
+Under libfaketime the clock stands still at FAKE_EPOCH, so the program seeds
+with that second: the test draws the same k and b from the C library's
+srand/rand and types the line. Each state is compared pixel for pixel with
+the program's own logic run headless on the same keys; the marks are also
+checked against the glyphs of cclib and the line against its equation.
+"""
+
+import ctypes
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import FAKE_EPOCH, HarnessError, Program, build_dir, headless_screen  # noqa: E402
+
+_libc = ctypes.CDLL(None)
+
+BLUE, YELLOW, WHITE = 1, 14, 15
+GRAPH = (50, 84, 219, 228)  # the graph viewport on 640x480
+
+
+def slope_and_intercept():
+    """Exercise one's k = rand() % 4 - 2.5 and b = rand() % 10 - 5.5."""
+    _libc.srand(FAKE_EPOCH)
+    k = _libc.rand() % 4 - 2.5
+    b = _libc.rand() % 10 - 5.5
+    return k, b
+
+
+def headless_after(keys):
+    """The headless screen at the wait after the keys ('text:..' is one key a character)."""
+    presses = sum(len(k) - 5 if k.startswith('text:') else 1 for k in keys)
+    return headless_screen(keys, at=presses + 1)
+
+
+def glyph_ink(text, row, col):
+    """Screen pixels of the text's ink drawn from text cell (row, col), read from cclib."""
+    ink = []
+    with open(os.path.join(build_dir(), 'cclib'), 'rb') as font:
+        data = text.encode('gb2312')
+        for i in range(0, len(data), 2):
+            zone, position = data[i] - 0xA0, data[i + 1] - 0xA0
+            font.seek(((zone - 1) * 94 + position - 1) * 32)
+            glyph = font.read(32)
+            left, top = 16 * (col + i // 2), 16 * row
+            ink += [(left + c, top + r) for r in range(16) for c in range(16)
+                    if glyph[2 * r + c // 8] & (0x80 >> (c % 8))]
+    return ink
+
+
+def line_points(k, b):
+    """Screen points of y = kx + b in the graph, away from the axes and its edges."""
+    left, top, right, bottom = GRAPH
+    w, h = right - left, bottom - top
+    ox, oy = w // 2, h // 2
+    points = []
+    for px in range(1, w - 1):
+        if abs(px - ox) < 6:
+            continue
+        py = int(oy - h * (k * (px + 0.5 - ox) * 10.0 / w + b) / 10.0)
+        if 2 <= py <= h - 2 and abs(py - oy) >= 6:
+            points.append((left + px, top + py))
+    return points
+
+
+def type_text(p, text):
+    """Types the text; a leading minus as its key (xdotool would take "-..." for an option)."""
+    if text.startswith('-'):
+        p.key('minus')
+        text = text[1:]
+    p.type(text)
+
+
+class LinearTest(unittest.TestCase):
+    def wait_for_screen(self, p, keys, what):
+        expected = headless_after(keys)
+        try:
+            return p.wait_for(lambda s: s == expected, what=what)
+        except HarnessError:
+            differing = sum(1 for a, b in zip(p.screen().rgb, expected.rgb) if a != b)
+            self.fail('%s: %d pixels differ from the headless screen' % (what, differing))
+
+    def assert_text(self, screen, text, row, col, colour):
+        ink = glyph_ink(text, row, col)
+        self.assertTrue(ink)
+        wrong = [xy for xy in ink if screen.pixel(*xy) != colour]
+        self.assertEqual(wrong, [], '%s at cell (%d, %d)' % (text, row, col))
+
+    def assert_line(self, screen, k, b):
+        points = line_points(k, b)
+        self.assertGreater(len(points), 10)
+        missing = [(x, y) for x, y in points if WHITE not in {screen.pixel(x, y + d) for d in range(-2, 3)}]
+        self.assertEqual(missing, [], 'y = %gx + %g' % (k, b))
+
+    def open_exercise_one(self, p):
+        p.wait_for_frame()
+        keys = ['Enter', '1']  # main-menu box 0, the linear unit; its item 1
+        p.key('Return', '1')
+        page = self.wait_for_screen(p, keys, 'exercise one')
+        self.assertEqual(page.count(YELLOW, (512, 304, 559, 319)), 0)
+        return keys
+
+    def leave(self, p, keys):
+        """Esc to the unit menu, Esc to the main menu, Esc ends the program."""
+        p.key('Escape')
+        self.wait_for_screen(p, keys + ['Esc'], 'the unit menu again')
+        p.key('Escape', 'Escape')
+        self.assertEqual(p.wait_exit(), 0)
+        self.assertEqual(p.stdout, '')
+
+    def test_right_answer_counts_and_the_line_is_drawn_then_the_esc_chain_ends(self):
+        k, b = slope_and_intercept()
+        answer = '%gx%+g' % (k, b)
+        with Program(faketime=True) as p:
+            keys = self.open_exercise_one(p)
+            keys += ['text:' + answer, 'Enter']
+            type_text(p, answer)
+            p.key('Return')
+            screen = self.wait_for_screen(p, keys, 'the line answered right')
+            self.assert_text(screen, '正确！', 19, 32, YELLOW)
+            self.assert_text(screen, 'ＥＳＣ返回，其它键继续！', 24, 28, YELLOW)
+            self.assert_line(screen, k, b)
+            self.leave(p, keys)
+
+    def test_wrong_answer_declined_reveals_the_line(self):
+        k, b = slope_and_intercept()
+        with Program(faketime=True) as p:
+            keys = self.open_exercise_one(p)
+            keys += ['text:9x', 'Enter']
+            p.type('9x')
+            p.key('Return')
+            screen = self.wait_for_screen(p, keys, 'the retry prompt')
+            self.assert_text(screen, '改正吗？ｙ／ｎ', 21, 31, YELLOW)
+            keys.append('n')
+            p.key('n')
+            screen = self.wait_for_screen(p, keys, 'the answer revealed')
+            self.assert_text(screen, '正确答案为：', 22, 2, YELLOW)
+            self.assertTrue(screen.only(BLUE, (496, 336, 636, 351)))  # the prompt is gone
+            self.assert_line(screen, k, b)
+            self.leave(p, keys)
+
+
+if __name__ == '__main__':
+    unittest.main()
