@@ -5,6 +5,7 @@
 // where the key script does.
 #include <benchmark/benchmark.h>
 
+#include "bench_start.h"
 #include "graphing.h"
 #include "headless.h"
 #include "layout.h"
@@ -17,11 +18,8 @@ namespace {
 constexpr long bench_clock = 1000;  // exercise 1: y = -0.5x + 3.5
 
 HeadlessBackend& start() {
-  HeadlessBackend& backend = use_headless_backend();
-  int driver = DETECT, mode = 0;
-  initgraph(&driver, &mode, "");
-  fill_function_table();
-  compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
+  start_headless_program();
+  auto& backend = static_cast<HeadlessBackend&>(*active_backend());
   backend.set_clock(bench_clock);
   return backend;
 }
