@@ -1,5 +1,6 @@
 #include "sdl_beep.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -7,8 +8,8 @@ namespace {
 constexpr int sample_rate = 22050;
 constexpr int tone_hz = 880;
 constexpr int beep_ms = 100;
-// The device plays its buffer out a little after the samples were queued.
-constexpr int tail_ms = 60;
+// The device plays its last buffer out a little after the queue is empty.
+constexpr Uint64 tail_ms = 60;
 constexpr Sint16 amplitude = 6000;
 constexpr Uint16 device_samples = 512;
 
@@ -61,7 +62,10 @@ int SdlBeep::ms_left() const {
 }
 
 void SdlBeep::settle() {
-  if (!playing_ || ms_left() > 0) return;
+  if (!playing_) return;
+  // Samples still queued (the device runs late): look again a little later.
+  if (SDL_GetQueuedAudioSize(device_) > 0) ends_at_ = std::max(ends_at_, SDL_GetTicks64() + tail_ms);
+  if (ms_left() > 0) return;
   SDL_PauseAudioDevice(device_, 1);
   playing_ = false;
 }
