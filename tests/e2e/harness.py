@@ -28,6 +28,10 @@ More of it:
     p.wait_for(pred)            until pred(screen) is true; returns that screen
     p.wait_for_change(before)   until the screen differs from an earlier one
     p.window_geometry()         (x, y, width, height) of the program's window
+    p.wait_for_screen(expected) until the screen is the expected one (the error
+                                says how many pixels differ)
+    headless_after(['Down', 'text:2x'])
+                                the headless screen at the key wait after those keys
     headless_screen(['Down', 'Enter'], at=3)
                                 the Screen the program's own logic draws headless
                                 (the screenshot tool, clock FAKE_EPOCH) at its
@@ -265,6 +269,13 @@ def headless_screen(keys=(), at=1, clock=FAKE_EPOCH):
             return parse_png(f.read())
 
 
+def headless_after(keys, clock=FAKE_EPOCH):
+    """The headless screen at the key wait that follows the keys (a 'text:..'
+    key counts one wait a character)."""
+    presses = sum(len(k) - 5 if k.startswith('text:') else 1 for k in keys)
+    return headless_screen(keys, at=presses + 1, clock=clock)
+
+
 # ---- the program ---------------------------------------------------------------------
 
 class Program:
@@ -345,6 +356,15 @@ class Program:
         return self.wait_for(lambda s: s.pixel(x, y) == colour, timeout,
                              'pixel (%d, %d) colour %d' % (x, y, colour))
 
+    def wait_for_screen(self, expected, what='screen', timeout=DEFAULT_TIMEOUT):
+        """Until the screen equals the expected one; on time-out the error
+        says how many pixels still differ."""
+        try:
+            return self.wait_for(lambda s: s == expected, timeout, what)
+        except HarnessError:
+            differing = sum(1 for a, b in zip(self.screen().rgb, expected.rgb) if a != b)
+            raise HarnessError('%s: %d pixels differ from the expected screen' % (what, differing)) from None
+
     def wait_for_change(self, before, timeout=DEFAULT_TIMEOUT):
         return self.wait_for(lambda s: s != before, timeout, 'screen change')
 
@@ -363,7 +383,7 @@ class Program:
         self._xdotool('key', '--delay', str(delay_ms), *names)
 
     def type(self, text, delay_ms=30):
-        self._xdotool('type', '--delay', str(delay_ms), text)
+        self._xdotool('type', '--delay', str(delay_ms), '--', text)
 
     def _xdotool(self, *args):
         self._need_display()

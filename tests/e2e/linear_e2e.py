@@ -13,7 +13,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import FAKE_EPOCH, HarnessError, Program, build_dir, headless_screen  # noqa: E402
+from harness import FAKE_EPOCH, Program, build_dir, headless_after  # noqa: E402
 
 _libc = ctypes.CDLL(None)
 
@@ -28,11 +28,6 @@ def slope_and_intercept():
     b = _libc.rand() % 10 - 5.5
     return k, b
 
-
-def headless_after(keys):
-    """The headless screen at the wait after the keys ('text:..' is one key a character)."""
-    presses = sum(len(k) - 5 if k.startswith('text:') else 1 for k in keys)
-    return headless_screen(keys, at=presses + 1)
 
 
 def glyph_ink(text, row, col):
@@ -65,23 +60,7 @@ def line_points(k, b):
     return points
 
 
-def type_text(p, text):
-    """Types the text; a leading minus as its key (xdotool would take "-..." for an option)."""
-    if text.startswith('-'):
-        p.key('minus')
-        text = text[1:]
-    p.type(text)
-
-
 class LinearTest(unittest.TestCase):
-    def wait_for_screen(self, p, keys, what):
-        expected = headless_after(keys)
-        try:
-            return p.wait_for(lambda s: s == expected, what=what)
-        except HarnessError:
-            differing = sum(1 for a, b in zip(p.screen().rgb, expected.rgb) if a != b)
-            self.fail('%s: %d pixels differ from the headless screen' % (what, differing))
-
     def assert_text(self, screen, text, row, col, colour):
         ink = glyph_ink(text, row, col)
         self.assertTrue(ink)
@@ -98,14 +77,14 @@ class LinearTest(unittest.TestCase):
         p.wait_for_frame()
         keys = ['Enter', '1']  # main-menu box 0, the linear unit; its item 1
         p.key('Return', '1')
-        page = self.wait_for_screen(p, keys, 'exercise one')
+        page = p.wait_for_screen(headless_after(keys), 'exercise one')
         self.assertEqual(page.count(YELLOW, (512, 304, 559, 319)), 0)
         return keys
 
     def leave(self, p, keys):
         """Esc to the unit menu, Esc to the main menu, Esc ends the program."""
         p.key('Escape')
-        self.wait_for_screen(p, keys + ['Esc'], 'the unit menu again')
+        p.wait_for_screen(headless_after(keys + ['Esc']), 'the unit menu again')
         p.key('Escape', 'Escape')
         self.assertEqual(p.wait_exit(), 0)
         self.assertEqual(p.stdout, '')
@@ -116,9 +95,9 @@ class LinearTest(unittest.TestCase):
         with Program(faketime=True) as p:
             keys = self.open_exercise_one(p)
             keys += ['text:' + answer, 'Enter']
-            type_text(p, answer)
+            p.type(answer)
             p.key('Return')
-            screen = self.wait_for_screen(p, keys, 'the line answered right')
+            screen = p.wait_for_screen(headless_after(keys), 'the line answered right')
             self.assert_text(screen, '正确！', 19, 32, YELLOW)
             self.assert_text(screen, 'ＥＳＣ返回，其它键继续！', 24, 28, YELLOW)
             self.assert_line(screen, k, b)
@@ -131,11 +110,11 @@ class LinearTest(unittest.TestCase):
             keys += ['text:9x', 'Enter']
             p.type('9x')
             p.key('Return')
-            screen = self.wait_for_screen(p, keys, 'the retry prompt')
+            screen = p.wait_for_screen(headless_after(keys), 'the retry prompt')
             self.assert_text(screen, '改正吗？ｙ／ｎ', 21, 31, YELLOW)
             keys.append('n')
             p.key('n')
-            screen = self.wait_for_screen(p, keys, 'the answer revealed')
+            screen = p.wait_for_screen(headless_after(keys), 'the answer revealed')
             self.assert_text(screen, '正确答案为：', 22, 2, YELLOW)
             self.assertTrue(screen.only(BLUE, (496, 336, 636, 351)))  # the prompt is gone
             self.assert_line(screen, k, b)

@@ -12,7 +12,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import FAKE_EPOCH, HarnessError, Program, headless_screen  # noqa: E402
+from harness import FAKE_EPOCH, Program, headless_after  # noqa: E402
 
 _libc = ctypes.CDLL(None)
 
@@ -43,22 +43,8 @@ def inverse_answer():
     return '%d^(x-%d)' % (b, m) if m > 0 else '%d^(x+%d)' % (b, -m)
 
 
-def headless_after(keys):
-    """The headless screen at the wait after the keys ('text:..' is one key a character)."""
-    presses = sum(len(k) - 5 if k.startswith('text:') else 1 for k in keys)
-    return headless_screen(keys, at=presses + 1)
-
 
 class QuadraticInverseTest(unittest.TestCase):
-    def wait_for_screen(self, p, keys, what):
-        expected = headless_after(keys)
-        try:
-            return p.wait_for(lambda s: s == expected, what=what)
-        except HarnessError:
-            now = p.screen()
-            differing = sum(1 for a, b in zip(now.rgb, expected.rgb) if a != b)
-            self.fail('%s: %d pixels differ from the headless screen' % (what, differing))
-
     def test_basic_exercise_right_then_inverse_problems_revealed_and_right_then_the_esc_chain(self):
         vx, vy = quadratic_basic_vertex()
         answer = inverse_answer()
@@ -68,7 +54,7 @@ class QuadraticInverseTest(unittest.TestCase):
             # Main-menu entry 1, the quadratic unit; its item 1, the basic exercise.
             keys = ['Right', 'Enter', '1']
             p.key('Right', 'Return', '1')
-            page = self.wait_for_screen(p, keys, 'the basic exercise')
+            page = p.wait_for_screen(headless_after(keys), 'the basic exercise')
             self.assertEqual(page.count(RED, GRAPH), 0)
 
             keys += ['text:%d' % vx, 'Enter', 'text:%d' % vy, 'Enter']
@@ -76,19 +62,19 @@ class QuadraticInverseTest(unittest.TestCase):
             p.key('Return')
             p.type(str(vy))
             p.key('Return')
-            screen = self.wait_for_screen(p, keys, 'the vertex answered right')
+            screen = p.wait_for_screen(headless_after(keys), 'the vertex answered right')
             self.assertGreater(screen.count(YELLOW, RIGHT_MARK), 0)
             self.assertGreater(screen.count(WHITE, GRAPH), page.count(WHITE, GRAPH))  # the parabola
 
             # Esc to the unit menu, Esc to the main menu; entry 5 (bottom row, second box).
             keys += ['Esc', 'Esc', 'Down', 'Right', 'Enter']
             p.key('Escape', 'Escape', 'Down', 'Right', 'Return')
-            self.wait_for_screen(p, keys, 'the inverse-function problem')
+            p.wait_for_screen(headless_after(keys), 'the inverse-function problem')
 
             keys += ['text:1', 'Enter', 'n']
             p.type('1')
             p.key('Return', 'n')
-            screen = self.wait_for_screen(p, keys, 'the inverse revealed')
+            screen = p.wait_for_screen(headless_after(keys), 'the inverse revealed')
             self.assertGreater(screen.count(YELLOW, REVEAL_LABEL), 0)
             self.assertEqual(screen.count(YELLOW, RIGHT_MARK), 0)
             self.assertGreater(screen.count(RED, GRAPH), 80)  # the mirror line y = x
@@ -99,12 +85,12 @@ class QuadraticInverseTest(unittest.TestCase):
             p.key('space')
             p.type(answer)
             p.key('Return')
-            screen = self.wait_for_screen(p, keys, 'the inverse answered right')
+            screen = p.wait_for_screen(headless_after(keys), 'the inverse answered right')
             self.assertGreater(screen.count(YELLOW, RIGHT_MARK), 0)
 
             # Esc to the main menu, Esc ends the program.
             p.key('Escape')
-            self.wait_for_screen(p, keys + ['Esc'], 'the main menu again')
+            p.wait_for_screen(headless_after(keys + ['Esc']), 'the main menu again')
             p.key('Escape')
             self.assertEqual(p.wait_exit(), 0)
             self.assertEqual(p.stdout, '')

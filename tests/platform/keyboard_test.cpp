@@ -31,6 +31,7 @@ TEST_F(KeyboardTest, ShiftAndCapsLockChooseTheCharacter) {
   EXPECT_EQ(bios_key_code(0x0A, false, true), 0x0A39);  // Caps Lock leaves digits alone
   EXPECT_EQ(bios_key_code(0x0A, true, false), 0x0A28);
   EXPECT_EQ(bios_key_code(0x48, false, false), 0x4800);
+  EXPECT_EQ(bios_key_code(0x0F, true, false), 0x0F00);  // Shift+Tab has no character
   EXPECT_EQ(bios_key_code(0x2A, false, false), 0);  // Shift alone gives no code
 }
 
