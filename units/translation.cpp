@@ -110,11 +110,12 @@ constexpr Curve parabola{1, 1, 1, 0, 0};  // y = x^2
 constexpr int parabola_axes = 6;
 constexpr TextLine parabola_source{10, 28, "是把ｙ＝ｘ　的图像"_gb, Point{528, 154}};
 
-// y = f(x+M)
+// y = f(x+M): the graph of y = f(x) moved M units to the left when M > 0, to
+// the right when M < 0; so y = (x-2)^2 lies 2 units right of y = x^2.
 constexpr TextLine horizontal_rules[] = {
     {9, 5, "函数ｙ＝ｆ（ｘ＋Ｍ）是把ｙ＝ｆ（ｘ）的图像平移Ｍ个单位．"_gb},
-    {12, 5, "当Ｍ＞０时，图像向右平移Ｍ个单位．"_gb},
-    {15, 5, "当Ｍ＜０时，图像向左平移Ｍ个单位．"_gb},
+    {12, 5, "当Ｍ＞０时，图像向左平移Ｍ个单位．"_gb},
+    {15, 5, "当Ｍ＜０时，图像向右平移Ｍ个单位．"_gb},
 };
 constexpr Shift right_frames[] = {{0.5f, 0}, {1.0f, 0}, {1.5f, 0}, {2.0f, 0}};
 constexpr Shift left_frames[] = {{-0.5f, 0}, {-1.0f, 0}, {-1.5f, 0}, {-2.0f, 0}};
@@ -123,8 +124,8 @@ constexpr Stage right_stage[] = {
 constexpr Stage left_stage[] = {
     {{parabola_source, {12, 28, "向左平移２个单位．"_gb}}, {0, 0}, left_frames, {-2.0f, 0}, MarkerShape::left}};
 constexpr ExamplePage horizontal_examples[] = {
-    {"1", {7, 28, "ｙ＝（ｘ＋２）　的图像："_gb, Point{560, 106}}, right_stage, esc_prompt, true},
-    {"2", {7, 28, "ｙ＝（ｘ－２）　的图像："_gb, Point{560, 106}}, left_stage, parabola_return_prompt, false},
+    {"1", {7, 28, "ｙ＝（ｘ－２）　的图像："_gb, Point{560, 106}}, right_stage, esc_prompt, true},
+    {"2", {7, 28, "ｙ＝（ｘ＋２）　的图像："_gb, Point{560, 106}}, left_stage, parabola_return_prompt, false},
 };
 constexpr Lesson horizontal_lesson{13, horizontal_rules, parabola_axes, parabola, horizontal_examples};
 
@@ -152,8 +153,8 @@ constexpr Lesson vertical_lesson{13, vertical_rules, parabola_axes, parabola, ve
 constexpr const char* combined_subtitle = "３．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb;
 constexpr TextLine combined_rules[] = {
     {9, 5, "函数ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ是把ｙ＝ｆ（ｘ）的图像："_gb},
-    {12, 5, "当Ｍ＞０时，图像先向右平移Ｍ个单位．"_gb},
-    {14, 5, "当Ｍ＜０时，图像先向左平移Ｍ个单位．"_gb},
+    {12, 5, "当Ｍ＞０时，图像先向左平移Ｍ个单位．"_gb},
+    {14, 5, "当Ｍ＜０时，图像先向右平移Ｍ个单位．"_gb},
     {17, 5, "当Ｎ＞０时，图像再向上平移Ｎ个单位．"_gb},
     {19, 5, "当Ｎ＜０时，图像再向下平移Ｎ个单位．"_gb},
 };
@@ -167,14 +168,14 @@ constexpr Stage combined_stages[] = {
      sideways_frames,
      {1.04f, 0},
      MarkerShape::long_right},
-    {{TextLine{14, 22, "再把ｙ＝ｌｏｇ　（ｘ＋２）的图像"_gb, Point{472, 236}}, {16, 22, "向上平移２个单位．"_gb}},
+    {{TextLine{14, 22, "再把ｙ＝ｌｏｇ　（ｘ－２）的图像"_gb, Point{472, 236}}, {16, 22, "向上平移２个单位．"_gb}},
      {1.04f, 0},
      upward_frames,
      {1.04f, 2.2f},
      MarkerShape::left_up},
 };
 constexpr ExamplePage combined_examples[] = {
-    {nullptr, {7, 22, "ｙ＝ｌｏｇ　（ｘ＋２）＋２的图像："_gb, Point{440, 124}}, combined_stages,
+    {nullptr, {7, 22, "ｙ＝ｌｏｇ　（ｘ－２）＋２的图像："_gb, Point{440, 124}}, combined_stages,
      logarithm_return_prompt, false},
 };
 constexpr Lesson combined_lesson{11, combined_rules, logarithm_axes, logarithm_base_2, combined_examples};

@@ -167,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    horizontal_shift_lesson,
                                    {5, 13, items[1]},
                                    {{9, 5, "函数ｙ＝ｆ（ｘ＋Ｍ）是把ｙ＝ｆ（ｘ）的图像平移Ｍ个单位．"_gb},
-                                    {12, 5, "当Ｍ＞０时，图像向右平移Ｍ个单位．"_gb},
-                                    {15, 5, "当Ｍ＜０时，图像向左平移Ｍ个单位．"_gb}}},
+                                    {12, 5, "当Ｍ＞０时，图像向左平移Ｍ个单位．"_gb},
+                                    {15, 5, "当Ｍ＜０时，图像向右平移Ｍ个单位．"_gb}}},
                       RulePageCase{"vertical",
                                    vertical_shift_lesson,
                                    {5, 13, items[2]},
@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    combined_shift_lesson,
                                    {5, 11, "３．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb},
                                    {{9, 5, "函数ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ是把ｙ＝ｆ（ｘ）的图像："_gb},
-                                    {12, 5, "当Ｍ＞０时，图像先向右平移Ｍ个单位．"_gb},
-                                    {14, 5, "当Ｍ＜０时，图像先向左平移Ｍ个单位．"_gb},
+                                    {12, 5, "当Ｍ＞０时，图像先向左平移Ｍ个单位．"_gb},
+                                    {14, 5, "当Ｍ＜０时，图像先向右平移Ｍ个单位．"_gb},
                                     {17, 5, "当Ｎ＞０时，图像再向上平移Ｎ个单位．"_gb},
                                     {19, 5, "当Ｎ＜０时，图像再向下平移Ｎ个单位．"_gb}}}),
     [](const ::testing::TestParamInfo<RulePageCase>& info) { return std::string(info.param.name); });
@@ -196,7 +196,7 @@ TEST_F(TranslationTest, HorizontalExamplePageBeforeAndAfterTheAnimation) {
   EXPECT_TRUE(hanzi_at(4, 13, yellow, items[1]));
   EXPECT_TRUE(hanzi_at(5, 32, yellow, "例"_gb));
   EXPECT_TRUE(text8_at(552, 82, white, "1"));
-  EXPECT_TRUE(hanzi_at(7, 28, yellow, "ｙ＝（ｘ＋２）　的图像："_gb));
+  EXPECT_TRUE(hanzi_at(7, 28, yellow, "ｙ＝（ｘ－２）　的图像："_gb));
   expect_small_two(560, 106);
   EXPECT_TRUE(hanzi_at(24, 25, yellow, "任意键继续！"_gb));
   EXPECT_EQ(screen_pixel(300, 288), white);             // the rule above the bottom panel
@@ -215,7 +215,7 @@ TEST_F(TranslationTest, HorizontalExamplePageBeforeAndAfterTheAnimation) {
 TEST_F(TranslationTest, HorizontalSecondExampleMovesLeftAndOffersReturn) {
   run_to_wait(horizontal_shift_lesson, "Enter Enter Enter Enter");
   EXPECT_TRUE(text8_at(552, 82, white, "2"));
-  EXPECT_TRUE(hanzi_at(7, 28, yellow, "ｙ＝（ｘ－２）　的图像："_gb));
+  EXPECT_TRUE(hanzi_at(7, 28, yellow, "ｙ＝（ｘ＋２）　的图像："_gb));
   EXPECT_TRUE(hanzi_at(12, 28, yellow, "向左平移２个单位．"_gb));
   EXPECT_TRUE(hanzi_at(24, 28, yellow, "任何键返回！"_gb));
   EXPECT_EQ(count_colour(400, 384, 447, 399, yellow), 0);
@@ -241,7 +241,7 @@ TEST_F(TranslationTest, CombinedExamplePageInTwoStages) {
   run_to_wait(combined_shift_lesson, "Enter");
   EXPECT_TRUE(hanzi_at(4, 11, yellow, "３．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb));
   EXPECT_EQ(count_colour(512, 80, 575, 95, yellow) + count_colour(512, 80, 575, 95, white), 0);  // no "例 1"
-  EXPECT_TRUE(hanzi_at(7, 22, yellow, "ｙ＝ｌｏｇ　（ｘ＋２）＋２的图像："_gb));
+  EXPECT_TRUE(hanzi_at(7, 22, yellow, "ｙ＝ｌｏｇ　（ｘ－２）＋２的图像："_gb));
   expect_small_two(440, 124);
   EXPECT_TRUE(text8_at(graph_left + 33 + 40, centre_y + 8, white, "1"));  // the logarithm frame
 
@@ -255,7 +255,7 @@ TEST_F(TranslationTest, CombinedExamplePageInTwoStages) {
 
   SetUp();
   run_to_wait(combined_shift_lesson, "Enter Enter Enter");
-  EXPECT_TRUE(hanzi_at(14, 22, yellow, "再把ｙ＝ｌｏｇ　（ｘ＋２）的图像"_gb));
+  EXPECT_TRUE(hanzi_at(14, 22, yellow, "再把ｙ＝ｌｏｇ　（ｘ－２）的图像"_gb));
   expect_small_two(472, 236);
   EXPECT_TRUE(hanzi_at(16, 22, yellow, "向上平移２个单位．"_gb));
   EXPECT_TRUE(hanzi_at(24, 25, yellow, "任意键返回！"_gb));
