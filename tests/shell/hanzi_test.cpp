@@ -155,12 +155,26 @@ TEST_F(BadFontTest, TruncatedFileDrawsTheGlyphsItHoldsInFull) {
 }
 
 TEST_F(BadFontTest, UnreadableFileDrawsNothing) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root from reading";
   copy_font_prefix(200000);
   fs::permissions("cclib", fs::perms::none);
-  const std::string err = draw_twice("啊"_gb);
-  EXPECT_EQ(count_colour(0, 0, 639, 479, 14), 0);
-  EXPECT_NE(err.find("Permission denied"), std::string::npos) << err;
+  if (::geteuid() != 0) {
+    const std::string err = draw_twice("啊"_gb);
+    EXPECT_EQ(count_colour(0, 0, 639, 479, 14), 0);
+    EXPECT_NE(err.find("Permission denied"), std::string::npos) << err;
+    return;
+  }
+  // Permissions do not stop root: the check runs as an unprivileged user in
+  // a child process, whose standard error the death test reads.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        const gid_t nobody_group = 65534;
+        const uid_t nobody = 65534;
+        if (::setgid(nobody_group) != 0 || ::setuid(nobody) != 0) std::_Exit(2);
+        draw_hanzi(0, 0, 14, "啊"_gb);
+        std::_Exit(count_colour(0, 0, 639, 479, 14) == 0 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "\"cclib\": Permission denied");
 }
 
 TEST_F(BadFontTest, FontReplacedWhileRunningIsReadAgainOnTheNextCall) {
