@@ -1,0 +1,162 @@
+#include "screen_signs.h"
+
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "gb2312.h"
+#include "hanzi.h"
+#include "layout.h"
+#include "menus.h"
+#include "platform.h"
+
+namespace {
+
+constexpr int yellow = 14;
+constexpr int cell = 16;
+
+ScreenSign::Text at_cell(int row, int col, const char* gb) { return {cell * col, cell * row, gb}; }
+
+// The unit menus: the unit's name under its picture, the title over the items.
+ScreenSign unit_menu_sign(int unit, const char* title) {
+  const Rect& left = screen_layout.menu_boxes[unit_left_half_box];
+  const Rect& right = screen_layout.menu_boxes[unit_right_half_box];
+  constexpr int name_rows_above_bottom = 5, name_col = 7;  // as the menu places them
+  constexpr int inset = 2, title_row = 2, title_col = 7;
+  const int name_row = (left.bottom - left.top) / cell - name_rows_above_bottom;
+  return {"unit menu " + std::to_string(unit),
+          {{left.left + cell * name_col, left.top + cell * name_row, main_captions[static_cast<std::size_t>(unit)]},
+           {right.left + inset + cell * title_col, right.top + inset + cell * title_row, title}}};
+}
+
+// An activity page: its heading at (1, 16) and its subtitle on row 3.
+ScreenSign activity_sign(std::string name, const char* heading, int subtitle_col, const char* subtitle) {
+  return {std::move(name), {at_cell(1, 16, heading), at_cell(3, subtitle_col, subtitle)}};
+}
+
+constexpr const char* linear_titles[] = {"练习一"_gb, "练习二"_gb, "练习三"_gb, "练习四"_gb,
+                                         "练习五"_gb, "练习六"_gb, "练习七"_gb};
+constexpr const char* problem_counter = "第　  题"_gb;
+
+}  // namespace
+
+std::vector<ScreenSign> program_screen_signs() {
+  std::vector<ScreenSign> signs;
+  signs.push_back({"main menu", {{1 + cell * 17, 1, program_title}}});
+  signs.push_back(unit_menu_sign(0, linear_items[0]));
+  signs.push_back(unit_menu_sign(1, quadratic_items[0]));
+  signs.push_back(unit_menu_sign(2, power_items[0]));
+  signs.push_back(unit_menu_sign(3, exponential_items[0]));
+  signs.push_back(unit_menu_sign(4, logarithm_items[0]));
+  signs.push_back(unit_menu_sign(6, translation_items[0]));
+
+  for (int n = 1; n <= 7; ++n)
+    signs.push_back({"linear exercise " + std::to_string(n),
+                     {at_cell(1, 16, linear_titles[n - 1]), at_cell(3, 12, linear_items[static_cast<std::size_t>(n)]),
+                      at_cell(5, 32, problem_counter)}});
+  // The mixed practice serves single problems: an exercise's page without counters.
+  signs.push_back({"linear mixed practice", {at_cell(1, 16, "练习"_gb)}, at_cell(5, 32, problem_counter)});
+
+  signs.push_back({"quadratic basic", {at_cell(1, 16, "练习一"_gb), at_cell(3, 15, quadratic_items[1])}});
+  signs.push_back({"quadratic advanced", {at_cell(1, 16, "练习二"_gb), at_cell(3, 15, quadratic_items[2])}});
+  signs.push_back(activity_sign("power demonstration", power_items[0], 15, power_items[1]));
+  signs.push_back(activity_sign("power exercise", power_items[0], 15, power_items[2]));
+  signs.push_back(activity_sign("exponential demonstration", exponential_items[0], 15, exponential_items[1]));
+  signs.push_back(activity_sign("exponential two", exponential_items[0], 14, exponential_items[2]));
+  signs.push_back(activity_sign("exponential three", exponential_items[0], 14, exponential_items[3]));
+  signs.push_back(activity_sign("logarithm demonstration", logarithm_items[0], 15, logarithm_items[1]));
+  signs.push_back(activity_sign("logarithm two", logarithm_items[0], 14, logarithm_items[2]));
+  signs.push_back(activity_sign("logarithm three", logarithm_items[0], 14, logarithm_items[3]));
+  // The summary pages the demonstrations show on Z; beside a graph their
+  // texts stand in the right two thirds of the screen.
+  const int beside_graph = (screen_width - 1) / 3 + cell * 4;
+  signs.push_back({"power summary", {at_cell(5, 10, "当Ｎ＞０时，Ｙ＝Ｘ＾Ｎ有下列性质："_gb)}});
+  signs.push_back({"exponential summary 1", {{beside_graph, cell * 5, "当ａ＞１时，Ｙ＝ａ　有下列性质："_gb}}});
+  signs.push_back({"exponential summary 2", {{beside_graph, cell * 5, "当０＜ａ＜１时，Ｙ＝ａ　有下列性质："_gb}}});
+  signs.push_back({"logarithm summary 1", {{beside_graph, cell * 5, "当ａ＞１时，Ｙ＝ｌｏｇ　ｘ有下列性质："_gb}}});
+  signs.push_back(
+      {"logarithm summary 2", {{beside_graph, cell * 5, "当０＜ａ＜１时，Ｙ＝ｌｏｇ　ｘ有下列性质："_gb}}});
+  signs.push_back({"inverse", {at_cell(2, 16, "反函数"_gb), at_cell(10, 30, "原函数"_gb)}});
+
+  // The lessons: the rules (subtitle on row 5), then the examples (row 4).
+  const char* lesson_subtitles[] = {translation_items[1], translation_items[2], "３．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb};
+  constexpr int lesson_subtitle_cols[] = {13, 13, 11};
+  for (int i = 0; i < 3; ++i) {
+    const std::string lesson = "lesson " + std::to_string(i + 1);
+    signs.push_back({lesson + " rules", {at_cell(2, 16, translation_items[0]),
+                                         at_cell(5, lesson_subtitle_cols[i], lesson_subtitles[i])}});
+    signs.push_back({lesson + " example", {at_cell(2, 16, translation_items[0]),
+                                           at_cell(4, lesson_subtitle_cols[i], lesson_subtitles[i])}});
+  }
+
+  signs.push_back({"right mark", {at_cell(19, 32, "正确！"_gb)}});
+  signs.push_back({"wrong mark", {at_cell(19, 32, "错误！"_gb)}});
+  signs.push_back({"retry prompt", {at_cell(21, 31, "改正吗？ｙ／ｎ"_gb)}});
+  signs.push_back({"revealed answer", {at_cell(22, 2, "正确答案为："_gb)}});
+  return signs;
+}
+
+ScreenSigns::ScreenSigns(std::vector<ScreenSign> signs) : signs_(std::move(signs)), seen_(signs_.size(), 0) {
+  std::FILE* font = std::fopen(hanzi_font_file, "rb");
+  if (!font) throw std::runtime_error("cannot open cclib");
+  auto prepare = [font](const ScreenSign::Text& t) {
+    PreparedText p{t.x, t.y, {}};
+    const std::size_t n = std::strlen(t.gb) / 2;
+    for (std::size_t k = 0; k < n; ++k) {
+      Glyph g{};
+      const int zone = (static_cast<unsigned char>(t.gb[2 * k]) & 0x7F) - 32;
+      const int position = (static_cast<unsigned char>(t.gb[2 * k + 1]) & 0x7F) - 32;
+      if (zone >= 1 && zone <= 94 && position >= 1 && position <= 94) {
+        std::fseek(font, ((zone - 1) * 94L + (position - 1)) * 32L, SEEK_SET);
+        if (std::fread(g.data(), 1, g.size(), font) != g.size()) throw std::runtime_error("cclib too short");
+      }
+      p.glyphs.push_back(g);
+    }
+    return p;
+  };
+  for (const ScreenSign& s : signs_) {
+    Prepared p{{}, {}, s.absent.gb != nullptr};
+    for (const ScreenSign::Text& t : s.texts) p.texts.push_back(prepare(t));
+    if (p.has_absent) p.absent = prepare(s.absent);
+    prepared_.push_back(std::move(p));
+  }
+  std::fclose(font);
+}
+
+bool ScreenSigns::shown(const PreparedText& t) const {
+  const std::uint8_t* fb = framebuffer();
+  bool ink = false;
+  for (std::size_t k = 0; k < t.glyphs.size(); ++k) {
+    const int left = t.x + cell * static_cast<int>(k);
+    for (int r = 0; r < cell; ++r)
+      for (int j = 0; j < cell; ++j) {
+        if (!(t.glyphs[k][static_cast<std::size_t>(2 * r + j / 8)] & (0x80 >> (j % 8)))) continue;
+        const int x = left + j, y = t.y + r;
+        if (x < 0 || y < 0 || x >= screen_width || y >= screen_height) return false;
+        if (fb[y * screen_width + x] != yellow) return false;
+        ink = true;
+      }
+  }
+  return ink;
+}
+
+void ScreenSigns::look() {
+  for (std::size_t i = 0; i < prepared_.size(); ++i) {
+    const Prepared& p = prepared_[i];
+    bool all = true;
+    for (const PreparedText& t : p.texts)
+      if (!shown(t)) {
+        all = false;
+        break;
+      }
+    if (all && p.has_absent && shown(p.absent)) all = false;
+    if (all) ++seen_[i];
+  }
+}
+
+std::vector<std::string> ScreenSigns::missing() const {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < signs_.size(); ++i)
+    if (seen_[i] == 0) names.push_back(signs_[i].name);
+  return names;
+}
