@@ -1,4 +1,6 @@
 // The screen layout on 640x480, frame_box and title_bar.
+#include <sstream>
+
 #include "hanzi.h"
 #include "menu_screen.h"
 
@@ -9,8 +11,9 @@ bool same(const Rect& a, const Rect& b) {
 }
 
 std::string text(const Rect& r) {
-  return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
-         std::to_string(r.bottom) + ")";
+  std::ostringstream out;
+  out << '(' << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ')';
+  return out.str();
 }
 
 viewporttype current_viewport() {
