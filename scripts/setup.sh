@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need,
-# when they are missing. Usage: scripts/setup.sh [run|test]
+# when they are missing. Usage: scripts/setup.sh [run|test|web|web-test]
 set -euo pipefail
 
 run_packages=(build-essential cmake ninja-build python3 libsdl2-dev libpng-dev
   unifont console-setup-linux)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils
   faketime python3-xlib time dpkg-dev)
+web_packages=(emscripten binaryen)
+web_test_packages=(chromium nodejs libgtest-dev)
 
 packages=("${run_packages[@]}")
-if [ "${1:-run}" = test ]; then
-  packages+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+  test) packages+=("${test_packages[@]}") ;;
+  web) packages+=("${web_packages[@]}") ;;
+  web-test) packages+=("${web_packages[@]}" "${web_test_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

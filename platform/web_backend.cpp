@@ -1,0 +1,213 @@
+// The web back end: the canvas, the key events and the waits of a browser
+// page, through emscripten.
+#include "web_backend.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "ega_palette.h"
+#include "platform.h"
+#include "web_keys.h"
+
+// ---- the page's side, in JavaScript ----------------------------------------------------
+
+// Finds the canvas and its 2D context; 0 without them.
+EM_JS(int, page_open_canvas, (int width, int height), {
+  const canvas = document.getElementById("screen");
+  const context = canvas && canvas.getContext ? canvas.getContext("2d", {alpha : false}) : null;
+  if (!context) return 0;
+  canvas.width = width;
+  canvas.height = height;
+  Module.screenContext = context;
+  return 1;
+});
+
+// Puts the RGBA image at `pixels` on the canvas.
+EM_JS(void, page_show, (const void* pixels, int width, int height), {
+  const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+  Module.screenContext.putImageData(new ImageData(bytes, width, height), 0, 0);
+  const page = window.curvepark;
+  if (!page) return;
+  page.frames = (page.frames || 0) + 1;
+  page.lastFrameAt = performance.now();
+  if (page.firstFrameAt === undefined) page.firstFrameAt = page.lastFrameAt;
+});
+
+// Suspends the program until page_key_arrived is called.
+EM_ASYNC_JS(void, page_wait_for_key_press, (), {
+  await new Promise(resolve => { Module.keyArrived = resolve; });
+  Module.keyArrived = null;
+});
+
+EM_JS(void, page_key_arrived, (), {
+  if (Module.keyArrived) Module.keyArrived();
+});
+
+// The page's state for its own script and the tests: what the program waits
+// for, and how many waits of each kind it has reached.
+EM_JS(void, page_note_state, (const char* state), {
+  const page = window.curvepark;
+  if (!page) return;
+  page.state = UTF8ToString(state);
+  if (page.state === "key") page.waits = (page.waits || 0) + 1;
+  if (page.state === "sleep") page.sleeps = (page.sleeps || 0) + 1;
+});
+
+// The page's ?clock=SECONDS, or -1 without one.
+EM_JS(double, page_clock_parameter, (), {
+  const value = new URLSearchParams(location.search).get("clock");
+  const seconds = Number(value);
+  return value && Number.isSafeInteger(seconds) && seconds >= 0 ? seconds : -1;
+});
+
+// A 0.1 s 880 Hz square wave. The audio context is made at the first beep,
+// which a key press causes, as browsers want it.
+EM_JS(void, page_beep, (), {
+  try {
+    const Audio = window.AudioContext || window.webkitAudioContext;
+    if (!Audio) return;
+    const audio = Module.beepAudio || (Module.beepAudio = new Audio());
+    if (audio.state === "suspended") audio.resume();
+    const tone = audio.createOscillator();
+    const volume = audio.createGain();
+    tone.type = "square";
+    tone.frequency.value = 880;
+    volume.gain.value = 0.1;
+    tone.connect(volume).connect(audio.destination);
+    tone.start();
+    tone.stop(audio.currentTime + 0.1);
+  } catch (e) {
+    // No sound: the bell line is still written.
+  }
+});
+
+EM_JS(void, page_program_ended, (int status), {
+  const page = window.curvepark;
+  if (!page) return;
+  page.state = "ended";
+  page.status = status;
+  if (page.ended) page.ended(status);
+});
+
+// ---- the back end ------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view canvas_missing = "no canvas on the page";
+constexpr int ms_per_second = 1000;
+constexpr std::uint32_t opaque = 0xFF000000;
+
+// The palette as RGBA words of the canvas image (bytes R, G, B, A in memory).
+std::array<std::uint32_t, palette_size> rgba_palette() {
+  std::array<std::uint32_t, palette_size> words{};
+  for (int i = 0; i < palette_size; ++i)
+    words[i] = opaque | std::uint32_t{palette_channel(i, 2)} << 16 | std::uint32_t{palette_channel(i, 1)} << 8 |
+               palette_channel(i, 0);
+  return words;
+}
+
+EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* event, void*) {
+  const int code = web_key_code({event->code, event->key, event->shiftKey != 0, event->ctrlKey != 0,
+                                 event->altKey != 0, event->metaKey != 0});
+  if (code == 0) return EM_FALSE;  // the browser's: no preventDefault
+  push_key(code);
+  page_key_arrived();
+  return EM_TRUE;
+}
+
+class WebBackend : public Backend {
+ public:
+  ~WebBackend() override { shutdown(); }
+
+  bool start(std::string& error) override;
+  void wait_for_key() override;
+  void sleep(unsigned seconds) override;
+  void bell() override;
+  void write_output(std::string_view text) override;
+  long now() override;
+  void shutdown() override;
+
+ private:
+  void show_if_changed();
+
+  std::array<std::uint32_t, palette_size> colours_ = rgba_palette();
+  std::vector<std::uint32_t> image_;
+  std::optional<long> fixed_clock_;
+  long slept_ = 0;
+  bool shown_once_ = false;
+  bool listening_ = false;
+};
+
+bool WebBackend::start(std::string& error) {
+  if (!page_open_canvas(screen_width, screen_height)) {
+    error = canvas_missing;
+    return false;
+  }
+  image_.assign(static_cast<std::size_t>(screen_width) * screen_height, colours_[0]);
+  if (const double clock = page_clock_parameter(); clock >= 0) fixed_clock_ = static_cast<long>(clock);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, on_key_down);
+  listening_ = true;
+  shown_once_ = false;
+  page_note_state("running");
+  return true;
+}
+
+void WebBackend::shutdown() {
+  if (!listening_) return;
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+  listening_ = false;
+}
+
+void WebBackend::show_if_changed() {
+  if (!framebuffer_dirty() && shown_once_) return;
+  const std::uint8_t* source = framebuffer();
+  for (std::uint32_t& pixel : image_) pixel = colours_[*source++ & (palette_size - 1)];
+  page_show(image_.data(), screen_width, screen_height);
+  framebuffer_shown();
+  shown_once_ = true;
+}
+
+void WebBackend::wait_for_key() {
+  show_if_changed();
+  page_note_state("key");
+  while (!key_waiting()) page_wait_for_key_press();
+  page_note_state("running");
+}
+
+void WebBackend::sleep(unsigned seconds) {
+  show_if_changed();
+  page_note_state("sleep");
+  emscripten_sleep(seconds * ms_per_second);
+  slept_ += seconds;
+  page_note_state("running");
+}
+
+long WebBackend::now() {
+  if (fixed_clock_) return *fixed_clock_ + slept_;
+  return static_cast<long>(std::time(nullptr));
+}
+
+void WebBackend::bell() {
+  write_output("\a\n");
+  page_beep();
+}
+
+void WebBackend::write_output(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> make_web_backend() { return std::make_unique<WebBackend>(); }
+
+void tell_page_program_ended(int status) { page_program_ended(status); }

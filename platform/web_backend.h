@@ -1,0 +1,38 @@
+// The web back end: the program in a browser page, compiled to WebAssembly
+// with emscripten (scripts/build-web.sh). Nothing outside the back end's own
+// files includes emscripten's headers.
+//
+// - start(): draws into the page's <canvas id="screen"> of 640x480; fails
+//   with "no canvas on the page" when the page has none that draws in 2D.
+// - The framebuffer is shown through the EGA palette into an RGBA image in
+//   the module's memory, put on the canvas whole, once each time the program
+//   waits (key read or sleep) after drawing. The page scales the canvas.
+// - The program's blocking waits suspend it (ASYNCIFY) and give the browser
+//   back its thread: a key read waits on a promise that the next key press
+//   resolves, a sleep on a timer; nothing runs while the pupil thinks.
+// - Keys are taken from the window's key-down events by physical key and
+//   modifiers (web_keys.h) into the key queue, during sleeps too; keys the
+//   program does not take go on to the browser (F5, F11, F12, Ctrl+...).
+// - bell(): the bell line on standard output (the browser's console) and a
+//   0.1 s 880 Hz square-wave beep through the page's audio.
+// - now(): the time of day; a page opened with ?clock=SECONDS has a clock
+//   that starts there and moves only by the seconds slept, as the headless
+//   clock does (the browser tests fix the problems with it).
+// - shutdown(): key presses go to the browser again.
+//
+// The page learns what the program does through `window.curvepark`, when it
+// has one: the back end sets `state` ("key" while a key read waits, "sleep",
+// "running", "ended"), counts `waits`, `sleeps` and `frames`, sets
+// `firstFrameAt` and `lastFrameAt` (performance.now() of the frames shown)
+// and calls `ended(status)` when the program has ended.
+#pragma once
+
+#include <memory>
+
+#include "backend.h"
+
+std::unique_ptr<Backend> make_web_backend();
+
+// Tells the page that the program ended with the exit status; the page then
+// shows its end line in place of the screen.
+void tell_page_program_ended(int status);
