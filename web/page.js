@@ -10,14 +10,15 @@
   const texts = {
     ended: "程序已结束。要重新开始，请刷新本页（F5）。",
     failed: "程序无法启动：",
-    notLoaded: "程序无法载入。请通过网页服务器打开本页，再刷新（F5）。",
+    notLoaded: "程序无法载入。请通过网页服务器打开本页（不能直接打开文件），再刷新（F5）。",
+    crashed: "程序出错，已停止。要重新开始，请刷新本页（F5）。",
   };
 
   const title = document.getElementById("title");
   const canvas = document.getElementById("screen");
   const message = document.getElementById("message");
   const help = document.getElementById("help");
-  const output = [];
+  let lastLine = "";  // of the program's standard output
 
   function say(text) {
     message.textContent = text;
@@ -41,15 +42,14 @@
     sleeps: 0,
     frames: 0,
     ended(status) {
-      canvas.hidden = true;
-      const reason = status === 0 ? "" : texts.failed + (output.pop() || "").trim() + "\n";
-      say(reason + texts.ended);
+      const reason = status === 0 ? "" : texts.failed + lastLine.trim() + "\n";
+      stopped(reason + texts.ended);
     },
   };
 
   window.Module = {
     print(line) {
-      output.push(line);
+      lastLine = line;
       console.log(line);
     },
     printErr(line) {
@@ -59,11 +59,23 @@
       say("");
     },
     onAbort() {
-      canvas.hidden = true;
-      say(texts.notLoaded);
+      stopped(window.curvepark.state === "loading" ? texts.notLoaded : texts.crashed);
     },
   };
 
+  function stopped(text) {
+    canvas.hidden = true;
+    help.hidden = true;
+    say(text);
+  }
+
+  // The program's files could not be fetched (the page opened from disk, say).
+  function notLoaded() {
+    if (window.curvepark.state === "loading") stopped(texts.notLoaded);
+  }
+
+  window.addEventListener("error", notLoaded);
+  window.addEventListener("unhandledrejection", notLoaded);
   window.addEventListener("resize", fit);
   document.addEventListener("mousedown", () => setTimeout(() => canvas.focus(), 0));
   fit();

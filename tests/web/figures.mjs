@@ -1,0 +1,125 @@
+// Figures of the web page: the size of its files (raw and gzipped), the time
+// from opening the page to the main menu, the time from a key press to the
+// canvas showing its effect, and the CPU the browser uses while the program
+// waits for a key, against an empty page.
+//
+//   node figures.mjs --url http://127.0.0.1:PORT/ --site SITE --chromium PATH
+import { readFileSync, readdirSync } from "node:fs";
+import { join } from "node:path";
+import { parseArgs } from "node:util";
+import { gzipSync } from "node:zlib";
+import { closePage, launchBrowser, openPage, reachWait } from "./harness.mjs";
+
+const { values: options } = parseArgs({
+  options: { url: { type: "string" }, site: { type: "string" }, chromium: { type: "string" } },
+});
+const loads = 7, presses = 100, idleSeconds = 5, settleMs = 2000;
+const ticksPerSecond = 100;  // /proc's clock ticks
+
+const percentile = (values, p) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
+};
+const ms = (v) => `${v.toFixed(1)} ms`;
+
+function sizes() {
+  console.log("files (raw, gzip -9):");
+  for (const name of readdirSync(options.site).sort()) {
+    const data = readFileSync(join(options.site, name));
+    console.log(`  ${name.padEnd(16)} ${String(data.length).padStart(8)} ${String(gzipSync(data, { level: 9 }).length).padStart(8)}`);
+  }
+}
+
+async function loadTimes(browser) {
+  const times = [];
+  for (let i = 0; i < loads; ++i) {
+    const page = await openPage(browser, options.url);
+    await reachWait(page, 1);
+    times.push(await page.evaluate(() => window.curvepark.firstFrameAt));
+    await closePage(page);
+  }
+  console.log(`page opened to main menu shown (fresh context, ${loads} loads): median ${ms(percentile(times, 50))}, ` +
+              `min ${ms(Math.min(...times))}, max ${ms(Math.max(...times))}`);
+}
+
+// The key's event time to the frame put on the canvas, and to the next
+// animation frame after it (when the browser paints it).
+async function keyLatency(browser) {
+  const page = await openPage(browser, options.url);
+  await page.evaluate(() => {
+    window.keyTimes = [];
+    window.paintTimes = [];
+    window.addEventListener("keydown", (e) => window.keyTimes.push(e.timeStamp), true);
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+      put.apply(this, args);
+      requestAnimationFrame(() => window.paintTimes.push(performance.now()));
+    };
+  });
+  await reachWait(page, 1);
+  const canvas = [], painted = [];
+  for (let i = 0; i < presses; ++i) {
+    await page.keyboard.press(i % 2 ? "ArrowLeft" : "ArrowRight");
+    await reachWait(page, i + 2);
+    await page.waitForFunction((n) => window.paintTimes.length >= n, i + 1);
+    const [key, frame, paint] = await page.evaluate(() =>
+      [window.keyTimes.at(-1), window.curvepark.lastFrameAt, window.paintTimes.at(-1)]);
+    canvas.push(frame - key);
+    painted.push(paint - key);
+  }
+  await closePage(page);
+  console.log(`key to canvas (${presses} arrow keys on the main menu): median ${ms(percentile(canvas, 50))}, ` +
+              `p90 ${ms(percentile(canvas, 90))}`);
+  console.log(`key to the next painted frame: median ${ms(percentile(painted, 50))}, p90 ${ms(percentile(painted, 90))}`);
+}
+
+// CPU seconds of this process's children (the browser's processes).
+function browserCpuSeconds() {
+  const parents = new Map(), cpu = new Map();
+  for (const pid of readdirSync("/proc").filter((n) => /^\d+$/.test(n))) {
+    try {
+      const fields = readFileSync(`/proc/${pid}/stat`, "utf8").replace(/^.*\) /, "").split(" ");
+      parents.set(pid, fields[1]);
+      cpu.set(pid, (Number(fields[11]) + Number(fields[12])) / ticksPerSecond);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const ours = (pid) => pid === String(process.pid) || (parents.has(pid) && pid !== "1" && ours(parents.get(pid)));
+  let total = 0;
+  for (const [pid, seconds] of cpu) if (pid !== String(process.pid) && ours(pid)) total += seconds;
+  return total;
+}
+
+async function idleShare(page) {
+  await page.waitForTimeout(settleMs);
+  const session = await page.context().newCDPSession(page);
+  await session.send("Performance.enable");
+  const busy = async () => (await session.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+  const [mainBefore, allBefore] = [await busy(), browserCpuSeconds()];
+  await page.waitForTimeout(idleSeconds * 1000);
+  const [mainAfter, allAfter] = [await busy(), browserCpuSeconds()];
+  return [(mainAfter - mainBefore) / idleSeconds, (allAfter - allBefore) / idleSeconds];
+}
+
+async function idleCpu(browser) {
+  const empty = await browser.newPage();
+  await empty.setContent("<!DOCTYPE html><title>empty</title>");
+  const [emptyMain, emptyAll] = await idleShare(empty);
+  await empty.close();
+  const page = await openPage(browser, options.url);
+  await reachWait(page, 1);
+  const [menuMain, menuAll] = await idleShare(page);
+  await closePage(page);
+  const pc = (v) => `${(v * 100).toFixed(2)} %`;
+  console.log(`CPU over ${idleSeconds} s, page main thread / all browser processes:`);
+  console.log(`  empty page:                     ${pc(emptyMain)} / ${pc(emptyAll)}`);
+  console.log(`  the program waiting on its menu: ${pc(menuMain)} / ${pc(menuAll)}`);
+}
+
+sizes();
+const browser = await launchBrowser(options.chromium);
+await loadTimes(browser);
+await keyLatency(browser);
+await idleCpu(browser);
+await browser.close();
