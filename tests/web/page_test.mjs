@@ -31,9 +31,12 @@ const pressName = (key) => browserKeys[key] || key;
 const highlightEdge = Array.from({ length: 8 }, (_, b) => [4 + 159 * (b % 4), 120 + 179 * Math.floor(b / 4)]);
 const highlighted = (screen) => highlightEdge.flatMap(([x, y], b) => (screen.pixel(x, y) === colours.red ? [b] : []));
 
+// To each main-menu box from box 0.
+const toBox = (box) => [...(box >= 4 ? ["Down"] : []), ...Array(box % 4).fill("Right")];
+
 // The lesson on y = f(x+M): main-menu box 6, item 1, then its rule page and
 // example 1, whose animation shows four frames, a second each.
-const toLesson = ["Down", "Right", "Right", "Enter", "1"];
+const toLesson = [...toBox(6), "Enter", "1"];
 const toAnimation = [...toLesson, "Enter", "Enter"];
 const firstFrame = 8, escPrompt = 12;
 
@@ -84,6 +87,18 @@ async function expectScreen(page, screens, n, what) {
   return shown;
 }
 
+// Types the keys one by one from the main menu (wait 1) and checks the
+// screen at each wait after them; returns the last.
+async function follow(page, screens, keys) {
+  await reachWait(page, 1);
+  let screen = null;
+  for (const [i, key] of keys.entries()) {
+    await press(page, key);
+    screen = await expectScreen(page, screens, i + 2, `after ${keys.slice(0, i + 1).join(" ")}`);
+  }
+  return screen;
+}
+
 const tests = [
   ["the main menu: the headless screen, the title in yellow at its cell, the red highlight on box 0", async () => {
     const screens = headlessScreens(tool, []);
@@ -107,6 +122,14 @@ const tests = [
         check(JSON.stringify(highlighted(screen)) === `[${box}]`, `after ${key}: highlight on ${highlighted(screen)}`);
       }
     });
+  }],
+
+  ["every unit's menu and first activity, as headless (a curve plotted in the exponential demonstration)", async () => {
+    for (const box of [0, 1, 2, 3, 4, 5, 6]) {
+      const keys = [...toBox(box), "Enter", "Enter", ...(box === 3 ? ["2", "Enter"] : [])];
+      const screens = headlessScreens(tool, keys);
+      await onPage((page) => follow(page, screens, keys));
+    }
   }],
 
   ["Enter opens the linear unit's menu, Esc brings the main menu back", async () => {
