@@ -6,10 +6,10 @@
 #include <emscripten/html5.h>
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -153,7 +153,9 @@ bool WebBackend::start(std::string& error) {
     return false;
   }
   image_.assign(static_cast<std::size_t>(screen_width) * screen_height, colours_[0]);
-  if (const double clock = page_clock_parameter(); clock >= 0) fixed_clock_ = static_cast<long>(clock);
+  const double clock = page_clock_parameter();
+  if (clock >= 0 && clock <= static_cast<double>(std::numeric_limits<long>::max()))
+    fixed_clock_ = static_cast<long>(clock);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, on_key_down);
   listening_ = true;
   shown_once_ = false;

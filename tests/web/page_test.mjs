@@ -17,7 +17,7 @@ import {
 } from "./harness.mjs";
 
 const { values: options } = parseArgs({
-  options: { url: { type: "string" }, site: { type: "string" }, tool: { type: "string" }, "tool-dir": { type: "string" }, chromium: { type: "string" } },
+  options: Object.fromEntries(["url", "site", "tool", "tool-dir", "chromium"].map((name) => [name, { type: "string" }])),
 });
 const tool = { path: options.tool, cwd: options["tool-dir"] };
 const font = readFileSync(join(tool.cwd, "cclib"));
@@ -156,9 +156,8 @@ const tests = [
       await expectScreen(page, screens, 3, "the problem");
       await typeText(page, answer);
       await press(page, "Enter");
-      const judged = await reachWait(page, 4 + answer.length).then(() => canvasScreen(page));
-      const n = 4 + answer.length;
-      check(judged.difference(screens.get(n)) === "", `the judged answer: ${judged.difference(screens.get(n))}`);
+      const n = 4 + answer.length;  // a wait for each key typed, then the one after the judgement
+      const judged = await expectScreen(page, screens, n, "the judged answer");
       check(hanziAt(judged, font, 16 * 32, 16 * 19, colours.yellow, "正确！"), `"正确！" is not shown for ${answer}`);
       await press(page, "Esc");
       await expectScreen(page, screens, n + 1, "the unit menu");
