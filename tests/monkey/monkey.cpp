@@ -75,6 +75,20 @@ class Watchdog {
   std::thread thread_;
 };
 
+// The headless back end with standard output counted, not kept: the program
+// writes a bell line for every refused key, and a capture of them would grow
+// with the stream (the real program writes them out and keeps nothing).
+class MonkeyBackend final : public HeadlessBackend {
+ public:
+  void bell() override { ++bells_; }
+  void write_output(std::string_view text) override { output_bytes_ += text.size(); }
+  long bells() const { return bells_; }
+
+ private:
+  long bells_ = 0;
+  std::size_t output_bytes_ = 0;
+};
+
 // The final chain: Esc; where Esc rang the bell, n (a y/n prompt takes it);
 // where n rang it too, a digit and Enter (an entry field takes them).
 int final_chain_key(int previous, bool previous_rang) {
@@ -86,7 +100,7 @@ int final_chain_key(int previous, bool previous_rang) {
 
 class Monkey {
  public:
-  Monkey(const MonkeyOptions& options, HeadlessBackend& backend)
+  Monkey(const MonkeyOptions& options, MonkeyBackend& backend)
       : options_(options), backend_(backend), keys_(options.seed), random_(options.seed ^ 0x5EED),
         watchdog_(options.seed, options.stall_seconds) {}
 
@@ -199,7 +213,7 @@ class Monkey {
   [[noreturn]] void fail(const std::string& what) const { throw MonkeyFailure(report(what)); }
 
   const MonkeyOptions& options_;
-  HeadlessBackend& backend_;
+  MonkeyBackend& backend_;
   KeyStream keys_;
   MonkeyRandom random_;
   Watchdog watchdog_;
@@ -208,7 +222,7 @@ class Monkey {
   std::uint64_t typed_ = 0, random_keys_ = 0, final_keys_ = 0;
   bool final_phase_ = false;
   int previous_key_ = 0;
-  int bells_at_last_wait_ = 0;
+  long bells_at_last_wait_ = 0;
   int sleeps_since_read_ = 0, max_sleeps_ = 0;
   Clock::time_point last_wait_;
   double longest_gap_ms_ = 0;
@@ -217,7 +231,9 @@ class Monkey {
 }  // namespace
 
 MonkeyResult run_monkey(const MonkeyOptions& options) {
-  HeadlessBackend& backend = use_headless_backend();
+  auto owned = std::make_unique<MonkeyBackend>();
+  MonkeyBackend& backend = *owned;
+  set_backend(std::move(owned));
   MonkeyResult result;
   Monkey(options, backend).run(result);
   return result;
