@@ -1,0 +1,123 @@
+// The whole program headless on the monkey's keys with a broken font file:
+// missing, empty, cut in the middle of a glyph, a directory, unreadable, or
+// taken away and put back while the program runs. No crash, no sanitizer
+// report, no hang, the Chinese texts simply missing; one warning line on
+// standard error; the final Esc chain ends the program with status 0.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "hanzi.h"
+#include "monkey.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t keys = 20'000;
+constexpr std::size_t glyph_bytes = 32;
+constexpr std::size_t cut_glyph = 3661;  // "曲", the title's first character
+
+class FontFaultsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    good_font = fs::absolute(hanzi_font_file);
+    home = fs::current_path();
+    dir = fs::temp_directory_path() / ("curvepark-faults-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::current_path(dir);
+    reset_hanzi_warning();
+  }
+  void TearDown() override {
+    fs::current_path(home);
+    fs::remove_all(dir);
+    reset_hanzi_warning();
+  }
+  void write_prefix(std::size_t bytes) {
+    std::ifstream in(good_font, std::ios::binary);
+    std::string data(bytes, '\0');
+    in.read(data.data(), static_cast<std::streamsize>(bytes));
+    std::ofstream(hanzi_font_file, std::ios::binary).write(data.data(), in.gcount());
+  }
+  // The monkey's run with what went to standard error.
+  MonkeyResult run(MonkeyOptions options, std::string& err) {
+    options.keys = keys;
+    options.watch_screens = false;  // the signs need the whole font
+    ::testing::internal::CaptureStderr();
+    MonkeyResult result = run_monkey(options);
+    err = ::testing::internal::GetCapturedStderr();
+    return result;
+  }
+  void expect_sound(const MonkeyResult& result, const std::string& err, const std::string& reason) {
+    EXPECT_EQ(result.failure, "");
+    EXPECT_EQ(result.final_status, 0);
+    EXPECT_GE(result.keys, keys);
+    EXPECT_EQ(err, "curvepark: font file \"cclib\": " + reason + "; Chinese text is not shown\n");
+  }
+  fs::path good_font, home, dir;
+};
+
+TEST_F(FontFaultsTest, BrokenAtStart) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing", [] {}, "No such file or directory"},
+      {"empty", [] { std::ofstream empty(hanzi_font_file); }, "too short for the characters drawn"},
+      {"cut mid-glyph", [this] { write_prefix(cut_glyph * glyph_bytes + 13); }, "too short for the characters drawn"},
+      {"directory", [] { fs::create_directory(hanzi_font_file); }, "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(hanzi_font_file);
+    c.make();
+    reset_hanzi_warning();
+    std::string err;
+    const MonkeyResult result = run({}, err);
+    expect_sound(result, err, c.reason);
+  }
+}
+
+TEST_F(FontFaultsTest, UnreadableAtStart) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file (the window test runs the program as nobody)";
+  write_prefix(fs::file_size(good_font));
+  ::chmod(hanzi_font_file, 0);
+  std::string err;
+  expect_sound(run({}, err), err, "Permission denied");
+}
+
+TEST_F(FontFaultsTest, TakenAwayAndBackWhileRunning) {
+  // Every 3,000 keys the font changes: gone, back, gone, a directory, cut, back.
+  const std::function<void()> changes[] = {
+      [] { fs::remove(hanzi_font_file); },
+      [this] { fs::copy_file(good_font, hanzi_font_file); },
+      [] { fs::remove(hanzi_font_file); },
+      [] { fs::create_directory(hanzi_font_file); },
+      [this] {
+        fs::remove(hanzi_font_file);
+        write_prefix(cut_glyph * glyph_bytes + 13);
+      },
+      [this] { fs::copy_file(good_font, hanzi_font_file, fs::copy_options::overwrite_existing); },
+  };
+  fs::copy_file(good_font, hanzi_font_file);
+  MonkeyOptions options;
+  options.progress_every = 3'000;
+  std::size_t next = 0;
+  options.on_progress = [&](std::uint64_t) {
+    if (next < std::size(changes)) changes[next++]();
+  };
+  std::string err;
+  const MonkeyResult result = run(options, err);
+  EXPECT_EQ(next, std::size(changes));
+  expect_sound(result, err, "No such file or directory");  // the first failure of the run
+}
+
+}  // namespace
