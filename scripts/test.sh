@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in a
-# normal build with warnings as errors, once with the address and
-# undefined-behaviour sanitizers.
+# normal build with warnings as errors, then the web version's browser tests,
+# then once more with the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
@@ -10,6 +10,8 @@ jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCURVEPARK_WERROR=ON -DCURVEPARK_BENCH=ON >/dev/null
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test -j "$jobs" --output-on-failure --timeout 300
+
+bash scripts/test-web.sh
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCURVEPARK_WERROR=ON -DCURVEPARK_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
