@@ -6,7 +6,7 @@ set -euo pipefail
 run_packages=(build-essential cmake ninja-build python3 libsdl2-dev libpng-dev
   unifont console-setup-linux)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils
-  faketime python3-xlib time dpkg-dev)
+  faketime python3-xlib time dpkg-dev clang)
 web_packages=(emscripten binaryen)
 web_test_packages=(chromium nodejs libgtest-dev)
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in a
 # normal build with warnings as errors, then the web version's browser tests,
-# then once more with the address and undefined-behaviour sanitizers.
+# then once more with the address and undefined-behaviour sanitizers, and a
+# short run of the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
@@ -16,3 +17,6 @@ bash scripts/test-web.sh
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCURVEPARK_WERROR=ON -DCURVEPARK_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --timeout 600 -LE e2e
+
+# A short run of the fuzz targets (clang, libFuzzer) from their seed corpus.
+bash fuzz/run.sh 30

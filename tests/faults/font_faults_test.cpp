@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "font_folder.h"
 #include "hanzi.h"
 #include "monkey.h"
 
@@ -25,26 +26,7 @@ constexpr std::size_t cut_glyph = 3661;  // "曲", the title's first character
 
 class FontFaultsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    good_font = fs::absolute(hanzi_font_file);
-    home = fs::current_path();
-    dir = fs::temp_directory_path() / ("curvepark-faults-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::current_path(dir);
-    reset_hanzi_warning();
-  }
-  void TearDown() override {
-    fs::current_path(home);
-    fs::remove_all(dir);
-    reset_hanzi_warning();
-  }
-  void write_prefix(std::size_t bytes) {
-    std::ifstream in(good_font, std::ios::binary);
-    std::string data(bytes, '\0');
-    in.read(data.data(), static_cast<std::streamsize>(bytes));
-    std::ofstream(hanzi_font_file, std::ios::binary).write(data.data(), in.gcount());
-  }
+  void write_prefix(std::size_t bytes) { folder.write_font_prefix(bytes); }
   // The monkey's run with what went to standard error.
   MonkeyResult run(MonkeyOptions options, std::string& err) {
     options.keys = keys;
@@ -60,7 +42,8 @@ class FontFaultsTest : public ::testing::Test {
     EXPECT_GE(result.keys, keys);
     EXPECT_EQ(err, "curvepark: font file \"cclib\": " + reason + "; Chinese text is not shown\n");
   }
-  fs::path good_font, home, dir;
+  FontFolder folder{"curvepark-faults"};
+  const fs::path& good_font = folder.good_font();
 };
 
 TEST_F(FontFaultsTest, BrokenAtStart) {

@@ -10,6 +10,7 @@
 
 #include "hanzi.h"
 #include "platform.h"
+#include "font_folder.h"
 #include "screen.h"
 
 namespace fs = std::filesystem;
@@ -86,38 +87,17 @@ TEST_F(HanziTest, LeavesTheColourAndViewportAsTheyWere) {
   EXPECT_EQ(v.right, 300);
 }
 
-// Runs draw_hanzi in a directory whose "cclib" is prepared by `make`; returns
-// what went to standard error.
+// Runs draw_hanzi in a scratch folder whose "cclib" each test prepares.
 class BadFontTest : public HeadlessTest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    good_font = fs::absolute("cclib");
-    home = fs::current_path();
-    dir = fs::temp_directory_path() / ("curvepark-font-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::current_path(dir);
-    reset_hanzi_warning();
-  }
-  void TearDown() override {
-    fs::current_path(home);
-    fs::remove_all(dir);
-    reset_hanzi_warning();
-  }
   std::string draw_twice(const char* text) {
     ::testing::internal::CaptureStderr();
     draw_hanzi(0, 0, 14, text);
     draw_hanzi(2, 0, 14, text);
     return ::testing::internal::GetCapturedStderr();
   }
-  void copy_font_prefix(std::size_t bytes) {
-    std::ifstream in(good_font, std::ios::binary);
-    std::string data(bytes, '\0');
-    in.read(data.data(), static_cast<std::streamsize>(bytes));
-    std::ofstream("cclib", std::ios::binary).write(data.data(), static_cast<std::streamsize>(bytes));
-  }
-  fs::path good_font, home, dir;
+  void copy_font_prefix(std::size_t bytes) { folder.write_font_prefix(bytes); }
+  FontFolder folder{"curvepark-font"};
 };
 
 TEST_F(BadFontTest, MissingEmptyOrDirectoryDrawsNothingAndWarnsOnce) {
