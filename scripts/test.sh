@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in a
-# normal build with warnings as errors, then the web version's browser tests,
-# then once more with the address and undefined-behaviour sanitizers, and a
-# short run of the fuzz targets.
+# normal build with warnings as errors, then the web version's browser tests
+# and a short run of the fuzz targets, then once more with the address and
+# undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
@@ -14,9 +14,9 @@ ctest --test-dir build-test -j "$jobs" --output-on-failure --timeout 300
 
 bash scripts/test-web.sh
 
+# A short run of the fuzz targets (clang, libFuzzer) from their seed corpus.
+bash fuzz/run.sh 30
+
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCURVEPARK_WERROR=ON -DCURVEPARK_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --timeout 600 -LE e2e
-
-# A short run of the fuzz targets (clang, libFuzzer) from their seed corpus.
-bash fuzz/run.sh 30
