@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "layout.h"
 #include "platform.h"
 
 namespace {
@@ -13,14 +14,6 @@ constexpr int clear_top = 2;
 constexpr int typed_clear_bottom = 8;    // below the row when a character is typed
 constexpr int deleted_clear_bottom = 10;  // below the row when Del redraws cells
 constexpr int cursor_drop = 4;           // the "_" is drawn this far below the row
-
-void full_screen_viewport() { setviewport(0, 0, getmaxx(), getmaxy(), 1); }
-
-void clear_rect(int left, int top, int right, int bottom) {
-  setviewport(left, top, right, bottom, 1);
-  clearviewport();
-  full_screen_viewport();
-}
 
 void draw_char(int x, int y, char c) {
   const char text[2] = {c, 0};

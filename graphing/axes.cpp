@@ -24,7 +24,6 @@ void draw_unit_label(int frame_type, Origin origin) {
   if (frame_type == exponential_plot) outtextxy(origin.x - label_width, origin.y * 3 / 4, "1");
 }
 
-void set_whole_screen_viewport() { setviewport(0, 0, getmaxx(), getmaxy(), 1); }
 
 }  // namespace
 
@@ -51,7 +50,7 @@ void draw_axis_pair(ViewSize size, Origin origin) {
 }
 
 void draw_axes(int frame_type) {
-  set_whole_screen_viewport();
+  full_screen_viewport();
   setcolor(frame_colour);
   setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
   line(0, rule_y, getmaxx(), rule_y);
@@ -63,5 +62,5 @@ void draw_axes(int frame_type) {
   draw_unit_label(frame_type, origin);
   draw_axis_pair(size, origin);
   outtextxy(origin.x - label_offset, origin.y + label_offset, "0");
-  set_whole_screen_viewport();
+  full_screen_viewport();
 }

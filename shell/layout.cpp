@@ -1,5 +1,7 @@
 #include "layout.h"
 
+#include <algorithm>
+
 #include "hanzi.h"
 #include "platform.h"
 
@@ -26,6 +28,20 @@ void frame_rect(const Rect& r, int margin, int colour, int thickness) {
   setcolor(colour);
   setlinestyle(SOLID_LINE, 0, thickness);
   if (colour != 0) rectangle(0, 0, r.right - r.left + 2 * margin, r.bottom - r.top + 2 * margin);
+}
+
+void full_screen_viewport() { setviewport(0, 0, getmaxx(), getmaxy(), 1); }
+
+void clear_rect(int left, int top, int right, int bottom) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, getmaxx());
+  bottom = std::min(bottom, getmaxy());
+  if (left <= right && top <= bottom) {
+    setviewport(left, top, right, bottom, 1);
+    clearviewport();
+  }
+  full_screen_viewport();
 }
 
 void title_bar(const char* text) {

@@ -45,6 +45,13 @@ void frame_box(const std::array<Rect, N>& rectangles, int index, int margin, int
   frame_rect(rectangles[static_cast<std::size_t>(index)], margin, colour, thickness);
 }
 
+// The whole screen as the viewport, clipping on.
+void full_screen_viewport();
+// Clears the screen rectangle to the background colour, cut at the screen's
+// edges (nothing when none of it is on screen), and leaves the whole screen
+// as the viewport.
+void clear_rect(int left, int top, int right, int bottom);
+
 // Writes the GB2312 title into the cleared strip at the top of the screen,
 // from cell (0, 17) in yellow; the strip (1, 1)-(maxx - 1, 29) stays the
 // viewport.

@@ -37,7 +37,6 @@ constexpr int credit_row = 26, credit_col = 13;
 
 constexpr int highlight_margin = -3;
 
-void whole_screen_viewport() { setviewport(0, 0, getmaxx(), getmaxy(), 1); }
 
 void draw_picture(const Picture& p, const FunctionTable& functions) {
   const Rect& box = screen_layout.menu_boxes[static_cast<std::size_t>(p.box)];
@@ -45,7 +44,7 @@ void draw_picture(const Picture& p, const FunctionTable& functions) {
               box.bottom - picture_bottom_inset, 1);
   const Coefficients& c = thumbnail_coefficients[static_cast<std::size_t>(p.slot)];
   draw_thumbnail(functions[static_cast<std::size_t>(p.function)], p.plot_type, c.p1, c.p2, c.p3, p.colour);
-  whole_screen_viewport();
+  full_screen_viewport();
 }
 
 void draw_name(int box_index, const char* name) {
@@ -76,7 +75,7 @@ int next_box(int box, int key) {
 }  // namespace
 
 void draw_main_menu(const MainCaptions& captions, const FunctionTable& functions) {
-  whole_screen_viewport();
+  full_screen_viewport();
   setbkcolor(background);
   clearviewport();
   title_bar(program_title);
@@ -85,7 +84,7 @@ void draw_main_menu(const MainCaptions& captions, const FunctionTable& functions
     frame_box(screen_layout.menu_boxes, box, 0, frame_colour, NORM_WIDTH);
   for (const Picture& p : pictures) draw_picture(p, functions);
   for (int box = 0; box < main_box_count; ++box) draw_name(box, captions[static_cast<std::size_t>(box)]);
-  whole_screen_viewport();
+  full_screen_viewport();
   draw_hanzi(credit_row, credit_col, name_colour, credit_line);
 }
 

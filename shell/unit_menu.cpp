@@ -39,7 +39,6 @@ constexpr int highlight_margin = 2;
 // Top-row digits 1-9 have scan codes 2-10.
 constexpr int first_digit_scan = 2, last_digit_scan = 10;
 
-void whole_screen_viewport() { setviewport(0, 0, getmaxx(), getmaxy(), 1); }
 
 void draw_picture(curve_fn curve, int unit, int slot) {
   const Rect& half = screen_layout.menu_boxes[unit_left_half_box];
@@ -47,7 +46,7 @@ void draw_picture(curve_fn curve, int unit, int slot) {
               half.bottom - picture_bottom_inset, 1);
   const Coefficients& c = thumbnail_coefficients[static_cast<std::size_t>(slot)];
   draw_thumbnail(curve, unit, c.p1, c.p2, c.p3, frame_colour);
-  whole_screen_viewport();
+  full_screen_viewport();
 }
 
 // How many items a unit's menu shows: its count, as far as the list and the
@@ -83,7 +82,7 @@ void unit_preview(const MainCaptions& captions, curve_fn curve, int unit) {
 }
 
 ItemRects draw_sub_menu(int unit, const UnitItemCounts& counts, ItemList items) {
-  whole_screen_viewport();
+  full_screen_viewport();
   frame_box(screen_layout.menu_boxes, unit_right_half_box, 0, frame_colour, THICK_WIDTH);
   const Rect& half = screen_layout.menu_boxes[unit_right_half_box];
   setviewport(half.left + items_inset, half.top + items_inset, half.right - items_inset, half.bottom - items_inset,

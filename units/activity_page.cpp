@@ -5,14 +5,6 @@
 #include "platform.h"
 #include "shared_activities.h"
 
-void full_screen_viewport() { setviewport(0, 0, getmaxx(), getmaxy(), 1); }
-
-void clear_rect(int left, int top, int right, int bottom) {
-  setviewport(left, top, right, bottom, 1);
-  clearviewport();
-  full_screen_viewport();
-}
-
 void draw_screen_frame() { frame_box(screen_layout.menu_boxes, whole_screen_box, 0, white, THICK_WIDTH); }
 
 void compose_page(int frame_type) {

@@ -37,10 +37,9 @@ constexpr int counter_y(int row) { return 16 * row + 6; }
 constexpr int frame_colour = 15;
 constexpr int linear_frame_type = 0;
 
-void whole_screen_viewport() { setviewport(0, 0, getmaxx(), getmaxy(), 1); }
 
 void compose_page(const ExerciseInfo& info, ItemList items) {
-  whole_screen_viewport();
+  full_screen_viewport();
   setbkcolor(page_background);
   clearviewport();
   frame_box(screen_layout.menu_boxes, whole_screen_box, 0, frame_colour, THICK_WIDTH);
@@ -105,7 +104,7 @@ void draw_lines(const ExercisePanels& panels, std::span<const Line> lines) {
   setcolor(value_colour);
   setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
   for (const Line& l : lines) plot_curve(linear_fn, linear_plot, l.k, l.b, 0, 0, 0);
-  whole_screen_viewport();
+  full_screen_viewport();
 }
 
 void run_exercise(const ExerciseInfo& info, ExerciseBody& body, const ExercisePanels& panels, ItemList items,

@@ -46,11 +46,6 @@ inline constexpr int last_entry_row = 4;
 constexpr int entry_row_y(int row) { return 152 + 16 * row; }
 constexpr int next_entry_row(int row) { return row + 1 > last_entry_row ? 0 : row + 1; }
 
-// Whole screen as the clipping viewport.
-void full_screen_viewport();
-// Clears the screen rectangle to the background colour; the full-screen
-// viewport afterwards.
-void clear_rect(int left, int top, int right, int bottom);
 // A fresh page: cleared in blue, the thick white frame round the screen and
 // the coordinate frame of the type. Full-screen viewport, colour white.
 void compose_page(int frame_type);

@@ -183,7 +183,6 @@ constexpr Lesson combined_lesson{11, combined_rules, logarithm_axes, logarithm_b
 // ---- drawing -------------------------------------------------------------------
 
 void set_viewport(const Rect& r) { setviewport(r.left, r.top, r.right, r.bottom, 1); }
-void full_screen_viewport() { setviewport(0, 0, getmaxx(), getmaxy(), 1); }
 
 void draw_line(const TextLine& line) {
   draw_hanzi(line.row, line.col, text_colour, line.text);

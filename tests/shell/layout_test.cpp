@@ -90,4 +90,18 @@ TEST_F(LayoutTest, TitleBarClearsTheStripAndIsCutAtItsEdge) {
   EXPECT_TRUE(only_colour(639, 0, 639, 40, 4));
 }
 
+TEST_F(LayoutTest, ClearRectIsCutAtTheScreenEdges) {
+  setbkcolor(2);
+  clear_rect(-5, 470, 3, 490);  // partly off the screen: only the part on it
+  EXPECT_EQ(count_colour(0, 0, 639, 479, 2), 4 * 10);
+  EXPECT_TRUE(only_colour(0, 470, 3, 479, 2));
+  clear_rect(640, 0, 700, 10);  // wholly off: nothing, not the whole screen
+  clear_rect(10, 10, 5, 20);    // empty
+  EXPECT_EQ(count_colour(0, 0, 639, 479, 2), 4 * 10);
+  viewporttype v;
+  getviewsettings(&v);
+  EXPECT_EQ(v.right - v.left, 639);
+  EXPECT_EQ(v.bottom - v.top, 479);
+}
+
 }  // namespace
