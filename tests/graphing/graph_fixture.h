@@ -18,10 +18,4 @@ inline ::testing::AssertionResult blank_outside(int left, int top, int right, in
   return ::testing::AssertionSuccess();
 }
 
-class GraphTest : public HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
-  }
-};
+class GraphTest : public HeadlessTest {};

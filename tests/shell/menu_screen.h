@@ -13,8 +13,6 @@ class MenuTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    fill_function_table();
-    compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
     setbkcolor(1);
     clearviewport();
   }

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "font8x8.h"
+#include "graphing.h"
+#include "layout.h"
 #include "platform.h"
 
 void HeadlessTest::SetUp() {
@@ -11,6 +13,8 @@ void HeadlessTest::SetUp() {
   int driver = DETECT, mode = 0;
   initgraph(&driver, &mode, "");
   ASSERT_EQ(graphresult(), grOk);
+  fill_function_table();
+  compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
   last_key = 0;
 }
 

@@ -8,8 +8,9 @@
 
 #include "headless.h"
 
-// Installs a fresh headless back end, starts the graphics and gives each test
-// the state the program has after start-up. Tests run where "cclib" is.
+// Installs a fresh headless back end and gives each test the state the
+// program has after start-up: graphics started, function table filled,
+// screen layout computed. Tests run where "cclib" is.
 class HeadlessTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -19,8 +19,6 @@ class ActivityTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    fill_function_table();
-    compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
     setbkcolor(1);
   }
 

@@ -228,12 +228,6 @@ int text8_ink(const char* text) {
 
 class LinearTest : public HeadlessTest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    fill_function_table();
-    compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
-  }
-
   void type_texts(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) {
       backend->type_text(text);

@@ -30,8 +30,6 @@ class TranslationTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    fill_function_table();
-    compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
     setbkcolor(blue);
     backend->on_wait = [this](HeadlessBackend::Wait wait) {
       if (wait == HeadlessBackend::Wait::key) sleeps_at_key_waits.push_back(backend->sleeps());
