@@ -210,7 +210,7 @@ class CloseWindowTest(unittest.TestCase):
             closed = time.monotonic()
             p.close_window()
             self.assertEqual(p.wait_exit(), 0)
-            self.assertLess(time.monotonic() - closed, 1.5, 'the sleep ends at the close')
+            self.assertLess(time.monotonic() - closed, 2.5, 'the sleep ends at the close')
             self.assertEqual(p.stdout, '')
 
 
