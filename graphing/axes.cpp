@@ -24,7 +24,6 @@ void draw_unit_label(int frame_type, Origin origin) {
   if (frame_type == exponential_plot) outtextxy(origin.x - label_width, origin.y * 3 / 4, "1");
 }
 
-
 }  // namespace
 
 Rect graph_viewport(const ExercisePanels& panels) {

@@ -37,7 +37,6 @@ constexpr int credit_row = 26, credit_col = 13;
 
 constexpr int highlight_margin = -3;
 
-
 void draw_picture(const Picture& p, const FunctionTable& functions) {
   const Rect& box = screen_layout.menu_boxes[static_cast<std::size_t>(p.box)];
   setviewport(box.left + picture_inset, box.top + picture_inset, box.right - picture_inset,

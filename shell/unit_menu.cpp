@@ -39,7 +39,6 @@ constexpr int highlight_margin = 2;
 // Top-row digits 1-9 have scan codes 2-10.
 constexpr int first_digit_scan = 2, last_digit_scan = 10;
 
-
 void draw_picture(curve_fn curve, int unit, int slot) {
   const Rect& half = screen_layout.menu_boxes[unit_left_half_box];
   setviewport(half.left + picture_inset, half.top + picture_inset, half.right - picture_inset,

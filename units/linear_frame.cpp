@@ -37,7 +37,6 @@ constexpr int counter_y(int row) { return 16 * row + 6; }
 constexpr int frame_colour = 15;
 constexpr int linear_frame_type = 0;
 
-
 void compose_page(const ExerciseInfo& info, ItemList items) {
   full_screen_viewport();
   setbkcolor(page_background);
