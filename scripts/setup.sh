@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need,
-# when they are missing. Usage: scripts/setup.sh [run|test|web|web-test]
+# when they are missing. As root it runs apt-get itself; as any other user it
+# goes through sudo, which must then be installed and set up for that user.
+#   scripts/setup.sh [run|test|web|web-test|fresh-check]
 set -euo pipefail
 
 run_packages=(build-essential cmake ninja-build python3 libsdl2-dev libpng-dev
   unifont console-setup-linux)
+# file: CPack reads the program's library dependencies with it.
+# libclang-rt-14-dev: clang's fuzzer and sanitizer runtimes (clang only suggests it).
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils
-  faketime python3-xlib time dpkg-dev clang)
+  faketime python3-xlib time dpkg-dev file clang libclang-rt-14-dev)
 web_packages=(emscripten binaryen)
 web_test_packages=(chromium nodejs libgtest-dev)
+fresh_check_packages=(debootstrap git python3 xvfb xdotool x11-apps)
 
 packages=("${run_packages[@]}")
 case "${1:-run}" in
+  run) ;;
   test) packages+=("${test_packages[@]}") ;;
   web) packages+=("${web_packages[@]}") ;;
   web-test) packages+=("${web_packages[@]}" "${web_test_packages[@]}") ;;
+  fresh-check) packages=("${fresh_check_packages[@]}") ;;
+  *)
+    echo "usage: scripts/setup.sh [run|test|web|web-test|fresh-check]" >&2
+    exit 2
+    ;;
 esac
 
 missing=()
@@ -23,13 +34,30 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+# Some Node.js builds bring npm themselves (and conflict with Debian's npm);
+# Debian's nodejs does not.
+if [ "${1:-}" = web-test ] && ! command -v npm >/dev/null; then
+  missing+=(npm)
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    cat >&2 <<EOF
+These Debian packages are missing: ${missing[*]}
+Installing them needs root, and sudo is not installed. Either run this
+command as root, or install the packages as root and run it again:
+  apt-get update && apt-get install --no-install-recommends ${missing[*]}
+or, as root, install sudo and let yourself use it (then log in again):
+  apt-get update && apt-get install sudo && adduser $(id -un) sudo
+EOF
+    exit 1
+  fi
   sudo=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
+
+echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -q --no-install-recommends "${missing[@]}"

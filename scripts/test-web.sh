@@ -10,12 +10,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh web-test
-# The machine's Node.js may bring npm itself; Debian's nodejs does not.
-if ! command -v npm >/dev/null; then
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends npm
-fi
 (cd tests/web && { [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund; })
 
 # The page, built offline from a clean folder.
