@@ -2,13 +2,11 @@
 // random, the pupil types the number of the relation that holds, the answer
 // is judged at once, the curves are revealed, the next problem follows until
 // Esc.
-#include <cstdio>
+#include "comparison.h"
 
 #include "answering.h"
-#include "exercise_page.h"
 #include "hanzi.h"
 #include "platform.h"
-#include "shared_activities.h"
 
 namespace {
 
@@ -51,29 +49,14 @@ constexpr Text8 three_choices[] = {
 };
 
 void draw_terms(const Comparison& exercise, const ComparisonProblem& problem) {
-  setcolor(white);
   for (int i = 0; i < exercise.choices.terms; ++i) {
     const auto n = static_cast<std::size_t>(i);
     const Term& term = problem.terms[n];
     const float line_value = exercise.base_shown_small ? term.arg : term.base;
     const float small_value = exercise.base_shown_small ? term.base : term.arg;
-    char line[20], small[20];
-    std::snprintf(line, sizeof line, exercise.term_format, term_letters[n], line_value);
-    std::snprintf(small, sizeof small, "%4.2f", small_value);
-    outtextxy(exercise.term_at[n].x, exercise.term_at[n].y, line);
-    outtextxy(exercise.small_at[n].x, exercise.small_at[n].y, small);
+    draw_text(exercise.term_at[n], format_text(exercise.term_format, term_letters[n], line_value).c_str());
+    draw_text(exercise.small_at[n], format_text("%4.2f", small_value).c_str());
   }
-}
-
-void compose_screen(const Comparison& exercise, const ComparisonProblem& problem, ItemList items, ExerciseRun& run) {
-  compose_page(exercise.curve);
-  draw_hanzi(heading_row, heading_col, hanzi_colour, items[0]);
-  draw_hanzi(subtitle_row, subtitle_col, hanzi_colour, items[static_cast<std::size_t>(exercise.subtitle_item)]);
-  run.draw_counters();
-  draw_terms(exercise, problem);
-  draw_hanzi(choice_prompt_row, exercise.choices.prompt_col, hanzi_colour, choose_text);
-  draw_texts(exercise.choices.choices);
-  draw_hanzi(answer_label_row, answer_label_col, hanzi_colour, exercise.choices.answer_label);
 }
 
 // The values of the problem's terms, computed with the unit's curve function
@@ -86,38 +69,55 @@ std::array<float, 3> comparison_values(const Comparison& exercise, const Compari
   return values;
 }
 
+class ComparisonBody final : public Exercise {
+ public:
+  ComparisonBody(const Comparison& exercise, const ExercisePanels& panels) : exercise_(exercise), panels_(panels) {}
+
+  void draw_problem(int problem_number) override {
+    problem_ = exercise_.draw(problem_number);
+    const std::array<float, 3> values = comparison_values(exercise_, problem_);
+    expected_ = exercise_.choices.expected(
+        std::span<const float>(values).first(static_cast<std::size_t>(exercise_.choices.terms)));
+  }
+
+  bool ask() override {
+    draw_terms(exercise_, problem_);
+    draw_hanzi(choice_prompt_row, exercise_.choices.prompt_col, text_colour, choose_text);
+    draw_texts(exercise_.choices.choices);
+    draw_hanzi(answer_label_row, answer_label_col, text_colour, exercise_.choices.answer_label);
+    char retry = 'n';
+    int counted = 0;
+    return answer_sequence({.fields = {&answer_, 1},
+                            .judge = judge_choice(expected_),
+                            .reveal = {reveal_row, std::string(1, expected_), reveal_x, reveal_y},
+                            .offers_correction = false},
+                           retry, counted);
+  }
+
+  void complete() override {
+    const curve_fn f = function_table[static_cast<std::size_t>(exercise_.curve)];
+    for (int i = 0; i < exercise_.curve_count; ++i)
+      plot_in_graph(panels_, f, exercise_.curve, problem_.curve_bases[static_cast<std::size_t>(i)]);
+  }
+
+ private:
+  const Comparison& exercise_;
+  const ExercisePanels& panels_;
+  AnswerField answer_{answer_x, answer_y, answer_len};
+  ComparisonProblem problem_{};
+  char expected_ = '1';
+};
+
 }  // namespace
 
 const ChoiceSet two_values{2, 28, two_choices, "答案１－３："_gb, expected_of_two};
 const ChoiceSet three_values{3, 26, three_choices, "答案１－６："_gb, expected_of_three};
 
-float draw_value(int n, double offset, double divisor) {
-  return static_cast<float>(static_cast<double>(draw_below(n)) / divisor + offset);
-}
-
 void run_comparison(const Comparison& exercise, const ExercisePanels& panels, ItemList items) {
-  const int background = getbkcolor();
-  ExerciseRun run{exercise.number_row, exercise.right_row};
-  AnswerField answer{answer_x, answer_y, answer_len};
-  for (;;) {
-    reseed_from_clock();
-    const ComparisonProblem problem = exercise.draw(run.problem);
-    const std::array<float, 3> values = comparison_values(exercise, problem);
-    const char expected = exercise.choices.expected(
-        std::span<const float>(values).first(static_cast<std::size_t>(exercise.choices.terms)));
-    compose_screen(exercise, problem, items, run);
-
-    char retry = 'n';
-    answer_sequence({.fields = {&answer, 1},
-                     .judge = judge_choice(expected),
-                     .reveal = {reveal_row, std::string(1, expected), reveal_x, reveal_y},
-                     .offers_correction = false},
-                    retry, run.right_count);
-    run.redraw_count(background);
-
-    for (int i = 0; i < exercise.curve_count; ++i)
-      plot_unit_curve(panels, exercise.curve, problem.curve_bases[static_cast<std::size_t>(i)]);
-    if (ask_leave()) return;
-    ++run.problem;
-  }
+  const Label heading[] = {
+      {heading_row, heading_col, items[0]},
+      {subtitle_row, subtitle_col, items[static_cast<std::size_t>(exercise.subtitle_item)]},
+  };
+  ComparisonBody body(exercise, panels);
+  run_exercise({exercise.curve, heading, exercise.number_row, exercise.right_row}, body);
 }

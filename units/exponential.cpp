@@ -1,7 +1,8 @@
 // The exponential-function unit: its menu, the demonstration of y = a^x with
 // its two summary pages, and the exercises comparing two powers and ordering
 // three.
-#include "shared_activities.h"
+#include "comparison.h"
+#include "demonstration.h"
 #include "units.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr Text8 formula[] = {
 
 bool accepts_base(float a) { return a > 0.0f; }
 
-constexpr HanziText growing_texts[] = {
+constexpr Label growing_texts[] = {
     {2, 12, "指数函数性质"_gb},
     {5, 4, "当ａ＞１时，Ｙ＝ａ　有下列性质："_gb},
     {7, 4, "１）Ｙ＞０；"_gb},
@@ -26,7 +27,7 @@ constexpr HanziText growing_texts[] = {
     {16, 4, "４）在整个实轴Ｒ上是增函数．"_gb},
     any_key_line,
 };
-constexpr HanziText shrinking_texts[] = {
+constexpr Label shrinking_texts[] = {
     {2, 12, "指数函数性质"_gb},
     {5, 4, "当０＜ａ＜１时，Ｙ＝ａ　有下列性质："_gb},
     {7, 4, "１）Ｙ＞０；"_gb},

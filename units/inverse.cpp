@@ -3,10 +3,9 @@
 // inverse and the mirror line y = x are drawn. It has no menu.
 #include <string>
 
+#include "activity.h"
 #include "answering.h"
-#include "exercise_page.h"
 #include "graphing.h"
-#include "gb2312.h"
 #include "platform.h"
 #include "units.h"
 
@@ -20,8 +19,7 @@ struct Problem {
 
 constexpr int shift_for_zero = 2;
 
-Problem draw_problem() {
-  reseed_from_clock();
+Problem draw_inverse_problem() {
   Problem problem{};
   problem.base = draw_below(3) + 2;
   problem.shift = draw_below(10) - 5;
@@ -33,21 +31,21 @@ Problem draw_problem() {
 constexpr std::size_t expected_length = 7;
 
 std::string expected_inverse(const Problem& problem) {
-  return problem.shift > 0 ? formatted("%i^(x-%i)", problem.base, problem.shift)
-                           : formatted("%i^(x+%i)", problem.base, -problem.shift);
+  return problem.shift > 0 ? format_text("%i^(x-%i)", problem.base, problem.shift)
+                           : format_text("%i^(x+%i)", problem.base, -problem.shift);
 }
 
 // The given function with a blank after "log" for the base, which is written
 // lower down into it: "y=log x+3    x>0".
 std::string given_function(const Problem& problem) {
-  return formatted(problem.shift > 0 ? "y=log x+%i    x>0" : "y=log x%i    x>0", problem.shift);
+  return format_text(problem.shift > 0 ? "y=log x+%i    x>0" : "y=log x%i    x>0", problem.shift);
 }
 
 // ---- the page --------------------------------------------------------------------
 
-// The heading, the label of the given function and the prompt.
-constexpr HanziText page_texts[] = {
-    {2, 16, "反函数"_gb},
+constexpr Label heading[] = {{2, 16, "反函数"_gb}};
+// The label of the given function and the prompt.
+constexpr Label page_labels[] = {
     {10, 30, "原函数"_gb},
     {19, 2, "反函数为："_gb},
 };
@@ -63,19 +61,16 @@ constexpr int reveal_row = 22, reveal_x = 140, reveal_y = 360;
 // The function_table entries of the curves: logarithm_fn for the function
 // and its inverse, linear_fn for the mirror line.
 constexpr std::size_t logarithm_curve = 4, line_curve = 0;
-constexpr int mirror_colour = 4;  // red
+constexpr int mirror_colour = hint_colour;  // red
 // The curves are drawn a tenth of the shift up or down, so that the graph
 // stays inside the logarithmic frame's five units of height.
 constexpr double graph_shift_scale = 0.1;
 
-void draw_problem_page(const Problem& problem, ExerciseRun& run) {
-  compose_page(logarithmic_plot);
-  draw_hanzi_texts(page_texts);
-  run.draw_counters();
-  setcolor(white);
-  outtextxy(function_x, function_y, given_function(problem).c_str());
-  outtextxy(base_x, base_y, formatted("%i", problem.base).c_str());
-  outtextxy(answer_prefix_x, answer_prefix_y, "y=");
+void draw_question(const Problem& problem) {
+  draw_labels(page_labels);
+  draw_text({function_x, function_y}, given_function(problem).c_str());
+  draw_text({base_x, base_y}, format_text("%i", problem.base).c_str());
+  draw_text({answer_prefix_x, answer_prefix_y}, "y=");
 }
 
 // y = log_b x + m/10, its inverse and the mirror line y = x.
@@ -83,32 +78,40 @@ void draw_graph(const Problem& problem) {
   const ExercisePanels& panels = screen_layout.exercise_panels;
   const double shift_y = problem.shift * graph_shift_scale;
   set_graph_viewport(panels);
-  setcolor(white);
+  setcolor(value_colour);
   plot_curve(function_table[logarithm_curve], logarithmic_plot, problem.base, 0, 0, 0, shift_y);
   plot_inverse(function_table[logarithm_curve], logarithmic_plot, problem.base, 0, 0, 0, shift_y);
   setcolor(mirror_colour);
   plot_curve(function_table[line_curve], logarithmic_plot, 1, 0, 0, 0, 0);
-  setcolor(white);
+  setcolor(value_colour);
   full_screen_viewport();
 }
+
+class InverseBody final : public Exercise {
+ public:
+  void draw_problem(int) override { problem_ = draw_inverse_problem(); }
+
+  bool ask() override {
+    draw_question(problem_);
+    const std::string expected = expected_inverse(problem_);
+    char retry = 'n';
+    int counted = 0;
+    return answer_sequence({.fields = {&answer_, 1},
+                            .judge = judge_text(expected, expected_length),
+                            .reveal = {reveal_row, expected, reveal_x, reveal_y}},
+                           retry, counted);
+  }
+
+  void complete() override { draw_graph(problem_); }
+
+ private:
+  AnswerField answer_{answer_x, answer_y, answer_len};
+  Problem problem_{};
+};
 
 }  // namespace
 
 void inverse_unit() {
-  ExerciseRun run(problem_row, count_row);
-  const int background = getbkcolor();
-  AnswerField answer{answer_x, answer_y, answer_len};
-  for (;; ++run.problem) {
-    char retry = 'n';
-    const Problem problem = draw_problem();
-    const std::string expected = expected_inverse(problem);
-    draw_problem_page(problem, run);
-    answer_sequence({.fields = {&answer, 1},
-                     .judge = judge_text(expected, expected_length),
-                     .reveal = {reveal_row, expected, reveal_x, reveal_y}},
-                    retry, run.right_count);
-    run.redraw_count(background);
-    draw_graph(problem);
-    if (ask_leave()) return;
-  }
+  InverseBody body;
+  run_exercise({logarithmic_plot, heading, problem_row, count_row}, body);
 }

@@ -1,24 +1,86 @@
 // The linear-function unit: its menu, the mixed practice and the seven
-// exercises on straight lines. The frame they share is in linear_frame.cpp.
+// exercises on straight lines.
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
+#include "activity.h"
 #include "answering.h"
 #include "hanzi.h"
-#include "linear_internal.h"
 #include "platform.h"
 #include "units.h"
 
 namespace {
 
-constexpr int kx_field_len = 30;  // the field for an answer written kx+b
+// What the frame shows of each exercise: its title, its item in the unit's
+// list (the subtitle), the row of its score and whether the score is redrawn
+// after the answer.
+struct ExerciseInfo {
+  const char* title;
+  int item;
+  int score_row;
+  bool score_redrawn;
+};
+constexpr std::array<ExerciseInfo, 7> exercise_infos = {{
+    {"练习一"_gb, 1, 8, true},
+    {"练习二"_gb, 2, 8, true},
+    {"练习三"_gb, 3, 6, false},
+    {"练习四"_gb, 4, 6, false},
+    {"练习五"_gb, 5, 8, true},
+    {"练习六"_gb, 6, 6, false},
+    {"练习七"_gb, 7, 7, true},
+}};
+constexpr int title_row = 1, title_col = 16;
+constexpr int item_row = 3, item_col = 12;
+constexpr int problem_row = 5;
+
+// "<prefix>%fx%f" when b is negative, else "<prefix>%fx+%f"; a negative
+// zero (0 * -1.5 / 2) is written as 0.
+std::string format_line(const char* prefix, float k, float b) {
+  k += 0.0f;
+  b += 0.0f;
+  return b < 0 ? format_text("%s%fx%f", prefix, k, b) : format_text("%s%fx+%f", prefix, k, b);
+}
+
+// The line y = kx + b.
+struct Line {
+  float k, b;
+};
+// Plots the lines into the graph viewport in white.
+void draw_lines(const ExercisePanels& panels, std::span<const Line> lines) {
+  for (const Line& l : lines) plot_in_graph(panels, linear_fn, linear_plot, l.k, l.b);
+}
+
+// A linear exercise: its problems, and the lines plotted once the answer is
+// judged.
+class LinearBody : public Exercise {
+ public:
+  explicit LinearBody(const ExercisePanels& panels) : panels_(panels) {}
+  void complete() override { draw_lines(panels_, lines_after_answer()); }
+  virtual std::span<const Line> lines_after_answer() const = 0;
+
+ protected:
+  const ExercisePanels& panels_;
+};
+
+// Runs exercise number (1-7) in the mode; Esc sets leave to 'y'.
+template <typename Body, typename... Args>
+void run_linear(int number, const ExercisePanels& panels, ItemList items, char mode, char& leave,
+                const Args&... body_args) {
+  const ExerciseInfo& info = exercise_infos[static_cast<std::size_t>(number - 1)];
+  const auto item = static_cast<std::size_t>(info.item);
+  const std::array<Label, 2> heading{
+      {{title_row, title_col, info.title}, {item_row, item_col, item < items.size() ? items[item] : nullptr}}};
+  const ExercisePage page{linear_plot, std::span(heading).first(item < items.size() ? 2 : 1), problem_row,
+                          info.score_row, info.score_redrawn};
+  if (run_exercise_of<Body>(page, mode, panels, body_args...)) leave = 'y';
+}
+
+constexpr int kx_field_len = 30;          // the field for an answer written kx+b
 constexpr double point_tolerance = 0.05;  // the intersection of exercise 3
 
 constexpr const char* y_equals = "y=";
 constexpr Point no_text{-1, -1};
-
-// A number drawn as rand() % count + offset.
-float draw_value(int count, float offset) { return static_cast<float>(std::rand() % count) + offset; }
 
 // The answer sequence for one field that holds a line written kx+b.
 bool ask_line(AnswerField& field, Line expected, const Reveal& reveal, char& retry, int& parts,
@@ -30,14 +92,14 @@ bool ask_line(AnswerField& field, Line expected, const Reveal& reveal, char& ret
                          retry, parts);
 }
 
-Reveal reveal_at(int row, Point at, const Text& text) { return {row, text.data(), at.x, at.y}; }
+Reveal reveal_at(int row, Point at, const std::string& text) { return {row, text, at.x, at.y}; }
 
 // ---- exercises 1, 4 and 5: a line given by its data, answered as kx+b ----
 
 // A text stating what is given, at its place on the page.
 struct PlacedText {
   Point at = no_text;
-  Text text{};
+  std::string text{};
 };
 
 // The problem of a line question: the line and the texts that state it.
@@ -48,11 +110,11 @@ struct LineGivens {
 
 struct LineQuestion {
   std::span<const Label> labels;
-  Point y_label;        // "y=" before the field
-  Point field;          // the answer field, kx_field_len long
-  int reveal_row;       // "正确答案为：" at (reveal_row, 2)
-  Point reveal;         // the expected text
-  const char* prefix;   // the expected text begins with it
+  Point y_label;         // "y=" before the field
+  Point field;           // the answer field, kx_field_len long
+  int reveal_row;        // "正确答案为：" at (reveal_row, 2)
+  Point reveal;          // the expected text
+  const char* prefix;    // the expected text begins with it
   LineGivens (*draw)();  // the problem's numbers, in their order
 };
 
@@ -82,39 +144,36 @@ LineGivens two_points() {
   return {{k, y1 - k * x1}, {{{{56, 312}, format_text("(%f,%f) (%f,%f)", x1, y1, x2, y2)}, {}}}};
 }
 
-constexpr Label slope_intercept_labels[] = {
-    {19, 2, "斜率"_gb}, {19, 10, "截距"_gb}, {19, 19, "则直线方程为："_gb}};
+constexpr Label slope_intercept_labels[] = {{19, 2, "斜率"_gb}, {19, 10, "截距"_gb}, {19, 19, "则直线方程为："_gb}};
 constexpr Label point_slope_labels[] = {
     {8, 23, "已知直线过点："_gb}, {10, 24, "斜率"_gb}, {19, 2, "这个函数为：（ｋｘ＋ｂ的形式）"_gb}};
-constexpr Label two_points_labels[] = {
-    {14, 25, "输入近似值到０．０１"_gb}, {19, 2, "过"_gb}, {21, 2, "的直线为："_gb}};
+constexpr Label two_points_labels[] = {{14, 25, "输入近似值到０．０１"_gb}, {19, 2, "过"_gb}, {21, 2, "的直线为："_gb}};
 
-constexpr LineQuestion slope_intercept_question{
-    slope_intercept_labels, {80, 330}, {100, 330}, 22, {140, 360}, "", slope_and_intercept};
-constexpr LineQuestion point_slope_question{
-    point_slope_labels, {40, 344}, {64, 344}, 23, {134, 376}, y_equals, point_and_slope};
-constexpr LineQuestion two_points_question{
-    two_points_labels, {112, 344}, {136, 344}, 23, {136, 376}, y_equals, two_points};
+constexpr LineQuestion slope_intercept_question{slope_intercept_labels, {80, 330}, {100, 330}, 22, {140, 360}, "",
+                                                slope_and_intercept};
+constexpr LineQuestion point_slope_question{point_slope_labels, {40, 344}, {64, 344},      23,
+                                            {134, 376},         y_equals,  point_and_slope};
+constexpr LineQuestion two_points_question{two_points_labels, {112, 344}, {136, 344}, 23,
+                                           {136, 376},        y_equals,   two_points};
 
-class LineQuestionBody final : public ExerciseBody {
+class LineQuestionBody final : public LinearBody {
  public:
-  explicit LineQuestionBody(const LineQuestion& question)
-      : question_(question), field_(question.field.x, question.field.y, kx_field_len) {}
+  LineQuestionBody(const ExercisePanels& panels, const LineQuestion& question)
+      : LinearBody(panels), question_(question), field_(question.field.x, question.field.y, kx_field_len) {}
 
-  void draw_numbers(int) override {
+  void draw_problem(int) override {
     givens_ = question_.draw();
     expected_ = format_line(question_.prefix, givens_.line.k, givens_.line.b);
   }
 
-  bool ask(const ExercisePanels&) override {
+  bool ask() override {
     draw_labels(question_.labels);
     for (const PlacedText& given : givens_.texts)
-      if (given.at.x != no_text.x) draw_text(given.at, given.text.data());
+      if (given.at.x != no_text.x) draw_text(given.at, given.text.c_str());
     draw_text(question_.y_label, y_equals);
     char retry = 'n';
     int parts = 0;
-    return ask_line(field_, givens_.line, reveal_at(question_.reveal_row, question_.reveal, expected_), retry,
-                    parts);
+    return ask_line(field_, givens_.line, reveal_at(question_.reveal_row, question_.reveal, expected_), retry, parts);
   }
 
   std::span<const Line> lines_after_answer() const override { return {&givens_.line, 1}; }
@@ -123,7 +182,7 @@ class LineQuestionBody final : public ExerciseBody {
   const LineQuestion& question_;
   AnswerField field_;
   LineGivens givens_{};
-  Text expected_{};
+  std::string expected_{};
 };
 
 // ---- exercise 2: slope and intercept read from the drawn line ----
@@ -136,24 +195,24 @@ constexpr Point read_off_reveal{144, 372};
 constexpr Point second_value_reveal{240, 372};  // the b text beside the k text
 constexpr float zero_limit = 0.001f;
 
-class ReadOffBody final : public ExerciseBody {
+class ReadOffBody final : public LinearBody {
  public:
-  void draw_numbers(int) override {
+  using LinearBody::LinearBody;
+  void draw_problem(int) override {
     line_.k = draw_value(6, -3);
     line_.b = draw_value(10, -5);
     k_text_ = format_text("k=%f", line_.k);
     b_text_ = format_text("b=%f", line_.b);
   }
 
-  bool ask(const ExercisePanels& panels) override {
+  bool ask() override {
     draw_labels(figure_label);
-    draw_lines(panels, {&line_, 1});
+    draw_lines(panels_, {&line_, 1});
     draw_labels(slope_intercept_fields_labels);
     int parts = 0;
     char slope_retry = 'n', intercept_retry = 'n';
     const Reveal slope_reveal = reveal_at(read_off_reveal_row, read_off_reveal, k_text_);
-    answer_sequence({.fields = {&slope_, 1}, .judge = judge_values({line_.k}, usual_tolerance),
-                     .reveal = slope_reveal},
+    answer_sequence({.fields = {&slope_, 1}, .judge = judge_values({line_.k}, usual_tolerance), .reveal = slope_reveal},
                     slope_retry, parts);
     answer_sequence({.fields = {&intercept_, 1},
                      .judge = judge_values({line_.b}, usual_tolerance),
@@ -162,9 +221,9 @@ class ReadOffBody final : public ExerciseBody {
                     intercept_retry, parts);
     // A horizontal line or one through the origin: the whole answer is shown.
     if (std::fabs(line_.k) < zero_limit || std::fabs(line_.b) < zero_limit) {
-      draw_text(read_off_reveal, b_text_.data(), getbkcolor());
+      draw_text(read_off_reveal, b_text_.c_str(), getbkcolor());
       draw_reveal(reveal_at(read_off_reveal_row, read_off_reveal, k_text_));
-      draw_text(second_value_reveal, b_text_.data());
+      draw_text(second_value_reveal, b_text_.c_str());
     }
     return parts == 2;
   }
@@ -176,15 +235,14 @@ class ReadOffBody final : public ExerciseBody {
   AnswerField slope_{104, 342, 10};
   AnswerField intercept_{328, 342, 10};
   Line line_{};
-  Text k_text_{}, b_text_{};
+  std::string k_text_{}, b_text_{};
 };
 
 // ---- exercise 3: how two lines lie, and where they intersect ----
 
 enum Relation : char { intersecting = '1', coinciding = '2', parallel = '3' };
 
-constexpr Label relation_labels[] = {
-    {19, 2, "其位置关系，选择１，２，３"_gb}, {21, 2, "１）相交２）重合３）平行"_gb}};
+constexpr Label relation_labels[] = {{19, 2, "其位置关系，选择１，２，３"_gb}, {21, 2, "１）相交２）重合３）平行"_gb}};
 constexpr Label intersection_label[] = {{19, 2, "二直线交点为："_gb}};
 constexpr Point line_texts[] = {{436, 134}, {436, 166}};
 constexpr Point x_label{32, 328}, y_label{128, 328};
@@ -194,9 +252,10 @@ constexpr Point no_correction_reveal{136, 376};
 // lines through the same point of the x axis.
 constexpr int same_line_every = 5, same_root_every = 3;
 
-class TwoLinesBody final : public ExerciseBody {
+class TwoLinesBody final : public LinearBody {
  public:
-  void draw_numbers(int problem_number) override {
+  using LinearBody::LinearBody;
+  void draw_problem(int problem_number) override {
     Line& first = lines_[0];
     Line& second = lines_[1];
     first.k = draw_value(4, 0);
@@ -218,16 +277,18 @@ class TwoLinesBody final : public ExerciseBody {
       relation_ = first.k == second.k ? parallel : intersecting;
   }
 
-  bool ask(const ExercisePanels&) override {
-    draw_text(line_texts[0], texts_[0].data());
-    draw_text(line_texts[1], texts_[1].data());
+  bool ask() override {
+    draw_text(line_texts[0], texts_[0].c_str());
+    draw_text(line_texts[1], texts_[1].c_str());
     draw_labels(relation_labels);
     const Reveal relation_reveal =
         reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", relation_));
     char retry = 'n';
     int scratch = 0;
-    const bool right = answer_sequence({.fields = {&relation_field_, 1}, .judge = judge_choice(relation_),
-                                        .reveal = relation_reveal, .offers_correction = false,
+    const bool right = answer_sequence({.fields = {&relation_field_, 1},
+                                        .judge = judge_choice(relation_),
+                                        .reveal = relation_reveal,
+                                        .offers_correction = false,
                                         .marks_wrong = true},
                                        retry, scratch);
     if (relation_ != intersecting) return right;  // the digit alone counts
@@ -250,17 +311,19 @@ class TwoLinesBody final : public ExerciseBody {
     draw_text(y_label, y_equals);
     char retry = 'n';
     int scratch = 0;
-    return answer_sequence({.fields = point_fields_, .judge = judge_values({x, y}, point_tolerance),
-                            .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal,
-                                                format_text("(%f,%f)", x, y)),
-                            .offers_correction = false, .marks_wrong = true},
-                           retry, scratch);
+    return answer_sequence(
+        {.fields = point_fields_,
+         .judge = judge_values({x, y}, point_tolerance),
+         .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("(%f,%f)", x, y)),
+         .offers_correction = false,
+         .marks_wrong = true},
+        retry, scratch);
   }
 
   AnswerField relation_field_{264, 344, 0};
   std::array<AnswerField, 2> point_fields_{AnswerField{56, 328, 12}, AnswerField{152, 328, 12}};
   std::array<Line, 2> lines_{};
-  std::array<Text, 2> texts_{};
+  std::array<std::string, 2> texts_{};
   char relation_ = intersecting;
 };
 
@@ -274,8 +337,8 @@ struct QuadrantChoice {
   int k_sign, b_sign;
 };
 constexpr QuadrantChoice quadrant_choices[] = {
-    {"（１）２，３，４"_gb, -1, -1}, {"（２）２，４"_gb, -1, 0},      {"（３）１，２，４"_gb, -1, 1},
-    {"（４）１，３，４"_gb, 1, -1},  {"（５）１，３"_gb, 1, 0},       {"（６）１，２，３"_gb, 1, 1},
+    {"（１）２，３，４"_gb, -1, -1}, {"（２）２，４"_gb, -1, 0}, {"（３）１，２，４"_gb, -1, 1},
+    {"（４）１，３，４"_gb, 1, -1},  {"（５）１，３"_gb, 1, 0},  {"（６）１，２，３"_gb, 1, 1},
 };
 constexpr int first_choice_row = 11, choice_col = 28;
 constexpr Label quadrant_labels[] = {{9, 28, "所在象限："_gb}, {20, 2, "请选择（１－６）："_gb}};
@@ -283,27 +346,29 @@ constexpr Point equation_at{452, 130};
 
 int sign(float v) { return (v > 0) - (v < 0); }
 
-class QuadrantsBody final : public ExerciseBody {
+class QuadrantsBody final : public LinearBody {
  public:
-  void draw_numbers(int) override {
+  using LinearBody::LinearBody;
+  void draw_problem(int) override {
     line_.k = draw_value(4, -2.5f);
     line_.b = draw_value(10, -3.5f);
     equation_ = format_line(y_equals, line_.k, line_.b);
     expected_ = quadrant_choice(line_);
   }
 
-  bool ask(const ExercisePanels&) override {
-    draw_text(equation_at, equation_.data());
+  bool ask() override {
+    draw_text(equation_at, equation_.c_str());
     draw_labels(quadrant_labels);
     int row = first_choice_row;
     for (const QuadrantChoice& choice : quadrant_choices) draw_hanzi(row++, choice_col, text_colour, choice.text);
     char retry = 'n';
     int counted = 0;
-    return answer_sequence({.fields = {&choice_field_, 1}, .judge = judge_choice(expected_),
-                            .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal,
-                                                format_text("%c", expected_)),
-                            .offers_correction = false},
-                           retry, counted);
+    return answer_sequence(
+        {.fields = {&choice_field_, 1},
+         .judge = judge_choice(expected_),
+         .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", expected_)),
+         .offers_correction = false},
+        retry, counted);
   }
 
   std::span<const Line> lines_after_answer() const override { return {&line_, 1}; }
@@ -321,7 +386,7 @@ class QuadrantsBody final : public ExerciseBody {
  private:
   AnswerField choice_field_{176, 328, 2};
   Line line_{};
-  Text equation_{};
+  std::string equation_{};
   char expected_ = '1';
 };
 
@@ -345,9 +410,10 @@ constexpr Point symmetric_y_label{40, 344};
 constexpr int symmetric_reveal_row = 23;
 constexpr Point symmetric_reveal{134, 376};
 
-class SymmetryBody final : public ExerciseBody {
+class SymmetryBody final : public LinearBody {
  public:
-  void draw_numbers(int) override {
+  using LinearBody::LinearBody;
+  void draw_problem(int) override {
     line_.k = draw_value(4, -4.5f);
     line_.b = draw_value(10, -2.5f);
     given_text_ = format_line(y_equals, line_.k, line_.b);
@@ -357,9 +423,9 @@ class SymmetryBody final : public ExerciseBody {
     }
   }
 
-  bool ask(const ExercisePanels&) override {
+  bool ask() override {
     draw_labels(given_line_label);
-    draw_text(given_line_at, given_text_.data());
+    draw_text(given_line_at, given_text_.c_str());
     draw_text(symmetric_y_label, y_equals);
     int parts = 0;
     for (std::size_t i = 0; i < symmetry_parts.size(); ++i) ask_part(i, parts);
@@ -389,17 +455,18 @@ class SymmetryBody final : public ExerciseBody {
 
   AnswerField field_{64, 344, kx_field_len};
   Line line_{};
-  Text given_text_{};
+  std::string given_text_{};
   std::array<Line, 3> expected_{};
-  std::array<Text, 3> expected_texts_{};
+  std::array<std::string, 3> expected_texts_{};
 };
 
 // ---- the menu ----
 
 // The seven exercises in menu order.
 constexpr LinearExercise linear_exercises[] = {
-    line_from_slope_intercept, slope_intercept_from_graph, two_lines_relation, line_from_point_slope,
-    line_from_two_points,      line_quadrants,             symmetric_lines,
+    line_from_slope_intercept, slope_intercept_from_graph, two_lines_relation,
+    line_from_point_slope,     line_from_two_points,       line_quadrants,
+    symmetric_lines,
 };
 constexpr int linear_exercise_count = 7;
 
@@ -412,46 +479,47 @@ void exercise_from_menu(const ExercisePanels& panels, ItemList items) {
 
 // Menu items 1 to 8, in order.
 constexpr UnitActivity linear_activities[] = {
-    exercise_from_menu<1>, exercise_from_menu<2>, exercise_from_menu<3>, exercise_from_menu<4>,
-    exercise_from_menu<5>, exercise_from_menu<6>, exercise_from_menu<7>,
-    [](const ExercisePanels&, ItemList) { linear_mixed_practice(); },
+    exercise_from_menu<1>, exercise_from_menu<2>,
+    exercise_from_menu<3>, exercise_from_menu<4>,
+    exercise_from_menu<5>, exercise_from_menu<6>,
+    exercise_from_menu<7>, [](const ExercisePanels&, ItemList) { linear_mixed_practice(); },
 };
 
 }  // namespace
 
 void line_from_slope_intercept(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
-  run_exercise_of<LineQuestionBody>(1, panels, items, mode, leave, slope_intercept_question);
+  run_linear<LineQuestionBody>(1, panels, items, mode, leave, slope_intercept_question);
 }
 
 void slope_intercept_from_graph(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
-  run_exercise_of<ReadOffBody>(2, panels, items, mode, leave);
+  run_linear<ReadOffBody>(2, panels, items, mode, leave);
 }
 
 void two_lines_relation(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
-  run_exercise_of<TwoLinesBody>(3, panels, items, mode, leave);
+  run_linear<TwoLinesBody>(3, panels, items, mode, leave);
 }
 
 void line_from_point_slope(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
-  run_exercise_of<LineQuestionBody>(4, panels, items, mode, leave, point_slope_question);
+  run_linear<LineQuestionBody>(4, panels, items, mode, leave, point_slope_question);
 }
 
 void line_from_two_points(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
-  run_exercise_of<LineQuestionBody>(5, panels, items, mode, leave, two_points_question);
+  run_linear<LineQuestionBody>(5, panels, items, mode, leave, two_points_question);
 }
 
 void line_quadrants(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
-  run_exercise_of<QuadrantsBody>(6, panels, items, mode, leave);
+  run_linear<QuadrantsBody>(6, panels, items, mode, leave);
 }
 
 void symmetric_lines(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
-  run_exercise_of<SymmetryBody>(7, panels, items, mode, leave);
+  run_linear<SymmetryBody>(7, panels, items, mode, leave);
 }
 
 void linear_mixed_practice() {
   char leave = 'n';
   while (leave != 'y') {
-    std::srand(static_cast<unsigned>(time_seconds()));
-    const int n = std::rand() % linear_exercise_count + 1;
+    reseed_from_clock();
+    const int n = draw_below(linear_exercise_count) + 1;
     linear_exercises[n - 1](screen_layout.exercise_panels, linear_items, single_mode, leave);
   }
 }

@@ -3,7 +3,8 @@
 // ordering three.
 #include <cmath>
 
-#include "shared_activities.h"
+#include "comparison.h"
+#include "demonstration.h"
 #include "units.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr double least_distance_from_one = 0.0001;
 
 bool accepts_base(float a) { return a > 0.0f && std::fabs(static_cast<double>(a) - 1.0) >= least_distance_from_one; }
 
-constexpr HanziText growing_texts[] = {
+constexpr Label growing_texts[] = {
     {2, 12, "对数函数性质"_gb},
     {5, 4, "当ａ＞１时，Ｙ＝ｌｏｇ　ｘ有下列性质："_gb},
     {7, 4, "１）ｘ＞０；"_gb},
@@ -33,7 +34,7 @@ constexpr HanziText growing_texts[] = {
     {16, 4, "４）在右半实轴上是增函数．"_gb},
     any_key_line,
 };
-constexpr HanziText shrinking_texts[] = {
+constexpr Label shrinking_texts[] = {
     {2, 12, "对数函数性质"_gb},
     {5, 4, "当０＜ａ＜１时，Ｙ＝ｌｏｇ　ｘ有下列性质："_gb},
     {7, 4, "１）ｘ＞０；"_gb},

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "answering.h"
+#include "demonstration.h"
 #include "hanzi.h"
 #include "platform.h"
-#include "shared_activities.h"
 #include "units.h"
 
 namespace {
@@ -24,7 +24,7 @@ constexpr Text8 demo_formula[] = {
 // for one.
 bool accepts_exponent(float n) { return !(n > exponent_bound || n < -exponent_bound); }
 
-constexpr HanziText properties_texts[] = {
+constexpr Label properties_texts[] = {
     {2, 15, "幂函数性质"_gb},
     {5, 10, "当Ｎ＞０时，Ｙ＝Ｘ＾Ｎ有下列性质："_gb},
     {7, 5, "１）图像都过（０，０），（１，１）；"_gb},
@@ -61,30 +61,27 @@ constexpr int exponent_label_x = 320, exponent_field_x = 344, exponent_field_len
 constexpr int choice_x = 200, choice_y = 306, choice_len = 2;
 constexpr int reveal_row = 23, reveal_x = 136, reveal_y = 376;
 constexpr Rect reveal_area{30, 366, 192, 386};
-constexpr int number_y = 54, right_y = 86;
-constexpr HanziText continue_prompt{24, 20, "按Ｄ叠加，ＥＳＣ返回，其它键继续！"_gb};
+constexpr int number_row = 3, right_row = 5;
+constexpr Label continue_prompt{24, 20, "按Ｄ叠加，ＥＳＣ返回，其它键继续！"_gb};
 constexpr int continue_cursor_x = 588;
 
 constexpr Text8 exercise_formula[] = {
     {320, 112, "y=x  :"},
     {348, 106, "N"},
 };
-constexpr HanziText exercise_counters[] = {
-    {3, counter_col, number_counter},
-    {5, counter_col, right_counter},
-    {8, 20, "请输入Ｎ值：（Ｎ为整数，－４＜Ｎ＜４）"_gb},
-};
-constexpr HanziText question[] = {
+constexpr Label exponent_prompt[] = {{8, 20, "请输入Ｎ值：（Ｎ为整数，－４＜Ｎ＜４）"_gb}};
+constexpr Label question[] = {
     {19, 2, "函数图像所在象限为："_gb},
     {20, 2, "１）１，２"_gb},
     {21, 2, "２）１，３"_gb},
 };
 
-void compose_exercise(ItemList items) {
-  compose_page(power_curve);
-  draw_hanzi(1, 16, hanzi_colour, items[0]);
-  draw_hanzi(3, 15, hanzi_colour, items[2]);
-  draw_hanzi_texts(exercise_counters);
+void compose_exercise(ItemList items, const ExerciseRun& run) {
+  const Label heading[] = {{1, 16, items[0]}, {3, 15, items[2]}};
+  compose_page(power_curve, heading);
+  run.problem_counter.draw_label();
+  run.count_counter.draw_label();
+  draw_labels(exponent_prompt);
   draw_texts(exercise_formula);
 }
 
@@ -104,49 +101,44 @@ constexpr UnitActivity power_activities[] = {
 void power_demo(const ExercisePanels& panels, ItemList items) { run_demonstration(demonstration, panels, items); }
 
 void power_quadrant_exercise(const ExercisePanels& panels, ItemList items) {
-  const int background = getbkcolor();
-  int problem_number = 1;
-  int right_count = 0;
+  ExerciseRun run(number_row, right_row);
   int row = 0;
-  ShownNumber problem_text{counter_number_x, number_y};
-  ShownNumber right_text{counter_number_x, right_y};
   AnswerBuffer exponent_text{exponent_field_len};
   AnswerField choice{choice_x, choice_y, choice_len};
-  compose_exercise(items);
+  compose_exercise(items, run);
   for (;;) {
     const int y = entry_row_y(row);
-    setcolor(white);
-    outtextxy(exponent_label_x, y, "N=");
-    problem_text.show(problem_number);
-    right_text.show(right_count);
+    draw_text({exponent_label_x, y}, "N=");
+    run.problem_counter.show(run.problem);
+    run.count_counter.show(run.right_count);
 
     read_answer(exponent_field_x, y, exponent_text);
     float k = 0, n = 0;
     parse_linear_answer(exponent_text.text(), k, n);
 
-    draw_hanzi_texts(question);
+    draw_labels(question);
     const char expected = quadrant_choice(n);
     char retry = 'n';
     answer_sequence({.fields = {&choice, 1},
                      .judge = judge_choice(expected),
                      .reveal = {reveal_row, std::string(1, expected), reveal_x, reveal_y},
                      .offers_correction = false},
-                    retry, right_count);
-    plot_unit_curve(panels, power_curve, n);
+                    retry, run.right_count);
+    plot_in_graph(panels, function_table[power_curve], power_curve, n);
 
-    draw_hanzi(continue_prompt.row, continue_prompt.col, hanzi_colour, continue_prompt.text);
-    draw_cursor(continue_cursor_x, 16 * continue_prompt.row, white);
+    draw_labels({&continue_prompt, 1});
+    draw_cursor(continue_cursor_x, 16 * continue_prompt.row, value_colour);
     const int key = read_key();
     if (key == esc_key) return;
-    ++problem_number;
+    ++run.problem;
     clear_rect(reveal_area.left, reveal_area.top, reveal_area.right, reveal_area.bottom);
-    problem_text.erase(background);
-    right_text.erase(background);
+    run.problem_counter.erase();
+    run.count_counter.erase();
     if (is_letter_key(key, 'd')) {
       row = next_entry_row(row);
     } else {
       row = 0;
-      compose_exercise(items);
+      compose_exercise(items, run);
     }
   }
 }

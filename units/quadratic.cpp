@@ -3,10 +3,9 @@
 // (the advanced exercise, which offers the vertex formula as a hint).
 #include <string>
 
+#include "activity.h"
 #include "answering.h"
-#include "exercise_page.h"
 #include "graphing.h"
-#include "gb2312.h"
 #include "platform.h"
 #include "units.h"
 
@@ -20,8 +19,7 @@ struct Problem {
   float a, p, q;
 };
 
-Problem draw_problem() {
-  reseed_from_clock();
+Problem draw_quadratic_problem() {
   Problem problem{};
   problem.a = static_cast<float>(draw_below(4)) - 1.5f;
   problem.p = static_cast<float>(draw_below(10) - 5);
@@ -45,13 +43,13 @@ Vertex general_form_vertex(const Problem& problem) {
 
 // The equation leaves a blank where the raised exponent "2" goes.
 std::string vertex_form_equation(const Problem& problem) {
-  return formatted(problem.p < 0 ? "y=%3.2f(x%3.2f) +%3.2f" : "y=%3.2f(x+%3.2f) +%3.2f", problem.a, problem.p,
-                   problem.q);
+  return format_text(problem.p < 0 ? "y=%3.2f(x%3.2f) +%3.2f" : "y=%3.2f(x+%3.2f) +%3.2f", problem.a, problem.p,
+                     problem.q);
 }
 
 std::string general_form_equation(const Problem& problem) {
-  return formatted(problem.p < 0 ? "y=%3.2fx %3.2fx+%3.2f" : "y=%3.2fx +%3.2fx+%3.2f", problem.a, problem.p,
-                   problem.q);
+  return format_text(problem.p < 0 ? "y=%3.2fx %3.2fx+%3.2f" : "y=%3.2fx +%3.2fx+%3.2f", problem.a, problem.p,
+                     problem.q);
 }
 
 // The function_table entry of the parabola, quadratic_fn: p1 x^2 + p2 x + p3.
@@ -91,7 +89,7 @@ constexpr int title_row = 1, title_col = 16;
 constexpr int item_row = 3, item_col = 15;
 constexpr int problem_row = 5, count_row = 6;
 // The labels of the equation and of the answer.
-constexpr HanziText page_labels[] = {
+constexpr Label page_labels[] = {
     {8, 29, "方程"_gb},
     {19, 2, "其顶点坐标为："_gb},
 };
@@ -112,30 +110,15 @@ constexpr int reveal_row = 22;
 constexpr int reveal_x = 40, reveal_y = 376;
 
 // The vertex formula, shown after a wrong answer when the pupil corrects it.
-constexpr HanziText formula_hint[] = {
+constexpr Label formula_hint[] = {
     {22, 2, "方程ｙ＝ａｘ＾２＋ｂｘ＋ｃ的顶点坐标公式："_gb},
     {23, 2, "ｘ＝－ｂ／（２ａ），ｙ＝（４ａｃ－ｂ＾２）／（４ａ）"_gb},
 };
 
 void write_equation(const QuadraticExercise& exercise, const Problem& problem) {
-  setcolor(white);
-  outtextxy(equation_x, equation_y, exercise.equation(problem).c_str());
+  draw_text({equation_x, equation_y}, exercise.equation(problem).c_str());
   const int exponent_x = exercise.exponent_x + (problem.a < 0 ? char_width : 0);
-  outtextxy(exponent_x, exercise.exponent_y, "2");
-}
-
-void draw_problem_page(const QuadraticExercise& exercise, ItemList items, const Problem& problem, ExerciseRun& run) {
-  compose_page(quadratic_plot);
-  const HanziText headings[] = {
-      {title_row, title_col, exercise.title},
-      {item_row, item_col, items[static_cast<std::size_t>(exercise.item)]},
-  };
-  draw_hanzi_texts(headings);
-  draw_hanzi_texts(page_labels);
-  write_equation(exercise, problem);
-  outtextxy(x_prefix_x, fields_y, "x=");
-  outtextxy(y_prefix_x, fields_y, "y=");
-  run.draw_counters();
+  draw_text({exponent_x, exercise.exponent_y}, "2");
 }
 
 // A zero worked out as -0 (from -m with m = 0, or -b/(2a) with b = 0) is
@@ -143,49 +126,62 @@ void draw_problem_page(const QuadraticExercise& exercise, ItemList items, const 
 float shown_value(float v) { return v == 0 ? 0.0f : v; }
 
 std::string vertex_text(Vertex vertex) {
-  return formatted("x=%f            y=%f", shown_value(vertex.x), shown_value(vertex.y));
+  return format_text("x=%f            y=%f", shown_value(vertex.x), shown_value(vertex.y));
 }
 
-void plot_parabola(const ExercisePanels& panels, const QuadraticExercise& exercise, const Problem& problem) {
-  const Coefficients c = exercise.curve(problem);
-  set_graph_viewport(panels);
-  setcolor(white);
-  plot_curve(function_table[quadratic_curve], quadratic_plot, c.p1, c.p2, c.p3, 0, 0);
-  full_screen_viewport();
-}
+class QuadraticBody final : public Exercise {
+ public:
+  QuadraticBody(const QuadraticExercise& exercise, const ExercisePanels& panels)
+      : exercise_(exercise), panels_(panels) {}
 
-// Problems until the pupil presses Esc after one.
-void run_exercise(const QuadraticExercise& exercise, const ExercisePanels& panels, ItemList items) {
-  ExerciseRun run(problem_row, count_row);
-  const int background = getbkcolor();
-  AnswerField fields[] = {{x_field_x, fields_y, field_len}, {y_field_x, fields_y, field_len}};
-  for (;; ++run.problem) {
-    char retry = 'n';
-    const Problem problem = draw_problem();
-    const Vertex vertex = exercise.vertex(problem);
-    draw_problem_page(exercise, items, problem, run);
+  void draw_problem(int) override { problem_ = draw_quadratic_problem(); }
 
-    AnswerSequence sequence{.fields = fields,
+  bool ask() override {
+    draw_labels(page_labels);
+    write_equation(exercise_, problem_);
+    draw_text({x_prefix_x, fields_y}, "x=");
+    draw_text({y_prefix_x, fields_y}, "y=");
+    const Vertex vertex = exercise_.vertex(problem_);
+    AnswerSequence sequence{.fields = fields_,
                             .judge = judge_values({vertex.x, vertex.y}, vertex_tolerance),
                             .reveal = {reveal_row, vertex_text(vertex), reveal_x, reveal_y}};
-    if (exercise.shows_formula_hint) {
-      sequence.after_read = [background] { draw_hanzi_texts(formula_hint, background); };
-      sequence.on_retry = [] { draw_hanzi_texts(formula_hint); };
+    if (exercise_.shows_formula_hint) {
+      sequence.after_read = [] { erase_labels(formula_hint); };
+      sequence.on_retry = [] { draw_labels(formula_hint); };
     }
-    answer_sequence(sequence, retry, run.right_count);
-
-    run.redraw_count(background);
-    plot_parabola(panels, exercise, problem);
-    if (ask_leave()) return;
+    char retry = 'n';
+    int counted = 0;
+    return answer_sequence(sequence, retry, counted);
   }
+
+  void complete() override {
+    const Coefficients c = exercise_.curve(problem_);
+    plot_in_graph(panels_, function_table[quadratic_curve], quadratic_plot, c.p1, c.p2, c.p3);
+  }
+
+ private:
+  const QuadraticExercise& exercise_;
+  const ExercisePanels& panels_;
+  AnswerField fields_[2] = {{x_field_x, fields_y, field_len}, {y_field_x, fields_y, field_len}};
+  Problem problem_{};
+};
+
+// Problems until the pupil presses Esc after one.
+void run_quadratic(const QuadraticExercise& exercise, const ExercisePanels& panels, ItemList items) {
+  const Label heading[] = {
+      {title_row, title_col, exercise.title},
+      {item_row, item_col, items[static_cast<std::size_t>(exercise.item)]},
+  };
+  QuadraticBody body(exercise, panels);
+  run_exercise({quadratic_plot, heading, problem_row, count_row}, body);
 }
 
 }  // namespace
 
-void quadratic_basic(const ExercisePanels& panels, ItemList items) { run_exercise(basic_exercise, panels, items); }
+void quadratic_basic(const ExercisePanels& panels, ItemList items) { run_quadratic(basic_exercise, panels, items); }
 
 void quadratic_advanced(const ExercisePanels& panels, ItemList items) {
-  run_exercise(advanced_exercise, panels, items);
+  run_quadratic(advanced_exercise, panels, items);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "activity.h"
 #include "graphing.h"
 #include "hanzi.h"
 #include "layout.h"
@@ -14,19 +15,11 @@
 
 namespace {
 
-constexpr int page_background = 1;  // blue
-constexpr int text_colour = 14;     // yellow
-constexpr int white = 15;
-
 constexpr int title_row = 2, title_col = 16;
 constexpr int rule_page_subtitle_row = 5;
 constexpr int example_page_subtitle_row = 4;
 constexpr int example_word_row = 5, example_word_col = 32;
 constexpr int example_number_x = 552, example_number_y = 82;
-
-struct Point {
-  int x, y;
-};
 
 // A shift pair as plot_curve takes it: positive x moves right, positive y up.
 struct Shift {
@@ -41,12 +34,7 @@ struct TextLine {
   std::optional<Point> two = std::nullopt;
 };
 
-struct Prompt {
-  int row, col;
-  const char* text;
-};
-
-constexpr Prompt continue_prompt{24, 25, "任意键继续！"_gb};
+constexpr Label continue_prompt{24, 25, "任意键继续！"_gb};
 
 // ---- the marker: two lines and a label "2" beside the moved curve ----------------
 
@@ -90,7 +78,7 @@ struct ExamplePage {
   const char* number;  // "1", "2"; nullptr for a page without "例" and number
   TextLine heading;
   std::span<const Stage> stages;
-  Prompt end_prompt;
+  Label end_prompt;
   bool esc_leaves;  // Esc at the end prompt leaves the lesson; other keys go on
 };
 
@@ -102,9 +90,9 @@ struct Lesson {
   std::span<const ExamplePage> examples;
 };
 
-constexpr Prompt esc_prompt{24, 28, "ＥＳＣ返回，其它键继续！"_gb};
-constexpr Prompt parabola_return_prompt{24, 28, "任何键返回！"_gb};
-constexpr Prompt logarithm_return_prompt{24, 25, "任意键返回！"_gb};
+constexpr Label esc_prompt{24, 28, "ＥＳＣ返回，其它键继续！"_gb};
+constexpr Label parabola_return_prompt{24, 28, "任何键返回！"_gb};
+constexpr Label logarithm_return_prompt{24, 25, "任意键返回！"_gb};
 
 constexpr Curve parabola{1, 1, 1, 0, 0};  // y = x^2
 constexpr int parabola_axes = 6;
@@ -175,8 +163,11 @@ constexpr Stage combined_stages[] = {
      MarkerShape::left_up},
 };
 constexpr ExamplePage combined_examples[] = {
-    {nullptr, {7, 22, "ｙ＝ｌｏｇ　（ｘ－２）＋２的图像："_gb, Point{440, 124}}, combined_stages,
-     logarithm_return_prompt, false},
+    {nullptr,
+     {7, 22, "ｙ＝ｌｏｇ　（ｘ－２）＋２的图像："_gb, Point{440, 124}},
+     combined_stages,
+     logarithm_return_prompt,
+     false},
 };
 constexpr Lesson combined_lesson{11, combined_rules, logarithm_axes, logarithm_base_2, combined_examples};
 
@@ -186,26 +177,14 @@ void set_viewport(const Rect& r) { setviewport(r.left, r.top, r.right, r.bottom,
 
 void draw_line(const TextLine& line) {
   draw_hanzi(line.row, line.col, text_colour, line.text);
-  if (!line.two) return;
-  setcolor(text_colour);
-  outtextxy(line.two->x, line.two->y, "2");
-  setcolor(white);
+  if (line.two) draw_text(*line.two, "2", text_colour);
 }
 
 // Shows the prompt and waits for any key with getch; then erases it.
-void wait_at(const Prompt& prompt, int background) {
+void wait_at(const Label& prompt, int background) {
   draw_hanzi(prompt.row, prompt.col, text_colour, prompt.text);
   getch();
   draw_hanzi(prompt.row, prompt.col, background, prompt.text);
-}
-
-// Every page: the cleared blue screen in its thick white frame, the title.
-void compose_page(const char* title) {
-  full_screen_viewport();
-  clearviewport();
-  setbkcolor(page_background);
-  frame_box(screen_layout.menu_boxes, whole_screen_box, 0, white, THICK_WIDTH);
-  draw_hanzi(title_row, title_col, text_colour, title);
 }
 
 void plot_shifted(const Curve& curve, Shift shift) {
@@ -218,7 +197,7 @@ void plot_shifted(const Curve& curve, Shift shift) {
 void shift_animation(const Curve& curve, const Rect& graph, Shift start, std::span<const Shift> frames,
                      Shift final_shift, int background) {
   set_viewport(graph);
-  setcolor(white);
+  setcolor(value_colour);
   plot_shifted(curve, start);
   full_screen_viewport();
   for (const Shift frame : frames) {
@@ -227,7 +206,7 @@ void shift_animation(const Curve& curve, const Rect& graph, Shift start, std::sp
     sleep_seconds(1);
     setcolor(background);
     plot_shifted(curve, frame);
-    setcolor(white);
+    setcolor(value_colour);
     full_screen_viewport();
   }
   set_viewport(graph);
@@ -239,7 +218,7 @@ void shift_marker(const Rect& graph, MarkerShape shape) {
   const Point centre{(graph.right - graph.left) / 2, (graph.bottom - graph.top) / 2};
   const MarkerLines& m = marker_lines[static_cast<std::size_t>(shape)];
   set_viewport(graph);
-  setcolor(white);
+  setcolor(value_colour);
   line(centre.x + m.a.x, centre.y + m.a.y, centre.x + m.b.x, centre.y + m.b.y);
   line(centre.x + m.c.x, centre.y + m.c.y, centre.x + m.d.x, centre.y + m.d.y);
   outtextxy(centre.x + m.d.x, centre.y + m.d.y, "2");
@@ -253,22 +232,24 @@ struct Run {
   const char* subtitle;
 };
 
+// Every page: the title and the subtitle on the row given.
+void compose_lesson_page(const Run& run, std::optional<int> axes_type, int subtitle_row) {
+  const Label heading[] = {{title_row, title_col, run.title}, {subtitle_row, run.lesson.subtitle_col, run.subtitle}};
+  compose_page(axes_type, heading);
+}
+
 void rule_page(const Run& run) {
-  compose_page(run.title);
-  draw_hanzi(rule_page_subtitle_row, run.lesson.subtitle_col, text_colour, run.subtitle);
+  compose_lesson_page(run, std::nullopt, rule_page_subtitle_row);
   for (const TextLine& rule : run.lesson.rules) draw_line(rule);
   wait_at(continue_prompt, run.background);
 }
 
 // One example page; false when the pupil leaves the lesson with Esc.
 bool example_page(const Run& run, const ExamplePage& page) {
-  compose_page(run.title);
-  draw_hanzi(example_page_subtitle_row, run.lesson.subtitle_col, text_colour, run.subtitle);
-  draw_axes(run.lesson.axes_type);
+  compose_lesson_page(run, run.lesson.axes_type, example_page_subtitle_row);
   if (page.number) {
     draw_hanzi(example_word_row, example_word_col, text_colour, "例"_gb);
-    setcolor(white);
-    outtextxy(example_number_x, example_number_y, page.number);
+    draw_text({example_number_x, example_number_y}, page.number);
   }
   draw_line(page.heading);
   for (const Stage& stage : page.stages) {
@@ -278,14 +259,13 @@ bool example_page(const Run& run, const ExamplePage& page) {
     shift_marker(run.graph, stage.marker);
     full_screen_viewport();
   }
-  const Prompt& end = page.end_prompt;
+  const Label& end = page.end_prompt;
   draw_hanzi(end.row, end.col, text_colour, end.text);
   if (!page.esc_leaves) {
     getch();
     return true;
   }
-  last_key = bioskey(0);
-  if (last_key == menu_keys::esc) return false;
+  if (read_key() == esc_key) return false;
   draw_hanzi(end.row, end.col, run.background, end.text);
   return true;
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "activity_fixture.h"
-#include "shared_activities.h"
+#include "demonstration.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST_F(DemonstrationTest, FirstScreenShowsHeadingsFormulaAndPrompt) {
   struct Case {
     const Demo& demo;
     std::vector<Text8> formula;
-    HanziText prompt;
+    Label prompt;
   };
   const Case cases[] = {
       {exponential, {{480, 112, "y=a  :(a>0)"}, {508, 106, "x"}}, {8, 30, "请输入ａ值："_gb}},
@@ -235,7 +235,7 @@ TEST_F(DemonstrationTest, SummaryPagesDrawTheirCurvesLabelsAndTexts) {
     int turns;  // keys typed on earlier pages
     std::vector<Text8> labels;
     Text8 mark;
-    HanziText line;
+    Label line;
   };
   const Page pages[] = {
       {exponential,

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "activity.h"
 #include "font8x8.h"
 #include "gb2312.h"
 #include "graphing.h"
-#include "linear_internal.h"
 #include "platform.h"
 #include "screen.h"
 #include "units.h"
@@ -21,6 +21,11 @@ constexpr int blue = 1, yellow = 14, white = 15;
 constexpr long first_clock = 1000;
 
 // ---- the problems as the program makes them from the clock ----
+
+// The line y = kx + b.
+struct Line {
+  float k, b;
+};
 
 float draw(int count, float offset) { return static_cast<float>(std::rand() % count) + offset; }
 
@@ -683,13 +688,13 @@ TEST_F(LinearTest, SymmetricLinesExpectedTexts) {
 
 namespace {
 
-struct BodyWithoutMemory : ExerciseBody {
+struct BodyWithoutMemory : Exercise {
   explicit BodyWithoutMemory(bool at_entry) {
     if (at_entry) throw std::bad_alloc();
   }
-  void draw_numbers(int) override {}
-  bool ask(const ExercisePanels&) override { throw std::bad_alloc(); }
-  std::span<const Line> lines_after_answer() const override { return {}; }
+  void draw_problem(int) override {}
+  bool ask() override { throw std::bad_alloc(); }
+  void complete() override {}
 };
 
 }  // namespace
@@ -697,8 +702,7 @@ struct BodyWithoutMemory : ExerciseBody {
 TEST_F(LinearTest, FailedAllocationEndsWithStatusOneAndAMessage) {
   for (const bool at_entry : {true, false}) {
     SCOPED_TRACE(at_entry ? "at entry" : "during a problem");
-    EXPECT_EXIT(run_exercise_of<BodyWithoutMemory>(1, screen_layout.exercise_panels, linear_items, run_mode, leave,
-                                                   at_entry),
+    EXPECT_EXIT(run_exercise_of<BodyWithoutMemory>({linear_plot, {}, 5, 8}, run_mode, at_entry),
                 ::testing::ExitedWithCode(1), "cannot alloc the enough memory!");
   }
 }

@@ -1,0 +1,116 @@
+// The pieces of every activity page and the loop of an exercise's problems.
+#include "activity.h"
+
+#include <cstdlib>
+
+#include "answering.h"
+#include "hanzi.h"
+#include "platform.h"
+
+namespace {
+
+constexpr int counter_col = 32;
+constexpr int counter_number_x = 540;
+constexpr int counter_number_drop = 6;  // the number's top below its label's row
+
+}  // namespace
+
+void draw_labels(std::span<const Label> labels) {
+  for (const Label& label : labels) draw_hanzi(label.row, label.col, label.colour, label.text);
+}
+
+void erase_labels(std::span<const Label> labels) {
+  const int background = getbkcolor();
+  for (const Label& label : labels) draw_hanzi(label.row, label.col, background, label.text);
+}
+
+void draw_text(Point at, const char* text, int colour) {
+  setcolor(colour);
+  outtextxy(at.x, at.y, text);
+  setcolor(value_colour);
+}
+
+void draw_texts(std::span<const Text8> texts, int colour) {
+  for (const Text8& t : texts) draw_text({t.x, t.y}, t.text, colour);
+}
+
+void compose_page(std::optional<int> frame_type, std::span<const Label> heading) {
+  full_screen_viewport();
+  setbkcolor(page_background);
+  clearviewport();
+  frame_box(screen_layout.menu_boxes, whole_screen_box, 0, value_colour, THICK_WIDTH);
+  if (frame_type) draw_axes(*frame_type);
+  draw_labels(heading);
+  full_screen_viewport();
+  setcolor(value_colour);
+}
+
+void plot_in_graph(const ExercisePanels& panels, curve_fn f, int plot_type, double p1, double p2, double p3) {
+  set_graph_viewport(panels);
+  setcolor(value_colour);
+  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+  plot_curve(f, plot_type, p1, p2, p3, 0, 0);
+  full_screen_viewport();
+}
+
+int read_key() {
+  last_key = bioskey(0);
+  return last_key;
+}
+
+bool is_letter_key(int key, char lower) {
+  const int c = key & 0xFF;
+  return c == lower || c == lower - 'a' + 'A';
+}
+
+Counter::Counter(const char* label, int row) : label_(label), row_(row) {}
+
+void Counter::draw_label() const { draw_hanzi(row_, counter_col, text_colour, label_); }
+
+void Counter::show(int value) {
+  text_ = format_text("%i", value);
+  draw_text({counter_number_x, 16 * row_ + counter_number_drop}, text_.c_str());
+}
+
+void Counter::erase() { draw_text({counter_number_x, 16 * row_ + counter_number_drop}, text_.c_str(), getbkcolor()); }
+
+void ExerciseRun::draw_counters() {
+  problem_counter.draw_label();
+  count_counter.draw_label();
+  problem_counter.show(problem);
+  count_counter.show(right_count);
+}
+
+void ExerciseRun::redraw_count() {
+  count_counter.erase();
+  count_counter.show(right_count);
+}
+
+void reseed_from_clock() { std::srand(static_cast<unsigned>(time_seconds())); }
+
+int draw_below(int n) { return std::rand() % n; }
+
+float draw_value(int n, double offset, double divisor) {
+  return static_cast<float>(static_cast<double>(draw_below(n)) / divisor + offset);
+}
+
+bool run_exercise(const ExercisePage& page, Exercise& exercise, char mode) {
+  ExerciseRun run(page.problem_row, page.count_row);
+  for (;; ++run.problem) {
+    reseed_from_clock();
+    exercise.draw_problem(run.problem);
+    compose_page(page.frame_type, page.heading);
+    if (mode == run_mode) run.draw_counters();
+    if (exercise.ask()) ++run.right_count;
+    if (mode == run_mode && page.count_redrawn) run.redraw_count();
+    exercise.complete();
+    if (ask_leave()) return true;
+    if (mode != run_mode) return false;
+  }
+}
+
+void end_for_lack_of_memory() {
+  std::fputs("cannot alloc the enough memory!\n", stderr);
+  textmode(-1);
+  std::exit(1);
+}

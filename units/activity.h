@@ -1,0 +1,178 @@
+// The frame every activity is built from: the page (colours, texts, the
+// heading, the coordinate frame), the counters of a run of problems, the
+// draws of a problem's numbers and the loop of an exercise's problems. The
+// linear exercises, the quadratic, inverse and comparison exercises, the
+// demonstrations and the translation lessons use these pieces and no others.
+// Internal to units/.
+#pragma once
+
+#include <cstdio>
+#include <new>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "gb2312.h"
+#include "graphing.h"
+#include "layout.h"
+#include "units.h"
+
+// ---- colours, texts and positions ---------------------------------------------------
+
+inline constexpr int page_background = 1;  // blue
+inline constexpr int text_colour = 14;     // Chinese texts: yellow
+inline constexpr int value_colour = 15;    // formulas, numbers, curves, frames: white
+inline constexpr int hint_colour = 4;      // accuracy hints and the mirror line: red
+
+inline constexpr int esc_key = 0x011B;
+
+struct Point {
+  int x, y;
+};
+// An 8x8 text with its top-left corner at (x, y).
+struct Text8 {
+  int x, y;
+  const char* text;
+};
+// A GB2312 text from text cell (row, col).
+struct Label {
+  int row, col;
+  const char* text;
+  int colour = text_colour;
+};
+
+// A page text (equation, number, answer) formatted as printf does; up to 63
+// characters are kept.
+template <typename... Values>
+std::string format_text(const char* format, Values... values) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, values...);
+  return text;
+}
+
+// Draws the labels in their colours; erase_labels draws them again in the
+// background colour.
+void draw_labels(std::span<const Label> labels);
+void erase_labels(std::span<const Label> labels);
+// An 8x8 text at a screen pixel, in white unless the colour is given; the
+// colour is white afterwards.
+void draw_text(Point at, const char* text, int colour = value_colour);
+void draw_texts(std::span<const Text8> texts, int colour = value_colour);
+
+// ---- the page ------------------------------------------------------------------------
+
+// A fresh page: the whole screen cleared in blue inside the thick white frame
+// round it, the coordinate frame of the type when there is one, then the
+// heading lines. Full-screen viewport, colour white afterwards.
+void compose_page(std::optional<int> frame_type, std::span<const Label> heading = {});
+
+// The curve of the plot type with the coefficients, in white and a thin
+// solid line, in the graph viewport; the full-screen viewport is active
+// afterwards.
+void plot_in_graph(const ExercisePanels& panels, curve_fn f, int plot_type, double p1, double p2 = 0, double p3 = 0);
+
+// Waits for a key with bioskey(0) and keeps it in last_key.
+int read_key();
+// The character code of a key is the letter, either case.
+bool is_letter_key(int key, char lower);
+
+// Entry rows 0 to 4 of the demonstrations and the power exercise.
+inline constexpr int last_entry_row = 4;
+constexpr int entry_row_y(int row) { return 152 + 16 * row; }
+constexpr int next_entry_row(int row) { return row + 1 > last_entry_row ? 0 : row + 1; }
+
+// ---- counters ------------------------------------------------------------------------
+
+// The labels of the counters: a number goes into the blank cell.
+inline constexpr const char* number_counter = "第　  题"_gb;
+inline constexpr const char* right_counter = "对　  题"_gb;
+
+// A counter: its label at text cell (row, 32) and its number in the label's
+// blank cell, at x = 540 and 6 pixels below the row's top. The number shown
+// is kept, so that it can be erased by writing it again in the background
+// colour.
+class Counter {
+ public:
+  Counter(const char* label, int row);
+  void draw_label() const;
+  void show(int value);
+  // The shown number in the background colour; white afterwards.
+  void erase();
+
+ private:
+  const char* label_;
+  int row_;
+  std::string text_;
+};
+
+// The problem number and the right count of a run of problems: 1 and 0 at
+// entry.
+struct ExerciseRun {
+  ExerciseRun(int problem_row, int count_row)
+      : problem_counter(number_counter, problem_row), count_counter(right_counter, count_row) {}
+  // Both labels and both numbers, on a new page.
+  void draw_counters();
+  // After an answer: the count erased and written again.
+  void redraw_count();
+
+  int problem = 1;
+  int right_count = 0;
+  Counter problem_counter, count_counter;
+};
+
+// ---- a problem's numbers -------------------------------------------------------------
+
+// Seeds the random generator with the time of day in seconds: every problem
+// does it, so two problems begun in the same second are the same.
+void reseed_from_clock();
+// rand() mod n.
+int draw_below(int n);
+// draw_below(n), divided by the divisor, plus the offset, held in single
+// precision.
+float draw_value(int n, double offset, double divisor = 1);
+
+// ---- exercises -----------------------------------------------------------------------
+
+// What the frame shows of an exercise on every page: the coordinate frame,
+// the heading (title and subtitle) and the rows of its counters.
+struct ExercisePage {
+  int frame_type;
+  std::span<const Label> heading;
+  int problem_row, count_row;
+  bool count_redrawn = true;  // the count is redrawn after the answer
+};
+
+// One exercise's problems. For each problem the frame reseeds the generator,
+// calls draw_problem, composes the page with the counters, calls ask, redraws
+// the count, calls complete and waits for the key that ends the problem.
+class Exercise {
+ public:
+  virtual ~Exercise() = default;
+  // Draws the problem's numbers, in the exercise's order.
+  virtual void draw_problem(int problem_number) = 0;
+  // Shows the question on the composed page, reads and judges the answer and
+  // gives the feedback. True when the problem counts as answered right.
+  virtual bool ask() = 0;
+  // Completes the page once the answer is judged (the graph).
+  virtual void complete() = 0;
+};
+
+// Runs the exercise's problems in the mode until one ends with Esc or, in
+// single mode, after the first. True when Esc ended it.
+bool run_exercise(const ExercisePage& page, Exercise& exercise, char mode = run_mode);
+
+// Ends the program when an exercise cannot get the memory it needs: the
+// message on standard error, exit status 1.
+[[noreturn]] void end_for_lack_of_memory();
+
+// Makes the exercise (its buffers) from the arguments and runs it; a failed
+// allocation, then or later, ends the program through end_for_lack_of_memory.
+template <typename Body, typename... Args>
+bool run_exercise_of(const ExercisePage& page, char mode, const Args&... body_args) {
+  try {
+    Body body(body_args...);
+    return run_exercise(page, body, mode);
+  } catch (const std::bad_alloc&) {
+    end_for_lack_of_memory();
+  }
+}

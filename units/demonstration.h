@@ -1,0 +1,44 @@
+// The demonstration of a family of curves, shared by the power, exponential
+// and logarithm units: each unit describes its demonstration with the tables
+// below (texts, positions, curve, value check, summary pages); the routine
+// does the rest. Internal to units/.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "activity.h"
+
+inline constexpr const char* demo_key_text = "按Ｄ叠加，按Ｚ总结，ＥＳＣ返回，其它键继续！"_gb;
+inline constexpr Label any_key_line{24, 20, "任意键继续！"_gb};
+
+// A Z page: either a graph of three curves with their labels beside the
+// texts in the text viewport (the right two thirds of the screen), or a page
+// of texts alone on the whole screen.
+struct SummaryPage {
+  bool graph;
+  std::array<double, 3> values;  // coefficient p1 of each curve
+  std::array<Text8, 3> labels;   // in the graph viewport, white
+  std::span<const Label> texts;  // yellow
+  Text8 mark;                    // yellow, after the texts; no text: none
+};
+
+// A demonstration: the pupil types a value per row and sees its curve; D
+// overlays on the next row, Z shows the summary pages, any other key starts
+// a fresh screen, Esc returns.
+struct Demonstration {
+  int curve;                       // function_table entry, frame type and plot type
+  std::span<const Text8> formula;  // white
+  Label prompt;                    // "请输入...值："
+  const char* label;               // "a=" or "N=" before each row's field
+  int label_x;
+  int field_x;
+  bool (*accepts)(float value);  // otherwise two bells and the same row again
+  Label key_prompt;              // "按Ｄ叠加，按Ｚ总结，..."
+  int cursor_x;
+  bool erases_cursor;  // after a key other than Esc
+  std::span<const SummaryPage> pages;
+};
+
+// The item list gives the heading (item 0) and the subtitle (item 1).
+void run_demonstration(const Demonstration& demo, const ExercisePanels& panels, ItemList items);
