@@ -24,7 +24,6 @@ bool start() {
     return false;
   }
   fill_function_table();
-  compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
   draw_main_menu(main_captions, function_table);
   sleep_seconds(0);
   return true;

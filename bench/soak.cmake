@@ -5,4 +5,4 @@ add_executable(curvepark_soak ${CMAKE_CURRENT_SOURCE_DIR}/soak.cpp ${monkey_dir}
                               ${monkey_dir}/monkey.cpp ${monkey_dir}/screen_signs.cpp)
 target_include_directories(curvepark_soak PRIVATE ${monkey_dir})
 find_package(Threads REQUIRED)
-target_link_libraries(curvepark_soak PRIVATE curvepark_headless Threads::Threads)
+target_link_libraries(curvepark_soak PRIVATE curvepark_core curvepark_headless Threads::Threads)

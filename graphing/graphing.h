@@ -22,6 +22,11 @@ double power_fn(double x, double p1, double p2, double p3);      // x^p1 (x, p1 
 double exponential_fn(double x, double p1, double p2, double p3);  // p1^x (x, p1 single)
 double logarithm_fn(double x, double p1, double p2, double p3);  // ln x / ln p1 (not rounded)
 
+// The coefficients (p1, p2, p3) of one curve.
+struct Coefficients {
+  float p1, p2, p3;
+};
+
 // One curve per main-menu entry, filled at start and never changed.
 using FunctionTable = std::array<curve_fn, 8>;
 extern FunctionTable function_table;

@@ -1,4 +1,4 @@
-// The main menu, the unit menus and the loop every unit with a menu runs.
+// The main menu, the unit menus and the loop that runs a unit from its menu.
 #pragma once
 
 #include <array>
@@ -7,6 +7,7 @@
 #include "gb2312.h"
 #include "graphing.h"
 #include "layout.h"
+#include "units.h"
 
 // The program's title, shown in the strip at the top of every menu.
 inline constexpr const char* program_title = "曲线奇遇乐园"_gb;
@@ -36,10 +37,7 @@ inline constexpr MainCaptions main_captions = {
     "对数函数"_gb, "反函数"_gb,   "图象平移"_gb, "结束"_gb,
 };
 
-// Coefficients (p1, p2, p3) of the menu pictures.
-struct Coefficients {
-  float p1, p2, p3;
-};
+// Coefficients of the menu pictures.
 inline constexpr std::array<Coefficients, 10> thumbnail_coefficients = {{
     {1, 0, 0},       // y = x
     {-1, 0, 2},      // y = -x^2 + 2
@@ -69,49 +67,6 @@ inline constexpr int max_menu_items = 9;
 using UnitItemCounts = std::array<int, unit_count>;
 inline constexpr UnitItemCounts unit_item_counts = {9, 3, 3, 4, 4, 0, 4};
 
-// A unit's title followed by its items; the last item returns.
-using ItemList = std::span<const char* const>;
-
-inline constexpr std::array<const char*, 10> linear_items = {
-    "一次函数练习"_gb,
-    "１．已知斜率ｋ、截距ｂ，求直线"_gb,
-    "２．已知直线求斜率ｋ、截距ｂ"_gb,
-    "３．已知两直线求交点"_gb,
-    "４．已知直线一点及斜率，求直线"_gb,
-    "５．已知直线两点，求直线"_gb,
-    "６．求直线所在象限"_gb,
-    "７．求以已知直线对称的直线"_gb,
-    "８．综合练习"_gb,
-    "９．返回"_gb,
-};
-inline constexpr std::array<const char*, 4> quadratic_items = {
-    "二次函数练习"_gb, "１．基础题"_gb, "２．提高题"_gb, "３．返回"_gb,
-};
-inline constexpr std::array<const char*, 4> power_items = {
-    "幂函数性质"_gb, "１．演示"_gb, "２．练习"_gb, "３．返回"_gb,
-};
-inline constexpr std::array<const char*, 5> exponential_items = {
-    "指数函数性质"_gb,
-    "１．认识指数函数的图像"_gb,
-    "２．比较大小（两两比较）"_gb,
-    "３．比较大小（三者比较）"_gb,
-    "４．返回"_gb,
-};
-inline constexpr std::array<const char*, 5> logarithm_items = {
-    "对数函数性质"_gb,
-    "１．认识对数函数的图像"_gb,
-    "２．比较大小（两两比较）"_gb,
-    "３．比较大小（三者比较）"_gb,
-    "４．返回"_gb,
-};
-inline constexpr std::array<const char*, 5> translation_items = {
-    "函数与图像之间的关系"_gb,
-    "１．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）"_gb,
-    "２．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ）＋Ｍ"_gb,
-    "３ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb,
-    "４．返回"_gb,
-};
-
 // Screen rectangles of the items, indexed by item number from 1.
 using ItemRects = std::array<Rect, max_menu_items + 1>;
 
@@ -128,10 +83,6 @@ ItemRects draw_sub_menu(int unit, const UnitItemCounts& counts, ItemList items);
 int sub_menu_choice(const ItemRects& rects, int count);
 // draw_sub_menu, then sub_menu_choice.
 int sub_menu(int unit, const UnitItemCounts& counts, ItemList items);
-
-// An activity behind a unit menu item: an exercise, demonstration or lesson,
-// given the exercise panels and the unit's item list.
-using UnitActivity = void (*)(const ExercisePanels& panels, ItemList items);
 
 // The menu loop of a unit: draws the unit menu and runs activities[n - 1]
 // for item n until the last item or Esc is chosen. Any other choice, an item

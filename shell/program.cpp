@@ -5,7 +5,6 @@
 
 #include "backend.h"
 #include "graphing.h"
-#include "layout.h"
 #include "menus.h"
 #include "platform.h"
 #include "units.h"
@@ -16,16 +15,11 @@ namespace {
 constexpr int main_highlight_colour = 4;
 constexpr int inverse_box = 5;
 
-// The units behind main-menu boxes 0-6; box 5, the inverse-function unit,
-// is called without arguments.
-constexpr Unit units[] = {
-    linear_unit, quadratic_unit, power_unit, exponential_unit, logarithm_unit, nullptr, translation_unit,
+// The menus of the units behind main-menu boxes 0-6; box 5, the
+// inverse-function unit, has none.
+constexpr const UnitMenu* unit_menus[] = {
+    &linear_menu, &quadratic_menu, &power_menu, &exponential_menu, &logarithm_menu, nullptr, &translation_menu,
 };
-
-void run_unit(int box) {
-  if (box == inverse_box) inverse_unit();
-  else units[box](main_captions, function_table, box);
-}
 
 // The main loop: the main menu, drawn from scratch each time, and the chosen
 // unit, until the pupil chooses the end box or presses Esc.
@@ -34,11 +28,20 @@ void main_loop() {
     draw_main_menu(main_captions, function_table);
     const int choice = main_menu_choice(main_highlight_colour);
     if (choice == end_box || choice == esc_choice) return;
-    run_unit(choice);
+    open_unit(choice);
   }
 }
 
 }  // namespace
+
+void open_unit(int box) {
+  if (box == inverse_box) {
+    inverse_unit();
+    return;
+  }
+  const UnitMenu& menu = *unit_menus[box];
+  run_unit_menu(main_captions, function_table, box, menu.items, menu.activities);
+}
 
 bool graphics_start() {
   int driver = DETECT, mode = 0;
@@ -52,7 +55,6 @@ bool graphics_start() {
 int run_program() {
   fill_function_table();
   if (!graphics_start()) return 1;
-  compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
   try {
     main_loop();
   } catch (const InputEnded& ended) {

@@ -5,6 +5,10 @@
 // to standard output and returns false; nothing has been drawn then.
 bool graphics_start();
 
+// Runs the unit behind main-menu box 0-6 (see main_captions) until the pupil
+// leaves it.
+void open_unit(int box);
+
 // The whole program on the active back end: start-up, the main menu loop
 // until the pupil ends it (or closes the window), the text mode restored.
 // Returns the exit status: 0 after the end, 1 when the graphics cannot start.

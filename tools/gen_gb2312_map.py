@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the Unicode-to-GB2312 table that the compile-time text conversion
-(shell/gb2312.h) searches.
+(screen/gb2312.h) searches.
 
 Usage: gen_gb2312_map.py OUT.h
 """

@@ -130,6 +130,4 @@ void exponential_compare_three(const ExercisePanels& panels, ItemList items) {
   run_comparison(compare_three, panels, items);
 }
 
-void exponential_unit(const MainCaptions& captions, const FunctionTable& functions, int unit) {
-  run_unit_menu(captions, functions, unit, exponential_items, exponential_activities);
-}
+constexpr UnitMenu exponential_menu{exponential_items, exponential_activities};

@@ -524,6 +524,4 @@ void linear_mixed_practice() {
   }
 }
 
-void linear_unit(const MainCaptions& captions, const FunctionTable& functions, int unit) {
-  run_unit_menu(captions, functions, unit, linear_items, linear_activities);
-}
+constexpr UnitMenu linear_menu{linear_items, linear_activities};

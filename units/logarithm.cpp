@@ -138,6 +138,4 @@ void logarithm_compare_three(const ExercisePanels& panels, ItemList items) {
   run_comparison(compare_three, panels, items);
 }
 
-void logarithm_unit(const MainCaptions& captions, const FunctionTable& functions, int unit) {
-  run_unit_menu(captions, functions, unit, logarithm_items, logarithm_activities);
-}
+constexpr UnitMenu logarithm_menu{logarithm_items, logarithm_activities};

@@ -143,6 +143,4 @@ void power_quadrant_exercise(const ExercisePanels& panels, ItemList items) {
   }
 }
 
-void power_unit(const MainCaptions& captions, const FunctionTable& functions, int unit) {
-  run_unit_menu(captions, functions, unit, power_items, power_activities);
-}
+constexpr UnitMenu power_menu{power_items, power_activities};

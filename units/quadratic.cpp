@@ -191,6 +191,4 @@ constexpr UnitActivity quadratic_activities[] = {quadratic_basic, quadratic_adva
 
 }  // namespace
 
-void quadratic_unit(const MainCaptions& captions, const FunctionTable& functions, int unit) {
-  run_unit_menu(captions, functions, unit, quadratic_items, quadratic_activities);
-}
+constexpr UnitMenu quadratic_menu{quadratic_items, quadratic_activities};

@@ -286,9 +286,7 @@ constexpr UnitActivity translation_activities[] = {
 
 }  // namespace
 
-void translation_unit(const MainCaptions& captions, const FunctionTable& functions, int unit) {
-  run_unit_menu(captions, functions, unit, translation_items, translation_activities);
-}
+constexpr UnitMenu translation_menu{translation_items, translation_activities};
 
 void horizontal_shift_lesson(const ExercisePanels& panels, ItemList items) {
   run_lesson(horizontal_lesson, panels, items[0], items[1]);

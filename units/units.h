@@ -1,23 +1,78 @@
-// The seven units of the main menu, one source file each. The main loop calls
-// a unit with the main-menu names, the function table and the unit's index;
-// the inverse-function unit takes nothing. A unit returns when the pupil
-// leaves it.
+// The seven units of the main menu, one source file each. A unit with a menu
+// gives its item list and the activity behind each item (UnitMenu); the
+// shell's menus draw the menu and run them. The inverse-function unit has no
+// menu and runs on its own. An activity returns when the pupil leaves it.
 #pragma once
 
+#include <array>
+#include <span>
+
+#include "gb2312.h"
 #include "graphing.h"
 #include "layout.h"
-#include "menus.h"
 
-// A unit as the main loop calls it.
-using Unit = void (*)(const MainCaptions& captions, const FunctionTable& functions, int unit);
+// A unit's title followed by its items; the last item returns.
+using ItemList = std::span<const char* const>;
 
-void linear_unit(const MainCaptions& captions, const FunctionTable& functions, int unit);
-void quadratic_unit(const MainCaptions& captions, const FunctionTable& functions, int unit);
-void power_unit(const MainCaptions& captions, const FunctionTable& functions, int unit);
-void exponential_unit(const MainCaptions& captions, const FunctionTable& functions, int unit);
-void logarithm_unit(const MainCaptions& captions, const FunctionTable& functions, int unit);
+inline constexpr std::array<const char*, 10> linear_items = {
+    "一次函数练习"_gb,
+    "１．已知斜率ｋ、截距ｂ，求直线"_gb,
+    "２．已知直线求斜率ｋ、截距ｂ"_gb,
+    "３．已知两直线求交点"_gb,
+    "４．已知直线一点及斜率，求直线"_gb,
+    "５．已知直线两点，求直线"_gb,
+    "６．求直线所在象限"_gb,
+    "７．求以已知直线对称的直线"_gb,
+    "８．综合练习"_gb,
+    "９．返回"_gb,
+};
+inline constexpr std::array<const char*, 4> quadratic_items = {
+    "二次函数练习"_gb, "１．基础题"_gb, "２．提高题"_gb, "３．返回"_gb,
+};
+inline constexpr std::array<const char*, 4> power_items = {
+    "幂函数性质"_gb, "１．演示"_gb, "２．练习"_gb, "３．返回"_gb,
+};
+inline constexpr std::array<const char*, 5> exponential_items = {
+    "指数函数性质"_gb,
+    "１．认识指数函数的图像"_gb,
+    "２．比较大小（两两比较）"_gb,
+    "３．比较大小（三者比较）"_gb,
+    "４．返回"_gb,
+};
+inline constexpr std::array<const char*, 5> logarithm_items = {
+    "对数函数性质"_gb,
+    "１．认识对数函数的图像"_gb,
+    "２．比较大小（两两比较）"_gb,
+    "３．比较大小（三者比较）"_gb,
+    "４．返回"_gb,
+};
+inline constexpr std::array<const char*, 5> translation_items = {
+    "函数与图像之间的关系"_gb,
+    "１．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）"_gb,
+    "２．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ）＋Ｍ"_gb,
+    "３ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb,
+    "４．返回"_gb,
+};
+
+// An activity behind a unit menu item: an exercise, demonstration or lesson,
+// given the exercise panels and the unit's item list.
+using UnitActivity = void (*)(const ExercisePanels& panels, ItemList items);
+
+// A unit's menu: its item list and the activities of items 1, 2, ... in order.
+struct UnitMenu {
+  ItemList items;
+  std::span<const UnitActivity> activities;
+};
+
+extern const UnitMenu linear_menu;
+extern const UnitMenu quadratic_menu;
+extern const UnitMenu power_menu;
+extern const UnitMenu exponential_menu;
+extern const UnitMenu logarithm_menu;
+extern const UnitMenu translation_menu;
+
+// The inverse-function unit: its problems until the pupil leaves.
 void inverse_unit();
-void translation_unit(const MainCaptions& captions, const FunctionTable& functions, int unit);
 
 // ---- the graph-translation unit ------------------------------------------------
 

@@ -1,5 +1,5 @@
-// A started headless program with the screen layout computed, and the graph
-// viewport's place on the 640x480 screen.
+// A started headless program, and the graph viewport's place on the 640x480
+// screen.
 #pragma once
 
 #include "graphing.h"

@@ -5,7 +5,6 @@
 
 #include "font8x8.h"
 #include "graphing.h"
-#include "layout.h"
 #include "platform.h"
 
 void HeadlessTest::SetUp() {
@@ -14,7 +13,6 @@ void HeadlessTest::SetUp() {
   initgraph(&driver, &mode, "");
   ASSERT_EQ(graphresult(), grOk);
   fill_function_table();
-  compute_layout(screen_layout.menu_boxes, screen_layout.exercise_panels);
   last_key = 0;
 }
 

@@ -9,8 +9,8 @@
 #include "headless.h"
 
 // Installs a fresh headless back end and gives each test the state the
-// program has after start-up: graphics started, function table filled,
-// screen layout computed. Tests run where "cclib" is.
+// program has after start-up: graphics started, function table filled.
+// Tests run where "cclib" is.
 class HeadlessTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -13,6 +13,7 @@
 #include "graphing.h"
 #include "platform.h"
 #include "screen.h"
+#include "program.h"
 #include "units.h"
 
 namespace {
@@ -263,7 +264,7 @@ class LinearTest : public HeadlessTest {
     return runs_through([&] { exercise(screen_layout.exercise_panels, linear_items, mode, leave); });
   }
   bool run_unit() {
-    return runs_through([] { linear_unit(main_captions, function_table, 0); });
+    return runs_through([] { open_unit(0); });
   }
 
   // The counters of a run: "第　  题" with the number and "对　  题" with the count.

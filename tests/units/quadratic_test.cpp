@@ -6,6 +6,7 @@
 
 #include "exercise_screen.h"
 #include "gb2312.h"
+#include "program.h"
 #include "units.h"
 
 namespace {
@@ -73,7 +74,7 @@ const Exercise advanced = {"Advanced", "2", "练习二"_gb, "２．提高题"_gb
 class QuadraticTest : public ExerciseTest {
  protected:
   bool run_unit() {
-    return run([] { quadratic_unit(main_captions, function_table, 1); });
+    return run([] { open_unit(1); });
   }
 
   // Starts the exercise on a problem whose vertex lies inside the graph and

@@ -12,6 +12,7 @@
 #include "layout.h"
 #include "platform.h"
 #include "screen.h"
+#include "program.h"
 #include "units.h"
 
 namespace {
@@ -47,7 +48,7 @@ class TranslationTest : public HeadlessTest {
 
   void run_to_wait_in_unit(std::string_view keys) {
     backend->type(keys);
-    EXPECT_THROW(translation_unit(main_captions, function_table, 6), InputEnded);
+    EXPECT_THROW(open_unit(6), InputEnded);
   }
 
   // How many sleeps had passed at each key wait, in order.
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 // comes back; item 4 or Esc leaves the unit.
 TEST_F(TranslationTest, UnitMenuRunsTheLessonsAndComesBack) {
   backend->type("1 Enter Enter Enter Enter Enter  2 Esc Esc Esc  Down Down Enter Esc Esc Esc Esc  4");
-  translation_unit(main_captions, function_table, 6);
+  open_unit(6);
   EXPECT_EQ(backend->keys_left(), 0u);
   EXPECT_EQ(backend->sleeps(), 8 + 5 + 7);
 

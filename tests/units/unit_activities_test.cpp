@@ -5,22 +5,20 @@
 
 #include "activity_fixture.h"
 #include "hanzi.h"
+#include "program.h"
 
 namespace {
 
-using UnitFn = void (*)(const MainCaptions&, const FunctionTable&, int);
-
 struct UnitCase {
   const char* name;
-  UnitFn run;
   int index;
   ItemList items;
 };
 
 const UnitCase units[] = {
-    {"power", power_unit, 2, power_items},
-    {"exponential", exponential_unit, 3, exponential_items},
-    {"logarithm", logarithm_unit, 4, logarithm_items},
+    {"power", 2, power_items},
+    {"exponential", 3, exponential_items},
+    {"logarithm", 4, logarithm_items},
 };
 
 class UnitActivitiesTest : public ActivityTest {};
@@ -32,7 +30,7 @@ TEST_F(UnitActivitiesTest, EachItemStartsItsActivity) {
       SCOPED_TRACE(std::string(u.name) + " item " + std::to_string(item));
       ActivityTest::SetUp();
       backend->type(std::to_string(item));
-      EXPECT_THROW(u.run(main_captions, function_table, u.index), InputEnded);
+      EXPECT_THROW(open_unit(u.index), InputEnded);
       // Demonstrations and the power exercise put their subtitle at column
       // 15, the comparisons at column 14.
       const bool comparison = u.index != 2 && item > 1;
@@ -50,7 +48,7 @@ TEST_F(UnitActivitiesTest, ActivityReturnsToTheMenuAndTheLastItemLeaves) {
     // again; the last item's digit leaves the unit.
     backend->type("1 2 Enter Esc");
     backend->type(std::to_string(u.items.size() - 1));
-    EXPECT_NO_THROW(u.run(main_captions, function_table, u.index));
+    EXPECT_NO_THROW(open_unit(u.index));
     EXPECT_EQ(backend->keys_left(), 0u);
   }
 }

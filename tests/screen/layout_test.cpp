@@ -2,7 +2,9 @@
 #include <sstream>
 
 #include "hanzi.h"
-#include "menu_screen.h"
+#include "layout.h"
+#include "platform.h"
+#include "screen.h"
 
 namespace {
 
@@ -22,7 +24,16 @@ viewporttype current_viewport() {
   return vp;
 }
 
-using LayoutTest = MenuTest;
+class LayoutTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    setbkcolor(1);
+    clearviewport();
+  }
+};
+
+constexpr const char* title = "曲线奇遇乐园"_gb;
 
 TEST_F(LayoutTest, RectanglesOnTheStandardScreen) {
   const MenuBoxes boxes = {{
@@ -63,8 +74,7 @@ TEST_F(LayoutTest, WholeScreenFrameOutlinesTheScreen) {
 
 TEST_F(LayoutTest, MainMenuHighlightLiesThreePixelsInsideTheBox) {
   frame_box(screen_layout.menu_boxes, 3, -3, 4, THICK_WIDTH);
-  const ColourSplit red = colour_split({481, 33, 634, 206}, 4);
-  EXPECT_EQ(red.outside, 0);
+  EXPECT_EQ(count_colour(481, 33, 634, 206, 4), count_colour(0, 0, 639, 479, 4));  // none outside
   // Two pixels of each thick edge fall inside the clipping viewport.
   EXPECT_TRUE(only_colour(481, 33, 634, 34, 4));
   EXPECT_TRUE(only_colour(481, 205, 634, 206, 4));
@@ -79,8 +89,8 @@ TEST_F(LayoutTest, MainMenuHighlightLiesThreePixelsInsideTheBox) {
 TEST_F(LayoutTest, TitleBarClearsTheStripAndIsCutAtItsEdge) {
   setcolor(4);
   rectangle(0, 0, 639, 40);
-  title_bar(program_title);
-  EXPECT_TRUE(hanzi_at_pixel(273, 1, 14, program_title));
+  title_bar(title);
+  EXPECT_TRUE(hanzi_at_pixel(273, 1, 14, title));
   EXPECT_EQ(getcolor(), 15);
   EXPECT_EQ(count_colour(1, 1, 638, 29, 4), 0);
   EXPECT_TRUE(only_colour(0, 0, 639, 0, 4));  // outside the strip: untouched

@@ -1,9 +1,11 @@
-// The screen divided once, at start, into named rectangles, and the two
-// operations that work on them.
+// The screen divided into named rectangles, and the operations that frame,
+// clear and title them.
 #pragma once
 
 #include <array>
 #include <cstddef>
+
+#include "platform.h"
 
 // Left, top, right, bottom, all inclusive, in screen pixels.
 struct Rect {
@@ -26,11 +28,26 @@ struct ScreenLayout {
   ExercisePanels exercise_panels;
 };
 
-// Set once by compute_layout after the graphics start.
-extern ScreenLayout screen_layout;
+// The division of the 640x480 screen: four boxes of a quarter of its width in
+// each menu row, the halves of the unit menus, the panels of the exercises.
+constexpr ScreenLayout make_layout(int maxx, int maxy) {
+  ScreenLayout layout{};
+  const int q = maxx / 4;
+  for (int i = 0; i < 4; ++i) {
+    layout.menu_boxes[static_cast<std::size_t>(i)] = {i * q + 1, 30, i * q + 1 + q, q + 50};
+    layout.menu_boxes[static_cast<std::size_t>(i + 4)] = {i * q + 1, q + 50, i * q + 1 + q, 2 * q + 70};
+  }
+  const int half = static_cast<int>(0.5 * maxx);
+  const int three_quarters = static_cast<int>(0.75 * maxx);
+  layout.menu_boxes[whole_screen_box] = {0, 0, maxx, maxy};
+  layout.menu_boxes[unit_left_half_box] = {0, 30, half, maxy};
+  layout.menu_boxes[unit_right_half_box] = {half, 30, maxx, maxy};
+  layout.exercise_panels = {
+      {{160, 0, 480, 64}, {0, 64, three_quarters, 288}, {three_quarters, 64, maxx, 288}, {0, 288, maxx, maxy}}};
+  return layout;
+}
 
-// Fills both tables from getmaxx() and getmaxy().
-void compute_layout(MenuBoxes& menu_boxes, ExercisePanels& exercise_panels);
+inline constexpr ScreenLayout screen_layout = make_layout(screen_width - 1, screen_height - 1);
 
 // Makes rectangles[index], grown by margin on every side (shrunk when
 // negative), the clipping viewport, sets the colour and a solid line of the
