@@ -98,6 +98,12 @@ EM_JS(void, page_program_ended, (int status), {
   if (page.ended) page.ended(status);
 });
 
+// Suspends the program until the page's restart button calls Module.restart.
+EM_ASYNC_JS(void, page_wait_for_restart, (), {
+  await new Promise(resolve => { Module.restart = resolve; });
+  Module.restart = null;
+});
+
 // ---- the back end ------------------------------------------------------------------------
 
 namespace {
@@ -156,6 +162,7 @@ bool WebBackend::start(std::string& error) {
   const double clock = page_clock_parameter();
   if (clock >= 0 && clock <= static_cast<double>(std::numeric_limits<long>::max()))
     fixed_clock_ = static_cast<long>(clock);
+  slept_ = 0;
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, on_key_down);
   listening_ = true;
   shown_once_ = false;
@@ -213,3 +220,5 @@ void WebBackend::write_output(std::string_view text) {
 std::unique_ptr<Backend> make_web_backend() { return std::make_unique<WebBackend>(); }
 
 void tell_page_program_ended(int status) { page_program_ended(status); }
+
+void wait_for_page_restart() { page_wait_for_restart(); }

@@ -34,5 +34,7 @@
 std::unique_ptr<Backend> make_web_backend();
 
 // Tells the page that the program ended with the exit status; the page then
-// shows its end line in place of the screen.
+// shows its end line and its restart button in place of the screen.
 void tell_page_program_ended(int status);
+// Waits until the page's restart button is pressed (Module.restart()).
+void wait_for_page_restart();

@@ -74,10 +74,20 @@ int keypad_code(const KeypadKey& k, std::string_view key) {
   return (k.bios >> 8) == keypad_centre_scan ? 0 : k.bios & 0xFF00;
 }
 
+// A key an on-screen keyboard sends without a physical key: by its character
+// when it is printable, else by its name when that is a main key's code name
+// too ("Enter", "Backspace", "ArrowLeft").
+int code_less_key(std::string_view key) {
+  if (key.size() == 1 && key[0] >= ' ' && key[0] <= '~') return key_code_by_name(key);
+  const std::string_view name = main_key_name(key);
+  return name.size() > 1 ? key_code_by_name(name) : 0;
+}
+
 }  // namespace
 
 int web_key_code(const WebKeyPress& press) {
   if (press.ctrl || press.alt || press.meta) return 0;
+  if (press.code.empty() || press.code == "Unidentified") return code_less_key(press.key);
   if (const std::string_view name = main_key_name(press.code); !name.empty())
     return bios_key_code(key_code_by_name(name) >> 8, press.shift, caps_lock_applied(press));
   for (const KeypadKey& k : keypad_keys)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the program as a web page into build-web/site/ with Debian's
-# emscripten, installing what is missing first. Needs no network once the
-# packages are there. Serve the folder with any static file server:
-#   python3 -m http.server --bind 127.0.0.1 --directory build-web/site 8000
+# Builds the program as a web page with Debian's emscripten, installing what
+# is missing first. Needs no network once the packages are there. Writes
+#   build-web/site/         the page for a web server; serve the folder with
+#                           any static file server, for example
+#                           python3 -m http.server --bind 127.0.0.1 --directory build-web/site 8000
+#   build-web/curvepark.html the same page in one file, to open from disk
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh web
@@ -15,5 +17,5 @@ unset EM_CACHE
 
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DCURVEPARK_WERROR=ON \
   -DCURVEPARK_SDL=OFF -DCURVEPARK_TESTS=OFF >/dev/null
-cmake --build build-web --target curvepark_web
-echo "The page: build-web/site/index.html"
+cmake --build build-web --target curvepark_web_page
+echo "The page: build-web/site/index.html; in one file: build-web/curvepark.html"

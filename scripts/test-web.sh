@@ -42,5 +42,5 @@ chromium=$(command -v chromium)
 if [ "${1:-}" = --figures ]; then
   node tests/web/figures.mjs --url "$url" --site build-web/site --chromium "$chromium"
 fi
-node tests/web/page_test.mjs --url "$url" --site build-web/site --tool "$native/tests/web/curvepark_web_screenshot" \
+node tests/web/page_test.mjs --url "$url" --site build-web/site --single build-web/curvepark.html --tool "$native/tests/web/curvepark_web_screenshot" \
   --tool-dir "$native" --chromium "$chromium"

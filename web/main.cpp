@@ -1,11 +1,20 @@
-// The program in a web page: the whole of it on the web back end. The page
-// (index.html) loads it and shows its end line once it has ended.
+// The program in a web page: the whole of it on the web back end, with its
+// font made from the glyphs compiled in. When it has ended the page shows
+// its end line and a button that starts it again from its first screen.
+#include "backend.h"
+#include "hanzi.h"
+#include "platform.h"
 #include "program.h"
 #include "web_backend.h"
+#include "web_font.h"
 
 int main() {
+  write_web_font(hanzi_font_file);  // without it the renderer says so and draws no Chinese
   set_backend(make_web_backend());
-  const int status = run_program();
-  tell_page_program_ended(status);
-  return status;
+  while (true) {
+    clear_key_queue();  // keys typed ahead of the end are not for the next run
+    last_key = 0;
+    tell_page_program_ended(run_program());
+    wait_for_page_restart();
+  }
 }

@@ -154,17 +154,21 @@ export async function launchBrowser(executablePath) {
 
 // A page of its own context, watched: errors thrown in it, console errors,
 // and requests to anywhere but the local server (refused) are collected in
-// page.problems.
-export async function openPage(browser, url, { viewport = { width: 1024, height: 768 }, scale = 1, query = `?clock=${clock}` } = {}) {
-  const context = await browser.newContext({ viewport, deviceScaleFactor: scale });
+// page.problems; page.requests lists every request the page made. With
+// touch, the context is a phone's: touch events, a coarse pointer.
+export async function openPage(browser, url, { viewport = { width: 1024, height: 768 }, scale = 1, touch = false,
+                                               query = `?clock=${clock}` } = {}) {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch });
   const page = await context.newPage();
   page.problems = [];
   page.consoleLines = [];
+  page.requests = [];
   page.on("pageerror", (e) => page.problems.push(`page error: ${e.message}`));
   page.on("console", (m) => {
     page.consoleLines.push(m.text());
     if (m.type() === "error") page.problems.push(`console error: ${m.text()}`);
   });
+  page.on("request", (r) => page.requests.push(r.url()));
   await context.route("**/*", (route) => {
     const target = new URL(route.request().url());
     const local = target.protocol === "data:" || target.protocol === "file:" || target.hostname === "127.0.0.1";

@@ -3,10 +3,10 @@
 // as on the desktop, the page ends cleanly, asks nothing of the network but
 // the local server, and uses no CPU while the program waits.
 //
-//   node page_test.mjs --url http://127.0.0.1:PORT/ --site SITE --tool TOOL --tool-dir DIR --chromium PATH
+//   node page_test.mjs --url http://127.0.0.1:PORT/ --site SITE --single FILE --tool TOOL --tool-dir DIR --chromium PATH
 //
-// SITE is the folder served; TOOL is curvepark_web_screenshot, run in DIR
-// (where cclib is).
+// SITE is the folder served; FILE the page in one file; TOOL is
+// curvepark_web_screenshot, run in DIR (where cclib is).
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -17,7 +17,7 @@ import {
 } from "./harness.mjs";
 
 const { values: options } = parseArgs({
-  options: Object.fromEntries(["url", "site", "tool", "tool-dir", "chromium"].map((name) => [name, { type: "string" }])),
+  options: Object.fromEntries(["url", "site", "single", "tool", "tool-dir", "chromium"].map((name) => [name, { type: "string" }])),
 });
 const tool = { path: options.tool, cwd: options["tool-dir"] };
 const font = readFileSync(join(tool.cwd, "cclib"));
@@ -65,9 +65,33 @@ async function typeText(page, text) {
   for (const c of text) await press(page, c);
 }
 
+// The keypad's button for a key of the screenshot tool's names or a
+// character of an answer.
+const keypadCodes = {
+  Enter: "Enter", Esc: "Escape", Del: "Delete", Backspace: "Backspace",
+  Up: "ArrowUp", Down: "ArrowDown", Left: "ArrowLeft", Right: "ArrowRight",
+  ".": "Period", x: "KeyX", "-": "Minus", "/": "Slash", y: "KeyY", n: "KeyN", D: "KeyD", Z: "KeyZ",
+};
+const shiftedCodes = { "+": "Equal", "*": "Digit8", "^": "Digit6", "(": "Digit9", ")": "Digit0" };
+function keypadButton(key) {
+  if (shiftedCodes[key]) return `#keypad button[data-key="${shiftedCodes[key]}"][data-shift="1"]`;
+  const code = /^[0-9]$/.test(key) ? `Digit${key}` : keypadCodes[key];
+  if (!code) throw new Error(`no keypad button for ${key}`);
+  return `#keypad button[data-key="${code}"]:not([data-shift])`;
+}
+
+// Presses keypad buttons with the finger (touch) or the mouse.
+async function pressButtons(page, how, ...keys) {
+  for (const key of keys) {
+    const button = keypadButton(key);
+    if (how === "touch") await page.tap(button);
+    else await page.click(button);
+  }
+}
+
 // Opens the page, runs the test on it and checks what the page did besides.
-async function onPage(run, pageOptions) {
-  const page = await openPage(browser, options.url, pageOptions);
+async function onPage(run, pageOptions = {}) {
+  const page = await openPage(browser, pageOptions.url || options.url, pageOptions);
   try {
     await run(page);
     check(page.problems.length === 0, page.problems.join("\n"));
@@ -97,6 +121,45 @@ async function follow(page, screens, keys) {
     screen = await expectScreen(page, screens, i + 2, `after ${keys.slice(0, i + 1).join(" ")}`);
   }
   return screen;
+}
+
+async function endPage(page) {
+  return page.evaluate(() => {
+    const restart = document.getElementById("restart");
+    return {
+      status: window.curvepark.status,
+      canvasShown: !document.getElementById("stage").hidden,
+      message: document.getElementById("message").textContent,
+      restart: restart.hidden ? null : restart.textContent,
+      restartFocused: document.activeElement === restart,
+    };
+  });
+}
+
+// The canvas, the page's parts around it and the keypad's buttons, in CSS
+// pixels.
+async function pageBoxes(page) {
+  return page.evaluate(() => {
+    // With its margins.
+    const box = (e) => {
+      const r = e.getBoundingClientRect(), style = getComputedStyle(e);
+      const top = r.top - parseFloat(style.marginTop), bottom = r.bottom + parseFloat(style.marginBottom);
+      return { left: r.left, top, right: r.right, bottom, width: r.width, height: bottom - top };
+    };
+    const shown = [...document.body.children].filter((e) => e.getClientRects().length > 0);
+    const keypad = document.getElementById("keypad");
+    return {
+      window: { width: innerWidth, height: innerHeight },
+      canvas: box(document.getElementById("screen")),
+      stage: box(document.getElementById("stage")),
+      parts: shown.map(box),
+      keys: keypad.hidden ? [] : [...keypad.querySelectorAll("button")].map(box),
+      keypadShown: !keypad.hidden,
+      beside: document.getElementById("stage").classList.contains("beside"),
+      rendering: getComputedStyle(document.getElementById("screen")).imageRendering,
+      focused: document.activeElement === document.getElementById("screen"),
+    };
+  });
 }
 
 const tests = [
@@ -165,14 +228,11 @@ const tests = [
       await expectScreen(page, screens, n + 2, "the main menu");
       await press(page, "Esc");
       await waitForState(page, "ended");
-      const ended = await page.evaluate(() => ({
-        status: window.curvepark.status,
-        canvasShown: !document.getElementById("screen").hidden,
-        message: document.getElementById("message").textContent,
-      }));
+      const ended = await endPage(page);
       check(ended.status === 0, `exit status ${ended.status}`);
       check(!ended.canvasShown, "the screen is still shown");
-      check(ended.message.includes("程序已结束") && ended.message.includes("刷新"), `the end line: ${ended.message}`);
+      check(ended.message === "程序已结束。", `the end line: ${ended.message}`);
+      check(ended.restart === "重新开始" && ended.restartFocused, `the restart button: ${JSON.stringify(ended)}`);
     });
   }],
 
@@ -241,43 +301,128 @@ const tests = [
     });
   }],
 
-  ["the page: the screen scaled by a whole factor, sharp, centred, focused", async () => {
+  ["the picture as large as the window allows: whole factors from 2x, else the largest that fits, never cut off", async () => {
+    // width x height at a device pixel ratio, with the keypad or not; the
+    // CSS width wanted where the case fixes it.
     const cases = [
-      { viewport: { width: 1400, height: 1100 }, scale: 1, css: 1280, device: 1280 },
-      { viewport: { width: 800, height: 600 }, scale: 1, css: 640, device: 640 },
-      { viewport: { width: 900, height: 700 }, scale: 2, css: 640, device: 1280 },
-      { viewport: { width: 1000, height: 800 }, scale: 1.5, css: 853.333, device: 1280 },
+      { viewport: { width: 1400, height: 1100 }, scale: 1, css: 1280 },
+      { viewport: { width: 1920, height: 1080 }, scale: 2, css: 1280 },
+      { viewport: { width: 1000, height: 800 }, scale: 1.5, css: 853.333 },
+      { viewport: { width: 900, height: 700 }, scale: 2, css: 640 },
+      { viewport: { width: 1366, height: 768 }, scale: 1, larger: 640 },
+      { viewport: { width: 1280, height: 800 }, scale: 1, larger: 640 },
+      { viewport: { width: 800, height: 560 }, scale: 1 },
+      { viewport: { width: 600, height: 400 }, scale: 1 },
+      { viewport: { width: 390, height: 844 }, scale: 3, touch: true, css: 390 },
+      { viewport: { width: 844, height: 390 }, scale: 3, touch: true },
+      { viewport: { width: 360, height: 740 }, scale: 2, touch: true, css: 360 },
+      { viewport: { width: 1024, height: 1366 }, scale: 2, touch: true, css: 960 },
+      { viewport: { width: 1366, height: 1024 }, scale: 2, touch: true },
     ];
     for (const c of cases)
       await onPage(async (page) => {
         await reachWait(page, 1);
-        const got = await page.evaluate(() => {
-          const canvas = document.getElementById("screen"), box = canvas.getBoundingClientRect();
-          return {
-            width: box.width, height: box.height, centre: box.left + box.width / 2,
-            rendering: getComputedStyle(canvas).imageRendering, focused: document.activeElement === canvas,
-            title: document.title,
-          };
-        });
-        const what = `${c.viewport.width}x${c.viewport.height} at ${c.scale}`;
-        check(Math.abs(got.width - c.css) < 0.5 && Math.abs(got.height * 4 / 3 - c.css) < 0.7, `${what}: ${got.width}x${got.height}`);
-        check(Math.round(got.width * c.scale) === c.device, `${what}: ${got.width * c.scale} device pixels wide`);
-        check(Math.abs(got.centre - c.viewport.width / 2) < 1, `${what}: centred at ${got.centre}`);
+        const got = await pageBoxes(page);
+        const what = `${c.viewport.width}x${c.viewport.height} at ${c.scale}${c.touch ? " (touch)" : ""}`;
+        const { canvas, window: room } = got;
+        const device = canvas.width * c.scale, factor = Math.round((device / 640) * 100) / 100;
+        check(Math.abs(canvas.height * 4 / 3 - canvas.width) < 0.05, `${what}: ${canvas.width}x${canvas.height}, not 4:3`);
+        // Layout rounds to 1/64 CSS pixel.
+        check(Math.abs(device - Math.round(device)) < c.scale / 64, `${what}: ${device} device pixels wide`);
+        if (factor >= 2) check(Number.isInteger(Math.round(factor * 1000) / 1000), `${what}: ${factor} device pixels a pixel`);
+        for (const part of [...got.parts, ...got.keys])
+          check(part.left >= -0.01 && part.top >= -0.01 && part.right <= room.width + 0.01 && part.bottom <= room.height + 0.01,
+                `${what}: cut off: ${JSON.stringify(part)}`);
+        // The largest: without the keypad, one more whole factor (from 2x)
+        // or 4 more device pixels (below 2x) would not fit.
+        if (!got.keypadShown) {
+          const spareHeight = room.height - got.parts.reduce((sum, p) => sum + p.height, 0);
+          const grow = Math.min(room.width - canvas.width, (spareHeight * 4) / 3);
+          const step = (factor >= 2 ? 640 : 4) / c.scale;
+          check(grow < step, `${what}: ${canvas.width} CSS px wide, ${grow} more would fit`);
+        }
+        if (c.css) check(Math.abs(canvas.width - c.css) < 0.5, `${what}: ${canvas.width} CSS px wide, not ${c.css}`);
+        if (c.larger) check(canvas.width > c.larger, `${what}: ${canvas.width} CSS px wide`);
+        check(got.keypadShown === Boolean(c.touch), `${what}: keypad shown ${got.keypadShown}`);
+        for (const k of got.keys) check(k.width >= 44 && k.height >= 44, `${what}: a key of ${k.width}x${k.height}`);
         check(got.rendering === "pixelated", `${what}: image-rendering ${got.rendering}`);
         check(got.focused, `${what}: the canvas has not the keyboard focus`);
-        check(got.title === "曲线奇遇乐园", `title ${got.title}`);
       }, c);
   }],
 
   ["opened from disk rather than served, the page says how to open it", async () => {
     const page = await openPage(browser, pathToFileURL(resolve(options.site, "index.html")).href, { query: "" });
     try {
-      await page.waitForFunction(() => document.getElementById("screen").hidden, null, { timeout: 10000 });
+      await page.waitForFunction(() => document.getElementById("stage").hidden, null, { timeout: 10000 });
       const message = await page.evaluate(() => document.getElementById("message").textContent);
       check(message.includes("网页服务器"), `the page says: ${message}`);
     } finally {
       await closePage(page);
     }
+  }],
+
+  ["the page in one file, opened from disk: the main menu as headless, with no request at all but the file", async () => {
+    const screens = headlessScreens(tool, ["Enter", "Esc"]);
+    const file = pathToFileURL(resolve(options.single)).href;
+    await onPage(async (page) => {
+      await expectScreen(page, screens, 1, "the main menu");
+      await press(page, "Enter");
+      await expectScreen(page, screens, 2, "the linear unit's menu");
+      await press(page, "Esc");
+      await expectScreen(page, screens, 3, "the main menu again");
+      check(JSON.stringify(page.requests) === JSON.stringify([file + `?clock=${clock}`]), `requests: ${page.requests.join(" ")}`);
+    }, { url: file });
+  }],
+
+  ["the restart button starts the program again from its first screen, by Enter and by a click", async () => {
+    const screens = headlessScreens(tool, ["Right", "Enter"]);
+    await onPage(async (page) => {
+      await reachWait(page, 1);
+      const first = await canvasScreen(page);
+      for (const how of ["Enter", "click"]) {
+        await press(page, "Esc");
+        await waitForState(page, "ended");
+        check((await endPage(page)).restartFocused, "the restart button has not the focus");
+        if (how === "Enter") await press(page, "Enter");
+        else await page.click("#restart");
+        await expectScreen(page, screens, 1, `the main menu after a restart by ${how}`);
+        const again = await pageBoxes(page);
+        check(again.focused && again.canvas.width > 0, `after a restart by ${how}: the screen is not back with the focus`);
+        check((await canvasScreen(page)).difference(first) === "", "not the first screen");
+        // The restarted program takes keys as the first did.
+        await press(page, "Right");
+        await expectScreen(page, screens, 2, `after a restart by ${how}, Right`);
+        await press(page, "Left");
+      }
+      check((await pageState(page)).runs === 3, "not three runs");
+    });
+  }],
+
+  ["the keypad: a button for every key the program uses, each the key of its code", async () => {
+    const keys = ["Up", "Down", "Left", "Right", "Enter", "Esc", "Del", "Backspace", ..."0123456789", ".", "x", "+", "-", "*",
+                  "/", "^", "(", ")", "y", "n", "D", "Z"];
+    await onPage(async (page) => {
+      await reachWait(page, 1);
+      const codes = await page.evaluate(() => {
+        window.taken = [];
+        window.addEventListener("keydown", (e) => window.taken.push(`${e.code}${e.shiftKey ? "+shift" : ""}:${e.defaultPrevented}`));
+        return document.querySelectorAll("#keypad button").length;
+      });
+      check(codes === keys.length, `${codes} keypad buttons, not ${keys.length}`);
+      // Taken by the program: the key handler (the program's) prevents the default.
+      for (const key of keys) {
+        await page.tap(keypadButton(key));
+        check(await page.evaluate(() => document.activeElement === document.getElementById("screen")), `${key}: the focus moved`);
+      }
+      const taken = await page.evaluate(() => window.taken);
+      check(taken.length === keys.length && taken.every((t) => t.endsWith(":true")), `keys: ${taken.join(" ")}`);
+      check(taken.filter((t) => t.includes("+shift")).length === 5, `shifted: ${taken.join(" ")}`);
+      // Hidden and shown again with its button.
+      await page.tap("#keypad-toggle");
+      check((await pageBoxes(page)).keys.length === 0, "the keypad is still shown");
+      await page.tap("#keypad-toggle");
+      check((await pageBoxes(page)).keys.length === keys.length, "the keypad is not shown again");
+    }, { viewport: { width: 390, height: 844 }, scale: 3, touch: true });
   }],
 
   ["no CPU while the program waits for a key", async () => {

@@ -92,7 +92,19 @@ const Case cases[] = {
     {"Caps Lock alone", key("CapsLock", "CapsLock"), 0},
     {"Num Lock alone", key("NumLock", "NumLock"), 0},
     {"102nd key", key("IntlBackslash", "<"), 0},
-    {"empty code", key("", "a"), 0},
+    // On-screen keyboards send no physical key: the printable characters
+    // by themselves, the main keys by name; nothing else.
+    {"no code: a", key("", "a"), 0x1E61},
+    {"no code: +", key("", "+"), 0x0D2B},
+    {"no code: X", key("Unidentified", "X"), 0x2D58},
+    {"no code: space", key("", " "), 0x3920},
+    {"no code: Enter", key("", "Enter"), 0x1C0D},
+    {"no code: Backspace", key("Unidentified", "Backspace"), 0x0E08},
+    {"no code: composing", key("", "Unidentified"), 0},
+    {"no code: a Chinese character", key("", "\xE5\x9B\xBE"), 0},
+    {"no code: F5", key("", "F5"), 0},
+    {"no code: a letter's code name", key("", "KeyA"), 0},
+    {"no code: Ctrl+r", with_ctrl(key("", "r")), 0},
     {"Key without letter", key("Key", "k"), 0},
     {"lowercase letter code", key("Keya", "a"), 0},
 };
