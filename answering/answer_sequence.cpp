@@ -6,12 +6,6 @@
 
 #include "answer_parser.h"
 
-float AnswerField::value() const {
-  float k = 0, b = 0;
-  parse_linear_answer(text(), k, b);
-  return b;
-}
-
 bool within(float typed, float expected, double tolerance) {
   const float difference = typed - expected;  // a single-precision difference
   return std::fabs(difference) < tolerance;
@@ -20,31 +14,31 @@ bool within(float typed, float expected, double tolerance) {
 AnswerJudge judge_line(float k, float b, double tolerance) {
   return [=](std::span<const AnswerField> fields) {
     if (fields.empty()) return false;
-    float typed_k = 0, typed_b = 0;
-    parse_linear_answer(fields.front().text(), typed_k, typed_b);
-    return within(typed_k, k, tolerance) && within(typed_b, b, tolerance);
+    const auto typed = read_linear_answer(fields.front().text());
+    return typed && within(typed->k, k, tolerance) && within(typed->b, b, tolerance);
   };
 }
 
 AnswerJudge judge_values(std::vector<float> expected, double tolerance) {
   return [expected = std::move(expected), tolerance](std::span<const AnswerField> fields) {
     if (fields.size() < expected.size()) return false;
-    for (std::size_t i = 0; i < expected.size(); ++i)
-      if (!within(fields[i].value(), expected[i], tolerance)) return false;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const auto typed = read_number_answer(fields[i].text());
+      if (!typed || !within(*typed, expected[i], tolerance)) return false;
+    }
     return true;
   };
 }
 
 AnswerJudge judge_choice(char expected) {
   return [=](std::span<const AnswerField> fields) {
-    return !fields.empty() && fields.front().buffer.cell(0) == expected;
+    return !fields.empty() && read_choice_answer(fields.front().text()) == expected;
   };
 }
 
-AnswerJudge judge_text(std::string expected, std::size_t count) {
-  return [expected = std::move(expected), count](std::span<const AnswerField> fields) {
-    if (fields.empty()) return false;
-    return fields.front().text().substr(0, count) == std::string_view(expected).substr(0, count);
+AnswerJudge judge_function(std::string expected) {
+  return [expected = std::move(expected)](std::span<const AnswerField> fields) {
+    return !fields.empty() && same_function(fields.front().text(), expected);
   };
 }
 

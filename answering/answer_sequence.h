@@ -18,8 +18,6 @@ struct AnswerField {
 
   int len() const { return buffer.len(); }
   std::string_view text() const { return buffer.text(); }
-  // The constant part of the parsed text: the value of a typed number.
-  float value() const;
   void read() { read_answer(x, y, buffer); }
   void clear() const { clear_answer_field(x, y, len()); }
 
@@ -33,15 +31,18 @@ using AnswerJudge = std::function<bool(std::span<const AnswerField> fields)>;
 // |typed - expected| strictly below the tolerance, in single precision.
 bool within(float typed, float expected, double tolerance);
 
-// The first field's text read as kx+b: both k and b within the tolerance.
+// The judges read the fields with answer_parser.h; a text that reads as
+// nothing is wrong.
+// The first field's text written linear in x: k and b each within the
+// tolerance.
 AnswerJudge judge_line(float k, float b, double tolerance);
-// Field i's value (a typed number) within the tolerance of expected[i].
+// Field i holds a number (an expression without x) within the tolerance of
+// expected[i].
 AnswerJudge judge_values(std::vector<float> expected, double tolerance);
-// The first character of the first field is the expected digit.
+// The first field holds the expected digit and nothing else.
 AnswerJudge judge_choice(char expected);
-// The first count characters of the first field are those of expected,
-// byte for byte; what follows them is not looked at.
-AnswerJudge judge_text(std::string expected, std::size_t count);
+// The first field's text is the same function of x as the expected text.
+AnswerJudge judge_function(std::string expected);
 
 inline constexpr double usual_tolerance = 0.01;
 

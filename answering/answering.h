@@ -33,7 +33,8 @@
 //
 // Several questions on one screen (one sequence each, with their own retry
 // choice) erase the previous one's feedback in after_read with
-// erase_feedback(previous_reveal). Text answers use judge_text(expected, 7).
+// erase_feedback(previous_reveal). A function answer (the inverse) uses
+// judge_function(expected_text).
 // After the sequence the exercise completes its screen and calls ask_leave().
 #pragma once
 

@@ -85,6 +85,10 @@ bool EntryField::handle_key(int code) {
     draw_cursor(cursor_, y_, background_);
     return true;
   }
+  if (code == answer_keys::backspace) {
+    delete_before_cursor();
+    return false;
+  }
   if (code & 0xFF) {
     if (accepted_key(code)) accept(static_cast<char>(code & 0xFF));
     else bell();
@@ -119,7 +123,9 @@ void EntryField::accept(char c) {
 
 void EntryField::move_cursor(int cells) {
   const int target = cursor_cell() + cells;
-  if (target < 0 || target > buffer_.len()) {
+  // No gap before a character: at most the cell after the text.
+  const int last = std::min(static_cast<int>(buffer_.text().size()), buffer_.len());
+  if (target < 0 || target > last) {
     bell();
     return;
   }
@@ -140,6 +146,15 @@ void EntryField::delete_under_cursor() {
   for (int i = p; i <= len; ++i)
     if (buffer_.cell(i)) draw_char(x_ + field_cell_width * i, y_, buffer_.cell(i));
   draw_cursor(cursor_, y_, field_colour);
+}
+
+void EntryField::delete_before_cursor() {
+  if (cursor_cell() == 0) {
+    bell();
+    return;
+  }
+  move_cursor(-1);
+  delete_under_cursor();
 }
 
 void EntryField::clear_cell(int cell, int bottom) {

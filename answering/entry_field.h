@@ -1,7 +1,9 @@
 // The answer entry field: a row of 10-pixel character cells in the 8x8 font
 // with an underscore cursor under the current cell. The pupil types, moves
-// with Left and Right, deletes with Del and ends the entry with Enter; the
-// text is left in the caller's AnswerBuffer. The field does not judge it.
+// with Left and Right, deletes with Backspace and Del and ends the entry
+// with Enter; the text is left in the caller's AnswerBuffer. The field does
+// not judge it. The typed characters always stand in cells 0 on without a
+// gap: Right stops one cell past the last character.
 #pragma once
 
 #include <string_view>
@@ -13,6 +15,7 @@ inline constexpr int enter = 0x1C0D;
 inline constexpr int esc = 0x011B;
 inline constexpr int open_paren = 0x0A28;   // "(" on the main keyboard
 inline constexpr int close_paren = 0x0B29;  // ")" on the main keyboard
+inline constexpr int backspace = 0x0E08;
 inline constexpr int left_scan = 0x4B;
 inline constexpr int right_scan = 0x4D;
 inline constexpr int delete_scan = 0x53;
@@ -52,7 +55,11 @@ void draw_cursor(int x, int y, int colour);
 // empties the buffer and reads keys with bioskey(0), each kept in last_key,
 // until Enter (after at least one accepted character) or the key after a
 // character typed into the last cell. Accepts * + - . / 0-9 : ; x X ^ and
-// the "(" and ")" keys of the main keyboard; other keys ring the bell.
+// the "(" and ")" keys of the main keyboard; other keys ring the bell, and
+// so do Left in cell 0, Right one cell past the last character (or in cell
+// len) and Backspace in cell 0. Backspace removes the character before the
+// cursor, Del the one under it; the characters to its right move one cell
+// left (with Backspace the cursor too).
 // Returns with the full-screen viewport active and the colour white.
 void read_answer(int x, int y, AnswerBuffer& buffer);
 
@@ -76,6 +83,7 @@ class EntryField {
   void accept(char c);
   void move_cursor(int cells);
   void delete_under_cursor();
+  void delete_before_cursor();
   void clear_cell(int cell, int bottom);
 
   int x_, y_;

@@ -1,71 +1,81 @@
-// libFuzzer target: the answer parser on any bytes. No crash, no sanitizer
-// report; read_number gives what strtod gives for the same characters
-// (except the hexadecimal, infinity and NaN forms it does not take, which
-// read as 0 or as far as they are decimal); parse_linear_answer writes k
-// and b, each 0, +-1 or the reading of a piece of the text, so never NaN,
-// and infinite only where a piece's number is beyond single precision.
+// libFuzzer target: the expression reader and the answer readings on any
+// bytes. No crash, no hang, no sanitizer report, and the readings agree
+// with the expression they come from:
+// - a text read as linear gives k and b with k x + b equal to the
+//   expression's value at points between the reader's own check points,
+//   and the single-precision reading is that k and b rounded;
+// - a number reading has no x and is the expression's value, finite in
+//   single precision; an integer reading is that value, whole;
+// - a choice is one digit; a text that is the same function as itself has
+//   values over the comparison points' range, and a malformed one never is.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <string>
 #include <string_view>
 
 #include "answer_parser.h"
+#include "expression.h"
 
 namespace {
 
-// Longer texts are parsed too; the readings are checked piece by piece up
-// to this length (the entry fields hold at most 31 characters).
-constexpr std::size_t checked_length = 64;
+// Between the reader's check points (-2.5 to 3.7), none of them.
+constexpr double probe_points[] = {-2.1, -0.7, 0.35, 1.9, 3.3};
+constexpr double probe_agreement = 1e-6;
 
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// What atof reads from the text up to its first NUL, as far as read_number
-// takes the same forms: leading white space, sign, decimal digits, point,
-// exponent. Hexadecimal, "inf" and "nan" read as their decimal start.
-double atof_like(std::string_view text) {
-  std::string s(text.substr(0, text.find('\0')));
-  std::size_t i = 0;
-  while (i < s.size() && is_space(s[i])) ++i;
-  std::size_t j = i;
-  if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-  // Cut the text before any letter strtod would take as hexadecimal,
-  // infinity or NaN: only the decimal form stays.
-  std::size_t end = j;
-  while (end < s.size() && ((s[end] >= '0' && s[end] <= '9') || s[end] == '.')) ++end;
-  if (end < s.size() && (s[end] == 'e' || s[end] == 'E')) {
-    std::size_t e = end + 1;
-    if (e < s.size() && (s[e] == '+' || s[e] == '-')) ++e;
-    while (e < s.size() && s[e] >= '0' && s[e] <= '9') ++e;
-    end = e;
-  }
-  s.resize(end);
-  return std::strtod(s.c_str(), nullptr);
+void check(bool holds) {
+  if (!holds) std::abort();
 }
 
-bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+void check_linear(std::string_view text, const Expression& e) {
+  const auto line = e.linear();
+  const auto single = read_linear_answer(text);
+  if (!line) {
+    check(!single);
+    return;
+  }
+  for (double x : probe_points) {
+    const double expected = line->k * x + line->b;
+    const double value = e.at(x);
+    check(std::isfinite(value));
+    check(std::fabs(value - expected) <= probe_agreement * (1 + std::fabs(line->k * x) + std::fabs(line->b)));
+  }
+  const auto k = static_cast<float>(line->k), b = static_cast<float>(line->b);
+  if (std::isfinite(k) && std::isfinite(b)) {
+    check(single && single->k == k && single->b == b);
+  } else {
+    check(!single);
+  }
+}
 
-// v is 0, 1, -1 or the single-precision reading of some piece of the text.
-bool is_a_reading(std::string_view text, float v) {
-  if (v == 0 || v == 1 || v == -1) return true;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    for (std::size_t n = 1; i + n <= text.size(); ++n)
-      if (static_cast<float>(read_number(text.substr(i, n))) == v) return true;
-  return false;
+void check_number(std::string_view text, const Expression& e) {
+  const auto number = read_number_answer(text);
+  const auto integer = read_integer_answer(text);
+  if (number) {
+    check(!e.has_x());
+    check(std::isfinite(*number));
+    check(*number == static_cast<float>(e.at(0)));
+  }
+  if (integer) {
+    check(!e.has_x());
+    check(static_cast<double>(*integer) == e.at(0));
+  }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const double number = read_number(text);
-  if (!same(number, atof_like(text))) std::abort();
-  if (std::isnan(number)) std::abort();
+  const auto choice = read_choice_answer(text);
+  if (choice) check(size == 1 && *choice >= '0' && *choice <= '9');
 
-  float k = 12345, b = 12345;
-  parse_linear_answer(text, k, b);
-  if (std::isnan(k) || std::isnan(b)) std::abort();
-  if (size <= checked_length && (!is_a_reading(text, k) || !is_a_reading(text, b))) std::abort();
+  const auto e = Expression::read(text);
+  if (!e) {
+    check(!read_linear_answer(text) && !read_number_answer(text) && !read_integer_answer(text));
+    check(!same_function(text, text));
+    return 0;
+  }
+  check_linear(text, *e);
+  check_number(text, *e);
+  if (same_function(text, text)) check(std::isfinite(e->at(0)) && std::isfinite(e->at(5)));
   return 0;
 }

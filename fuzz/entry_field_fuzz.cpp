@@ -1,9 +1,10 @@
 // libFuzzer target: the entry field fed key sequences, at any place on the
 // screen and of any length. No crash, no sanitizer report; the field keeps
 // within its buffer (text no longer than its len + 1 cells, only the
-// characters it accepts), draws only inside its band (white on the
-// background, nothing anywhere else), its cursor stays within the cells,
-// and it closes once its cells are full.
+// characters it accepts, no empty cell before a character), draws only
+// inside its band (white on the background, nothing anywhere else), its
+// cursor stays within the cells and at most one past the text, and it
+// closes once its cells are full.
 //
 // Input: byte 0 the length (0-40), bytes 1-2 the field's place (x and y
 // from a little before the screen's top-left to a little past its far
@@ -110,6 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (char c : text)
       if (!accepted_char(c)) std::abort();
     if (field.cursor_cell() < 0 || field.cursor_cell() > len + 1) std::abort();
+    // No gap: every cell after the text is empty, and the cursor stands at
+    // most one cell past the text.
+    for (int c = static_cast<int>(text.size()); c <= len; ++c)
+      if (buffer.cell(c)) std::abort();
+    if (field.cursor_cell() > static_cast<int>(text.size())) std::abort();
     // Past the last cell the next key closes the field.
     if (field.cursor_cell() > len && !closed && ++keys_after_full > 1) std::abort();
   }

@@ -3,6 +3,8 @@
 // summary pages, any other key clears the frame, Esc returns to the menu.
 #include "demonstration.h"
 
+#include <optional>
+
 #include "answering.h"
 #include "hanzi.h"
 #include "platform.h"
@@ -28,17 +30,17 @@ void compose_screen(const Demonstration& demo, ItemList items, const Counter& cu
 
 void draw_row_label(const Demonstration& demo, int row) { draw_text({demo.label_x, entry_row_y(row)}, demo.label); }
 
-// Step C: reads the row's field until the value is accepted; a refused one
-// sounds two bells and is read again from a cleared field.
+// Step C: reads the row's field until it holds a number the demonstration
+// accepts; a malformed text or a refused value sounds two bells and is read
+// again from a cleared field.
 float read_value(const Demonstration& demo, int row, AnswerBuffer& answer) {
   const int y = entry_row_y(row);
   for (;;) {
     clear_rect(demo.field_x - field_band_left, y - field_band_top, demo.field_x + field_band_right,
                y + field_band_bottom);
     read_answer(demo.field_x, y, answer);
-    float k = 0, value = 0;
-    parse_linear_answer(answer.text(), k, value);
-    if (demo.accepts(value)) return value;
+    const std::optional<float> value = read_number_answer(answer.text());
+    if (value && demo.accepts(*value)) return *value;
     bell();
     bell();
   }

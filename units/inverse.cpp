@@ -27,9 +27,8 @@ Problem draw_inverse_problem() {
   return problem;
 }
 
-// b^(x-m), always seven characters: 3^(x-2), 2^(x+5).
-constexpr std::size_t expected_length = 7;
-
+// b^(x-m), always seven characters: 3^(x-2), 2^(x+5). It is the revealed
+// answer; any expression that is the same function of x is right.
 std::string expected_inverse(const Problem& problem) {
   return problem.shift > 0 ? format_text("%i^(x-%i)", problem.base, problem.shift)
                            : format_text("%i^(x+%i)", problem.base, -problem.shift);
@@ -97,7 +96,7 @@ class InverseBody final : public Exercise {
     char retry = 'n';
     int counted = 0;
     return answer_sequence({.fields = {&answer_, 1},
-                            .judge = judge_text(expected, expected_length),
+                            .judge = judge_function(expected),
                             .reveal = {reveal_row, expected, reveal_x, reveal_y}},
                            retry, counted);
   }

@@ -293,15 +293,18 @@ class TwoLinesBody final : public LinearBody {
                                        retry, scratch);
     if (relation_ != intersecting) return right;  // the digit alone counts
     erase_labels(relation_labels);
-    erase_feedback(relation_reveal);
     relation_field_.clear();
-    return ask_intersection();
+    // A wrong digit's feedback stays while the point is typed; "正确！" goes.
+    if (right) erase_feedback(relation_reveal);
+    // Both the digit and the point must be right for the problem to count.
+    return ask_intersection(relation_reveal) && right;
   }
 
   std::span<const Line> lines_after_answer() const override { return lines_; }
 
  private:
-  bool ask_intersection() {
+  // The relation's feedback is erased once the point is typed.
+  bool ask_intersection(const Reveal& relation_reveal) {
     const Line& first = lines_[0];
     const Line& second = lines_[1];
     const float x = (second.b - first.b) / (first.k - second.k);
@@ -316,7 +319,8 @@ class TwoLinesBody final : public LinearBody {
          .judge = judge_values({x, y}, point_tolerance),
          .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("(%f,%f)", x, y)),
          .offers_correction = false,
-         .marks_wrong = true},
+         .marks_wrong = true,
+         .after_read = [&] { erase_feedback(relation_reveal); }},
         retry, scratch);
   }
 

@@ -1,6 +1,6 @@
 // The power-function unit: its menu, the demonstration of y = x^N with its
 // page of properties, and the exercise on the quadrants of the graph.
-#include <cmath>
+#include <optional>
 #include <string>
 
 #include "answering.h"
@@ -85,10 +85,21 @@ void compose_exercise(ItemList items, const ExerciseRun& run) {
   draw_texts(exercise_formula);
 }
 
-// The integer part of N, truncated toward zero, decides: even, quadrants 1
-// and 2; odd, quadrants 1 and 3. Done in floating point, so that any typed
-// value is safe.
-char quadrant_choice(float n) { return std::fmod(std::trunc(n), 2.0f) == 0 ? '1' : '2'; }
+// Even N: quadrants 1 and 2; odd N: quadrants 1 and 3.
+char quadrant_choice(int n) { return n % 2 == 0 ? '1' : '2'; }
+
+// Reads N on the row until it is an integer with -4 < N < 4, as the prompt
+// asks; anything else sounds two bells and the field is read again, cleared.
+int read_exponent(int y, AnswerBuffer& text) {
+  for (;;) {
+    read_answer(exponent_field_x, y, text);
+    const std::optional<int> n = read_integer_answer(text.text());
+    if (n && *n > -exponent_bound && *n < exponent_bound) return *n;
+    bell();
+    bell();
+    clear_answer_field(exponent_field_x, y, text.len());
+  }
+}
 
 // Menu items 1 and 2, in order.
 constexpr UnitActivity power_activities[] = {
@@ -112,9 +123,7 @@ void power_quadrant_exercise(const ExercisePanels& panels, ItemList items) {
     run.problem_counter.show(run.problem);
     run.count_counter.show(run.right_count);
 
-    read_answer(exponent_field_x, y, exponent_text);
-    float k = 0, n = 0;
-    parse_linear_answer(exponent_text.text(), k, n);
+    const int n = read_exponent(y, exponent_text);
 
     draw_labels(question);
     const char expected = quadrant_choice(n);

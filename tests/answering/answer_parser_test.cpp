@@ -6,67 +6,184 @@
 #include <vector>
 
 #include "answer_sequence.h"
+#include "expression.h"
 
 namespace {
 
-struct Reading {
-  const char* text;
-  double k, b;
+enum class Kind {
+  line,       // linear in x: k and b
+  number,     // no x: the value (in b)
+  curve,      // reads, not linear: the value at x = 3 (in b)
+  no_value,   // reads, but has no finite value (in single precision)
+  malformed,  // no reading at all
 };
 
-const Reading readings[] = {
-    // the usual ways of writing kx+b
-    {"2x+3", 2, 3},
-    {"2X+3", 2, 3},
-    {"+2x+3", 2, 3},
-    {"3+2x", 2, 3},
-    {"-x+3", -1, 3},
-    {"-X+3", -1, 3},
-    {"x-3", 1, -3},
-    {"0.5x", 0.5, 0},
-    {".5x", 0.5, 0},
-    {"-x", -1, 0},
-    {"x", 1, 0},
-    {"+x", 1, 0},
-    {"+x+3", 1, 3},
-    {"3-x", -1, 3},
-    {"3+x", 1, 3},
-    {"-2x", -2, 0},
-    {"1.5x-0.5", 1.5, -0.5},
-    {"-1.5x+2.5", -1.5, 2.5},
-    {"2.5-1.5x", -1.5, 2.5},
-    {"-1.50x+2.50", -1.5, 2.5},
-    // plain numbers
-    {"1.5", 0, 1.5},
-    {"-2.5", 0, -2.5},
-    {"5.", 0, 5},
-    {"1.2.3", 0, 1.2},
-    {"", 0, 0},
-    // the last x counts; the text before the last sign is the constant
-    {"2x+3x", 3, 2},
-    // pieces that are not numbers read as far as they are
-    {"-1/3", 0, -1},
-    {"2:3", 0, 2},
-    {"--2", 0, 0},
-    {"x+", 1, 0},
-    {".x", 0, 0},
-    {"2^(x-3)", 2, -3},
-    {"(2)x+1", 0, 1},
-    {"2x)", 2, 0},
-    // "0x" never starts a hexadecimal number
-    {"0x1", 0, 1},
-    {"0x1x", 0, 0},
+struct Reading {
+  const char* text;
+  Kind kind;
+  double k = 0, b = 0;
 };
+
+// Every kind of answer through the one reader.
+const Reading readings[] = {
+    // lines in the usual ways of writing them
+    {"2x+3", Kind::line, 2, 3},
+    {"2X+3", Kind::line, 2, 3},
+    {"+2x+3", Kind::line, 2, 3},
+    {"3+2x", Kind::line, 2, 3},
+    {"-x+3", Kind::line, -1, 3},
+    {"3-x", Kind::line, -1, 3},
+    {"+x", Kind::line, 1, 0},
+    {".5x", Kind::line, 0.5, 0},
+    {"1.5x-0.5", Kind::line, 1.5, -0.5},
+    // ... and the ways the old reading cut short
+    {"2/3x-1.5", Kind::line, 2.0 / 3, -1.5},
+    {"1/2x", Kind::line, 0.5, 0},
+    {"x/2", Kind::line, 0.5, 0},
+    {"(2x+3)", Kind::line, 2, 3},
+    {"2(x+1.75)", Kind::line, 2, 3.5},
+    {"7/2+2x", Kind::line, 2, 3.5},
+    {"2x+3x", Kind::line, 5, 0},
+    {"2x*3", Kind::line, 6, 0},
+    {"x(3)", Kind::line, 3, 0},
+    {"2(x+1)", Kind::line, 2, 2},
+    {"2^3x", Kind::line, 8, 0},  // (2^3)x
+    {"-(x-1)/2", Kind::line, -0.5, 0.5},
+    {"x^1", Kind::line, 1, 0},
+    {"x-x+4", Kind::line, 0, 4},
+    {"0x", Kind::line, 0, 0},
+    // numbers
+    {"1.5", Kind::number, 0, 1.5},
+    {"5.", Kind::number, 0, 5},
+    {"-1/3", Kind::number, 0, -1.0 / 3},
+    {"1/6", Kind::number, 0, 1.0 / 6},
+    {"2^3", Kind::number, 0, 8},
+    {"(1+2)/4", Kind::number, 0, 0.75},
+    {"2^-1", Kind::number, 0, 0.5},
+    {"-2^2", Kind::number, 0, -4},
+    {"(-2)^2", Kind::number, 0, 4},
+    {"2^3^2", Kind::number, 0, 512},
+    {"6/2*3", Kind::number, 0, 9},
+    {"2*-3", Kind::number, 0, -6},
+    {"--2", Kind::number, 0, 2},
+    {"(2)(3)", Kind::number, 0, 6},
+    // not linear: never read as something else
+    {"x^2", Kind::curve, 0, 9},
+    {"2x^2+3.5", Kind::curve, 0, 21.5},
+    {"xx", Kind::curve, 0, 9},
+    {"2xx", Kind::curve, 0, 18},
+    {"x/2x", Kind::curve, 0, 4.5},
+    {"1/x", Kind::curve, 0, 1.0 / 3},
+    {"x/x", Kind::curve, 0, 1},
+    {"2^x", Kind::curve, 0, 8},
+    {"(x+1)(x-1)", Kind::curve, 0, 8},
+    {"2^(x-3)", Kind::curve, 0, 1},
+    {"(x+99999999999999999)-99999999999999999", Kind::curve, 0, 0},  // rounding loses the line
+    // no value
+    {"1/0", Kind::no_value},
+    {"x+1/0", Kind::no_value},
+    {"2/(1-1)x", Kind::no_value},
+    {"0^0", Kind::no_value},
+    {"(-8)^(1/3)", Kind::no_value},
+    {"10^400", Kind::no_value},
+    {"10^39", Kind::no_value},  // finite in double, not in single precision
+    {"99999999999999999999^20", Kind::no_value},
+    // malformed
+    {"", Kind::malformed},
+    {"2x+", Kind::malformed},
+    {"*3", Kind::malformed},
+    {"2//3", Kind::malformed},
+    {":", Kind::malformed},
+    {"2;3", Kind::malformed},
+    {"(2x+3", Kind::malformed},
+    {"2x+3)", Kind::malformed},
+    {"()", Kind::malformed},
+    {"x2", Kind::malformed},
+    {"(x+1)2", Kind::malformed},
+    {"1.2.3", Kind::malformed},
+    {".", Kind::malformed},
+    {"-", Kind::malformed},
+    {"2^", Kind::malformed},
+    {"0x1", Kind::malformed},
+    {"1e3", Kind::malformed},
+    {"2 x", Kind::malformed},
+    {"y=2x", Kind::malformed},
+};
+
+void PrintTo(const Reading& r, std::ostream* os) { *os << '"' << r.text << '"'; }
 
 }  // namespace
 
-TEST(ParseLinearAnswer, ReadsEveryForm) {
+TEST(ReadAnswer, EveryKindOfText) {
   for (const Reading& r : readings) {
-    float k = 99, b = 99;
-    parse_linear_answer(r.text, k, b);
-    EXPECT_EQ(k, static_cast<float>(r.k)) << '"' << r.text << '"';
-    EXPECT_EQ(b, static_cast<float>(r.b)) << '"' << r.text << '"';
+    SCOPED_TRACE(testing::PrintToString(r));
+    const auto line = read_linear_answer(r.text);
+    const auto number = read_number_answer(r.text);
+    switch (r.kind) {
+      case Kind::line:
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->k, static_cast<float>(r.k));
+        EXPECT_EQ(line->b, static_cast<float>(r.b));
+        EXPECT_FALSE(number);
+        break;
+      case Kind::number:
+        ASSERT_TRUE(number);
+        EXPECT_EQ(*number, static_cast<float>(r.b));
+        ASSERT_TRUE(line);  // a number is the line with k = 0
+        EXPECT_EQ(line->k, 0);
+        EXPECT_EQ(line->b, *number);
+        break;
+      case Kind::curve:
+        EXPECT_FALSE(number);
+        EXPECT_FALSE(line);
+        ASSERT_TRUE(Expression::read(r.text));
+        EXPECT_DOUBLE_EQ(Expression::read(r.text)->at(3), r.b);
+        break;
+      case Kind::no_value:
+        EXPECT_FALSE(line);
+        EXPECT_FALSE(number);
+        EXPECT_TRUE(Expression::read(r.text));
+        break;
+      case Kind::malformed:
+        EXPECT_FALSE(line);
+        EXPECT_FALSE(number);
+        EXPECT_FALSE(Expression::read(r.text));
+        EXPECT_FALSE(same_function(r.text, r.text));
+        break;
+    }
   }
+}
+
+TEST(ReadAnswer, IntegersAndChoices) {
+  struct Case {
+    const char* text;
+    std::optional<int> integer;
+    std::optional<char> choice;
+  };
+  const Case cases[] = {
+      {"2", 2, '2'},          {"-3", -3, {}},   {"2.0", 2, {}},     {"4/2", 2, {}},
+      {"0.5", {}, {}},        {"2.7", {}, {}},  {"999999", 999999, {}},
+      {"10^10", {}, {}},      {"x", {}, {}},    {"66", 66, {}},     {"6x", {}, {}},
+      {"(6)", 6, {}},         {"", {}, {}},     {":", {}, {}},      {"0", 0, '0'},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(read_integer_answer(c.text), c.integer) << '"' << c.text << '"';
+    EXPECT_EQ(read_choice_answer(c.text), c.choice) << '"' << c.text << '"';
+  }
+}
+
+TEST(SameFunction, EquivalentFormsOfTheInverse) {
+  struct Case {
+    const char* typed;
+    bool same;
+  };
+  const Case cases[] = {
+      {"3^(x-4)", true},   {"3^(X-4)", true},      {"3^(-4+x)", true},   {"3^x/81", true},
+      {"(3)^(x-4)", true}, {"3^x*3^-4", true},     {"1/81*3^x", true},   {"(3^(x-4))", true},
+      {"3^(x-4)+1", false}, {"3^(x-4)*0", false},  {"3^(x-4", false},    {"3^(x+4)", false},
+      {"4^(x-3)", false},  {"3^x/81.0001", false}, {"3^(x-4)x/x", false}, {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(same_function(c.typed, "3^(x-4)"), c.same) << '"' << c.typed << '"';
 }
 
 namespace {
@@ -88,10 +205,12 @@ struct Judged {
 // The typed value and the expected one are single-precision floats: a value
 // a nominal tolerance away can lie just inside it.
 const Judged judged[] = {
-    {"2", 2, 0.01, true},         {"1.995", 2, 0.01, true}, {"1.99", 2, 0.01, true},
-    {"2.01", 2, 0.01, true},      {"1.98", 2, 0.01, false}, {"2.02", 2, 0.01, false},
-    {"-1.49", -1.5f, 0.01, true}, {"0.54", 0.5f, 0.05, true}, {"1.04", 1, 0.05, true},
-    {"1.06", 1, 0.05, false},     {"2x", 2, 0.01, false},   {"", 0, 0.01, true},
+    {"2", 2, 0.01, true},         {"1.995", 2, 0.01, true},    {"1.99", 2, 0.01, true},
+    {"2.01", 2, 0.01, true},      {"1.98", 2, 0.01, false},    {"2.02", 2, 0.01, false},
+    {"-1.49", -1.5f, 0.01, true}, {"0.54", 0.5f, 0.05, true},  {"1.04", 1, 0.05, true},
+    {"1.06", 1, 0.05, false},     {"2x", 2, 0.01, false},      {"", 0, 0.01, false},
+    {"-1/3", -1.0f / 3, 0.01, true}, {"-1/3", -0.33f, 0.01, true}, {"-1/3", -0.32f, 0.01, false},
+    {"1/0", 0, 0.01, false},      {"2:3", 2, 0.01, false},
 };
 
 }  // namespace
@@ -103,26 +222,36 @@ TEST(JudgeValues, ComparesInSinglePrecision) {
   }
 }
 
-TEST(JudgeLine, NeedsBothCoefficientsClose) {
-  auto judge = judge_line(-1.5f, 2.5f, usual_tolerance);
-  auto right = [&](const char* typed) { return judge(typed_field(typed)); };
-  EXPECT_TRUE(right("-1.5x+2.5"));
-  EXPECT_TRUE(right("2.5-1.5x"));
-  EXPECT_TRUE(right("-1.49x+2.5"));
-  EXPECT_FALSE(right("-1.52x+2.5"));
-  EXPECT_FALSE(right("-1.5x+2.52"));
-  EXPECT_FALSE(right("2.5"));
+TEST(JudgeLine, NeedsTheLineWithinTheTolerance) {
+  struct Case {
+    const char* typed;
+    float k, b;
+    bool right;
+  };
+  const Case cases[] = {
+      {"-1.5x+2.5", -1.5f, 2.5f, true},  {"2.5-1.5x", -1.5f, 2.5f, true},   {"-1.49x+2.5", -1.5f, 2.5f, true},
+      {"-1.52x+2.5", -1.5f, 2.5f, false}, {"-1.5x+2.52", -1.5f, 2.5f, false}, {"2.5", -1.5f, 2.5f, false},
+      {"2/3x-1.5", 2.0f / 3, -1.5f, true}, {"0.67x-1.5", 2.0f / 3, -1.5f, true},
+      {"(2x+3)", 2, 3, true},             {"2(x+1.75)", 2, 3.5f, true},      {"3.5+2x", 2, 3.5f, true},
+      {"7/2+2x", 2, 3.5f, true},          {"2x^2+3.5", 2, 3.5f, false},      {"x/2", 1, 0, false},
+      {"x^2", 1, 0, false},               {"2xx", 2, 0, false},             {"2(x+1)", 2, 1, false},
+      {"2x+3x", 3, 2, false},             {"2x+", 2, 0, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(judge_line(c.k, c.b, usual_tolerance)(typed_field(c.typed)), c.right)
+        << c.typed << " for y = " << c.k << "x + " << c.b;
 }
 
-TEST(JudgeTextAndChoice, CompareTheLeadingCharacters) {
-  const auto inverse = judge_text("2^(x-3)", 7);
-  EXPECT_TRUE(inverse(typed_field("2^(x-3)")));
-  EXPECT_TRUE(inverse(typed_field("2^(x-3)+1")));
-  EXPECT_FALSE(inverse(typed_field("2^(x-3")));
-  EXPECT_FALSE(inverse(typed_field("2^(X-3)")));
+TEST(JudgeChoiceAndFunction, ReadTheWholeText) {
   const auto choice = judge_choice('6');
-  EXPECT_TRUE(choice(typed_field("66")));
-  EXPECT_TRUE(choice(typed_field("6x")));
+  EXPECT_TRUE(choice(typed_field("6")));
+  EXPECT_FALSE(choice(typed_field("66")));
+  EXPECT_FALSE(choice(typed_field("6x")));
   EXPECT_FALSE(choice(typed_field("06")));
   EXPECT_FALSE(choice(typed_field("")));
+  const auto inverse = judge_function("2^(x-3)");
+  EXPECT_TRUE(inverse(typed_field("2^(x-3)")));
+  EXPECT_TRUE(inverse(typed_field("2^x/8")));
+  EXPECT_FALSE(inverse(typed_field("2^(x-3)+1")));
+  EXPECT_FALSE(inverse(typed_field("2^(x-3")));
 }

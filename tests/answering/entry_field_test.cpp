@@ -23,22 +23,31 @@ const FieldCase field_cases[] = {
     {"typing", 30, "2 x + 3 Enter", "2x+3", 0, "Enter"},
     {"every accepted character", 30, "* + - . / 0 9 : ; x X ^ Enter", "*+-./09:;xX^", 0, "Enter"},
     {"brackets only from the main keyboard", 5, "0x0a28 0x0b29 0x0028 0x4a29 Enter", "()", 2, "Enter"},
-    {"refused keys", 5, "= , Space y a Backspace Esc Tab F1 Up Home 0x00e0 1 Enter", "1", 12, "Enter"},
+    {"refused keys", 5, "= , Space y a Esc Tab F1 Up Home 0x00e0 1 Enter", "1", 11, "Enter"},
     {"keypad digits and point with Num Lock", 5, "0x4b34 0x532e 0x4d36 Enter", "4.6", 0, "Enter"},
     {"overwrite in place", 30, "1 2 3 Left Left 9 Enter", "193", 0, "Enter"},
     {"Left in cell 0", 30, "Left 5 Enter", "5", 1, "Enter"},
-    {"Right up to cell len, not beyond", 2, "Right Right Right 7 Enter", "  7", 1, "Enter"},
+    {"Right in an empty field", 30, "Right 5 Enter", "5", 1, "Enter"},
+    {"Right stops one cell past the text", 30, "1 2 Left Left Right Right Right 3 Enter", "123", 1, "Enter"},
+    {"Right stops in cell len", 2, "1 2 Left Left Right Right Right 3 Enter", "123", 1, "Enter"},
     {"Del in the middle", 30, "2 x + 3 Left Left Left Del Enter", "2+3", 0, "Enter"},
     {"Del leaves the cursor in place", 30, "2 x + 3 Left Left Left Del 5 Enter", "253", 0, "Enter"},
     {"Del on the last character", 3, "1 2 3 Left Del Enter", "12", 0, "Enter"},
     {"Del in cell len does nothing", 3, "1 2 3 Del Enter", "123", 0, "Enter"},
-    {"Del moves characters over empty cells", 5, "Right Right 5 Left Left Left Del Enter", " 5", 0, "Enter"},
+    {"Right stops at the text Del shortened", 30, "1 2 3 Left Left Left Del Right Right Right 9 Enter", "239", 1,
+     "Enter"},
+    {"Backspace deletes before the cursor", 30, "2 x + 3 Backspace Backspace 4 Enter", "2x4", 0, "Enter"},
+    {"Backspace moves the rest and the cursor left", 30, "2 x + 3 Left Left Backspace 5 Enter", "253", 0, "Enter"},
+    {"Backspace in cell 0", 30, "Backspace 1 Left Backspace Enter", "1", 2, "Enter"},
+    {"Backspace in cell len", 3, "1 2 3 Backspace Enter", "12", 0, "Enter"},
+    {"Backspace deleting everything closes empty", 30, "4 Backspace Enter", "", 0, "Enter"},
+    {"Backspace after a full field ends the entry", 2, "1 2 3 Backspace", "123", 1, "Backspace"},
     {"deleting everything closes empty", 30, "4 Left Del Enter", "", 0, "Enter"},
     {"full field ends the entry", 2, "1 2 3 4", "123", 1, "4"},
     {"full field closed with Enter", 2, "1 2 3 Enter", "123", 0, "Enter"},
     {"length 0 takes one character", 0, "Left Right Del 7 8", "7", 3, "8"},
     {"Enter first leaves the text empty", 30, "Enter 5 Enter", "5", 1, "Enter"},
-    {"Enter first, then a character after an empty cell", 30, "Enter Right 5 Enter", " 5", 1, "Enter"},
+    {"Enter first, then Right", 30, "Enter Right 5 Enter", "5", 2, "Enter"},
 };
 
 void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.what << ": " << c.keys; }
@@ -85,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, EntryFieldTest, ::testing::ValuesIn(field_cases),
 
 TEST_F(AnsweringTest, CursorFollowsTheCurrentCell) {
   AnswerBuffer buffer(30);
-  backend->type("1 2 Left Enter");
+  backend->type("1 2 Left Backspace Enter");
   int wait = 0;
-  const char* cursor_cells[] = {"0", "1", "2", "1"};
+  const char* cursor_cells[] = {"0", "1", "2", "1", "0"};
   backend->on_wait = [&](HeadlessBackend::Wait) {
     const int cell = cursor_cells[wait++][0] - '0';
     for (int i = 0; i < 4; ++i)
@@ -96,7 +105,8 @@ TEST_F(AnsweringTest, CursorFollowsTheCurrentCell) {
           << "wait " << wait << ", cell " << i;
   };
   read_answer(field_x, field_y, buffer);
-  EXPECT_EQ(wait, 4);
+  EXPECT_EQ(wait, 5);
+  EXPECT_EQ(buffer.text(), "2");
 }
 
 TEST(AnswerBufferTest, RemovingACellMovesTheLastCellToo) {

@@ -221,21 +221,30 @@ TEST_F(ComparisonTest, EveryFifthProblemOfTwoValuesIsEqual) {
   }
 }
 
-TEST_F(ComparisonTest, OnlyTheFirstTypedCharacterCounts) {
+// The digit alone is the answer. Right in the empty field only rings: the
+// digit typed after it is still the text, judged right and shown alone.
+TEST_F(ComparisonTest, OnlyTheDigitAloneIsRight) {
   const Exercise& e = exercises[0];
   struct Case {
-    const char* typed;
-    char read_as;
+    const char* keys;  // before Enter; the digit is written as D
+    bool right;
+    int bells;
   };
-  for (const Case c : {Case{"12", '1'}, Case{"3x", '3'}, Case{"2.5", '2'}}) {
-    SCOPED_TRACE(c.typed);
-    const long clock = clock_where(e, [&](const Problem& p) { return p.expected == c.read_as; });
+  for (const Case c : {Case{"D", true, 0}, Case{"Right D", true, 1}, Case{"D 2", false, 0}, Case{"D x", false, 0},
+                       Case{"D . 5", false, 0}, Case{"( D )", false, 0}}) {
+    SCOPED_TRACE(c.keys);
+    const long clock = clock_where(e, [&](const Problem& p) { return p.expected == '1'; });
     fresh(clock);
-    backend->type_text(c.typed);
-    backend->type("Enter");
+    std::string keys = c.keys;
+    keys[keys.find('D')] = '1';
+    backend->type(keys + " Enter");
     run_until_out_of_keys(e.run, e.items);
-    EXPECT_TRUE(hanzi_at(19, 32, 14, "正确！"_gb));
-    EXPECT_TRUE(number_alone_at(540, 118, "1"));
+    EXPECT_EQ(hanzi_at(19, 32, 14, "正确！"_gb), c.right);
+    EXPECT_TRUE(number_alone_at(540, 118, c.right ? "1" : "0"));
+    EXPECT_EQ(backend->bells(), c.bells);
+    if (c.right) {
+      EXPECT_TRUE(only_colour(30, 366, 300, 386, 1));  // no reveal beside the typed "1"
+    }
   }
 }
 

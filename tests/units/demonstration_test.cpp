@@ -90,11 +90,22 @@ TEST_F(DemonstrationTest, ValueChecksAcceptOrRefuseWithTwoBells) {
     const char* typed;
     bool accepted;
   };
+  // The last ten: fractions and other expressions are numbers; malformed
+  // texts and x are refused.
   const Case cases[] = {
-      {exponential, "1", true}, {exponential, "0", false},     {exponential, "-2", false},  {exponential, "0.5", true},
-      {logarithm, "1", false},  {logarithm, "1.00005", false}, {logarithm, "1.0001", true}, {logarithm, "0.9999", true},
-      {logarithm, "0", false},  {logarithm, "-3", false},      {power, "4", true},          {power, "-4", true},
-      {power, "4.5", false},    {power, "-5", false},          {power, "0.5", true},        {power, "0", true},
+      {exponential, "1", true},    {exponential, "0", false},
+      {exponential, "-2", false},  {exponential, "0.5", true},
+      {logarithm, "1", false},     {logarithm, "1.00005", false},
+      {logarithm, "1.0001", true}, {logarithm, "0.9999", true},
+      {logarithm, "0", false},     {logarithm, "-3", false},
+      {power, "4", true},          {power, "-4", true},
+      {power, "4.5", false},       {power, "-5", false},
+      {power, "0.5", true},        {power, "0", true},
+      {exponential, "1/2", true},  {logarithm, "1/2", true},
+      {power, "-6/2", true},       {logarithm, "2^-1", true},
+      {exponential, "2:", false},  {logarithm, "(2", false},
+      {exponential, "x", false},   {power, "2x", false},
+      {logarithm, "1/0", false},   {exponential, "1.2.3", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.demo.name) + " " + c.typed);
@@ -111,6 +122,25 @@ TEST_F(DemonstrationTest, ValueChecksAcceptOrRefuseWithTwoBells) {
     EXPECT_TRUE(only_colour(after_text, row_y(0) - 2, c.demo.field_x + 100, row_y(0) + 10, 1));
     EXPECT_TRUE(row_empty(c.demo, 1));
     EXPECT_TRUE(number_alone_at(540, 86, "1"));
+  }
+}
+
+// The value of a fraction draws the curve of its decimal.
+TEST_F(DemonstrationTest, AFractionDrawsTheCurveOfItsValue) {
+  for (const Demo* demo : {&exponential, &logarithm}) {
+    SCOPED_TRACE(demo->name);
+    std::vector<int> drawn;
+    for (const char* typed : {"0.5", "1/2", "2"}) {
+      fresh();
+      enter(typed);
+      run_until_out_of_keys(demo->run, demo->items);
+      int sum = 0;
+      for (int y = graph_area.top; y <= graph_area.bottom; ++y)
+        for (int x = graph_area.left; x <= graph_area.right; ++x) sum += screen_pixel(x, y) == 15 ? x * 7 + y : 0;
+      drawn.push_back(sum);
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+    EXPECT_NE(drawn[0], drawn[2]);
   }
 }
 

@@ -104,24 +104,31 @@ class InverseAnswer : public InverseTest, public ::testing::WithParamInterface<A
 
 }  // namespace
 
-TEST_P(InverseAnswer, ComparesTheFirstSevenCharacters) {
+// Any form of the same function is right; the revealed text stays 2^(x-3).
+TEST_P(InverseAnswer, JudgesTheTypedFunction) {
   start();
   enter(GetParam().typed);
+  if (!GetParam().right) backend->type("n");
   EXPECT_FALSE(run_unit());
   if (GetParam().right) {
     EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
     EXPECT_TRUE(text8_alone(count_x, count_y, "1"));
   } else {
-    EXPECT_TRUE(hanzi_at(19, 32, yellow, "错　误！"_gb));
-    EXPECT_TRUE(hanzi_at(21, 31, yellow, "改正吗？ｙ／ｎ"_gb));
+    EXPECT_TRUE(hanzi_at(22, 2, yellow, "正确答案为："_gb));
+    EXPECT_TRUE(text8_alone(140, 360, "2^(x-3)"));
+    EXPECT_TRUE(text8_alone(count_x, count_y, "0"));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, InverseAnswer,
                          ::testing::Values(AnswerCase{"Exact", "2^(x-3)", true},
-                                           AnswerCase{"MoreAfterTheSeventh", "2^(x-3)+1", true},
+                                           AnswerCase{"CapitalX", "2^(X-3)", true},
+                                           AnswerCase{"TermsTurned", "2^(-3+x)", true},
+                                           AnswerCase{"Divided", "2^x/8", true},
+                                           AnswerCase{"BaseInBrackets", "(2)^(x-3)", true},
+                                           AnswerCase{"MoreAfterTheSeventh", "2^(x-3)+1", false},
+                                           AnswerCase{"TimesZero", "2^(x-3)*0", false},
                                            AnswerCase{"SixCharacters", "2^(x-3", false},
-                                           AnswerCase{"CapitalX", "2^(X-3)", false},
                                            AnswerCase{"SignTurned", "2^(x+3)", false},
                                            AnswerCase{"OtherBase", "3^(x-3)", false}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -483,6 +483,57 @@ TEST_F(LinearTest, ReadOffGoesOnToTheInterceptAfterADeclinedSlope) {
   EXPECT_TRUE(shows_exactly(540, 134, white, "0"));
 }
 
+// ---- exercise 5: lines written as a pupil writes them ----
+
+// The line through two points typed in point-slope form with a fractional
+// slope is right; the constant and the slope written as two x terms (once
+// read as kx+b) is wrong.
+TEST_F(LinearTest, TwoPointsLineTypedWithAFraction) {
+  struct Drawn {
+    float x1, y1, x2, y2;
+  };
+  const auto drawn = [](long clock) {
+    std::srand(static_cast<unsigned>(clock));
+    Drawn d{};
+    d.x1 = draw(4, -1.5f);
+    d.y1 = draw(10, -3.5f);
+    d.x2 = draw(4, -1.5f);
+    d.y2 = draw(10, -2.5f);
+    if (d.x1 == d.x2) d.x2 = d.x1 + 2.5f;
+    return d;
+  };
+  // A slope in thirds and a line that keeps inside the frame.
+  const long clock = clock_where([&](long t) {
+    const Drawn d = drawn(t);
+    return std::fabs(d.x2 - d.x1) == 3 && std::fmod(d.y2 - d.y1, 3) != 0 && two_points_answers(t).plain &&
+           two_points_answers(t).lines[0].b != 0;
+  });
+  const Drawn d = drawn(clock);
+  const Line l = two_points_answers(clock).lines[0];
+  struct Case {
+    std::string typed;
+    bool right;
+  };
+  const Case cases[] = {
+      {printed("%g/%g(x%+g)%+g", d.y2 - d.y1, d.x2 - d.x1, -d.x1, d.y1), true},
+      {printed("%.4fx%+.4fx", l.b, l.k), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    backend->set_clock(clock);
+    type_texts({c.typed});
+    if (!c.right) backend->type("n");
+    EXPECT_FALSE(run(line_from_two_points));
+    if (c.right) {
+      EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
+      EXPECT_TRUE(shows_exactly(540, 16 * 8 + 6, white, "1"));
+    } else {
+      EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
+      EXPECT_TRUE(shows_exactly(540, 16 * 8 + 6, white, "0"));
+    }
+  }
+}
+
 // ---- exercise 3: the second line by problem number, the intersection ----
 
 TEST_F(LinearTest, TwoLinesSecondLineFollowsTheProblemNumber) {
@@ -524,19 +575,32 @@ TEST_F(LinearTest, TwoLinesSecondLineFollowsTheProblemNumber) {
   }
 }
 
-TEST_F(LinearTest, TwoLinesIntersectionIsJudgedWithinFiveHundredths) {
+// The point typed as decimals or as fractions; the problem counts only when
+// the digit and the point are both right, and a wrong digit's feedback
+// stays on screen until the point is typed.
+TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
   struct Case {
     const char* name;
     std::string digit;
-    float offset;  // added to both coordinates typed
-    bool right;
+    float offset;  // added to both coordinates typed as decimals
+    bool fractions;
+    bool point_right, counts;
   };
-  const Case cases[] = {{"right", "1", 0.04f, true},
-                        {"off by 0.06", "1", 0.06f, false},
-                        {"wrong digit, right point", "3", 0, true},
-                        {"wrong digit, wrong point", "2", -0.06f, false}};
-  const long clock = clock_where([](long t) { return two_lines_problem(t, 1).relation == '1'; });
+  const Case cases[] = {{"right, 0.04 off", "1", 0.04f, false, true, true},
+                        {"right, as fractions", "1", 0, true, true, true},
+                        {"off by 0.06", "1", 0.06f, false, false, false},
+                        {"wrong digit, right point", "3", 0, true, true, false},
+                        {"wrong digit, wrong point", "2", -0.06f, false, false, false}};
+  // Slopes three apart: the point's x is a third.
+  const long clock = clock_where([](long t) {
+    const TwoLines p = two_lines_problem(t, 1);
+    return p.relation == '1' && std::fabs(p.first.k - p.second.k) == 3 && std::fmod(p.second.b - p.first.b, 3) != 0;
+  });
   const TwoLines p = two_lines_problem(clock, 1);
+  const int dk = static_cast<int>(p.first.k - p.second.k), db = static_cast<int>(p.second.b - p.first.b);
+  const std::string x_fraction = printed("%d/%d", db, dk);
+  const std::string y_fraction =
+      printed("%d/%d", 2 * db * static_cast<int>(p.first.k) + static_cast<int>(2 * p.first.b) * dk, 2 * dk);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     backend->set_clock(clock);
@@ -545,13 +609,24 @@ TEST_F(LinearTest, TwoLinesIntersectionIsJudgedWithinFiveHundredths) {
     EXPECT_TRUE(hanzi_at(19, 2, yellow, "二直线交点为："_gb));
     EXPECT_TRUE(text8_at(32, 328, white, "x="));
     EXPECT_TRUE(text8_at(128, 328, white, "y="));
-    EXPECT_TRUE(only_colour(32, 340, 300, 383, blue));  // the relation's texts and reveal are gone
+    if (c.digit == "1") {
+      EXPECT_TRUE(only_colour(32, 340, 300, 383, blue));  // the relation's texts are gone
+      EXPECT_TRUE(only_colour(512, 304, 575, 319, blue));  // and so is "正确！"
+    } else {
+      EXPECT_TRUE(only_colour(32, 340, 300, 359, blue));  // its texts and the typed digit are gone
+      EXPECT_TRUE(hanzi_at(19, 32, yellow, "错误！"_gb));
+      EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
+      EXPECT_TRUE(shows_exactly(136, 376, white, "1"));
+    }
 
-    const std::vector<std::string> typed{c.digit, typed_number(p.x + c.offset), typed_number(p.y + c.offset)};
+    const std::vector<std::string> typed =
+        c.fractions ? std::vector<std::string>{c.digit, x_fraction, y_fraction}
+                    : std::vector<std::string>{c.digit, typed_number(p.x + c.offset), typed_number(p.y + c.offset)};
     type_texts(typed);
     EXPECT_FALSE(run(two_lines_relation));  // the end of problem 1
-    if (c.right) {
+    if (c.point_right) {
       EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
+      EXPECT_TRUE(only_colour(32, 360, 300, 383, blue));  // the digit's reveal is gone
     } else {
       EXPECT_TRUE(hanzi_at(19, 32, yellow, "错误！"_gb));
       EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
@@ -561,8 +636,8 @@ TEST_F(LinearTest, TwoLinesIntersectionIsJudgedWithinFiveHundredths) {
 
     type_texts(typed);
     backend->type("Space");
-    EXPECT_FALSE(run(two_lines_relation));  // problem 2 shows the count: the point alone counts
-    EXPECT_TRUE(shows_exactly(540, 102, white, c.right ? "1" : "0"));
+    EXPECT_FALSE(run(two_lines_relation));  // problem 2 shows the count
+    EXPECT_TRUE(shows_exactly(540, 102, white, c.counts ? "1" : "0"));
   }
 }
 
@@ -588,7 +663,7 @@ TEST_F(LinearTest, QuadrantsExpectTheSetThatFitsTheSigns) {
   };
   const Case cases[] = {
       {-1, -1, "1", '1', true}, {-1, 1, "3", '3', true},  {1, -1, "4", '4', true}, {1, 1, "6", '6', true},
-      {1, 1, "66", '6', true},  {1, 1, "6x", '6', true},  {1, 1, "06", '6', false}, {-1, 1, "2", '3', false},
+      {1, 1, "66", '6', false}, {1, 1, "6x", '6', false}, {1, 1, "06", '6', false}, {-1, 1, "2", '3', false},
       {1, -1, "5", '4', false},
   };
   const auto sign = [](float v) { return v < 0 ? -1 : 1; };

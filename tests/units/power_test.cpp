@@ -31,13 +31,13 @@ TEST_F(PowerTest, PropertiesPageIsTextAloneUnderTheUnitsTitle) {
   EXPECT_EQ(count_colour(10, 286, 629, 290, 15), 0);
 }
 
-TEST_F(PowerTest, ExpectedChoiceComesFromTheIntegerPartOfN) {
+TEST_F(PowerTest, ExpectedChoiceComesFromTheParityOfN) {
   struct Case {
     const char* n;
     const char* choice;
   };
-  const Case cases[] = {{"2", "1"},   {"-2", "1"},   {"3", "2"},   {"-1", "2"}, {"0", "1"},
-                        {"2.7", "1"}, {"-2.5", "1"}, {"1.5", "2"}, {"7", "2"},  {"-3.9", "2"}};
+  const Case cases[] = {{"2", "1"},  {"-2", "1"},  {"3", "2"},    {"-1", "2"}, {"0", "1"},
+                        {"-3", "2"}, {"4/2", "1"}, {"-6/2", "2"}, {"2.0", "1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
     fresh();
@@ -54,6 +54,25 @@ TEST_F(PowerTest, ExpectedChoiceComesFromTheIntegerPartOfN) {
     run_until_out_of_keys(power_quadrant_exercise, power_items);
     EXPECT_TRUE(hanzi_at(19, 32, 14, "正确！"_gb));
     EXPECT_TRUE(only_colour(30, 366, 192, 386, 1));
+  }
+}
+
+// The prompt asks for an integer with -4 < N < 4: anything else rings twice
+// and the same row's field is read again, cleared; the question waits.
+TEST_F(PowerTest, ExponentOutsideThePromptIsReadAgain) {
+  for (const char* refused : {"0.5", "2.7", "7", "99999", "4", "-4", "x", "2:", "1/0"}) {
+    SCOPED_TRACE(refused);
+    fresh();
+    enter(refused);
+    enter("3");
+    enter("2");
+    run_until_out_of_keys(power_quadrant_exercise, power_items);
+    EXPECT_EQ(backend->bells(), 2);
+    EXPECT_TRUE(text8_at(344, row_y(0), 15, "3"));
+    EXPECT_EQ(count_colour(344, row_y(0), 404, row_y(0) + 7, 15), ink8("3"));  // the refused text is gone
+    EXPECT_EQ(count_colour(320, row_y(1), 404, row_y(1) + 7, 15), 0);          // on the same row
+    EXPECT_TRUE(hanzi_at(19, 32, 14, "正确！"_gb));
+    EXPECT_TRUE(number_alone_at(540, 54, "1"));
   }
 }
 

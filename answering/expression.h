@@ -1,0 +1,73 @@
+// The one reader of typed answers: the characters of an entry field read as
+// an arithmetic expression in x, held as a small tree of nodes and evaluated
+// in double precision. The judges of answer_parser.h build on it.
+//
+// What it reads, as a textbook writes it:
+//   numbers      12  0.5  .5  5.   decimal only: no exponent notation, no
+//                                  hexadecimal ("0x1" is 0 times x, then a
+//                                  stray 1: malformed)
+//   x            x or X
+//   operators    + - * / ^ and parentheses
+//   signs        -x  +2  2*-3  2^-1   a sign may start any factor
+//   products     2x  2(x+1)  (x+1)(x-1)  x(3)  xx   a factor written before
+//                x or "(" multiplies it
+// Binding, tightest first:
+//   ^            right to left; the exponent is one signed factor with its
+//                own powers: 2^-1 is 2^(-1) = 0.5, 2^3^2 is 2^9, 2^3x is
+//                (2^3)x = 8x
+//   signs        -2^2 is -(2^2) = -4, as in a textbook; (-2)^2 is 4
+//   * and /      left to right: 6/2*3 is 9
+//   written-on products, looser than * and /: a coefficient written before
+//                x or "(" belongs to it whole, so 2/3x is two thirds of x,
+//                1/2(x+1) half of x+1, and x/2x is (x/2)x
+//   + and -      left to right
+// A number may not follow x, ")" or another number: x2, (x+1)2 and 1.2.3 are
+// malformed (a textbook writes 2x, never x2). So are ":" and ";" (the field
+// takes them), every other character, an empty text, a missing operand
+// ("2x+", "*3", "2//3") and unbalanced brackets.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// y = k x + b.
+struct LinearForm {
+  double k, b;
+};
+
+class Expression {
+ public:
+  // The reading of text, or nothing when it is malformed. Texts of up to
+  // longest_text characters always fit the node pool; a longer one may not,
+  // and then reads as malformed too. Brackets and exponents nest at most
+  // deepest levels.
+  static std::optional<Expression> read(std::string_view text);
+
+  static constexpr std::size_t longest_text = 40;
+  static constexpr int deepest = 32;
+
+  // The value at x; NaN or an infinity where the expression has no value
+  // there (division by zero, 0^0, a power without a real value, overflow).
+  double at(double x) const;
+  bool has_x() const;
+  // k and b when the expression is written linear in x: sums, differences
+  // and multiples of x and constants, divided only by constants, raised
+  // only to the power 1. x^2, xx, 1/x, 2^x and x/x are not; nor is any
+  // expression with a constant part that has no finite value (x+1/0).
+  std::optional<LinearForm> linear() const;
+
+ private:
+  enum class Op : std::uint8_t { number, x, negate, add, subtract, multiply, divide, power };
+  struct Node {
+    Op op;
+    std::uint8_t left, right;  // earlier nodes: children come before their parent
+    double value;              // of a number
+  };
+  static constexpr std::size_t capacity = 2 * longest_text;
+
+  friend class ExpressionReader;
+  std::array<Node, capacity> nodes_{};
+  std::size_t count_ = 0;  // the last node is the root
+};
