@@ -13,15 +13,24 @@ constexpr int inset_left = 50, inset_top = 20, inset_right = 260, inset_bottom =
 constexpr int frame_colour = 15;
 constexpr int rule_y = 288;  // the rule above the bottom panel
 constexpr int arrow_size = 3;
-constexpr int label_offset = 8;  // labels sit this far right of or below an axis
-constexpr int label_width = 10;  // "x" stands this far left of the arrow head
+constexpr int label_offset = 8;      // labels sit this far right of or below an axis
+constexpr int label_width = 10;      // "x" stands this far left of the arrow head
 constexpr int x_unit_label_dx = 40;  // the "1" of x = 1, right of the origin
 
+constexpr int half_glyph = 4;
+
 // "1" where the unit lies on the axis: below x = 1 on the logarithmic frame,
-// left of y = 1 on the exponential one.
-void draw_unit_label(int frame_type, Origin origin) {
+// left of y = 1 on the exponential one, and centred on both units of the
+// equal-scale frames, which thus show that the units are alike.
+void draw_unit_label(int frame_type, ViewSize size, Origin origin) {
   if (frame_type == logarithmic_plot) outtextxy(origin.x + x_unit_label_dx, origin.y + label_offset, "1");
   if (frame_type == exponential_plot) outtextxy(origin.x - label_width, origin.y * 3 / 4, "1");
+  if (equal_scale_plot(frame_type)) {
+    const FrameMap frame = plot_frame(frame_type, size);
+    const int unit = static_cast<int>(size.height / frame.y_units);
+    outtextxy(origin.x + unit - half_glyph, origin.y + label_offset, "1");
+    outtextxy(origin.x - label_width, origin.y - unit - half_glyph, "1");
+  }
 }
 
 }  // namespace
@@ -58,7 +67,7 @@ void draw_axes(int frame_type) {
   set_graph_viewport(screen_layout.exercise_panels);
   const ViewSize size = current_view_size();
   const Origin origin = plot_origin(frame_type, size);
-  draw_unit_label(frame_type, origin);
+  draw_unit_label(frame_type, size, origin);
   draw_axis_pair(size, origin);
   outtextxy(origin.x - label_offset, origin.y + label_offset, "0");
   full_screen_viewport();

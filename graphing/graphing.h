@@ -16,11 +16,11 @@ using curve_fn = double (*)(double x, double p1, double p2, double p3);
 // The curves the program teaches. Arguments are rounded to single precision
 // first where noted and the arithmetic is done in double; pow and log give
 // NaN or infinities where undefined.
-double linear_fn(double x, double p1, double p2, double p3);     // p1*x + p2 (x, p1, p2 single)
-double quadratic_fn(double x, double p1, double p2, double p3);  // ((p1*x)*x + p2*x) + p3 (all single)
-double power_fn(double x, double p1, double p2, double p3);      // x^p1 (x, p1 single)
+double linear_fn(double x, double p1, double p2, double p3);       // p1*x + p2 (x, p1, p2 single)
+double quadratic_fn(double x, double p1, double p2, double p3);    // ((p1*x)*x + p2*x) + p3 (all single)
+double power_fn(double x, double p1, double p2, double p3);        // x^p1 (x, p1 single)
 double exponential_fn(double x, double p1, double p2, double p3);  // p1^x (x, p1 single)
-double logarithm_fn(double x, double p1, double p2, double p3);  // ln x / ln p1 (not rounded)
+double logarithm_fn(double x, double p1, double p2, double p3);    // ln x / ln p1 (not rounded)
 
 // The coefficients (p1, p2, p3) of one curve.
 struct Coefficients {
@@ -42,14 +42,20 @@ inline float to_single(double v) {
 
 // ---- plot types ---------------------------------------------------------------------
 
-// The frame a curve is plotted in: x range, y span and origin. Types 5 and 6
-// have rows of their own but no caller plots them.
+// The frame a curve is plotted in: x range, y span and origin. Type 6 has a
+// row of its own but no caller plots it. The mirror and logarithm-lesson
+// frames have as many pixels per unit across as up, so that y = x stands at
+// 45 degrees and a shift looks as long across as up; their curves are sampled
+// across the whole viewport.
 inline constexpr int linear_plot = 0;
 inline constexpr int quadratic_plot = 1;
 inline constexpr int power_plot = 2;
 inline constexpr int exponential_plot = 3;
 inline constexpr int logarithmic_plot = 4;
-inline constexpr int plot_type_count = 7;
+inline constexpr int parabola_lesson_plot = 5;   // x -6..6, y -5..5: about 14 pixels a unit both ways
+inline constexpr int mirror_plot = 7;            // origin in the middle, 12 y units: x -7..7, y -6..6
+inline constexpr int logarithm_lesson_plot = 8;  // y axis at a fifth, 7 y units: x -1.6..6.6, y -3.5..3.5
+inline constexpr int plot_type_count = 9;
 
 // ---- the exercise coordinate frame ------------------------------------------------
 
@@ -75,8 +81,11 @@ void draw_axes(int frame_type);
 // viewport, in the current colour and line style, sampling x from the type's
 // x min in steps of 0.03 (single precision) while x < x max. The linear type
 // also writes a "|" and a "-" tick mark per unit along the axes. Samples where
-// f has no value (NaN) are left out and lift the pen; infinite and huge values
-// lie far outside and are clipped. The current position ends on the last point
+// f has no value (NaN) are left out and lift the pen, which also lifts across
+// a pole or a jump that leaves the viewport; where the curve reaches the edge
+// of its domain between two samples, its last point there is drawn (a
+// logarithm runs on down beside its asymptote). Infinite and huge values lie
+// far outside and are clipped. The current position ends on the last point
 // drawn. An unknown plot type draws nothing.
 void plot_curve(curve_fn f, int plot_type, double p1, double p2, double p3, double shift_x, double shift_y);
 // The same curve with x and y exchanged, the graph of the inverse function in
@@ -85,10 +94,18 @@ void plot_curve(curve_fn f, int plot_type, double p1, double p2, double p3, doub
 // type samples x only up to 4.
 void plot_inverse(curve_fn f, int plot_type, double p1, double p2, double p3, double shift_x, double shift_y);
 
+// The pixel of the point (x, y) of the plot type's frame in the current
+// viewport, where plot_curve puts a sample there; a known plot type only.
+struct PlotPixel {
+  int x, y;
+};
+PlotPixel plot_pixel(int plot_type, double x, double y);
+
 // ---- thumbnails --------------------------------------------------------------------------
 
 // A small picture for the menus: axes filling the current viewport (with
 // arrow heads, "x" and "y", no "0") and the curve with coefficients rounded
 // to single precision, scaled for small boxes and sampled in steps of 0.015,
-// all in the colour, which stays set. An unknown plot type draws nothing.
+// all in the colour, which stays set. Only the first seven plot types have
+// thumbnails; any other draws nothing.
 void draw_thumbnail(curve_fn f, int plot_type, double p1, double p2, double p3, int colour);

@@ -1,7 +1,9 @@
 // The curve plotters: the plot types' scales, the sampling loop shared with
 // the thumbnails, and the tick marks of the linear frame.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "graphing.h"
 #include "platform.h"
@@ -10,25 +12,35 @@
 namespace {
 
 struct PlotType {
-  PlotScale curve;      // plot_curve
+  PlotScale curve;      // plot_curve; x range unused in the equal-scale frames
   float inverse_x_max;  // plot_inverse samples up to this
+  // As many pixels per unit across as up (the y span sets both), and curves
+  // sampled across the whole viewport wherever they are shifted to.
+  bool equal_scale = false;
+  int origin_divisor = 2;  // the y axis stands at width / divisor
 };
 
 constexpr std::array<PlotType, plot_type_count> plot_types{{
-    {{10.0f, -5.0f, 5.0f}, 5.0f},     // linear
-    {{25.0f, -6.0f, 6.0f}, 6.0f},     // quadratic
-    {{20.0f, -7.0f, 7.0f}, 7.0f},     // power
-    {{10.0f, -2.0f, 2.0f}, 2.0f},     // exponential
-    {{5.0f, 0.125f, 4.6f}, 4.0f},     // logarithmic
-    {{10.0f, -6.0f, 6.0f}, 6.0f},
+    {{10.0f, -5.0f, 5.0f}, 5.0f},            // linear
+    {{25.0f, -6.0f, 6.0f}, 6.0f},            // quadratic
+    {{20.0f, -7.0f, 7.0f}, 7.0f},            // power
+    {{10.0f, -2.0f, 2.0f}, 2.0f},            // exponential
+    {{5.0f, 0.125f, 4.6f}, 4.0f, false, 5},  // logarithmic
+    {{10.0f, -6.0f, 6.0f}, 6.0f},            // parabola lessons
     {{25.0f, -6.0f, 6.0f}, 6.0f},
+    {{12.0f, 0, 0}, 0, true},    // mirror: 12 px a unit on 640x480
+    {{7.0f, 0, 0}, 0, true, 5},  // logarithm lesson: 20.6 px a unit
 }};
 
 constexpr double plot_step = 0.03;
 constexpr int tick_count = 10;
-constexpr int logarithmic_origin_divisor = 5;
+// Halving a sample step this often reaches the last double before a domain's
+// edge or a jump.
+constexpr int bisection_limit = 64;
 
 bool known_plot_type(int plot_type) { return plot_type >= 0 && plot_type < plot_type_count; }
+
+const PlotType& type_of(int plot_type) { return plot_types[static_cast<std::size_t>(plot_type)]; }
 
 // "|" along the x axis and "-" along the y axis, one per unit of the linear
 // frame, the first at the viewport's edge.
@@ -39,6 +51,157 @@ void draw_ticks(ViewSize size, Origin origin) {
   }
 }
 
+double pixel_across(const FrameMap& frame, ViewSize size, double x) {
+  return size.width * x / frame.x_units + frame.origin.x;
+}
+double pixel_up(const FrameMap& frame, ViewSize size, double y) {
+  return frame.origin.y - size.height * y / frame.y_units;
+}
+
+// The units of the frame between two pixel coordinates of the viewport,
+// across or up, as sampled x; a step's worth beyond both so that the polyline
+// runs to the viewport's edges.
+SampleRange across_whole_view(double low_px, double high_px, double pixels, double units, int origin_px, double shift) {
+  const double from = (low_px - origin_px) * units / pixels - shift - plot_step;
+  const double to = (high_px - origin_px) * units / pixels - shift + plot_step;
+  return {to_single(from), to_single(to), plot_step};
+}
+
+// The sampling loop of one curve: values, pixels and the places where the
+// polyline must not be drawn straight from one sample to the next.
+class Tracer {
+ public:
+  Tracer(curve_fn f, const FrameMap& frame, ViewSize size, Orientation orientation, double p1, double p2, double p3,
+         double shift_x, double shift_y)
+      : f_(f),
+        frame_(frame),
+        size_(size),
+        orientation_(orientation),
+        p1_(p1),
+        p2_(p2),
+        p3_(p3),
+        shift_x_(shift_x),
+        shift_y_(shift_y) {}
+
+  void run(const SampleRange& range) {
+    for (float x = range.from; x < range.to; x = to_single(x + range.step)) step_to(x);
+  }
+
+ private:
+  struct Sample {
+    double x, value;
+  };
+
+  double value(double x) const { return to_single(f_(x, p1_, p2_, p3_) + shift_y_); }
+
+  // The pixel coordinate along which the value is laid off, and the range of
+  // it that lies in the viewport.
+  double value_pixel(double v) const {
+    return orientation_ == Orientation::inverse ? pixel_across(frame_, size_, v) : pixel_up(frame_, size_, v);
+  }
+  std::pair<double, double> value_view() const {
+    const Origin o = frame_.origin;
+    switch (orientation_) {
+      case Orientation::graph:
+        return {0, size_.height};
+      case Orientation::inverse:
+        return {0, size_.width};
+      case Orientation::mirrored:
+        return {o.x + o.y - size_.width, o.x + o.y};
+    }
+    return {0, 0};
+  }
+  // One pixel along the value's axis, in units.
+  double value_pixel_units() const {
+    return orientation_ == Orientation::inverse ? frame_.x_units / size_.width : frame_.y_units / size_.height;
+  }
+
+  void draw(const Sample& s, bool move) const {
+    const double across = orientation_ == Orientation::inverse ? s.value : s.x + shift_x_;
+    const double up = orientation_ == Orientation::inverse ? s.x + shift_x_ : s.value;
+    int px = pixel_coord(pixel_across(frame_, size_, across));
+    int py = pixel_coord(pixel_up(frame_, size_, up));
+    if (orientation_ == Orientation::mirrored) {
+      // Turned about the line through the origin at 45 degrees.
+      const Origin o = frame_.origin;
+      const int turned_x = o.x + o.y - py;
+      py = o.y + o.x - px;
+      px = turned_x;
+    }
+    if (move) moveto(px, py);
+    lineto(px, py);
+  }
+
+  // The last point with a value on the way from `defined` to `undefined`.
+  Sample domain_edge(double defined, double undefined) const {
+    double fd = value(defined);
+    for (int i = 0; i < bisection_limit; ++i) {
+      const double mid = defined + (undefined - defined) / 2;
+      if (mid == defined || mid == undefined) break;
+      const double fm = value(mid);
+      if (std::isnan(fm)) {
+        undefined = mid;
+      } else {
+        defined = mid;
+        fd = fm;
+      }
+    }
+    return {defined, fd};
+  }
+
+  // True when the curve between the two samples is not the straight segment
+  // between them and the segment would show in the viewport: its value runs
+  // beyond both ends (a pole) or keeps a jump however finely it is sampled.
+  bool broken_between(Sample a, Sample b) const {
+    const double pa = value_pixel(a.value), pb = value_pixel(b.value);
+    const auto [low, high] = value_view();
+    const bool a_inside = pa >= low && pa <= high, b_inside = pb >= low && pb <= high;
+    if (a_inside && b_inside) return false;
+    if ((pa < low && pb < low) || (pa > high && pb > high)) return false;  // wholly beyond one edge
+    const double tolerance = value_pixel_units();
+    for (int i = 0; i < bisection_limit; ++i) {
+      if (std::fabs(b.value - a.value) <= tolerance) return false;
+      const double mid = a.x + (b.x - a.x) / 2;
+      if (mid == a.x || mid == b.x) return true;
+      const Sample m{mid, value(mid)};
+      if (std::isnan(m.value)) return true;
+      if (m.value < std::min(a.value, b.value) - tolerance || m.value > std::max(a.value, b.value) + tolerance)
+        return true;
+      if (std::fabs(m.value - a.value) >= std::fabs(b.value - m.value)) {
+        b = m;
+      } else {
+        a = m;
+      }
+    }
+    return true;
+  }
+
+  void step_to(float x) {
+    const Sample s{x, value(x)};
+    if (std::isnan(s.value)) {
+      if (previous_ && !pen_up_) draw(domain_edge(previous_->x, s.x), false);
+      pen_up_ = true;
+    } else if (previous_ && std::isnan(previous_->value)) {
+      draw(domain_edge(s.x, previous_->x), true);
+      draw(s, false);
+      pen_up_ = false;
+    } else {
+      if (!pen_up_ && broken_between(*previous_, s)) pen_up_ = true;
+      draw(s, pen_up_);
+      pen_up_ = false;
+    }
+    previous_ = s;
+  }
+
+  curve_fn f_;
+  FrameMap frame_;
+  ViewSize size_;
+  Orientation orientation_;
+  double p1_, p2_, p3_, shift_x_, shift_y_;
+  std::optional<Sample> previous_;
+  bool pen_up_ = true;
+};
+
 }  // namespace
 
 ViewSize current_view_size() {
@@ -48,46 +211,60 @@ ViewSize current_view_size() {
 }
 
 Origin plot_origin(int plot_type, ViewSize size) {
-  const int divisor = plot_type == logarithmic_plot ? logarithmic_origin_divisor : 2;
+  const int divisor = known_plot_type(plot_type) ? type_of(plot_type).origin_divisor : 2;
   return {size.width / divisor, size.height / 2};
 }
 
-void trace_curve(curve_fn f, const PlotScale& scale, Origin origin, ViewSize size, Orientation orientation, double p1,
-                 double p2, double p3, double shift_x, double shift_y, double step) {
-  const double x_units = static_cast<double>(scale.x_max - scale.x_min);
-  const double y_units = scale.y_span;
-  bool pen_up = true;
-  for (float x = scale.x_min; x < scale.x_max; x = to_single(x + step)) {
-    const float y = to_single(f(x, p1, p2, p3) + shift_y);
-    if (std::isnan(y)) {
-      pen_up = true;
-      continue;
-    }
-    const double across = orientation == Orientation::graph ? x + shift_x : y;
-    const double up = orientation == Orientation::graph ? y : x + shift_x;
-    const int px = pixel_coord(size.width * across / x_units + origin.x);
-    const int py = pixel_coord(origin.y - size.height * up / y_units);
-    if (pen_up) moveto(px, py);
-    pen_up = false;
-    lineto(px, py);
-  }
+bool equal_scale_plot(int plot_type) { return known_plot_type(plot_type) && type_of(plot_type).equal_scale; }
+
+FrameMap plot_frame(int plot_type, ViewSize size) {
+  const PlotType& type = type_of(plot_type);
+  const double y_units = type.curve.y_span;
+  // Equal scale: the width covers as many units as H / y_span pixels each.
+  const double x_units =
+      type.equal_scale ? y_units * size.width / size.height : static_cast<double>(type.curve.x_max - type.curve.x_min);
+  return {x_units, y_units, plot_origin(plot_type, size)};
+}
+
+void trace_curve(curve_fn f, const FrameMap& frame, ViewSize size, const SampleRange& range, Orientation orientation,
+                 double p1, double p2, double p3, double shift_x, double shift_y) {
+  Tracer(f, frame, size, orientation, p1, p2, p3, shift_x, shift_y).run(range);
+}
+
+PlotPixel plot_pixel(int plot_type, double x, double y) {
+  if (!known_plot_type(plot_type)) return {0, 0};
+  const ViewSize size = current_view_size();
+  const FrameMap frame = plot_frame(plot_type, size);
+  return {pixel_coord(pixel_across(frame, size, x)), pixel_coord(pixel_up(frame, size, y))};
 }
 
 void plot_curve(curve_fn f, int plot_type, double p1, double p2, double p3, double shift_x, double shift_y) {
   if (!known_plot_type(plot_type)) return;
+  const PlotType& type = type_of(plot_type);
   const ViewSize size = current_view_size();
-  const Origin origin = plot_origin(plot_type, size);
-  if (plot_type == linear_plot) draw_ticks(size, origin);
-  trace_curve(f, plot_types[static_cast<std::size_t>(plot_type)].curve, origin, size, Orientation::graph, p1, p2, p3,
-              shift_x, shift_y, plot_step);
+  const FrameMap frame = plot_frame(plot_type, size);
+  if (plot_type == linear_plot) draw_ticks(size, frame.origin);
+  const SampleRange range = type.equal_scale
+                                ? across_whole_view(0, size.width, size.width, frame.x_units, frame.origin.x, shift_x)
+                                : SampleRange{type.curve.x_min, type.curve.x_max, plot_step};
+  trace_curve(f, frame, size, range, Orientation::graph, p1, p2, p3, shift_x, shift_y);
 }
 
 void plot_inverse(curve_fn f, int plot_type, double p1, double p2, double p3, double shift_x, double shift_y) {
   if (!known_plot_type(plot_type)) return;
-  const PlotType& type = plot_types[static_cast<std::size_t>(plot_type)];
-  PlotScale scale = type.curve;
-  scale.x_max = type.inverse_x_max;
+  const PlotType& type = type_of(plot_type);
   const ViewSize size = current_view_size();
-  trace_curve(f, scale, plot_origin(plot_type, size), size, Orientation::inverse, p1, p2, p3, shift_x, shift_y,
-              plot_step);
+  FrameMap frame = plot_frame(plot_type, size);
+  if (type.equal_scale) {
+    // The curve's own polyline turned about y = x, pixel for pixel: sampled
+    // where its pixels land in the viewport once turned.
+    const Origin o = frame.origin;
+    const SampleRange range =
+        across_whole_view(o.x + o.y - size.height, o.x + o.y, size.width, frame.x_units, o.x, shift_x);
+    trace_curve(f, frame, size, range, Orientation::mirrored, p1, p2, p3, shift_x, shift_y);
+    return;
+  }
+  frame.x_units = static_cast<double>(type.inverse_x_max - type.curve.x_min);
+  trace_curve(f, frame, size, {type.curve.x_min, type.inverse_x_max, plot_step}, Orientation::inverse, p1, p2, p3,
+              shift_x, shift_y);
 }

@@ -19,22 +19,47 @@ struct ViewSize {
 ViewSize current_view_size();
 
 // Pixel position of the point (0, 0) in a viewport of the size: the middle,
-// except for the logarithmic type, whose y axis stands at a fifth of the
+// except for the logarithmic frames, whose y axis stands at a fifth of the
 // width.
 struct Origin {
   int x, y;
 };
 Origin plot_origin(int plot_type, ViewSize size);
 
+// Where a frame puts its points: the units the viewport's width and height
+// cover, and the origin. A point (x, y) lies at (W * x / x_units + origin.x,
+// origin.y - H * y / y_units).
+struct FrameMap {
+  double x_units, y_units;
+  Origin origin;
+};
+// The frame of a plot type in a viewport of the size: x_units from the type's
+// sampled range, or as many pixels a unit across as up in the equal-scale
+// frames.
+FrameMap plot_frame(int plot_type, ViewSize size);
+// True for the frames with as many pixels per unit across as up.
+bool equal_scale_plot(int plot_type);
+
 // The two axes through the origin across the whole viewport, with arrow heads
 // and the labels "x" and "y", in the current colour.
 void draw_axis_pair(ViewSize size, Origin origin);
 
-// Which way a curve is laid into the frame.
-enum class Orientation { graph, inverse };
+// Which way a curve is laid into the frame: as its graph; with x and y
+// exchanged, each on its own axis's scale; or as its graph's pixels turned
+// about the line through the origin at 45 degrees (the equal-scale frames).
+enum class Orientation { graph, inverse, mirrored };
 
-// Samples x from scale.x_min, kept in single precision, while x < x_max, adding
-// step each time, and draws the polyline through the points of
-// f(x, p1, p2, p3) + shift_y; see plot_curve and plot_inverse.
-void trace_curve(curve_fn f, const PlotScale& scale, Origin origin, ViewSize size, Orientation orientation, double p1,
-                 double p2, double p3, double shift_x, double shift_y, double step);
+// The x values sampled: from `from`, kept in single precision, while x < to,
+// adding step each time.
+struct SampleRange {
+  float from, to;
+  double step;
+};
+
+// Draws the polyline through the points of f(x, p1, p2, p3) + shift_y for the
+// sampled x; see plot_curve and plot_inverse. The pen is lifted where f has no
+// value, across a pole and across a jump out of the viewport; where the curve
+// ends at the edge of its domain the last defined point next to it is drawn
+// too (a logarithm runs down beside its asymptote).
+void trace_curve(curve_fn f, const FrameMap& frame, ViewSize size, const SampleRange& range, Orientation orientation,
+                 double p1, double p2, double p3, double shift_x, double shift_y);

@@ -61,9 +61,10 @@ constexpr int reveal_row = 22, reveal_x = 140, reveal_y = 360;
 // and its inverse, linear_fn for the mirror line.
 constexpr std::size_t logarithm_curve = 4, line_curve = 0;
 constexpr int mirror_colour = hint_colour;  // red
-// The curves are drawn a tenth of the shift up or down, so that the graph
-// stays inside the logarithmic frame's five units of height.
-constexpr double graph_shift_scale = 0.1;
+// The mirror frame has as many pixels a unit across as up, so that y = x
+// stands at 45 degrees and the inverse is the function turned about it. Its
+// x -7..7 and y -6..6 hold (1, m) and (m, 1) for every shift -5..4.
+constexpr int graph_frame = mirror_plot;
 
 void draw_question(const Problem& problem) {
   draw_labels(page_labels);
@@ -72,16 +73,15 @@ void draw_question(const Problem& problem) {
   draw_text({answer_prefix_x, answer_prefix_y}, "y=");
 }
 
-// y = log_b x + m/10, its inverse and the mirror line y = x.
+// y = log_b x + m, its inverse b^(x-m) and the mirror line y = x.
 void draw_graph(const Problem& problem) {
   const ExercisePanels& panels = screen_layout.exercise_panels;
-  const double shift_y = problem.shift * graph_shift_scale;
   set_graph_viewport(panels);
   setcolor(value_colour);
-  plot_curve(function_table[logarithm_curve], logarithmic_plot, problem.base, 0, 0, 0, shift_y);
-  plot_inverse(function_table[logarithm_curve], logarithmic_plot, problem.base, 0, 0, 0, shift_y);
+  plot_curve(function_table[logarithm_curve], graph_frame, problem.base, 0, 0, 0, problem.shift);
+  plot_inverse(function_table[logarithm_curve], graph_frame, problem.base, 0, 0, 0, problem.shift);
   setcolor(mirror_colour);
-  plot_curve(function_table[line_curve], logarithmic_plot, 1, 0, 0, 0, 0);
+  plot_curve(function_table[line_curve], graph_frame, 1, 0, 0, 0, 0);
   setcolor(value_colour);
   full_screen_viewport();
 }
@@ -112,5 +112,5 @@ class InverseBody final : public Exercise {
 
 void inverse_unit() {
   InverseBody body;
-  run_exercise({logarithmic_plot, heading, problem_row, count_row}, body);
+  run_exercise({graph_frame, heading, problem_row, count_row}, body);
 }

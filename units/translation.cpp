@@ -38,22 +38,14 @@ constexpr Label continue_prompt{24, 25, "任意键继续！"_gb};
 
 // ---- the marker: two lines and a label "2" beside the moved curve ----------------
 
-enum class MarkerShape { right, left, up, down, long_right, left_up };
-
-// Offsets from the graph viewport's centre: the first line a-b, the second
-// line c-d; the label is written at d.
-struct MarkerLines {
-  Point a, b, c, d;
-};
-
-constexpr std::array<MarkerLines, 6> marker_lines{{
-    {{0, 8}, {30, 8}, {30, 0}, {30, 8}},             // right
-    {{0, 8}, {-30, 8}, {-30, 0}, {-30, 8}},          // left
-    {{8, 0}, {8, -30}, {0, -30}, {8, -30}},          // up
-    {{8, 0}, {8, 30}, {0, 30}, {8, 30}},             // down
-    {{-54, 8}, {30, 8}, {30, 0}, {30, 8}},           // long right
-    {{-42, 0}, {-42, -30}, {-50, -30}, {-42, -30}},  // left and up
-}};
+// Drawn from the frame's origin along the axis of the shift, as long as the
+// shift in the frame's units: a line this far below the x axis (or right of
+// the y axis) and a short one back to the axis at its end. The label of a
+// sideways marker stands under its line inside the end, clear of a curve
+// that runs down beside an asymptote there; an upward one's at its end.
+constexpr int marker_offset = 8;
+constexpr int label_gap = 2, label_width = 8;
+constexpr const char* marker_label = "2";
 
 // ---- the lessons' tables ---------------------------------------------------------
 
@@ -64,14 +56,14 @@ struct Curve {
   double p1, p2, p3;
 };
 
-// One animated step of an example page: its two lines of text, the curve's
-// slide (start, one frame a second, final) and the marker drawn at its end.
+// One animated step of an example page: its two lines of text and the
+// curve's slide (start, one frame a second, final); the marker at its end
+// shows the slide, final - start.
 struct Stage {
   std::array<TextLine, 2> lines;
   Shift start;
   std::span<const Shift> frames;
   Shift final_shift;
-  MarkerShape marker;
 };
 
 struct ExamplePage {
@@ -82,10 +74,10 @@ struct ExamplePage {
   bool esc_leaves;  // Esc at the end prompt leaves the lesson; other keys go on
 };
 
+// The curve's plot type is also the frame drawn under it.
 struct Lesson {
   int subtitle_col;
   std::span<const TextLine> rules;
-  int axes_type;
   Curve curve;
   std::span<const ExamplePage> examples;
 };
@@ -94,8 +86,9 @@ constexpr Label esc_prompt{24, 28, "ＥＳＣ返回，其它键继续！"_gb};
 constexpr Label parabola_return_prompt{24, 28, "任何键返回！"_gb};
 constexpr Label logarithm_return_prompt{24, 25, "任意键返回！"_gb};
 
-constexpr Curve parabola{1, 1, 1, 0, 0};  // y = x^2
-constexpr int parabola_axes = 6;
+// y = x^2 in a frame of about 14 pixels a unit across and up: a shift of 2
+// is 28 pixels either way.
+constexpr Curve parabola{1, parabola_lesson_plot, 1, 0, 0};
 constexpr TextLine parabola_source{10, 28, "是把ｙ＝ｘ　的图像"_gb, Point{528, 154}};
 
 // y = f(x+M): the graph of y = f(x) moved M units to the left when M > 0, to
@@ -103,64 +96,60 @@ constexpr TextLine parabola_source{10, 28, "是把ｙ＝ｘ　的图像"_gb, Poi
 constexpr TextLine horizontal_rules[] = {
     {9, 5, "函数ｙ＝ｆ（ｘ＋Ｍ）是把ｙ＝ｆ（ｘ）的图像平移Ｍ个单位．"_gb},
     {12, 5, "当Ｍ＞０时，图像向左平移Ｍ个单位．"_gb},
-    {15, 5, "当Ｍ＜０时，图像向右平移Ｍ个单位．"_gb},
+    {15, 5, "当Ｍ＜０时，图像向右平移｜Ｍ｜个单位．"_gb},
 };
 constexpr Shift right_frames[] = {{0.5f, 0}, {1.0f, 0}, {1.5f, 0}, {2.0f, 0}};
 constexpr Shift left_frames[] = {{-0.5f, 0}, {-1.0f, 0}, {-1.5f, 0}, {-2.0f, 0}};
 constexpr Stage right_stage[] = {
-    {{parabola_source, {12, 28, "向右平移２个单位．"_gb}}, {0, 0}, right_frames, {2.0f, 0}, MarkerShape::right}};
+    {{parabola_source, {12, 28, "向右平移２个单位．"_gb}}, {0, 0}, right_frames, {2.0f, 0}}};
 constexpr Stage left_stage[] = {
-    {{parabola_source, {12, 28, "向左平移２个单位．"_gb}}, {0, 0}, left_frames, {-2.0f, 0}, MarkerShape::left}};
+    {{parabola_source, {12, 28, "向左平移２个单位．"_gb}}, {0, 0}, left_frames, {-2.0f, 0}}};
 constexpr ExamplePage horizontal_examples[] = {
     {"1", {7, 28, "ｙ＝（ｘ－２）　的图像："_gb, Point{560, 106}}, right_stage, esc_prompt, true},
     {"2", {7, 28, "ｙ＝（ｘ＋２）　的图像："_gb, Point{560, 106}}, left_stage, parabola_return_prompt, false},
 };
-constexpr Lesson horizontal_lesson{13, horizontal_rules, parabola_axes, parabola, horizontal_examples};
+constexpr Lesson horizontal_lesson{13, horizontal_rules, parabola, horizontal_examples};
 
 // y = f(x)+M
 constexpr TextLine vertical_rules[] = {
     {9, 5, "函数ｙ＝ｆ（ｘ）＋Ｍ是把ｙ＝ｆ（ｘ）的图像平移Ｍ个单位．"_gb},
     {12, 5, "当Ｍ＞０时，图像向上平移Ｍ个单位．"_gb},
-    {15, 5, "当Ｍ＜０时，图像向下平移Ｍ个单位．"_gb},
+    {15, 5, "当Ｍ＜０时，图像向下平移｜Ｍ｜个单位．"_gb},
 };
-constexpr Shift up_frames[] = {{0, 0.6f}, {0, 1.6f}, {0, 2.6f}, {0, 3.6f}, {0, 4.6f}};
-constexpr Shift down_frames[] = {{0, -0.6f}, {0, -1.6f}, {0, -2.6f}, {0, -3.6f}, {0, -4.6f}};
-// 5.4 units of plot type 1 are about 31 pixels: the height of the marker.
-constexpr Stage up_stage[] = {
-    {{parabola_source, {12, 28, "向上平移２个单位．"_gb}}, {0, 0}, up_frames, {0, 5.4f}, MarkerShape::up}};
+constexpr Shift up_frames[] = {{0, 0.2f}, {0, 0.6f}, {0, 1.0f}, {0, 1.4f}, {0, 1.8f}};
+constexpr Shift down_frames[] = {{0, -0.2f}, {0, -0.6f}, {0, -1.0f}, {0, -1.4f}, {0, -1.8f}};
+constexpr Stage up_stage[] = {{{parabola_source, {12, 28, "向上平移２个单位．"_gb}}, {0, 0}, up_frames, {0, 2.0f}}};
 constexpr Stage down_stage[] = {
-    {{parabola_source, {12, 28, "向下平移２个单位．"_gb}}, {0, 0}, down_frames, {0, -5.4f}, MarkerShape::down}};
+    {{parabola_source, {12, 28, "向下平移２个单位．"_gb}}, {0, 0}, down_frames, {0, -2.0f}}};
 constexpr ExamplePage vertical_examples[] = {
     {"1", {7, 28, "ｙ＝ｘ　＋２的图像："_gb, Point{496, 106}}, up_stage, esc_prompt, true},
     {"2", {7, 28, "ｙ＝ｘ　－２的图像："_gb, Point{496, 106}}, down_stage, parabola_return_prompt, false},
 };
-constexpr Lesson vertical_lesson{13, vertical_rules, parabola_axes, parabola, vertical_examples};
+constexpr Lesson vertical_lesson{13, vertical_rules, parabola, vertical_examples};
 
-// y = f(x+M)+N, on y = log2 x. The curve moves 1.04 across and 2.2 up in the
-// units of plot type 4; the markers labelled "2" keep their fixed pixel sizes.
+// y = f(x+M)+N, on y = log2 x, in a frame of 20.6 pixels a unit across and
+// up whose x runs from -1.6 to 6.6: the curve moves 2 right, then 2 up, and
+// each copy runs down beside its asymptote to the frame's bottom edge.
 constexpr const char* combined_subtitle = "３．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb;
 constexpr TextLine combined_rules[] = {
     {9, 5, "函数ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ是把ｙ＝ｆ（ｘ）的图像："_gb},
     {12, 5, "当Ｍ＞０时，图像先向左平移Ｍ个单位．"_gb},
-    {14, 5, "当Ｍ＜０时，图像先向右平移Ｍ个单位．"_gb},
+    {14, 5, "当Ｍ＜０时，图像先向右平移｜Ｍ｜个单位．"_gb},
     {17, 5, "当Ｎ＞０时，图像再向上平移Ｎ个单位．"_gb},
-    {19, 5, "当Ｎ＜０时，图像再向下平移Ｎ个单位．"_gb},
+    {19, 5, "当Ｎ＜０时，图像再向下平移｜Ｎ｜个单位．"_gb},
 };
-constexpr Curve logarithm_base_2{4, 4, 2, 0, 0};
-constexpr int logarithm_axes = 4;
-constexpr Shift sideways_frames[] = {{0.3f, 0}, {0.55f, 0}, {0.8f, 0}};
-constexpr Shift upward_frames[] = {{1.04f, 0.2f}, {1.04f, 0.7f}, {1.04f, 1.2f}, {1.04f, 1.7f}};
+constexpr Curve logarithm_base_2{4, logarithm_lesson_plot, 2, 0, 0};
+constexpr Shift sideways_frames[] = {{0.5f, 0}, {1.0f, 0}, {1.5f, 0}};
+constexpr Shift upward_frames[] = {{2.0f, 0.2f}, {2.0f, 0.7f}, {2.0f, 1.2f}, {2.0f, 1.7f}};
 constexpr Stage combined_stages[] = {
     {{TextLine{10, 22, "是把ｙ＝ｌｏｇ　ｘ的图像"_gb, Point{472, 172}}, {12, 22, "先向右平移２个单位．"_gb}},
      {0, 0},
      sideways_frames,
-     {1.04f, 0},
-     MarkerShape::long_right},
+     {2.0f, 0}},
     {{TextLine{14, 22, "再把ｙ＝ｌｏｇ　（ｘ－２）的图像"_gb, Point{472, 236}}, {16, 22, "向上平移２个单位．"_gb}},
-     {1.04f, 0},
+     {2.0f, 0},
      upward_frames,
-     {1.04f, 2.2f},
-     MarkerShape::left_up},
+     {2.0f, 2.0f}},
 };
 constexpr ExamplePage combined_examples[] = {
     {nullptr,
@@ -169,7 +158,7 @@ constexpr ExamplePage combined_examples[] = {
      logarithm_return_prompt,
      false},
 };
-constexpr Lesson combined_lesson{11, combined_rules, logarithm_axes, logarithm_base_2, combined_examples};
+constexpr Lesson combined_lesson{11, combined_rules, logarithm_base_2, combined_examples};
 
 // ---- drawing -------------------------------------------------------------------
 
@@ -213,15 +202,23 @@ void shift_animation(const Curve& curve, const Rect& graph, Shift start, std::sp
   plot_shifted(curve, final_shift);
 }
 
-// The marker of the shape around the graph viewport's centre, in white.
-void shift_marker(const Rect& graph, MarkerShape shape) {
-  const Point centre{(graph.right - graph.left) / 2, (graph.bottom - graph.top) / 2};
-  const MarkerLines& m = marker_lines[static_cast<std::size_t>(shape)];
+// The marker of the slide from `start` to `end`, in white, in the graph
+// viewport: along x for a sideways slide, along y for one up or down.
+void shift_marker(const Rect& graph, int frame, Shift start, Shift end) {
   set_viewport(graph);
   setcolor(value_colour);
-  line(centre.x + m.a.x, centre.y + m.a.y, centre.x + m.b.x, centre.y + m.b.y);
-  line(centre.x + m.c.x, centre.y + m.c.y, centre.x + m.d.x, centre.y + m.d.y);
-  outtextxy(centre.x + m.d.x, centre.y + m.d.y, "2");
+  const PlotPixel o = plot_pixel(frame, 0, 0);
+  const PlotPixel tip = plot_pixel(frame, end.x - start.x, end.y - start.y);
+  if (end.x != start.x) {
+    line(o.x, o.y + marker_offset, tip.x, o.y + marker_offset);
+    line(tip.x, o.y, tip.x, o.y + marker_offset);
+    const int label_x = tip.x > o.x ? tip.x - label_gap - label_width : tip.x + label_gap;
+    outtextxy(label_x, o.y + marker_offset + label_gap, marker_label);
+  } else {
+    line(o.x + marker_offset, o.y, o.x + marker_offset, tip.y);
+    line(o.x, tip.y, o.x + marker_offset, tip.y);
+    outtextxy(o.x + marker_offset, tip.y, marker_label);
+  }
 }
 
 struct Run {
@@ -246,7 +243,7 @@ void rule_page(const Run& run) {
 
 // One example page; false when the pupil leaves the lesson with Esc.
 bool example_page(const Run& run, const ExamplePage& page) {
-  compose_lesson_page(run, run.lesson.axes_type, example_page_subtitle_row);
+  compose_lesson_page(run, run.lesson.curve.plot_type, example_page_subtitle_row);
   if (page.number) {
     draw_hanzi(example_word_row, example_word_col, text_colour, "例"_gb);
     draw_text({example_number_x, example_number_y}, page.number);
@@ -256,7 +253,7 @@ bool example_page(const Run& run, const ExamplePage& page) {
     wait_at(continue_prompt, run.background);
     for (const TextLine& line : stage.lines) draw_line(line);
     shift_animation(run.lesson.curve, run.graph, stage.start, stage.frames, stage.final_shift, run.background);
-    shift_marker(run.graph, stage.marker);
+    shift_marker(run.graph, run.lesson.curve.plot_type, stage.start, stage.final_shift);
     full_screen_viewport();
   }
   const Label& end = page.end_prompt;

@@ -19,8 +19,9 @@ TEST_F(GraphTest, GraphViewportIsTheInsetGraphPanel) {
 
 struct FrameCase {
   int frame_type;
-  int ox, oy;              // the origin on the screen
-  int one_x, one_y;        // the "1" on the screen, if any
+  int ox, oy;                              // the origin on the screen
+  int one_x, one_y;                        // the "1" on the screen, if any
+  int other_one_x = -1, other_one_y = -1;  // a second "1", on the y axis
 };
 
 TEST_F(GraphTest, AxesThroughTheOriginOfTheFrameType) {
@@ -28,6 +29,10 @@ TEST_F(GraphTest, AxesThroughTheOriginOfTheFrameType) {
       {linear_plot, 134, 156, -1, -1},
       {exponential_plot, 134, 156, graph_left + 74, graph_top + 54},  // left of y = 1
       {logarithmic_plot, 83, 156, graph_left + 73, graph_top + 80},   // below x = 1
+      // The equal-scale frames: centred below x = 1 and left of y = 1.
+      {mirror_plot, 134, 156, graph_left + 84 + 12 - 4, graph_top + 80, graph_left + 74, graph_top + 72 - 12 - 4},
+      {logarithm_lesson_plot, 83, 156, graph_left + 33 + 20 - 4, graph_top + 80, graph_left + 23,
+       graph_top + 72 - 20 - 4},
   };
   for (const FrameCase& c : cases) {
     SCOPED_TRACE(c.frame_type);
@@ -50,6 +55,9 @@ TEST_F(GraphTest, AxesThroughTheOriginOfTheFrameType) {
     EXPECT_EQ(screen_pixel(c.ox + 3, graph_top + 3), white);
     if (c.one_x >= 0) {
       EXPECT_TRUE(text8_at(c.one_x, c.one_y, white, "1"));
+    }
+    if (c.other_one_x >= 0) {
+      EXPECT_TRUE(text8_at(c.other_one_x, c.other_one_y, white, "1"));
     }
     // Nothing else above the rule outside the graph viewport.
     EXPECT_TRUE(only_colour(0, 0, screen_width - 1, graph_top - 1, black));

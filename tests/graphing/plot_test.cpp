@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -62,7 +63,7 @@ TEST_F(PlotTest, LinearFrameRunsCornerToCorner) {
   inner = linear_fn;
   plot_curve(recording, linear_plot, 1, 0, 0, 0, 0);
   EXPECT_EQ(screen_pixel(graph_left + 0, graph_top + 144), 15);  // first point
-  EXPECT_EQ(getx(), 168);                                         // last point
+  EXPECT_EQ(getx(), 168);                                        // last point
   EXPECT_EQ(gety(), 0);
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.front().x, -5.0);
@@ -82,7 +83,8 @@ struct RangeCase {
 };
 
 TEST_F(PlotTest, SamplesTheRangeOfEachPlotter) {
-  inner = [](double x, double, double, double) { return std::log(x); };
+  // A curve inside every frame, so that nothing but the samples is asked.
+  inner = [](double, double, double, double) { return 0.0; };
   const RangeCase cases[] = {
       {"curve, linear", [] { plot_curve(recording, linear_plot, 0, 0, 0, 0, 0); }, -5, 5, 0.03},
       {"curve, logarithmic", [] { plot_curve(recording, logarithmic_plot, 2, 0, 0, 0, 0); }, 0.125, 4.6, 0.03},
@@ -131,13 +133,13 @@ TEST_F(PlotTest, ShiftsMoveTheSampleAndTheInverseSwapsItsAxes) {
   plot_curve(recording, quadratic_plot, 0, 0, 0, 0, 0);
   dot_value = 0;
   const DotCase cases[] = {
-      {"curve", plot_curve, 0, 0, 0, 0, 72},             // 169 * -6 / 12 + 84 = -0.5
-      {"curve, 1 right", plot_curve, 0, 1, 0, 13, 72},   // 169 * -5 / 12 + 84 = 13.6
-      {"curve, 1 up", plot_curve, 0, 0, 1, 0, 66},       // 72 - 144 / 25 = 66.2
-      {"curve at -3", plot_curve, 100, 0, 0, 41, 72},    // 169 * -3 / 12 + 84 = 41.75
+      {"curve", plot_curve, 0, 0, 0, 0, 72},            // 169 * -6 / 12 + 84 = -0.5
+      {"curve, 1 right", plot_curve, 0, 1, 0, 13, 72},  // 169 * -5 / 12 + 84 = 13.6
+      {"curve, 1 up", plot_curve, 0, 0, 1, 0, 66},      // 72 - 144 / 25 = 66.2
+      {"curve at -3", plot_curve, 100, 0, 0, 41, 72},   // 169 * -3 / 12 + 84 = 41.75
       {"curve at -3, 1 right", plot_curve, 100, 1, 0, 55, 72},
       {"curve at -3, 1 up", plot_curve, 100, 0, 1, 41, 66},
-      {"inverse", plot_inverse, 0, 0, 0, 84, 106},       // 72 + 144 * 6 / 25 = 106.6
+      {"inverse", plot_inverse, 0, 0, 0, 84, 106},  // 72 + 144 * 6 / 25 = 106.6
       {"inverse, shift_x", plot_inverse, 0, 1, 0, 84, 100},
       {"inverse, shift_y", plot_inverse, 0, 0, 1, 98, 106},  // 169 / 12 + 84 = 98.1
       {"inverse at -3", plot_inverse, 100, 0, 0, 84, 89},    // 72 + 144 * 3 / 25 = 89.3
@@ -196,6 +198,133 @@ TEST_F(PlotTest, UndefinedAndInfiniteValuesStayOutOfTheFrame) {
         EXPECT_TRUE(only_colour(graph_left + 84, graph_top, graph_left + 84, graph_top + 60, 0));
       }
     }
+  }
+}
+
+double step_up_at_one(double x, double, double, double) { return x < 1 ? 0 : 100; }
+
+struct BreakCase {
+  const char* name;
+  curve_fn f;
+  double p1;
+};
+
+// Across a pole or a jump out of the frame the pen is lifted. In the power
+// frame (origin (84, 72), 12.07 pixels a unit across, 7.2 up) nothing of 1/x
+// or 1/x^3 lies in the y axis's column or the one left of it, and nothing of
+// the step on its way up at x = 1 (column 96). The inverse, drawn with x laid
+// off upwards, has nothing on the x axis's row (nor, for the step, right of
+// its foot on row 64). Both branches are still drawn.
+TEST_F(PlotTest, PenLiftsAcrossPolesAndJumpsOutOfTheFrame) {
+  struct Case {
+    const char* name;
+    curve_fn f;
+    double p1;
+    int first_column, last_column, row, first_empty_in_row;
+  };
+  const Case cases[] = {{"x^-1", power_fn, -1, 83, 84, 72, 1},
+                        {"x^-3", power_fn, -3, 83, 84, 72, 1},
+                        {"step", step_up_at_one, 0, 95, 97, 64, 86}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_graphics_state();
+    set_graph_viewport(screen_layout.exercise_panels);
+    plot_curve(c.f, power_plot, c.p1, 0, 0, 0, 0);
+    EXPECT_TRUE(only_colour(graph_left + c.first_column, graph_top, graph_left + c.last_column, graph_top + 70, 0));
+    EXPECT_TRUE(only_colour(graph_left + c.first_column, graph_top + 74, graph_left + c.last_column, graph_bottom, 0));
+    EXPECT_GT(count_colour(graph_left, graph_top, graph_left + 80, graph_bottom, 15), 30);  // left branch
+    if (c.f != step_up_at_one) {
+      EXPECT_GT(count_colour(graph_left + 98, graph_top, graph_right, graph_bottom, 15), 0);  // right branch
+    }
+
+    reset_graphics_state();
+    set_graph_viewport(screen_layout.exercise_panels);
+    plot_inverse(c.f, power_plot, c.p1, 0, 0, 0, 0);
+    EXPECT_TRUE(
+        only_colour(graph_left + c.first_empty_in_row, graph_top + c.row, graph_right - 1, graph_top + c.row, 0));
+  }
+}
+
+// A logarithm sampled from where it has no value runs down beside its
+// asymptote to the frame's bottom edge instead of stopping at its first
+// sample: in the mirror frame (12 pixels a unit, origin (84, 72)) log2 x + 4
+// reaches the bottom row within a pixel of the y axis.
+TEST_F(PlotTest, CurveRunsToTheEdgeOfItsDomain) {
+  plot_curve(logarithm_fn, mirror_plot, 2, 0, 0, 0, 4);
+  EXPECT_GT(count_colour(graph_left + 84, graph_bottom - 1, graph_left + 85, graph_bottom, 15), 0);
+  EXPECT_TRUE(only_colour(graph_left, graph_top, graph_left + 83, graph_bottom, 0));  // nothing for x < 0
+}
+
+// The equal-scale frames: as many pixels a unit across as up, the curves
+// sampled across the whole viewport however they are shifted.
+TEST_F(PlotTest, EqualScaleFramesPutYEqualsXAtFortyFiveDegrees) {
+  struct Case {
+    int type, ox, oy;
+  };
+  for (const Case c : {Case{mirror_plot, 84, 72}, Case{logarithm_lesson_plot, 33, 72}}) {
+    SCOPED_TRACE(c.type);
+    reset_graphics_state();
+    set_graph_viewport(screen_layout.exercise_panels);
+    plot_curve(linear_fn, c.type, 1, 0, 0, 0, 0);
+    const auto lit = lit_in_graph();
+    ASSERT_GT(lit.size(), 100u);
+    for (auto [x, y] : lit) ASSERT_NEAR((x - c.ox) + (y - c.oy), 0, 1) << x << ", " << y;
+    // From edge to edge of the viewport.
+    EXPECT_TRUE(std::ranges::any_of(lit, [](auto p) { return p.first <= 1 || p.second >= 143; }));
+    EXPECT_TRUE(std::ranges::any_of(lit, [](auto p) { return p.second <= 1 || p.first >= 168; }));
+    // A shifted line is drawn across the whole viewport too.
+    reset_graphics_state();
+    set_graph_viewport(screen_layout.exercise_panels);
+    plot_curve(linear_fn, c.type, 0, 0, 0, 100, 0);  // y = 0 moved far right: the x axis
+    EXPECT_EQ(count_colour(graph_left, graph_top + c.oy, graph_right, graph_top + c.oy, 15), 170);
+  }
+  EXPECT_EQ(plot_pixel(mirror_plot, 1, 1).x, 96);
+  EXPECT_EQ(plot_pixel(mirror_plot, 1, 1).y, 60);
+  EXPECT_EQ(plot_pixel(logarithm_lesson_plot, 2, 2).x, 33 + 41);  // 144 / 7 = 20.6 pixels a unit
+  EXPECT_EQ(plot_pixel(logarithm_lesson_plot, 2, 2).y, 30);       // 72 - 41.1, truncated
+}
+
+// In an equal-scale frame the inverse is the curve mirrored in y = x: each of
+// its pixels lies within a pixel of a mirrored pixel of the curve, and the
+// other way round, where both lie in the viewport.
+TEST_F(PlotTest, InverseIsTheMirrorImageInAnEqualScaleFrame) {
+  struct Case {
+    const char* name;
+    curve_fn f;
+    double p1, shift_y;
+  };
+  const Case cases[] = {{"log_3 x - 2", logarithm_fn, 3, -2}, {"2^x", exponential_fn, 2, 0}, {"x^3", power_fn, 3, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_graphics_state();
+    set_graph_viewport(screen_layout.exercise_panels);
+    plot_curve(c.f, mirror_plot, c.p1, 0, 0, 0, c.shift_y);
+    const auto curve = lit_in_graph();
+    reset_graphics_state();
+    set_graph_viewport(screen_layout.exercise_panels);
+    plot_inverse(c.f, mirror_plot, c.p1, 0, 0, 0, c.shift_y);
+    const auto inverse = lit_in_graph();
+    // (x, y) mirrored about the line through (84, 72) at 45 degrees.
+    auto mirrored = [](std::pair<int, int> p) { return std::pair{84 + 72 - p.second, 72 + 84 - p.first}; };
+    auto near_one_of = [](std::pair<int, int> p, const std::vector<std::pair<int, int>>& set) {
+      return std::ranges::any_of(
+          set, [p](auto q) { return std::abs(p.first - q.first) <= 1 && std::abs(p.second - q.second) <= 1; });
+    };
+    auto in_both_views = [](std::pair<int, int> p) { return p.first >= 12 && p.first <= 156 && p.second <= 144; };
+    int compared = 0;
+    for (auto p : inverse) {
+      const auto m = mirrored(p);
+      if (!in_both_views(p) || !in_both_views(m)) continue;
+      ++compared;
+      EXPECT_TRUE(near_one_of(m, curve)) << p.first << ", " << p.second;
+    }
+    for (auto p : curve) {
+      const auto m = mirrored(p);
+      if (in_both_views(p) && in_both_views(m)) {
+        EXPECT_TRUE(near_one_of(m, inverse)) << p.first << ", " << p.second;
+      }
+    }
+    EXPECT_GT(compared, 60);
   }
 }
 

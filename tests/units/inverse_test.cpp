@@ -1,6 +1,8 @@
 // The inverse-function unit with a fixed clock: the problem is worked out
 // from the same srand/rand draws and the screen is checked.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "exercise_screen.h"
 #include "gb2312.h"
@@ -38,12 +40,11 @@ class InverseTest : public ExerciseTest {
   void start() { backend->set_clock(clock_for(2, 3)); }
 };
 
-// The graph viewport's pixel of a point in the logarithmic frame: the y axis
-// at a fifth of the width, 5 units up; across, the 4.475 units of the range
-// plot_curve samples (0.125 to 4.6) or the 3.875 of plot_inverse's (to 4).
-constexpr double curve_range = 4.475, inverse_range = 3.875;
-int pixel_x(double x, double range = curve_range) { return graph_area.left + static_cast<int>(169 * x / range + 33); }
-int pixel_y(double y) { return graph_area.top + static_cast<int>(72 - 144 * y / 5); }
+// The graph viewport's pixel of a point in the mirror frame: the origin in
+// the middle, 12 pixels a unit across and up.
+constexpr int origin_x = graph_area.left + 84, origin_y = graph_area.top + 72, unit = 12;
+int pixel_x(double x) { return static_cast<int>(origin_x + unit * x); }
+int pixel_y(double y) { return static_cast<int>(origin_y - unit * y); }
 
 }  // namespace
 
@@ -83,12 +84,12 @@ TEST_P(InverseProblem, ShowsTheFunctionAndRevealsItsInverse) {
   EXPECT_TRUE(text8_alone(count_x, count_y, "0"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Problems, InverseProblem,
-    ::testing::Values(ProblemCase{"MovedUp", 2, 3, false, "y=log x+3    x>0", "2", "2^(x-3)"},
-                      ProblemCase{"MovedDown", 3, -4, false, "y=log x-4    x>0", "3", "3^(x+4)"},
-                      ProblemCase{"DrawnZeroMovesUpTwo", 4, 2, true, "y=log x+2    x>0", "4", "4^(x-2)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Problems, InverseProblem,
+                         ::testing::Values(ProblemCase{"MovedUp", 2, 3, false, "y=log x+3    x>0", "2", "2^(x-3)"},
+                                           ProblemCase{"MovedDown", 3, -4, false, "y=log x-4    x>0", "3", "3^(x+4)"},
+                                           ProblemCase{"DrawnZeroMovesUpTwo", 4, 2, true, "y=log x+2    x>0", "4",
+                                                       "4^(x-2)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- judging the typed inverse -----------------------------------------------------------
 
@@ -166,26 +167,88 @@ TEST_F(InverseTest, AnotherKeyGoesOnAndEscReturns) {
   EXPECT_TRUE(text8_alone(count_x, count_y, "0"));
 }
 
-TEST_F(InverseTest, GraphShowsTheFunctionItsInverseAndTheMirrorLineAfterTheAnswer) {
+TEST_F(InverseTest, CurvesAreDrawnOnlyAfterTheAnswer) {
   start();
   EXPECT_FALSE(run_unit());
-  EXPECT_EQ(graph_pixels(red), 0);  // nothing drawn while the pupil answers
+  EXPECT_EQ(graph_pixels(red), 0);
   const int axes_only = graph_pixels(white);
 
   start();
   enter("1");
   backend->type("n");
   EXPECT_FALSE(run_unit());
-  EXPECT_GT(graph_pixels(white), axes_only);
-  // The red line y = x, clipped to the graph.
-  for (double x : {0.5, 1.0, 2.0}) EXPECT_TRUE(colour_near(pixel_x(x), pixel_y(x), red)) << x;
-  EXPECT_GT(graph_pixels(red), 80);
-  EXPECT_EQ(count_colour(0, 0, 639, 479, red), graph_pixels(red));
-  // y = log_2 x moved up a tenth of m = 3 passes (1, 0.3) and (2, 1.3); its
-  // inverse passes (0.3, 1) and (1.3, 2).
-  EXPECT_TRUE(colour_near(pixel_x(1), pixel_y(0.3), white));
-  EXPECT_TRUE(colour_near(pixel_x(2), pixel_y(1.3), white));
-  EXPECT_TRUE(colour_near(pixel_x(0.3, inverse_range), pixel_y(1), white));
-  EXPECT_TRUE(colour_near(pixel_x(1.3, inverse_range), pixel_y(2), white));
-  EXPECT_EQ(screen_pixel(pixel_x(2), pixel_y(1)), blue);  // where the unmoved curve would pass
+  EXPECT_GT(graph_pixels(white), axes_only + 100);
 }
+
+namespace {
+
+struct GraphCase {
+  int base, shift;
+};
+
+class InverseGraph : public InverseTest, public ::testing::WithParamInterface<GraphCase> {
+ protected:
+  void SetUp() override {
+    InverseTest::SetUp();
+    backend->set_clock(clock_for(GetParam().base, GetParam().shift));
+    enter("1");
+    backend->type("n");
+    EXPECT_FALSE(run_unit());
+  }
+};
+
+}  // namespace
+
+// After the answer: y = log_b x + m, its inverse b^(x-m) and the red mirror
+// line y = x in a frame with as many pixels a unit across as up.
+TEST_P(InverseGraph, FunctionAndInverseAreMirrorImagesInTheLineAtFortyFiveDegrees) {
+  const auto [base, shift] = GetParam();
+  // The red line y = x at 45 degrees, corner to corner of the square part.
+  int red_pixels = 0;
+  for (int y = graph_area.top; y <= graph_area.bottom; ++y)
+    for (int x = graph_area.left; x <= graph_area.right; ++x)
+      if (screen_pixel(x, y) == red) {
+        ++red_pixels;
+        EXPECT_LE(std::abs((x - origin_x) + (y - origin_y)), 1) << x << ", " << y;
+      }
+  EXPECT_GT(red_pixels, 130);
+  EXPECT_EQ(count_colour(0, 0, 639, 479, red), red_pixels);
+  // The function through (1, m) and (b, m + 1), the inverse through (m, 1)
+  // and (m + 1, b), in the frame's own units.
+  EXPECT_TRUE(colour_near(pixel_x(1), pixel_y(shift), white));
+  EXPECT_TRUE(colour_near(pixel_x(base), pixel_y(shift + 1), white));
+  EXPECT_TRUE(colour_near(pixel_x(shift), pixel_y(1), white));
+  EXPECT_TRUE(colour_near(pixel_x(shift + 1), pixel_y(base), white));
+  // Every curve pixel has its mirror image in y = x within a pixel, wherever
+  // that image lies in the graph. The frame alone, drawn again, tells the
+  // axes and their labels from the curves.
+  const std::vector<std::uint8_t> shown(framebuffer(), framebuffer() + screen_width * screen_height);
+  auto shown_lit = [&](int x, int y) {
+    const std::uint8_t c = shown[static_cast<std::size_t>(y * screen_width + x)];
+    return c == white || c == red;
+  };
+  reset_graphics_state();
+  draw_axes(mirror_plot);
+  int compared = 0;
+  for (int y = graph_area.top + 1; y < graph_area.bottom; ++y)
+    for (int x = graph_area.left + 1; x < graph_area.right; ++x) {
+      if (!shown_lit(x, y) || screen_pixel(x, y) == white) continue;         // blank, or the frame
+      const int mx = origin_x + origin_y - y, my = origin_y + origin_x - x;  // the mirror image
+      if (mx <= graph_area.left || mx >= graph_area.right || my <= graph_area.top || my >= graph_area.bottom) continue;
+      ++compared;
+      bool near = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) near = near || shown_lit(mx + dx, my + dy);
+      EXPECT_TRUE(near) << x << ", " << y;
+    }
+  EXPECT_GT(compared, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Problems, InverseGraph,
+                         ::testing::Values(GraphCase{2, 3}, GraphCase{3, -4}, GraphCase{4, -5}, GraphCase{4, 4},
+                                           GraphCase{2, 2}),
+                         [](const auto& info) {
+                           return "Base" + std::to_string(info.param.base) + "Shift" +
+                                  (info.param.shift < 0 ? "Minus" + std::to_string(-info.param.shift)
+                                                        : std::to_string(info.param.shift));
+                         });

@@ -11,8 +11,8 @@
 #include "graphing.h"
 #include "layout.h"
 #include "platform.h"
-#include "screen.h"
 #include "program.h"
+#include "screen.h"
 #include "units.h"
 
 namespace {
@@ -167,21 +167,21 @@ INSTANTIATE_TEST_SUITE_P(
                                    {5, 13, items[1]},
                                    {{9, 5, "函数ｙ＝ｆ（ｘ＋Ｍ）是把ｙ＝ｆ（ｘ）的图像平移Ｍ个单位．"_gb},
                                     {12, 5, "当Ｍ＞０时，图像向左平移Ｍ个单位．"_gb},
-                                    {15, 5, "当Ｍ＜０时，图像向右平移Ｍ个单位．"_gb}}},
+                                    {15, 5, "当Ｍ＜０时，图像向右平移｜Ｍ｜个单位．"_gb}}},
                       RulePageCase{"vertical",
                                    vertical_shift_lesson,
                                    {5, 13, items[2]},
                                    {{9, 5, "函数ｙ＝ｆ（ｘ）＋Ｍ是把ｙ＝ｆ（ｘ）的图像平移Ｍ个单位．"_gb},
                                     {12, 5, "当Ｍ＞０时，图像向上平移Ｍ个单位．"_gb},
-                                    {15, 5, "当Ｍ＜０时，图像向下平移Ｍ个单位．"_gb}}},
+                                    {15, 5, "当Ｍ＜０时，图像向下平移｜Ｍ｜个单位．"_gb}}},
                       RulePageCase{"combined",
                                    combined_shift_lesson,
                                    {5, 11, "３．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb},
                                    {{9, 5, "函数ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ是把ｙ＝ｆ（ｘ）的图像："_gb},
                                     {12, 5, "当Ｍ＞０时，图像先向左平移Ｍ个单位．"_gb},
-                                    {14, 5, "当Ｍ＜０时，图像先向右平移Ｍ个单位．"_gb},
+                                    {14, 5, "当Ｍ＜０时，图像先向右平移｜Ｍ｜个单位．"_gb},
                                     {17, 5, "当Ｎ＞０时，图像再向上平移Ｎ个单位．"_gb},
-                                    {19, 5, "当Ｎ＜０时，图像再向下平移Ｎ个单位．"_gb}}}),
+                                    {19, 5, "当Ｎ＜０时，图像再向下平移｜Ｎ｜个单位．"_gb}}}),
     [](const ::testing::TestParamInfo<RulePageCase>& info) { return std::string(info.param.name); });
 
 // The small "2" of a line: yellow, in the line's blank cell.
@@ -198,9 +198,9 @@ TEST_F(TranslationTest, HorizontalExamplePageBeforeAndAfterTheAnimation) {
   EXPECT_TRUE(hanzi_at(7, 28, yellow, "ｙ＝（ｘ－２）　的图像："_gb));
   expect_small_two(560, 106);
   EXPECT_TRUE(hanzi_at(24, 25, yellow, "任意键继续！"_gb));
-  EXPECT_EQ(screen_pixel(300, 288), white);             // the rule above the bottom panel
+  EXPECT_EQ(screen_pixel(300, 288), white);                   // the rule above the bottom panel
   EXPECT_EQ(screen_pixel(graph_left + 20, centre_y), white);  // the x axis
-  EXPECT_EQ(count_colour(0, 160, 639, 208, yellow), 0);  // nothing of the next steps yet
+  EXPECT_EQ(count_colour(0, 160, 639, 208, yellow), 0);       // nothing of the next steps yet
 
   SetUp();
   run_to_wait(horizontal_shift_lesson, "Enter Enter");
@@ -242,7 +242,10 @@ TEST_F(TranslationTest, CombinedExamplePageInTwoStages) {
   EXPECT_EQ(count_colour(512, 80, 575, 95, yellow) + count_colour(512, 80, 575, 95, white), 0);  // no "例 1"
   EXPECT_TRUE(hanzi_at(7, 22, yellow, "ｙ＝ｌｏｇ　（ｘ－２）＋２的图像："_gb));
   expect_small_two(440, 124);
-  EXPECT_TRUE(text8_at(graph_left + 33 + 40, centre_y + 8, white, "1"));  // the logarithm frame
+  // The logarithm lesson's frame: "1" below x = 1 and left of y = 1, 20.6
+  // pixels from the origin (33, 72) either way.
+  EXPECT_TRUE(text8_at(graph_left + 33 + 20 - 4, centre_y + 8, white, "1"));
+  EXPECT_TRUE(text8_at(graph_left + 33 - 10, centre_y - 20 - 4, white, "1"));
 
   SetUp();
   run_to_wait(combined_shift_lesson, "Enter Enter");
@@ -262,28 +265,32 @@ TEST_F(TranslationTest, CombinedExamplePageInTwoStages) {
 
 // ---- curves and markers -----------------------------------------------------------------
 
+// A lesson's frame as the test sees it: pixels a unit across and up, and the
+// origin in the graph viewport.
 struct Frame {
-  float span, x_min, x_max;
-  int origin_x;
+  double across, up;
+  int origin_x, origin_y;
 };
-constexpr Frame quadratic_frame{25, -6, 6, graph_width / 2};
-constexpr Frame logarithm_frame{5, 0.125f, 4.6f, graph_width / 5};
+// y = x^2: x -6..6 over 169 pixels, y -5..5 over 144, origin in the middle.
+constexpr Frame parabola_frame{169.0 / 12, 144.0 / 10, 84, 72};
+// y = log2 x: 144 / 7 pixels a unit both ways, the y axis at a fifth.
+constexpr Frame logarithm_frame{144.0 / 7, 144.0 / 7, 33, 72};
 
 double parabola(double x) { return x * x; }
 double log2_of(double x) { return std::log(x) / std::log(2.0); }
 
-// Screen pixels of the curve's samples, shifted, that fall inside the graph
-// viewport: where its polyline is drawn.
+// Screen pixels of the curve, shifted, at x steps of 0.03 across the graph
+// viewport, where it has a value and lies inside: where its polyline runs.
 std::vector<std::pair<int, int>> curve_samples(double (*f)(double), const Frame& frame, double shift_x,
-                                                 double shift_y) {
+                                               double shift_y) {
   std::vector<std::pair<int, int>> points;
-  for (float x = frame.x_min; x < frame.x_max; x = static_cast<float>(x + 0.03)) {
-    const double y = static_cast<float>(f(x) + shift_y);
-    const int px = static_cast<int>(std::floor(graph_width * (x + shift_x) / (frame.x_max - frame.x_min) +
-                                               frame.origin_x));
-    const int py = static_cast<int>(std::floor(graph_height / 2 - graph_height * y / frame.span));
-    if (px >= 0 && px <= graph_width && py >= 0 && py <= graph_height)
-      points.emplace_back(graph_left + px, graph_top + py);
+  for (double px = 0; px <= graph_width; px += 0.03 * frame.across) {
+    const double x = (px - frame.origin_x) / frame.across - shift_x;
+    const double y = f(x) + shift_y;
+    if (std::isnan(y)) continue;
+    const double py = frame.origin_y - frame.up * y;
+    if (py >= 0 && py <= graph_height)
+      points.emplace_back(graph_left + static_cast<int>(px), graph_top + static_cast<int>(py));
   }
   return points;
 }
@@ -301,58 +308,75 @@ int exactly_white(const std::vector<std::pair<int, int>>& points) {
   return n;
 }
 
-TEST_F(TranslationTest, HorizontalFinalParabolasStandTwoUnitsAside) {
+struct FinalCurveCase {
+  const char* name;
+  LessonFn lesson;
+  const char* keys;
+  double (*f)(double);
+  const Frame* frame;
+  double shift_x, shift_y;  // the shift the words name
+  double frame_x, frame_y;  // one animation frame's, erased again
+};
+
+class FinalCurve : public TranslationTest, public ::testing::WithParamInterface<FinalCurveCase> {};
+
+// At the end of each example the curve stands at the shift its words name, in
+// the frame's own units; the frames in between are erased, and the starting
+// curve stays, with gaps where the frames crossed it.
+TEST_P(FinalCurve, StandsAtTheNamedShift) {
+  const FinalCurveCase& c = GetParam();
+  run_to_wait(c.lesson, c.keys);
+  EXPECT_EQ(white_share(curve_samples(c.f, *c.frame, c.shift_x, c.shift_y)), 1.0);
+  EXPECT_LT(white_share(curve_samples(c.f, *c.frame, c.frame_x, c.frame_y)), 0.5);
+  const auto start = curve_samples(c.f, *c.frame, 0, 0);
+  EXPECT_GT(exactly_white(start), static_cast<int>(start.size()) / 2);
+  EXPECT_LT(exactly_white(start), static_cast<int>(start.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Translation, FinalCurve,
+    ::testing::Values(FinalCurveCase{"right", horizontal_shift_lesson, "Enter Enter", parabola, &parabola_frame, 2, 0,
+                                     1, 0},
+                      FinalCurveCase{"left", horizontal_shift_lesson, "Enter Enter Enter Enter", parabola,
+                                     &parabola_frame, -2, 0, -1, 0},
+                      FinalCurveCase{"up", vertical_shift_lesson, "Enter Enter", parabola, &parabola_frame, 0, 2, 0, 1},
+                      FinalCurveCase{"down", vertical_shift_lesson, "Enter Enter Enter Enter", parabola,
+                                     &parabola_frame, 0, -2, 0, -1},
+                      FinalCurveCase{"right_then_up", combined_shift_lesson, "Enter Enter Enter", log2_of,
+                                     &logarithm_frame, 2, 2, 2, 1.2}),
+    [](const ::testing::TestParamInfo<FinalCurveCase>& info) { return std::string(info.param.name); });
+
+// The vertices of the final parabolas, 2 units from the origin: 28 pixels
+// across, 28.8 up.
+TEST_F(TranslationTest, ParabolaVerticesStandTwoUnitsFromTheOrigin) {
   run_to_wait(horizontal_shift_lesson, "Enter Enter");
-  // The vertex 2 units (28 pixels) right of the origin, just above the x axis.
   EXPECT_EQ(screen_pixel(centre_x + 28, centre_y - 1), white);
-  EXPECT_EQ(white_share(curve_samples(parabola, quadratic_frame, 2, 0)), 1.0);
-  // The starting parabola stays, with gaps where the frames crossed it.
-  const auto start = curve_samples(parabola, quadratic_frame, 0, 0);
-  EXPECT_GT(exactly_white(start), static_cast<int>(start.size()) / 2);
-  EXPECT_LT(exactly_white(start), static_cast<int>(start.size()));
-  // The frames in between are erased.
-  EXPECT_LT(white_share(curve_samples(parabola, quadratic_frame, 1, 0)), 0.5);
-
   SetUp();
-  run_to_wait(horizontal_shift_lesson, "Enter Enter Enter Enter");
-  EXPECT_EQ(screen_pixel(centre_x - 28, centre_y - 1), white);
-  EXPECT_EQ(white_share(curve_samples(parabola, quadratic_frame, -2, 0)), 1.0);
-  EXPECT_LT(white_share(curve_samples(parabola, quadratic_frame, 2, 0)), 0.5);  // a new page
-}
-
-TEST_F(TranslationTest, VerticalFinalParabolasStandAboutThirtyOnePixelsAboveAndBelow) {
   run_to_wait(vertical_shift_lesson, "Enter Enter");
-  // 5.4 units of 144 / 25 pixels: the vertex row 40 of the viewport, the origin's 72.
-  EXPECT_EQ(screen_pixel(centre_x - 1, centre_y - 32), white);
-  EXPECT_EQ(screen_pixel(centre_x + 1, centre_y - 32), white);
-  EXPECT_EQ(white_share(curve_samples(parabola, quadratic_frame, 0, 5.4)), 1.0);
-  EXPECT_LT(white_share(curve_samples(parabola, quadratic_frame, 0, 2.6)), 0.5);
-
-  SetUp();
-  run_to_wait(vertical_shift_lesson, "Enter Enter Enter Enter");
-  EXPECT_EQ(screen_pixel(centre_x - 1, centre_y + 31), white);
-  EXPECT_EQ(screen_pixel(centre_x + 1, centre_y + 31), white);
-  EXPECT_EQ(white_share(curve_samples(parabola, quadratic_frame, 0, -5.4)), 1.0);
+  EXPECT_EQ(screen_pixel(centre_x + 1, graph_top + 43), white);  // 72 - 28.8
+  EXPECT_EQ(screen_pixel(centre_x + 1, graph_top + 44), blue);
 }
 
-TEST_F(TranslationTest, CombinedLeavesThreeLogarithmCurves) {
+// y = log2(x-2) + 2 crosses the x axis at 2.25, not at 2 where it has no
+// value, and runs down beside its asymptote x = 2 to the frame's bottom edge.
+TEST_F(TranslationTest, CombinedFinalCurveCrossesAtTwoAndAQuarterAndRunsDownItsAsymptote) {
   run_to_wait(combined_shift_lesson, "Enter Enter Enter");
-  EXPECT_EQ(white_share(curve_samples(log2_of, logarithm_frame, 1.04, 2.2)), 1.0);
-  // The sideways copy, redrawn at the start of the second stage: the upward
-  // frames never cross it.
-  EXPECT_EQ(white_share(curve_samples(log2_of, logarithm_frame, 1.04, 0)), 1.0);
-  // The starting curve, with gaps where the upward frames crossed it.
-  const auto start = curve_samples(log2_of, logarithm_frame, 0, 0);
-  EXPECT_GT(exactly_white(start), static_cast<int>(start.size()) / 2);
-  EXPECT_LT(exactly_white(start), static_cast<int>(start.size()));
-  EXPECT_LT(white_share(curve_samples(log2_of, logarithm_frame, 1.04, 1.2)), 0.5);
+  const int asymptote = graph_left + 33 + 41;  // x = 2
+  EXPECT_TRUE(std::ranges::any_of(std::array{-1, 0, 1}, [&](int d) {
+    return screen_pixel(graph_left + 33 + 46 + d, centre_y - 1) == white;  // x = 2.25
+  }));
+  EXPECT_GT(count_colour(asymptote, graph_top + graph_height - 2, asymptote + 2, graph_top + graph_height, white), 0);
+  // The sideways copy y = log2(x-2) crosses at x = 3, 20.6 pixels on.
+  EXPECT_GT(count_colour(asymptote + 19, centre_y - 3, asymptote + 22, centre_y - 1, white), 0);
 }
 
 struct MarkerCase {
   const char* name;
   LessonFn lesson;
   const char* keys;
-  int a_x, a_y, b_x, b_y, c_x, c_y, d_x, d_y;  // first line a-b, second c-d, label at d
+  int origin_x;                                // the frame's origin in the graph viewport
+  int a_x, a_y, b_x, b_y, c_x, c_y, d_x, d_y;  // first line a-b, second c-d, from the origin
+  int label_x, label_y;                        // the label "2", from the origin
 };
 
 class Marker : public TranslationTest, public ::testing::WithParamInterface<MarkerCase> {};
@@ -365,24 +389,32 @@ bool white_line(int x1, int y1, int x2, int y2) {
   return true;
 }
 
-TEST_P(Marker, DrawsItsLinesAndLabelAroundTheCentre) {
+// Each marker runs from the origin as far as the shift: 2 units of the frame,
+// 28 pixels right, 29 left, 29 up and 28 down in the parabola frame (origin
+// (84, 72); pixels truncate toward zero as the curve's do), 41 right and 42 up
+// in the logarithm frame (origin (33, 72)).
+TEST_P(Marker, IsAsLongAsTheShift) {
   const MarkerCase& c = GetParam();
   run_to_wait(c.lesson, c.keys);
-  EXPECT_TRUE(white_line(centre_x + c.a_x, centre_y + c.a_y, centre_x + c.b_x, centre_y + c.b_y));
-  EXPECT_TRUE(white_line(centre_x + c.c_x, centre_y + c.c_y, centre_x + c.d_x, centre_y + c.d_y));
-  EXPECT_TRUE(text8_at(centre_x + c.d_x, centre_y + c.d_y, white, "2"));
+  const int ox = graph_left + c.origin_x, oy = centre_y;
+  EXPECT_TRUE(white_line(ox + c.a_x, oy + c.a_y, ox + c.b_x, oy + c.b_y));
+  EXPECT_TRUE(white_line(ox + c.c_x, oy + c.c_y, ox + c.d_x, oy + c.d_y));
+  if (c.a_y == c.b_y) {  // nothing of a sideways line beyond its end
+    EXPECT_NE(screen_pixel(ox + c.b_x + (c.b_x > 0 ? 1 : -1), oy + c.b_y), white);
+  }
+  EXPECT_TRUE(text8_at(ox + c.label_x, oy + c.label_y, white, "2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Translation, Marker,
-    ::testing::Values(MarkerCase{"right", horizontal_shift_lesson, "Enter Enter", 0, 8, 30, 8, 30, 0, 30, 8},
-                      MarkerCase{"left", horizontal_shift_lesson, "Enter Enter Enter Enter", 0, 8, -30, 8, -30, 0,
-                                 -30, 8},
-                      MarkerCase{"up", vertical_shift_lesson, "Enter Enter", 8, 0, 8, -30, 0, -30, 8, -30},
-                      MarkerCase{"down", vertical_shift_lesson, "Enter Enter Enter Enter", 8, 0, 8, 30, 0, 30, 8, 30},
-                      MarkerCase{"long_right", combined_shift_lesson, "Enter Enter", -54, 8, 30, 8, 30, 0, 30, 8},
-                      MarkerCase{"left_up", combined_shift_lesson, "Enter Enter Enter", -42, 0, -42, -30, -50, -30,
-                                 -42, -30}),
+    ::testing::Values(
+        MarkerCase{"right", horizontal_shift_lesson, "Enter Enter", 84, 0, 8, 28, 8, 28, 0, 28, 8, 18, 10},
+        MarkerCase{"left", horizontal_shift_lesson, "Enter Enter Enter Enter", 84, 0, 8, -29, 8, -29, 0, -29, 8, -27,
+                   10},
+        MarkerCase{"up", vertical_shift_lesson, "Enter Enter", 84, 8, 0, 8, -29, 0, -29, 8, -29, 8, -29},
+        MarkerCase{"down", vertical_shift_lesson, "Enter Enter Enter Enter", 84, 8, 0, 8, 28, 0, 28, 8, 28, 8, 28},
+        MarkerCase{"right_by_two", combined_shift_lesson, "Enter Enter", 33, 0, 8, 41, 8, 41, 0, 41, 8, 31, 10},
+        MarkerCase{"up_by_two", combined_shift_lesson, "Enter Enter Enter", 33, 8, 0, 8, -42, 0, -42, 8, -42, 8, -42}),
     [](const ::testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
