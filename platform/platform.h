@@ -121,5 +121,9 @@ long time_seconds();
 void bell();
 // Text to standard output, flushed (the start-up error line).
 void console_write(std::string_view text);
+// Writes text to a descriptor only when it can be taken at once: into a full
+// pipe, or one whose reader has gone, it is dropped. A program that talks to
+// nobody goes on rather than blocking or dying of SIGPIPE.
+void write_now(int fd, std::string_view text);
 // Back to the text mode active at start: the back end shuts down.
 void textmode(int mode);

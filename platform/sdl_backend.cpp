@@ -3,8 +3,11 @@
 #include "sdl_backend.h"
 
 #include <SDL.h>
+#include <signal.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <string_view>
 
@@ -12,6 +15,7 @@
 #include "platform.h"
 #include "sdl_beep.h"
 #include "sdl_keys.h"
+#include "sdl_x11.h"
 
 namespace {
 
@@ -19,6 +23,12 @@ constexpr const char* window_title = "曲线奇遇乐园";
 constexpr const char* no_display = "no display available";
 // Video drivers that show nothing: SDL falls back to them without a display.
 constexpr std::string_view invisible_drivers[] = {"offscreen", "dummy"};
+// The video driver for a display named in the environment.
+struct NamedDisplay {
+  const char* variable;
+  const char* driver;
+};
+constexpr NamedDisplay named_displays[] = {{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}};
 constexpr Uint32 texture_format = SDL_PIXELFORMAT_RGB888;
 constexpr int wait_forever = -1;
 constexpr int ms_per_second = 1000;
@@ -29,6 +39,32 @@ bool invisible_driver() {
   for (std::string_view name : invisible_drivers)
     if (name == driver) return true;
   return false;
+}
+
+// SDL takes SIGTERM and SIGINT as a quit request and ends its event wait;
+// a hang-up (the session ends) is passed on as SIGTERM. A SIGHUP the
+// program was started with ignored (nohup) stays ignored.
+void on_hangup(int) { ::kill(::getpid(), SIGTERM); }
+
+void end_on_hangup() {
+  struct sigaction now {};
+  if (::sigaction(SIGHUP, nullptr, &now) != 0 || now.sa_handler != SIG_DFL) return;
+  struct sigaction hangup {};
+  hangup.sa_handler = on_hangup;
+  sigemptyset(&hangup.sa_mask);
+  ::sigaction(SIGHUP, &hangup, nullptr);
+}
+
+// With a display named but none opened, SDL falls back to a driver that
+// shows nothing and its reason is lost: ask that display's driver for it.
+std::string reason_for_no_display() {
+  for (const NamedDisplay& named : named_displays) {
+    const char* value = std::getenv(named.variable);
+    if (!value || !*value) continue;
+    SDL_VideoQuit();
+    if (SDL_VideoInit(named.driver) != 0) return SDL_GetError();
+  }
+  return no_display;
 }
 
 bool is_alt_enter(const SDL_KeyboardEvent& key) {
@@ -51,6 +87,8 @@ class SdlBackend : public Backend {
  private:
   bool open_window();
   void make_palette();
+  void show_full_screen();
+  void show_window();
   void show_if_changed();
   void present();
   void take_events(int timeout_ms);
@@ -63,6 +101,7 @@ class SdlBackend : public Backend {
   Uint32 colours_[palette_size] = {};
   bool exposed_ = false;
   bool closed_ = false;
+  bool full_screen_ = true;
   SdlBeep beep_;
 };
 
@@ -77,16 +116,18 @@ bool SdlBackend::start(std::string& error) {
   // An idle program on the menu lets the screen saver blank the monitor.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   closed_ = false;
+  x11::prepare();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     SDL_Quit();
     return false;
   }
   if (invisible_driver()) {
-    error = no_display;
+    error = reason_for_no_display();
     SDL_Quit();
     return false;
   }
+  end_on_hangup();
   if (!open_window()) {
     error = SDL_GetError();
     shutdown();
@@ -104,11 +145,11 @@ bool SdlBackend::open_window() {
   if (!window_) return false;
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) return false;
-  if (SDL_RenderSetLogicalSize(renderer_, screen_width, screen_height) != 0) return false;
-  if (SDL_RenderSetIntegerScale(renderer_, SDL_TRUE) != 0) return false;
+  x11::watch(window_);
+  full_screen_ = true;
+  show_full_screen();
   texture_ = SDL_CreateTexture(renderer_, texture_format, SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
   if (!texture_) return false;
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   make_palette();
   return true;
@@ -126,6 +167,7 @@ void SdlBackend::shutdown() {
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+  x11::forget();
   const bool was_open = window_ != nullptr;
   texture_ = nullptr;
   renderer_ = nullptr;
@@ -148,8 +190,14 @@ void SdlBackend::present() {
     source += screen_width;
   }
   SDL_UnlockTexture(texture_);
+  int width = screen_width, height = screen_height;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const PictureRect fit = fit_picture(width, height);
+  const SDL_Rect where{fit.x, fit.y, fit.width, fit.height};
+  // Whole factors keep square pixels; scaled down, blending keeps thin lines.
+  SDL_SetTextureScaleMode(texture_, fit.width < screen_width ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &where);
   SDL_RenderPresent(renderer_);
   framebuffer_shown();
   exposed_ = false;
@@ -184,6 +232,7 @@ void SdlBackend::take_events(int timeout_ms) {
   } else if (timeout_ms == wait_forever) {
     closed_ = true;  // the display is gone
   }
+  if (x11::window_gone()) closed_ = true;
   if (closed_) throw InputEnded{InputEnded::Reason::window_closed};
   if (exposed_) present();
 }
@@ -197,6 +246,7 @@ void SdlBackend::handle(const SDL_Event& event) {
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: exposed_ = true; break;
+    case SDL_SYSWMEVENT: x11::note_event(event); break;
     case SDL_KEYDOWN:
       if (is_alt_enter(event.key)) {
         if (!event.key.repeat) toggle_fullscreen();
@@ -209,9 +259,33 @@ void SdlBackend::handle(const SDL_Event& event) {
 }
 
 void SdlBackend::toggle_fullscreen() {
-  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  full_screen_ = !full_screen_;
+  if (full_screen_) show_full_screen();
+  else show_window();
   exposed_ = true;
+}
+
+// Without a window manager nobody answers the request for full screen:
+// the window is placed over the screen directly.
+void SdlBackend::show_full_screen() {
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Rect screen;
+  if (x11::no_window_manager() && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0)
+    x11::place_window(screen);
+}
+
+// A window of 640x480 (smaller on a smaller screen) at the screen's centre.
+void SdlBackend::show_window() {
+  SDL_SetWindowFullscreen(window_, 0);
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_Rect usable{0, 0, screen_width, screen_height};
+  SDL_GetDisplayUsableBounds(display, &usable);
+  const PictureRect fit = fit_picture(std::min(usable.w, screen_width), std::min(usable.h, screen_height));
+  const SDL_Rect where{usable.x + (usable.w - fit.width) / 2, usable.y + (usable.h - fit.height) / 2, fit.width,
+                       fit.height};
+  SDL_SetWindowSize(window_, where.w, where.h);
+  SDL_SetWindowPosition(window_, where.x, where.y);
+  if (x11::no_window_manager()) x11::place_window(where);
 }
 
 void SdlBackend::bell() {
@@ -219,11 +293,23 @@ void SdlBackend::bell() {
   beep_.beep();
 }
 
-void SdlBackend::write_output(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
-}
+void SdlBackend::write_output(std::string_view text) { write_now(STDOUT_FILENO, text); }
 
 }  // namespace
+
+PictureRect fit_picture(int width, int height) {
+  int w = screen_width, h = screen_height;
+  if (const int factor = std::min(width / screen_width, height / screen_height); factor >= 1) {
+    w *= factor;
+    h *= factor;
+  } else if (width * screen_height < height * screen_width) {  // narrower than 4:3
+    w = width;
+    h = width * screen_height / screen_width;
+  } else {
+    h = height;
+    w = height * screen_width / screen_height;
+  }
+  return {(width - w) / 2, (height - h) / 2, w, h};
+}
 
 std::unique_ptr<Backend> make_sdl_backend() { return std::make_unique<SdlBackend>(); }

@@ -3,18 +3,23 @@
 //
 // - start(): fails with SDL's error text when video, window or renderer
 //   cannot be had, and with "no display available" when SDL would fall back
-//   to a video driver that shows nothing.
-// - The framebuffer is shown through the EGA palette, scaled by whole
-//   numbers with square pixels, once each time the program waits (key read
-//   or sleep) after drawing, and again when the window was exposed.
+//   to a video driver that shows nothing and no display is named; when one
+//   is named but cannot be opened, with SDL's reason.
+// - The framebuffer is shown through the EGA palette, placed by fit_picture
+//   in the window's real drawable, once each time the program waits (key
+//   read or sleep) after drawing, and again when the window was exposed.
+// - Full screen covers the screen with or without a window manager (without
+//   one the back end places the window itself). The window of Alt+Enter is
+//   640x480, or the picture scaled down to fit a smaller screen.
 // - Waits block in SDL's event wait: no CPU is used while the pupil thinks.
 //   Keys are taken by physical key and modifiers (sdl_keys.h) into the key
 //   queue, during sleeps too. Alt+Enter switches between window and full
 //   screen and is not passed on.
-// - Closing the window (or SIGTERM, SIGINT) ends the wait with
-//   InputEnded{window_closed}; later waits end the same way.
-// - bell(): the bell line on standard output and a 0.1 s beep when an audio
-//   device opens.
+// - Closing the window, its destruction by another client, or SIGTERM,
+//   SIGINT, SIGHUP end the wait with InputEnded{window_closed}; later waits
+//   end the same way. A lost display ends the process (sdl_x11.h).
+// - bell(): the bell line on standard output when it can be written at once
+//   (write_now) and a 0.1 s beep when an audio device opens.
 // - The renderer is SDL's software one, its frames sent to the X server as
 //   plain images; SDL_RENDER_DRIVER in the environment picks another.
 #pragma once
@@ -24,3 +29,12 @@
 #include "backend.h"
 
 std::unique_ptr<Backend> make_sdl_backend();
+
+// Where the 640x480 picture goes in a drawable of the given size: centred,
+// scaled by the largest whole factor that fits, or, in a drawable smaller
+// than the picture, scaled down to fit with its proportions kept.
+struct PictureRect {
+  int x, y, width, height;
+  bool operator==(const PictureRect&) const = default;
+};
+PictureRect fit_picture(int width, int height);

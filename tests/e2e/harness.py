@@ -193,20 +193,27 @@ class Screen:
 
 
 def parse_xwd(data):
-    """Screen from an xwd dump of a 24/32-bit TrueColor ZPixmap."""
+    """Screen from an xwd dump of a TrueColor ZPixmap of 24 or 32 bits a
+    pixel (Xvfb gives 24 once a window of another visual covers the root)."""
     fields = struct.unpack('>25I', data[:100])
     (header_size, _version, pixmap_format, _depth, width, height, _xoffset, byte_order,
      _unit, _bit_order, _pad, bits_per_pixel, bytes_per_line, _visual, red_mask,
      green_mask, blue_mask, _bits_rgb, _entries, ncolors) = fields[:20]
-    if pixmap_format != 2 or bits_per_pixel != 32:
+    if pixmap_format != 2 or bits_per_pixel not in (24, 32):
         raise HarnessError('xwd: unsupported format %d, %d bits' % (pixmap_format, bits_per_pixel))
     start = header_size + ncolors * 12
-    order = '<' if byte_order == 0 else '>'
+    order = 'little' if byte_order == 0 else 'big'
+    size = bits_per_pixel // 8
     shifts = [(m, (m & -m).bit_length() - 1) for m in (red_mask, green_mask, blue_mask)]
+    plain = shifts == [(0xFF0000, 16), (0xFF00, 8), (0xFF, 0)]
     rgb = []
     for y in range(height):
-        row = struct.unpack_from('%s%dI' % (order, width), data, start + y * bytes_per_line)
-        if shifts == [(0xFF0000, 16), (0xFF00, 8), (0xFF, 0)]:
+        line = data[start + y * bytes_per_line:start + y * bytes_per_line + width * size]
+        if size == 4:
+            row = struct.unpack('%s%dI' % ('<' if order == 'little' else '>', width), line)
+        else:
+            row = [int.from_bytes(line[i:i + 3], order) for i in range(0, len(line), 3)]
+        if plain:
             rgb.extend(v & 0xFFFFFF for v in row)
         else:
             rgb.extend(sum(((v & m) >> s) << (16 - 8 * i) for i, (m, s) in enumerate(shifts))
