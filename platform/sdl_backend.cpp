@@ -140,8 +140,8 @@ bool SdlBackend::start(std::string& error) {
 }
 
 bool SdlBackend::open_window() {
-  window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width,
-                             screen_height, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width, screen_height,
+                             SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (!window_) return false;
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) return false;
@@ -239,14 +239,22 @@ void SdlBackend::take_events(int timeout_ms) {
 
 void SdlBackend::handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: closed_ = true; break;
+    case SDL_QUIT:
+      closed_ = true;
+      break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-      else exposed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+        closed_ = true;
+      else
+        exposed_ = true;
       break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: exposed_ = true; break;
-    case SDL_SYSWMEVENT: x11::note_event(event); break;
+    case SDL_RENDER_DEVICE_RESET:
+      exposed_ = true;
+      break;
+    case SDL_SYSWMEVENT:
+      x11::note_event(event);
+      break;
     case SDL_KEYDOWN:
       if (is_alt_enter(event.key)) {
         if (!event.key.repeat) toggle_fullscreen();
@@ -254,14 +262,17 @@ void SdlBackend::handle(const SDL_Event& event) {
         push_key(code);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 void SdlBackend::toggle_fullscreen() {
   full_screen_ = !full_screen_;
-  if (full_screen_) show_full_screen();
-  else show_window();
+  if (full_screen_)
+    show_full_screen();
+  else
+    show_window();
   exposed_ = true;
 }
 

@@ -48,9 +48,8 @@ bool load_xlib() {
   if (!xlib.library) return false;
   if (find(xlib.set_io_error_handler, "XSetIOErrorHandler") && find(xlib.set_error_handler, "XSetErrorHandler") &&
       find(xlib.sync, "XSync") && find(xlib.intern_atom, "XInternAtom") &&
-      find(xlib.get_window_property, "XGetWindowProperty") &&
-      find(xlib.get_selection_owner, "XGetSelectionOwner") && find(xlib.free_data, "XFree") &&
-      find(xlib.move_resize_window, "XMoveResizeWindow") &&
+      find(xlib.get_window_property, "XGetWindowProperty") && find(xlib.get_selection_owner, "XGetSelectionOwner") &&
+      find(xlib.free_data, "XFree") && find(xlib.move_resize_window, "XMoveResizeWindow") &&
       find(xlib.default_root_window, "XDefaultRootWindow") && find(xlib.default_screen, "XDefaultScreen"))
     return true;
   dlclose(xlib.library);

@@ -1,10 +1,11 @@
 #include "hanzi.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -13,13 +14,37 @@
 namespace {
 
 constexpr int glyph_bytes = 32;
+// The one character whose glyph is blank in a sound font: the wide space.
+constexpr unsigned char wide_space[] = {0xA1, 0xA1};
+constexpr const char* not_regular = "not a regular file";
+constexpr const char* blank_glyphs = "blank where characters should be";
 bool warned = false;
 
 void warn_once(const std::string& reason) {
   if (warned) return;
   warned = true;
-  std::fprintf(stderr, "curvepark: font file \"%s\": %s; Chinese text is not shown\n", hanzi_font_file,
-               reason.c_str());
+  write_now(STDERR_FILENO, std::string("curvepark: font file \"") + hanzi_font_file + "\": " + reason +
+                               "; Chinese text is not shown\n");
+}
+
+// The font file open for reading, or -1 after warning. It is opened without
+// waiting (a FIFO would block the open until a writer came) and used only
+// when it is a regular file: a FIFO, device or socket is no font.
+int open_font() {
+  const int font = ::open(hanzi_font_file, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (font < 0) {
+    warn_once(std::strerror(errno));
+    return -1;
+  }
+  struct stat about {};
+  if (::fstat(font, &about) == 0 && S_ISREG(about.st_mode)) return font;
+  warn_once(S_ISDIR(about.st_mode) ? std::strerror(EISDIR) : not_regular);
+  ::close(font);
+  return -1;
+}
+
+bool blank(const unsigned char* glyph) {
+  return std::all_of(glyph, glyph + glyph_bytes, [](unsigned char b) { return b == 0; });
 }
 
 // The 1..94 row or column of the code table a byte selects, 0 for none.
@@ -45,11 +70,8 @@ void draw_hanzi(int row, int col, int colour, const char* text) {
   const std::size_t count = std::strlen(text) / 2;
   if (count == 0) return;
   // One read of exactly one glyph per character, at its offset.
-  const int font = ::open(hanzi_font_file, O_RDONLY | O_CLOEXEC);
-  if (font < 0) {
-    warn_once(std::strerror(errno));
-    return;
-  }
+  const int font = open_font();
+  if (font < 0) return;
   for (std::size_t k = 0; k < count; ++k) {
     const int zone = table_index(static_cast<unsigned char>(text[2 * k]));
     const int position = table_index(static_cast<unsigned char>(text[2 * k + 1]));
@@ -59,6 +81,10 @@ void draw_hanzi(int row, int col, int colour, const char* text) {
     const ssize_t got = ::pread(font, glyph, glyph_bytes, offset);
     if (got != glyph_bytes) {
       warn_once(got < 0 ? std::strerror(errno) : "too short for the characters drawn");
+      continue;
+    }
+    if (blank(glyph) && std::memcmp(text + 2 * k, wide_space, 2) != 0) {
+      warn_once(blank_glyphs);  // a file of zeros, say
       continue;
     }
     draw_glyph(glyph, 16 * (col + static_cast<int>(k)), 16 * row, colour);

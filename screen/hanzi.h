@@ -12,9 +12,12 @@ inline constexpr const char* hanzi_font_file = "cclib";
 // byte is ignored; a pair whose zone or position is outside 1..94 leaves its
 // cell blank. The viewport, colour and line style are not changed.
 //
-// A font file that is missing, unreadable or too short draws nothing for the
-// glyphs it cannot give in full; the first such failure of a run writes one
-// warning line to standard error.
+// A font file that is missing, unreadable, too short or not a regular file
+// (a FIFO, device, directory or socket; it is opened without waiting) draws
+// nothing for the glyphs it cannot give in full; nor does one that is blank
+// where a character should be (a file of zeros). The first such failure of a
+// run writes one warning line to standard error when it can be written at
+// once.
 void draw_hanzi(int row, int col, int colour, const char* text);
 
 // Forgets that the warning was written (for tests of the warning itself).

@@ -10,7 +10,7 @@ run_packages=(build-essential cmake ninja-build python3 libsdl2-dev libpng-dev
 # file: CPack reads the program's library dependencies with it.
 # libclang-rt-14-dev: clang's fuzzer and sanitizer runtimes (clang only suggests it).
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils
-  faketime python3-xlib time dpkg-dev file clang libclang-rt-14-dev)
+  faketime python3-xlib evilwm time dpkg-dev file clang libclang-rt-14-dev)
 web_packages=(emscripten binaryen)
 web_test_packages=(chromium nodejs libgtest-dev)
 fresh_check_packages=(debootstrap git python3 xvfb xdotool x11-apps)

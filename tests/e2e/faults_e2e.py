@@ -1,13 +1,20 @@
 """Faults the real program must come through in its window: the font file
-"cclib" missing, empty, cut in the middle of a glyph, a directory or
-unreadable, at start or taken away while the program runs; the window
-closed at each kind of wait; a display that is not there; a thousand keys
-at once. Nothing crashes, the program stays usable where it can, shows what
-its own logic draws headless with the same font file, pixel for pixel, and
-ends with the right status."""
+"cclib" missing, empty, cut in the middle of a glyph, a directory,
+unreadable, a FIFO, a device or all zeros, at start or swapped while the
+program runs; the window closed at each kind of wait; a display that is not
+there, or lost while the program runs; the window destroyed by another
+client; SIGTERM, SIGINT and SIGHUP at each kind of wait; standard output or
+error closed, a pipe whose reader has gone or that nobody reads; screens
+larger and smaller than the picture, with and without a window manager,
+and Alt+Enter there; a thousand keys at once. Nothing crashes or hangs, the
+program stays usable where it can, shows what its own logic draws headless
+with the same font file (pixel for pixel, or after undoing the scale), and
+ends promptly with the right status."""
 
+import fcntl
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -16,7 +23,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-from harness import FAKE_EPOCH, Program, headless_after, parse_png  # noqa: E402
+from harness import CLOSED, FAKE_EPOCH, Program, headless_after, parse_png  # noqa: E402
 
 GOOD_FONT = os.path.join(harness.build_dir(), 'cclib')
 # "曲" (glyph 3661, the first of the program's title) is cut after 13 bytes:
@@ -50,6 +57,19 @@ def _make_unreadable(path):
     os.chmod(path, 0)
 
 
+def _make_fifo(path):
+    os.mkfifo(path)
+
+
+def _make_device(path):
+    os.symlink('/dev/zero', path)
+
+
+def _make_zeros(path):
+    with open(path, 'wb') as f:
+        f.write(bytes(os.path.getsize(GOOD_FONT)))
+
+
 # (name, how the file is made, the reason the warning gives)
 FONT_FAULTS = [
     ('missing', _make_missing, 'No such file or directory'),
@@ -57,6 +77,9 @@ FONT_FAULTS = [
     ('cut mid-glyph', _make_cut, 'too short for the characters drawn'),
     ('directory', _make_directory, 'Is a directory'),
     ('unreadable', _make_unreadable, 'Permission denied'),
+    ('a FIFO', _make_fifo, 'not a regular file'),
+    ('a device', _make_device, 'not a regular file'),
+    ('all zeros', _make_zeros, 'blank where characters should be'),
 ]
 
 
@@ -170,6 +193,12 @@ class FontFaultTest(unittest.TestCase):
                 _make_directory(folder.font)
                 p.key('Return')
                 p.wait_for_screen(plain, 'the unit menu with a directory for a font')
+                p.key('Escape')
+                p.wait_for_screen(headless_after([]), 'the main menu without its Chinese texts')
+                folder.remove_font()
+                _make_fifo(folder.font)  # opened without waiting for a writer
+                p.key('Return')
+                p.wait_for_screen(plain, 'the unit menu with a FIFO for a font')
                 p.key('Escape', 'Escape')
                 self.assertEqual(p.wait_exit(), 0)
                 self.assertEqual(p.stdout, '')
@@ -178,40 +207,255 @@ class FontFaultTest(unittest.TestCase):
 
 # Keys to each kind of wait (X key names, the same headless), and the wait.
 TO_LESSON = (['Down', 'Right', 'Right', 'Return', '1'], ['Down', 'Right', 'Right', 'Enter', '1'])
+MAIN_MENU, ENTRY_FIELD, SLEEP = 'key read on the main menu', 'key read in an entry field', 'a one-second sleep'
 WAITS = [
-    ('key read on the main menu', [], []),
-    ('key read in an entry field', ['Return', '1', '2'], ['Enter', '1', '2']),
+    (MAIN_MENU, [], []),
+    (ENTRY_FIELD, ['Return', '1', '2'], ['Enter', '1', '2']),
     ('y/n prompt', ['Return', '1', '1', 'Return'], ['Enter', '1', '1', 'Enter']),
     ('any-key wait', TO_LESSON[0], TO_LESSON[1]),
 ]
+# A fault must end the program within this (the waits below allow more, so
+# that a slow end fails here with its time).
+ENDS_WITHIN = 1.0
+LOST_DISPLAY = 'curvepark: the connection to the display was lost\n'
+
+
+def reach(p, what):
+    """Drives the program (started with faketime) from its first frame to
+    the wait named: one of WAITS, or SLEEP (the first example of a lesson
+    moves its curve one frame a second)."""
+    p.wait_for_frame()
+    if what == SLEEP:
+        p.key(*TO_LESSON[0], 'space')
+        before = p.wait_for_screen(headless_after(TO_LESSON[1] + ['Space']), 'the example page')
+        p.key('space')
+        p.wait_for_change(before)
+        return
+    window_keys, keys = next((w, k) for name, w, k in WAITS if name == what)
+    expected = headless_after(keys)
+    if window_keys:
+        p.key(*window_keys)
+    p.wait_for_screen(expected, what)
+
+
+def ends_after(test, p, fault, status):
+    """Causes the fault; the program must be gone with that status soon."""
+    fault()
+    started = time.monotonic()
+    test.assertEqual(p.wait_exit(timeout=3 * ENDS_WITHIN), status)
+    test.assertLess(time.monotonic() - started, ENDS_WITHIN)
 
 
 class CloseWindowTest(unittest.TestCase):
     def test_closing_the_window_at_each_kind_of_wait_ends_with_status_0(self):
-        for what, window_keys, keys in WAITS:
+        for what, _, _ in WAITS + [(SLEEP, None, None)]:
             with self.subTest(what), Program(faketime=True) as p:
+                reach(p, what)
+                ends_after(self, p, p.close_window, 0)
+                self.assertEqual(p.stdout, '')
+
+    def test_the_window_destroyed_by_another_client_ends_with_status_0_and_no_x_errors(self):
+        with Program() as p:
+            p.wait_for_frame()
+            ends_after(self, p, lambda: p.on_window('windowclose'), 0)
+            self.assertEqual((p.stdout, p.stderr), ('', ''))
+
+
+class LostDisplayTest(unittest.TestCase):
+    def test_the_x_server_killed_at_a_key_wait_during_a_sleep_and_in_an_entry_field(self):
+        for what in (MAIN_MENU, SLEEP, ENTRY_FIELD):
+            with self.subTest(what), Program(faketime=True) as p:
+                reach(p, what)
+                ends_after(self, p, p.kill_display, 1)
+                self.assertEqual((p.stdout, p.stderr), ('', LOST_DISPLAY))
+
+    def test_the_connection_killed_by_another_client_ends_with_status_1(self):
+        with Program() as p:
+            p.wait_for_frame()
+            ends_after(self, p, lambda: p.on_window('windowkill'), 1)
+            self.assertEqual((p.stdout, p.stderr), ('', LOST_DISPLAY))
+
+
+class SignalTest(unittest.TestCase):
+    def ends_each_wait(self, number):
+        for what, _, _ in WAITS + [(SLEEP, None, None)]:
+            with self.subTest(what), Program(faketime=True) as p:
+                reach(p, what)
+                ends_after(self, p, lambda: p.process.send_signal(number), 0)
+                self.assertEqual((p.stdout, p.stderr), ('', ''))
+
+    def test_sigterm_ends_each_kind_of_wait_with_status_0(self):
+        self.ends_each_wait(signal.SIGTERM)
+
+    def test_sigint_ends_each_kind_of_wait_with_status_0(self):
+        self.ends_each_wait(signal.SIGINT)
+
+    def test_sighup_ends_each_kind_of_wait_with_status_0(self):
+        self.ends_each_wait(signal.SIGHUP)
+
+    def test_sigterm_with_a_fifo_for_a_font_that_no_one_writes(self):
+        # Opening a FIFO for reading waits for a writer, unless asked not to.
+        with Folder(_make_fifo), Program() as p:
+            p.wait_for_frame()
+            ends_after(self, p, p.terminate, 0)
+            one_warning(self, p.stderr, 'not a regular file')
+
+
+class StreamsTest(unittest.TestCase):
+    BELLS = 3
+    # The beep plays on SDL's silent device: no sound library writes to stderr.
+    SILENT = {'SDL_AUDIODRIVER': 'dummy'}
+
+    def rings_and_goes_on(self, p):
+        """Bells on the main menu ('a' means nothing there), then the unit
+        menu and back: the window still takes keys and shows the screens."""
+        p.wait_for_frame()
+        p.key(*['a'] * self.BELLS)
+        p.key('Return')
+        p.wait_for_screen(headless_after(['Enter']), 'the unit menu after the bells')
+        p.key('Escape', 'Escape')
+        self.assertEqual(p.wait_exit(), 0)
+
+    def test_standard_output_or_error_closed_at_start(self):
+        # Closed, the descriptor would be taken by the X connection: the
+        # bell line (stdout) or the font warning (stderr) would go into it.
+        for name in ('stdout', 'stderr'):
+            with self.subTest(name), Folder(_make_missing), Program(env=self.SILENT, **{name: CLOSED}) as p:
+                self.rings_and_goes_on(p)
+                if name == 'stdout':
+                    one_warning(self, p.stderr, 'No such file or directory')
+                else:
+                    self.assertEqual(p.stdout, '\a\n' * self.BELLS)
+
+    def test_standard_output_a_pipe_whose_reader_has_gone(self):
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        try:
+            with Program(stdout=write_end, env=self.SILENT) as p:
+                self.rings_and_goes_on(p)
+        finally:
+            os.close(write_end)
+
+    def test_standard_output_a_small_pipe_nobody_reads_takes_whole_lines_and_drops_the_rest(self):
+        bells, pipe_size = 3000, 4096  # 6,000 bytes of bell lines for 4,096
+        read_end, write_end = os.pipe()
+        fcntl.fcntl(write_end, fcntl.F_SETPIPE_SZ, pipe_size)
+        try:
+            with Program(stdout=write_end, env=self.SILENT) as p:
                 p.wait_for_frame()
-                expected = headless_after(keys)
-                if window_keys:
-                    p.key(*window_keys)
-                p.wait_for_screen(expected, what)
-                p.close_window()
+                p.key(*['a'] * bells, delay_ms=0)
+                p.key('Return')
+                p.wait_for_screen(headless_after(['Enter']), 'the unit menu after the bells')
+                p.key('Escape', 'Escape')
+                self.assertEqual(p.wait_exit(), 0)
+            os.set_blocking(read_end, False)
+            written = os.read(read_end, 2 * pipe_size)
+            self.assertGreater(len(written), 0)
+            self.assertLessEqual(len(written), pipe_size)
+            self.assertEqual(written, b'\a\n' * (len(written) // 2), 'whole bell lines')
+        finally:
+            os.close(read_end)
+            os.close(write_end)
+
+
+# Screens larger and smaller than the picture.
+SCREENS = [(1024, 768), (800, 600), (640, 400)]
+PICTURE_WIDTH, PICTURE_HEIGHT = harness.SCREEN_SIZE
+# Scaled down, a cell of an 8x8 grid over the picture must still agree this
+# much with the headless screen (blending and dropped rows cost the rest).
+ROUGHLY = 0.75
+GRID = 8
+
+
+def picture_place(width, height):
+    """Where the whole picture belongs in a window of that size: centred, by
+    the largest whole factor that fits, or scaled down to fit."""
+    factor = min(width // PICTURE_WIDTH, height // PICTURE_HEIGHT)
+    if factor >= 1:
+        w, h = PICTURE_WIDTH * factor, PICTURE_HEIGHT * factor
+    else:
+        scale = min(width / PICTURE_WIDTH, height / PICTURE_HEIGHT)
+        w, h = round(PICTURE_WIDTH * scale), round(PICTURE_HEIGHT * scale)
+    return (width - w) // 2, (height - h) // 2, w, h
+
+
+def drawn_box(screen, left, top, width, height):
+    """(x, y, width, height) of what is not black in that part of the screen."""
+    rows = [y for y in range(top, top + height)
+            if any(screen.rgb[y * screen.width + left:y * screen.width + left + width])]
+    if not rows:
+        return None
+    xs = [x for x in range(left, left + width)
+          if any(screen.rgb[y * screen.width + x] for y in rows)]
+    return xs[0], rows[0], xs[-1] - xs[0] + 1, rows[-1] - rows[0] + 1
+
+
+def picture_fault(screen, window, expected):
+    """None when the window shows the whole expected picture in its place;
+    else what is wrong. The scale is undone: a whole factor exactly, a
+    scaled-down picture cell by cell, roughly."""
+    left, top, width, height = window
+    x, y, w, h = picture_place(width, height)
+    x, y = left + x, top + y
+    box = drawn_box(screen, left, top, width, height)
+    slack = 0 if w >= PICTURE_WIDTH else 1
+    if box is None or any(abs(a - b) > slack for a, b in zip(box, (x, y, w, h))):
+        return 'the picture is at %s in the window %s, not at %s' % (box, window, (x, y, w, h))
+    agree = [[0] * GRID for _ in range(GRID)]
+    for row in range(h):
+        source = row * PICTURE_HEIGHT // h
+        line = screen.rgb[(y + row) * screen.width + x:(y + row) * screen.width + x + w]
+        for col, rgb in enumerate(line):
+            if rgb == expected.rgb[source * PICTURE_WIDTH + col * PICTURE_WIDTH // w]:
+                agree[row * GRID // h][col * GRID // w] += 1
+    cell = w * h / GRID / GRID
+    worst = min(min(r) for r in agree) / cell
+    if worst < (1 if slack == 0 else ROUGHLY) - 1e-9:
+        return 'a %dx%d picture agrees with the headless screen only %.0f%% in one part' % (w, h, 100 * worst)
+    return None
+
+
+def wait_for_picture(p, expected, window_size, what):
+    """Until the program's window has that size and shows the picture."""
+    fault = ['not yet looked']
+
+    def shown(screen):
+        window = p.window_geometry()
+        if window[2:] != window_size:
+            fault[0] = 'the window is %s, not of size %s' % (window, window_size)
+            return False
+        fault[0] = picture_fault(screen, window, expected)
+        return fault[0] is None
+    try:
+        p.wait_for(shown, what=what, timeout=5)
+    except harness.HarnessError as e:
+        raise harness.HarnessError('%s: %s' % (e, fault[0])) from None
+
+
+class ScreenTest(unittest.TestCase):
+    """Full screen covers the screen and shows the whole picture; Alt+Enter
+    gives a window of 640x480 (smaller on a smaller screen) and back."""
+
+    def each_screen(self, window_manager):
+        expected = headless_after([])
+        for size in SCREENS:
+            window = picture_place(min(size[0], PICTURE_WIDTH), min(size[1], PICTURE_HEIGHT))[2:]
+            with self.subTest(size=size), Program(screen=size, window_manager=window_manager) as p:
+                p.wait_for_frame()
+                wait_for_picture(p, expected, size, 'full screen')
+                p.key('alt+Return')
+                wait_for_picture(p, expected, window, 'the window')
+                p.key('alt+Return')
+                wait_for_picture(p, expected, size, 'full screen again')
+                p.key('Escape')
                 self.assertEqual(p.wait_exit(), 0)
                 self.assertEqual(p.stdout, '')
 
-    def test_closing_the_window_during_a_one_second_sleep_ends_with_status_0(self):
-        # The first example of a lesson moves its curve one frame a second.
-        with Program(faketime=True) as p:
-            p.wait_for_frame()
-            p.key(*TO_LESSON[0], 'space')
-            before = p.wait_for_screen(headless_after(TO_LESSON[1] + ['Space']), 'the example page')
-            p.key('space')
-            p.wait_for_change(before)
-            closed = time.monotonic()
-            p.close_window()
-            self.assertEqual(p.wait_exit(), 0)
-            self.assertLess(time.monotonic() - closed, 2.5, 'the sleep ends at the close')
-            self.assertEqual(p.stdout, '')
+    def test_each_screen_without_a_window_manager(self):
+        self.each_screen(window_manager=False)
+
+    def test_each_screen_with_a_window_manager(self):
+        self.each_screen(window_manager=True)
 
 
 class DisplayTest(unittest.TestCase):

@@ -20,6 +20,11 @@ More of it:
                                 faketime='2027-01-01 08:00:00', '@2027-...' to run on
     Program(display=False)      no X server and DISPLAY unset
     Program(env={...})          extra environment for the program
+    Program(screen=(1024, 768)) an X screen of that size (default 640x480)
+    Program(window_manager=True) a small window manager (evilwm) runs first
+    Program(stdout=CLOSED)      started with standard output (stderr=:
+                                error) closed; or a descriptor to write to
+                                (a pipe's end), which the test then owns
     p.key('a', 'b', ...)        several keys in order; p.type('2x+3') types text
     p.screen()                  a Screen: .pixel(x, y), .count(colour, rect),
                                 .only(colour, rect), .colours(rect); rect is
@@ -40,6 +45,8 @@ More of it:
                                 window must show then, pixel for pixel
     p.close_window()            WM_DELETE_WINDOW, as a window manager closes it
     p.terminate()               SIGTERM
+    p.kill_display()            the X server dies (SIGKILL)
+    p.on_window('windowkill')   an xdotool window command on the program's window
     p.stdout, p.stderr          what the program wrote (read after it ended)
 
 Keys are taken while the program runs on: after a key, wait for what it
@@ -56,7 +63,7 @@ its own X server, so they run in parallel). See window_e2e.py.
 Run as a script, the harness runs one command under a private X server:
     harness.py --xvfb -- COMMAND ARGS...   (exit status of the command)
 
-Needs Debian's xvfb, xdotool, x11-apps (xwd), faketime and python3-xlib.
+Needs Debian's xvfb, xdotool, x11-apps (xwd), faketime, python3-xlib and evilwm.
 The program runs in the build folder (where cclib is): CURVEPARK_BUILD, or
 build/ beside tests/.
 """
@@ -87,6 +94,7 @@ _COLOUR_NUMBER = {rgb: i for i, rgb in enumerate(EGA_PALETTE)}
 DEFAULT_TIMEOUT = 10.0
 _POLL = 0.05
 _WINDOW_TITLE = '曲线奇遇乐园'
+CLOSED = 'closed'  # Program(stdout=CLOSED): the program starts with that descriptor closed
 
 
 class HarnessError(Exception):
@@ -286,25 +294,30 @@ def headless_after(keys, clock=FAKE_EPOCH):
 # ---- the program ---------------------------------------------------------------------
 
 class Program:
-    def __init__(self, faketime=False, display=True, env=None, binary='curvepark'):
+    def __init__(self, faketime=False, display=True, env=None, binary='curvepark', screen=SCREEN_SIZE,
+                 window_manager=False, stdout=None, stderr=None):
         self.xvfb = None
+        self.window_manager = None
         self.process = None
         self._x = None
-        self._out = tempfile.TemporaryFile()
-        self._err = tempfile.TemporaryFile()
+        # Captured in a file unless the test gives a descriptor or CLOSED.
+        self._streams = {name: tempfile.TemporaryFile() if given is None else given
+                         for name, given in (('stdout', stdout), ('stderr', stderr))}
         self.stdout = self.stderr = ''
         try:
-            self._start(faketime, display, env or {}, binary)
+            self._start(faketime, display, env or {}, binary, screen, window_manager)
         except BaseException:
             self.cleanup()
             raise
 
-    def _start(self, faketime, display, extra_env, binary):
+    def _start(self, faketime, display, extra_env, binary, screen, window_manager):
         run_env = dict(os.environ)
         run_env.pop('WAYLAND_DISPLAY', None)
         if display:
-            self.xvfb = Xvfb()
+            self.xvfb = Xvfb(screen)
             run_env['DISPLAY'] = self.xvfb.display
+            if window_manager:
+                self._start_window_manager()
         else:
             run_env.pop('DISPLAY', None)
         if faketime:
@@ -318,9 +331,35 @@ class Program:
             run_env['ASAN_OPTIONS'] = ':'.join(
                 filter(None, [run_env.get('ASAN_OPTIONS'), 'verify_asan_link_order=0', 'detect_leaks=0']))
         run_env.update(extra_env)
+        out, err = (subprocess.DEVNULL if f is CLOSED else f for f in self._streams.values())
+        closed = [fd for fd, f in enumerate(self._streams.values(), 1) if f is CLOSED]
+
+        def child():
+            _die_with_parent()
+            for fd in closed:
+                os.close(fd)
         self.process = subprocess.Popen([os.path.join('.', binary)], cwd=build_dir(), env=run_env,
-                                        stdin=subprocess.DEVNULL, stdout=self._out,
-                                        stderr=self._err, preexec_fn=_die_with_parent)
+                                        stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                                        preexec_fn=child)
+
+    def _start_window_manager(self):
+        """evilwm (Debian's package): small, and it honours the request for
+        full screen. Xvfb has only its built-in font."""
+        self.window_manager = subprocess.Popen(['evilwm', '-fn', 'fixed'], env=self._x_env(),
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                               preexec_fn=_die_with_parent)
+        _xlib()
+        from Xlib import X
+        root = self._display().screen().root
+        check = self._display().intern_atom('_NET_SUPPORTING_WM_CHECK')
+        self._until_ready('the window manager', lambda: root.get_full_property(check, X.AnyPropertyType))
+
+    def _until_ready(self, what, check, timeout=DEFAULT_TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while not check():
+            if time.monotonic() > deadline:
+                raise HarnessError('%s: timed out after %.1f s' % (what, timeout))
+            time.sleep(_POLL)
 
     def __enter__(self):
         return self
@@ -418,6 +457,18 @@ class Program:
     def terminate(self):
         self.process.send_signal(signal.SIGTERM)
 
+    def on_window(self, command):
+        """xdotool's window command (windowclose destroys the window,
+        windowkill cuts the program's X connection) on the program's window."""
+        window = self._find_window()
+        if not window:
+            raise HarnessError('no window')
+        self._xdotool(command, str(window.id))
+
+    def kill_display(self):
+        self.xvfb.process.kill()
+        self.xvfb.process.wait()
+
     # -- the screen --
 
     def screen(self):
@@ -452,13 +503,17 @@ class Program:
         return self._x
 
     def _find_window(self):
-        """The program's viewable top-level window (the one SDL keeps)."""
+        """The program's viewable top-level window (the one SDL keeps), also
+        inside a window manager's frame."""
         _xlib()
         from Xlib import X, error
         d = self._display()
         pid_atom = d.intern_atom('_NET_WM_PID')
         try:
-            for w in d.screen().root.query_tree().children:
+            tops = d.screen().root.query_tree().children
+            if self.window_manager:
+                tops = [w for top in tops for w in [top] + list(top.query_tree().children)]
+            for w in tops:
                 pid = w.get_full_property(pid_atom, X.AnyPropertyType)
                 if not pid or self.process.pid not in pid.value:
                     continue
@@ -471,8 +526,8 @@ class Program:
     # -- the end --
 
     def _collect(self):
-        for f, name in ((self._out, 'stdout'), (self._err, 'stderr')):
-            if f.closed:
+        for name, f in self._streams.items():
+            if not hasattr(f, 'read') or f.closed:
                 continue
             f.seek(0)
             setattr(self, name, f.read().decode('utf-8', 'replace'))
@@ -483,14 +538,19 @@ class Program:
             self.process.wait()
         if self.process:
             self._collect()
-        self._out.close()
-        self._err.close()
+        for f in self._streams.values():
+            if hasattr(f, 'close'):
+                f.close()
         if self._x is not None:
             try:
                 self._x.close()
             except Exception:
                 pass
             self._x = None
+        if self.window_manager:
+            self.window_manager.kill()
+            self.window_manager.wait()
+            self.window_manager = None
         if self.xvfb:
             self.xvfb.stop()
             self.xvfb = None

@@ -1,8 +1,9 @@
 // The whole program headless on the monkey's keys with a broken font file:
-// missing, empty, cut in the middle of a glyph, a directory, unreadable, or
-// taken away and put back while the program runs. No crash, no sanitizer
-// report, no hang, the Chinese texts simply missing; one warning line on
-// standard error; the final Esc chain ends the program with status 0.
+// missing, empty, cut in the middle of a glyph, a directory, unreadable, a
+// FIFO, all zeros, or taken away and put back while the program runs. No
+// crash, no sanitizer report, no hang, the Chinese texts simply missing; one
+// warning line on standard error; the final Esc chain ends the program with
+// status 0.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +58,13 @@ TEST_F(FontFaultsTest, BrokenAtStart) {
       {"empty", [] { std::ofstream empty(hanzi_font_file); }, "too short for the characters drawn"},
       {"cut mid-glyph", [this] { write_prefix(cut_glyph * glyph_bytes + 13); }, "too short for the characters drawn"},
       {"directory", [] { fs::create_directory(hanzi_font_file); }, "Is a directory"},
+      {"a FIFO", [] { ::mkfifo(hanzi_font_file, 0600); }, "not a regular file"},
+      {"all zeros",
+       [this] {
+         std::ofstream zeros(hanzi_font_file, std::ios::binary);
+         zeros << std::string(fs::file_size(good_font), '\0');
+       },
+       "blank where characters should be"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -78,7 +86,7 @@ TEST_F(FontFaultsTest, UnreadableAtStart) {
 }
 
 TEST_F(FontFaultsTest, TakenAwayAndBackWhileRunning) {
-  // Every 3,000 keys the font changes: gone, back, gone, a directory, cut, back.
+  // Every 2,500 keys the font changes: gone, back, gone, a directory, cut, a FIFO, back.
   const std::function<void()> changes[] = {
       [] { fs::remove(hanzi_font_file); },
       [this] { fs::copy_file(good_font, hanzi_font_file); },
@@ -88,11 +96,18 @@ TEST_F(FontFaultsTest, TakenAwayAndBackWhileRunning) {
         fs::remove(hanzi_font_file);
         write_prefix(cut_glyph * glyph_bytes + 13);
       },
-      [this] { fs::copy_file(good_font, hanzi_font_file, fs::copy_options::overwrite_existing); },
+      [] {
+        fs::remove(hanzi_font_file);
+        ::mkfifo(hanzi_font_file, 0600);
+      },
+      [this] {
+        fs::remove(hanzi_font_file);
+        fs::copy_file(good_font, hanzi_font_file);
+      },
   };
   fs::copy_file(good_font, hanzi_font_file);
   MonkeyOptions options;
-  options.progress_every = 3'000;
+  options.progress_every = 2'500;
   std::size_t next = 0;
   options.on_progress = [&](std::uint64_t) {
     if (next < std::size(changes)) changes[next++]();
