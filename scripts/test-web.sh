@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The web page's tests, from nothing: installs what is missing, builds the
 # page with no network at all (in a network namespace of its own), builds
-# the headless reference (the screenshot tool with the browser's random
-# generator), serves the page on a free port of 127.0.0.1 and runs the
+# the headless reference (the screenshot tool, which draws the same problems
+# as the page), serves the page on a free port of 127.0.0.1 and runs the
 # browser tests in Debian's chromium through playwright-core. Ends with
 # "N passed, N failed" and a non-zero status when a test failed.
 #   scripts/test-web.sh [--figures]   (--figures: the size, time and CPU figures too)
@@ -20,7 +20,7 @@ netns=(unshare -n)
 
 native="$PWD/build-web-native"
 cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCURVEPARK_SDL=OFF >/dev/null
-cmake --build "$native" --target curvepark_web_screenshot curvepark_cclib
+cmake --build "$native" --target curvepark_screenshot curvepark_problem curvepark_cclib
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 -m http.server --bind 127.0.0.1 --directory build-web/site "$port" >build-web/server.log 2>&1 &
@@ -42,5 +42,5 @@ chromium=$(command -v chromium)
 if [ "${1:-}" = --figures ]; then
   node tests/web/figures.mjs --url "$url" --site build-web/site --chromium "$chromium"
 fi
-node tests/web/page_test.mjs --url "$url" --site build-web/site --single build-web/curvepark.html --tool "$native/tests/web/curvepark_web_screenshot" \
+node tests/web/page_test.mjs --url "$url" --site build-web/site --single build-web/curvepark.html --tool "$native/tools/curvepark_screenshot" \
   --tool-dir "$native" --chromium "$chromium"

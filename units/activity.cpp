@@ -86,19 +86,13 @@ void ExerciseRun::redraw_count() {
   count_counter.show(right_count);
 }
 
-void reseed_from_clock() { std::srand(static_cast<unsigned>(time_seconds())); }
-
-int draw_below(int n) { return std::rand() % n; }
-
-float draw_value(int n, double offset, double divisor) {
-  return static_cast<float>(static_cast<double>(draw_below(n)) / divisor + offset);
-}
+ProblemRandom problem_random_from_clock() { return ProblemRandom(static_cast<std::uint64_t>(time_seconds())); }
 
 bool run_exercise(const ExercisePage& page, Exercise& exercise, char mode) {
   ExerciseRun run(page.problem_row, page.count_row);
   for (;; ++run.problem) {
-    reseed_from_clock();
-    exercise.draw_problem(run.problem);
+    ProblemRandom random = problem_random_from_clock();
+    exercise.draw_problem(random, run.problem);
     compose_page(page.frame_type, page.heading);
     if (mode == run_mode) run.draw_counters();
     if (exercise.ask()) ++run.right_count;

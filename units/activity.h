@@ -15,6 +15,8 @@
 #include "gb2312.h"
 #include "graphing.h"
 #include "layout.h"
+#include "problem_random.h"
+#include "problems.h"
 #include "units.h"
 
 // ---- colours, texts and positions ---------------------------------------------------
@@ -122,14 +124,9 @@ struct ExerciseRun {
 
 // ---- a problem's numbers -------------------------------------------------------------
 
-// Seeds the random generator with the time of day in seconds: every problem
-// does it, so two problems begun in the same second are the same.
-void reseed_from_clock();
-// rand() mod n.
-int draw_below(int n);
-// draw_below(n), divided by the divisor, plus the offset, held in single
-// precision.
-float draw_value(int n, double offset, double divisor = 1);
+// The generator for a problem begun now: seeded with the time of day in
+// seconds, so two problems begun in the same second are the same.
+ProblemRandom problem_random_from_clock();
 
 // ---- exercises -----------------------------------------------------------------------
 
@@ -142,14 +139,15 @@ struct ExercisePage {
   bool count_redrawn = true;  // the count is redrawn after the answer
 };
 
-// One exercise's problems. For each problem the frame reseeds the generator,
-// calls draw_problem, composes the page with the counters, calls ask, redraws
-// the count, calls complete and waits for the key that ends the problem.
+// One exercise's problems. For each problem the frame seeds a generator from
+// the clock, calls draw_problem with it, composes the page with the counters,
+// calls ask, redraws the count, calls complete and waits for the key that
+// ends the problem.
 class Exercise {
  public:
   virtual ~Exercise() = default;
-  // Draws the problem's numbers, in the exercise's order.
-  virtual void draw_problem(int problem_number) = 0;
+  // Draws the problem with the exercise's draw function (problems.h).
+  virtual void draw_problem(ProblemRandom& random, int problem_number) = 0;
   // Shows the question on the composed page, reads and judges the answer and
   // gives the feedback. True when the problem counts as answered right.
   virtual bool ask() = 0;

@@ -73,8 +73,8 @@ class ComparisonBody final : public Exercise {
  public:
   ComparisonBody(const Comparison& exercise, const ExercisePanels& panels) : exercise_(exercise), panels_(panels) {}
 
-  void draw_problem(int problem_number) override {
-    problem_ = exercise_.draw(problem_number);
+  void draw_problem(ProblemRandom& random, int problem_number) override {
+    problem_ = exercise_.draw(random, problem_number);
     const std::array<float, 3> values = comparison_values(exercise_, problem_);
     expected_ = exercise_.choices.expected(
         std::span<const float>(values).first(static_cast<std::size_t>(exercise_.choices.terms)));

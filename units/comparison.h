@@ -9,15 +9,6 @@
 
 #include "activity.h"
 
-// One power or logarithm of a problem: the curve's value at arg for p1 = base.
-struct Term {
-  float base, arg;
-};
-struct ComparisonProblem {
-  std::array<Term, 3> terms;  // A, B and C
-  std::array<float, 2> curve_bases;
-};
-
 // Two values (three choices) or three (six orderings).
 struct ChoiceSet {
   int terms;
@@ -39,9 +30,8 @@ struct Comparison {
   std::array<Point, 3> small_at;  // its raised exponent or lowered base
   const ChoiceSet& choices;
   int curve_count;
-  // Draws the problem after srand(time); the problem number for the rule of
-  // the multiples of 5.
-  ComparisonProblem (*draw)(int problem_number);
+  // The problem's draw (problems.h).
+  ComparisonProblem (*draw)(ProblemRandom& random, int problem_number);
 };
 
 void run_comparison(const Comparison& exercise, const ExercisePanels& panels, ItemList items);

@@ -64,24 +64,6 @@ const Demonstration demonstration{
 
 // ---- the comparisons ---------------------------------------------------------------
 
-// A = base^e1 and B = base^e2; equal exponents on every fifth problem.
-ComparisonProblem draw_two(int problem_number) {
-  const float base = draw_value(10, 0.22);
-  const float e1 = draw_value(20, -10.5);
-  float e2 = draw_value(22, -10.5);
-  if (problem_number % 5 == 0) e2 = e1;
-  return {{{{base, e1}, {base, e2}, {}}}, {base, 0}};
-}
-
-// A = b1^e1, B = b1^e2, C = b2^e2.
-ComparisonProblem draw_three(int) {
-  const float b1 = draw_value(10, 0.22);
-  const float b2 = draw_value(10, 0.24);
-  const float e1 = draw_value(20, -10.5);
-  const float e2 = draw_value(22, -10.4);
-  return {{{{b1, e1}, {b1, e2}, {b2, e2}}}, {b1, b2}};
-}
-
 // "A=3.22" with its exponent one character further right, 4 pixels higher.
 const Comparison compare_two{
     .curve = exponential_curve,
@@ -94,7 +76,7 @@ const Comparison compare_two{
     .small_at = {{{504, 140}, {504, 156}, {}}},
     .choices = two_values,
     .curve_count = 1,
-    .draw = draw_two,
+    .draw = draw_power_pair,
 };
 
 const Comparison compare_three{
@@ -108,7 +90,7 @@ const Comparison compare_three{
     .small_at = {{{504, 140}, {504, 156}, {504, 172}}},
     .choices = three_values,
     .curve_count = 2,
-    .draw = draw_three,
+    .draw = draw_power_triple,
 };
 
 // Menu items 1 to 3, in order.
@@ -119,6 +101,22 @@ constexpr UnitActivity exponential_activities[] = {
 };
 
 }  // namespace
+
+ComparisonProblem draw_power_pair(ProblemRandom& random, int problem_number) {
+  const float base = random.value(10, 0.22);
+  const float e1 = random.value(20, -10.5);
+  float e2 = random.value(22, -10.5);
+  if (problem_number % 5 == 0) e2 = e1;
+  return {{{{base, e1}, {base, e2}, {}}}, {base, 0}};
+}
+
+ComparisonProblem draw_power_triple(ProblemRandom& random, int) {
+  const float b1 = random.value(10, 0.22);
+  const float b2 = random.value(10, 0.24);
+  const float e1 = random.value(20, -10.5);
+  const float e2 = random.value(22, -10.4);
+  return {{{{b1, e1}, {b1, e2}, {b2, e2}}}, {b1, b2}};
+}
 
 void exponential_demo(const ExercisePanels& panels, ItemList items) { run_demonstration(demonstration, panels, items); }
 

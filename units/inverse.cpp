@@ -11,21 +11,9 @@
 
 namespace {
 
-// The base b, 2 to 4, and the shift m, -5 to 4 but never 0: a drawn 0
-// becomes 2, so 2 comes twice as often as the other shifts.
-struct Problem {
-  int base, shift;
-};
+using Problem = InverseProblem;
 
 constexpr int shift_for_zero = 2;
-
-Problem draw_inverse_problem() {
-  Problem problem{};
-  problem.base = draw_below(3) + 2;
-  problem.shift = draw_below(10) - 5;
-  if (problem.shift == 0) problem.shift = shift_for_zero;
-  return problem;
-}
 
 // b^(x-m), always seven characters: 3^(x-2), 2^(x+5). It is the revealed
 // answer; any expression that is the same function of x is right.
@@ -88,7 +76,7 @@ void draw_graph(const Problem& problem) {
 
 class InverseBody final : public Exercise {
  public:
-  void draw_problem(int) override { problem_ = draw_inverse_problem(); }
+  void draw_problem(ProblemRandom& random, int) override { problem_ = draw_inverse_problem(random); }
 
   bool ask() override {
     draw_question(problem_);
@@ -109,6 +97,14 @@ class InverseBody final : public Exercise {
 };
 
 }  // namespace
+
+InverseProblem draw_inverse_problem(ProblemRandom& random) {
+  InverseProblem problem{};
+  problem.base = random.below(3) + 2;
+  problem.shift = random.below(10) - 5;
+  if (problem.shift == 0) problem.shift = shift_for_zero;
+  return problem;
+}
 
 void inverse_unit() {
   InverseBody body;

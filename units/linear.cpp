@@ -42,10 +42,6 @@ std::string format_line(const char* prefix, float k, float b) {
   return b < 0 ? format_text("%s%fx%f", prefix, k, b) : format_text("%s%fx+%f", prefix, k, b);
 }
 
-// The line y = kx + b.
-struct Line {
-  float k, b;
-};
 // Plots the lines into the graph viewport in white.
 void draw_lines(const ExercisePanels& panels, std::span<const Line> lines) {
   for (const Line& l : lines) plot_in_graph(panels, linear_fn, linear_plot, l.k, l.b);
@@ -110,38 +106,32 @@ struct LineGivens {
 
 struct LineQuestion {
   std::span<const Label> labels;
-  Point y_label;         // "y=" before the field
-  Point field;           // the answer field, kx_field_len long
-  int reveal_row;        // "正确答案为：" at (reveal_row, 2)
-  Point reveal;          // the expected text
-  const char* prefix;    // the expected text begins with it
-  LineGivens (*draw)();  // the problem's numbers, in their order
+  Point y_label;                              // "y=" before the field
+  Point field;                                // the answer field, kx_field_len long
+  int reveal_row;                             // "正确答案为：" at (reveal_row, 2)
+  Point reveal;                               // the expected text
+  const char* prefix;                         // the expected text begins with it
+  LineGivens (*draw)(ProblemRandom& random);  // the problem and its texts
 };
 
 // 1: k and b given.
-LineGivens slope_and_intercept() {
-  const float k = draw_value(4, -2.5f);
-  const float b = draw_value(10, -5.5f);
-  return {{k, b}, {{{{64, 312}, format_text(" k=%f", k)}, {{200, 312}, format_text("b=%f", b)}}}};
+LineGivens slope_and_intercept(ProblemRandom& random) {
+  const Line l = draw_slope_intercept(random);
+  return {l, {{{{64, 312}, format_text(" k=%f", l.k)}, {{200, 312}, format_text("b=%f", l.b)}}}};
 }
 
 // 4: a point of the line and its slope given.
-LineGivens point_and_slope() {
-  const float px = draw_value(4, -1.5f);
-  const float py = draw_value(10, -5.5f);
-  const float k = draw_value(4, -2.5f);
-  return {{k, py - k * px}, {{{{472, 134}, format_text("(%f,%f)", px, py)}, {{424, 166}, format_text("k=%f", k)}}}};
+LineGivens point_and_slope(ProblemRandom& random) {
+  const PointSlope p = draw_point_slope(random);
+  return {{p.k, p.py - p.k * p.px},
+          {{{{472, 134}, format_text("(%f,%f)", p.px, p.py)}, {{424, 166}, format_text("k=%f", p.k)}}}};
 }
 
-// 5: two points given; a second point straight above the first moves right.
-LineGivens two_points() {
-  const float x1 = draw_value(4, -1.5f);
-  const float y1 = draw_value(10, -3.5f);
-  float x2 = draw_value(4, -1.5f);
-  const float y2 = draw_value(10, -2.5f);
-  if (std::fabs(x1 - x2) < 0.001f) x2 = x1 + 2.5f;
-  const float k = (y2 - y1) / (x2 - x1);
-  return {{k, y1 - k * x1}, {{{{56, 312}, format_text("(%f,%f) (%f,%f)", x1, y1, x2, y2)}, {}}}};
+// 5: two points given.
+LineGivens two_points(ProblemRandom& random) {
+  const TwoPoints p = draw_two_points(random);
+  const float k = (p.y2 - p.y1) / (p.x2 - p.x1);
+  return {{k, p.y1 - k * p.x1}, {{{{56, 312}, format_text("(%f,%f) (%f,%f)", p.x1, p.y1, p.x2, p.y2)}, {}}}};
 }
 
 constexpr Label slope_intercept_labels[] = {{19, 2, "斜率"_gb}, {19, 10, "截距"_gb}, {19, 19, "则直线方程为："_gb}};
@@ -161,8 +151,8 @@ class LineQuestionBody final : public LinearBody {
   LineQuestionBody(const ExercisePanels& panels, const LineQuestion& question)
       : LinearBody(panels), question_(question), field_(question.field.x, question.field.y, kx_field_len) {}
 
-  void draw_problem(int) override {
-    givens_ = question_.draw();
+  void draw_problem(ProblemRandom& random, int) override {
+    givens_ = question_.draw(random);
     expected_ = format_line(question_.prefix, givens_.line.k, givens_.line.b);
   }
 
@@ -198,9 +188,8 @@ constexpr float zero_limit = 0.001f;
 class ReadOffBody final : public LinearBody {
  public:
   using LinearBody::LinearBody;
-  void draw_problem(int) override {
-    line_.k = draw_value(6, -3);
-    line_.b = draw_value(10, -5);
+  void draw_problem(ProblemRandom& random, int) override {
+    line_ = draw_line_to_read_off(random);
     k_text_ = format_text("k=%f", line_.k);
     b_text_ = format_text("b=%f", line_.b);
   }
@@ -248,27 +237,15 @@ constexpr Point line_texts[] = {{436, 134}, {436, 166}};
 constexpr Point x_label{32, 328}, y_label{128, 328};
 constexpr int no_correction_reveal_row = 23;
 constexpr Point no_correction_reveal{136, 376};
-// Every fifth problem shows one line twice; every third (not fifth) two
-// lines through the same point of the x axis.
-constexpr int same_line_every = 5, same_root_every = 3;
 
 class TwoLinesBody final : public LinearBody {
  public:
   using LinearBody::LinearBody;
-  void draw_problem(int problem_number) override {
-    Line& first = lines_[0];
-    Line& second = lines_[1];
-    first.k = draw_value(4, 0);
-    first.b = draw_value(10, -5.5f);
-    if (problem_number % same_line_every == 0) {
-      second = first;
-    } else if (problem_number % same_root_every == 0) {
-      second.k = draw_value(4, 0);
-      second.b = std::fabs(first.k) < zero_limit ? draw_value(10, -5.5f) : second.k * first.b / first.k;
-    } else {
-      second.k = draw_value(4, 0);
-      second.b = draw_value(10, -5.5f);
-    }
+  void draw_problem(ProblemRandom& random, int problem_number) override {
+    const TwoLines drawn = draw_two_lines(random, problem_number);
+    lines_ = {drawn.first, drawn.second};
+    const Line& first = lines_[0];
+    const Line& second = lines_[1];
     texts_[0] = format_line("1) y=", first.k, first.b);
     texts_[1] = format_line("2) y=", second.k, second.b);
     if (std::fabs(first.k - second.k) < zero_limit && std::fabs(first.b - second.b) < zero_limit)
@@ -353,9 +330,8 @@ int sign(float v) { return (v > 0) - (v < 0); }
 class QuadrantsBody final : public LinearBody {
  public:
   using LinearBody::LinearBody;
-  void draw_problem(int) override {
-    line_.k = draw_value(4, -2.5f);
-    line_.b = draw_value(10, -3.5f);
+  void draw_problem(ProblemRandom& random, int) override {
+    line_ = draw_quadrant_line(random);
     equation_ = format_line(y_equals, line_.k, line_.b);
     expected_ = quadrant_choice(line_);
   }
@@ -417,9 +393,8 @@ constexpr Point symmetric_reveal{134, 376};
 class SymmetryBody final : public LinearBody {
  public:
   using LinearBody::LinearBody;
-  void draw_problem(int) override {
-    line_.k = draw_value(4, -4.5f);
-    line_.b = draw_value(10, -2.5f);
+  void draw_problem(ProblemRandom& random, int) override {
+    line_ = draw_line_to_mirror(random);
     given_text_ = format_line(y_equals, line_.k, line_.b);
     for (std::size_t i = 0; i < symmetry_parts.size(); ++i) {
       expected_[i] = {symmetry_parts[i].k_factor * line_.k, symmetry_parts[i].b_factor * line_.b};
@@ -472,7 +447,6 @@ constexpr LinearExercise linear_exercises[] = {
     line_from_point_slope,     line_from_two_points,       line_quadrants,
     symmetric_lines,
 };
-constexpr int linear_exercise_count = 7;
 
 // Menu item n (1-7): exercise n as a run of problems with a score.
 template <int n>
@@ -490,6 +464,70 @@ constexpr UnitActivity linear_activities[] = {
 };
 
 }  // namespace
+
+// ---- the problems ----
+
+namespace {
+
+// Every fifth problem of exercise 3 shows one line twice; every third (not
+// fifth) two lines through the same point of the x axis.
+constexpr int same_line_every = 5, same_root_every = 3;
+
+// A line drawn as k = below(k_count) + k_offset, then b likewise.
+struct LineDraw {
+  int k_count;
+  double k_offset;
+  int b_count;
+  double b_offset;
+};
+Line draw_line(ProblemRandom& random, LineDraw d) {
+  const float k = random.value(d.k_count, d.k_offset);
+  return {k, random.value(d.b_count, d.b_offset)};
+}
+
+}  // namespace
+
+Line draw_slope_intercept(ProblemRandom& random) { return draw_line(random, {4, -2.5, 10, -5.5}); }
+
+Line draw_line_to_read_off(ProblemRandom& random) { return draw_line(random, {6, -3, 10, -5}); }
+
+TwoLines draw_two_lines(ProblemRandom& random, int problem_number) {
+  TwoLines p{};
+  p.first.k = random.value(4, 0);
+  p.first.b = random.value(10, -5.5);
+  if (problem_number % same_line_every == 0) {
+    p.second = p.first;
+  } else if (problem_number % same_root_every == 0) {
+    p.second.k = random.value(4, 0);
+    p.second.b = std::fabs(p.first.k) < zero_limit ? random.value(10, -5.5) : p.second.k * p.first.b / p.first.k;
+  } else {
+    p.second.k = random.value(4, 0);
+    p.second.b = random.value(10, -5.5);
+  }
+  return p;
+}
+
+// A braced list is evaluated from left to right: the draws come in the order
+// of the members.
+PointSlope draw_point_slope(ProblemRandom& random) {
+  return {random.value(4, -1.5), random.value(10, -5.5), random.value(4, -2.5)};
+}
+
+TwoPoints draw_two_points(ProblemRandom& random) {
+  TwoPoints p{random.value(4, -1.5), random.value(10, -3.5), random.value(4, -1.5), random.value(10, -2.5)};
+  if (std::fabs(p.x1 - p.x2) < zero_limit) p.x2 = p.x1 + 2.5f;
+  return p;
+}
+
+Line draw_quadrant_line(ProblemRandom& random) { return draw_line(random, {4, -2.5, 10, -3.5}); }
+
+Line draw_line_to_mirror(ProblemRandom& random) { return draw_line(random, {4, -4.5, 10, -2.5}); }
+
+int draw_mixed_exercise(ProblemRandom& random) {
+  return random.below(static_cast<int>(std::size(linear_exercises))) + 1;
+}
+
+// ---- the exercises ----
 
 void line_from_slope_intercept(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
   run_linear<LineQuestionBody>(1, panels, items, mode, leave, slope_intercept_question);
@@ -522,8 +560,8 @@ void symmetric_lines(const ExercisePanels& panels, ItemList items, char mode, ch
 void linear_mixed_practice() {
   char leave = 'n';
   while (leave != 'y') {
-    reseed_from_clock();
-    const int n = draw_below(linear_exercise_count) + 1;
+    ProblemRandom random = problem_random_from_clock();
+    const int n = draw_mixed_exercise(random);
     linear_exercises[n - 1](screen_layout.exercise_panels, linear_items, single_mode, leave);
   }
 }

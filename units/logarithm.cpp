@@ -72,25 +72,6 @@ const Demonstration demonstration{
 
 // ---- the comparisons ---------------------------------------------------------------
 
-// A = log_base x1 and B = log_base x2, x from 0.15 to 5.05 in tenths; equal
-// arguments on every fifth problem.
-ComparisonProblem draw_two(int problem_number) {
-  const float base = draw_value(10, 0.22);
-  const float x1 = draw_value(50, 0.15, 10);
-  float x2 = draw_value(50, 0.15, 10);
-  if (problem_number % 5 == 0) x2 = x1;
-  return {{{{base, x1}, {base, x2}, {}}}, {base, 0}};
-}
-
-// A = log_b1 x1, B = log_b1 x2, C = log_b2 x2.
-ComparisonProblem draw_three(int) {
-  const float b1 = draw_value(10, 0.22);
-  const float b2 = draw_value(10, 0.24);
-  const float x1 = draw_value(5, 1.5);
-  const float x2 = draw_value(5, 1.4);
-  return {{{{b1, x1}, {b1, x2}, {b2, x2}}}, {b1, b2}};
-}
-
 // "A=log", blanks for the base written 8 pixels lower in the gap, then the
 // argument.
 const Comparison compare_two{
@@ -104,7 +85,7 @@ const Comparison compare_two{
     .small_at = {{{494, 152}, {494, 174}, {}}},
     .choices = two_values,
     .curve_count = 1,
-    .draw = draw_two,
+    .draw = draw_logarithm_pair,
 };
 
 const Comparison compare_three{
@@ -118,7 +99,7 @@ const Comparison compare_three{
     .small_at = {{{488, 120}, {488, 152}, {488, 184}}},
     .choices = three_values,
     .curve_count = 2,
-    .draw = draw_three,
+    .draw = draw_logarithm_triple,
 };
 
 // Menu items 1 to 3, in order.
@@ -129,6 +110,22 @@ constexpr UnitActivity logarithm_activities[] = {
 };
 
 }  // namespace
+
+ComparisonProblem draw_logarithm_pair(ProblemRandom& random, int problem_number) {
+  const float base = random.value(10, 0.22);
+  const float x1 = random.value(50, 0.15, 10);
+  float x2 = random.value(50, 0.15, 10);
+  if (problem_number % 5 == 0) x2 = x1;
+  return {{{{base, x1}, {base, x2}, {}}}, {base, 0}};
+}
+
+ComparisonProblem draw_logarithm_triple(ProblemRandom& random, int) {
+  const float b1 = random.value(10, 0.22);
+  const float b2 = random.value(10, 0.24);
+  const float x1 = random.value(5, 1.5);
+  const float x2 = random.value(5, 1.4);
+  return {{{{b1, x1}, {b1, x2}, {b2, x2}}}, {b1, b2}};
+}
 
 void logarithm_demo(const ExercisePanels& panels, ItemList items) { run_demonstration(demonstration, panels, items); }
 

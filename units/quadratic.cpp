@@ -11,21 +11,7 @@
 
 namespace {
 
-// The numbers of a problem, drawn in this order after reseeding: a is one of
-// -1.5, -0.5, 0.5, 1.5 (never 0), p an integer from -5 to 4, q an integer
-// from 0 to 4. The basic exercise shows y = a(x+p)^2 + q, the advanced one
-// y = ax^2 + px + q.
-struct Problem {
-  float a, p, q;
-};
-
-Problem draw_quadratic_problem() {
-  Problem problem{};
-  problem.a = static_cast<float>(draw_below(4)) - 1.5f;
-  problem.p = static_cast<float>(draw_below(10) - 5);
-  problem.q = static_cast<float>(draw_below(5));
-  return problem;
-}
+using Problem = QuadraticProblem;
 
 struct Vertex {
   float x, y;
@@ -134,7 +120,7 @@ class QuadraticBody final : public Exercise {
   QuadraticBody(const QuadraticExercise& exercise, const ExercisePanels& panels)
       : exercise_(exercise), panels_(panels) {}
 
-  void draw_problem(int) override { problem_ = draw_quadratic_problem(); }
+  void draw_problem(ProblemRandom& random, int) override { problem_ = draw_quadratic_problem(random); }
 
   bool ask() override {
     draw_labels(page_labels);
@@ -177,6 +163,14 @@ void run_quadratic(const QuadraticExercise& exercise, const ExercisePanels& pane
 }
 
 }  // namespace
+
+QuadraticProblem draw_quadratic_problem(ProblemRandom& random) {
+  QuadraticProblem problem{};
+  problem.a = random.value(4, -1.5);
+  problem.p = random.value(10, -5);
+  problem.q = random.value(5, 0);
+  return problem;
+}
 
 void quadratic_basic(const ExercisePanels& panels, ItemList items) { run_quadratic(basic_exercise, panels, items); }
 

@@ -93,10 +93,10 @@ inline constexpr char single_mode = 'n';
 // leave flag, which the exercise sets to 'y' when the pupil ends it with Esc.
 using LinearExercise = void (*)(const ExercisePanels& panels, ItemList items, char mode, char& leave);
 
-// The seven exercises (each problem seeds the generator with the clock and
-// draws its numbers with rand() % N) and the mixed practice, which serves one
-// problem of a randomly chosen exercise in single mode after another until
-// the pupil ends one with Esc.
+// The seven exercises (each problem seeds a generator with the clock and
+// draws its numbers with the exercise's draw of problems.h) and the mixed
+// practice, which serves one problem of a randomly chosen exercise in single
+// mode after another until the pupil ends one with Esc.
 void line_from_slope_intercept(const ExercisePanels& panels, ItemList items, char mode, char& leave);
 void slope_intercept_from_graph(const ExercisePanels& panels, ItemList items, char mode, char& leave);
 void two_lines_relation(const ExercisePanels& panels, ItemList items, char mode, char& leave);

@@ -284,6 +284,14 @@ def headless_screen(keys=(), at=1, clock=FAKE_EPOCH):
             return parse_png(f.read())
 
 
+def problem(exercise, clock=FAKE_EPOCH):
+    """The numbers the exercise draws at the clock ('slope-intercept': k, b;
+    'quadratic': a, p, q; 'inverse': base, shift), from its draw function."""
+    tool = os.path.join(build_dir(), 'tests', 'curvepark_problem')
+    out = subprocess.run([tool, exercise, str(clock)], check=True, capture_output=True, text=True).stdout
+    return [float(v) for v in out.split()]
+
+
 def headless_after(keys, clock=FAKE_EPOCH):
     """The headless screen at the key wait that follows the keys (a 'text:..'
     key counts one wait a character)."""

@@ -1,31 +1,26 @@
 """The linear unit's exercise one in the real program, clock frozen.
 
 Under libfaketime the clock stands still at FAKE_EPOCH, so the program seeds
-with that second: the test draws the same k and b from the C library's
-srand/rand and types the line. Each state is compared pixel for pixel with
+with that second: the test asks the exercise's draw for that clock's k and
+b and types the line. Each state is compared pixel for pixel with
 the program's own logic run headless on the same keys; the marks are also
 checked against the glyphs of cclib and the line against its equation.
 """
 
-import ctypes
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import FAKE_EPOCH, Program, build_dir, headless_after  # noqa: E402
-
-_libc = ctypes.CDLL(None)
+from harness import Program, build_dir, headless_after, problem  # noqa: E402
 
 BLUE, YELLOW, WHITE = 1, 14, 15
 GRAPH = (50, 84, 219, 228)  # the graph viewport on 640x480
 
 
 def slope_and_intercept():
-    """Exercise one's k = rand() % 4 - 2.5 and b = rand() % 10 - 5.5."""
-    _libc.srand(FAKE_EPOCH)
-    k = _libc.rand() % 4 - 2.5
-    b = _libc.rand() % 10 - 5.5
+    """Exercise one's k and b."""
+    k, b = problem('slope-intercept')
     return k, b
 
 

@@ -1,20 +1,17 @@
 """The quadratic and inverse-function units in the real program, clock frozen.
 
 Under libfaketime the clock stands still at FAKE_EPOCH, so every problem of
-the run reseeds with the same second: the test draws the same numbers from
-the C library's srand/rand and types the answers; each state is compared
+the run reseeds with the same second: the test asks the exercises' draws for
+that clock's numbers and types the answers; each state is compared
 pixel for pixel with the program's own logic run headless on the same keys.
 """
 
-import ctypes
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import FAKE_EPOCH, Program, headless_after  # noqa: E402
-
-_libc = ctypes.CDLL(None)
+from harness import Program, headless_after, problem  # noqa: E402
 
 BLUE, RED, YELLOW, WHITE = 1, 4, 14, 15
 GRAPH = (50, 84, 219, 228)
@@ -22,24 +19,15 @@ RIGHT_MARK = (512, 304, 559, 319)   # "正确！" at cell (19, 32)
 REVEAL_LABEL = (32, 352, 127, 367)  # "正确答案为：" at cell (22, 2)
 
 
-def draws(*bounds):
-    """rand() % bound for each bound, after srand(FAKE_EPOCH)."""
-    _libc.srand(FAKE_EPOCH)
-    return [_libc.rand() % n for n in bounds]
-
-
 def quadratic_basic_vertex():
     """The vertex of y = a(x+m)^2 + k: (-m, k)."""
-    _a, m, k = draws(4, 10, 5)
-    return -(m - 5), k
+    _a, m, k = problem('quadratic')
+    return int(-m), int(k)
 
 
 def inverse_answer():
     """The inverse of y = log_b x + m, as typed: b^(x-m)."""
-    b, m = draws(3, 10)
-    b, m = b + 2, m - 5
-    if m == 0:
-        m = 2
+    b, m = (int(v) for v in problem('inverse'))
     return '%d^(x-%d)' % (b, m) if m > 0 else '%d^(x+%d)' % (b, -m)
 
 

@@ -49,7 +49,7 @@ inline constexpr ScreenPath screen_paths[] = {
     {"lesson 3 rules", "Down Right Right Enter 3"},
     {"lesson 3 example", "Down Right Right Enter 3 Space", "lesson 3 rules"},
     {"right mark", "Right Right Enter 2 2 Enter 1 Enter", "power exercise"},  // N = 2: quadrants 1 and 2
-    {"wrong mark", "Enter 3 4 Enter", "linear exercise 3"},                      // no relation numbered 4
+    {"wrong mark", "Enter 3 4 Enter 9 Enter 9 Enter", "linear exercise 3"},  // no relation 4, nor that point
     {"retry prompt", "Enter 1 1 Enter", "linear exercise 1"},
     {"revealed answer", "Enter 1 1 Enter n", "linear exercise 1"},
 };

@@ -1,6 +1,6 @@
 // The comparison exercises of the exponential and logarithm units, headless
-// with a fixed clock: the test draws the same numbers with srand(clock) and
-// rand() and checks the texts, the judgement, the count and the curves.
+// with a fixed clock: the test asks the units' draw functions for the problem
+// and checks the texts, the judgement, the count and the curves.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 
 #include "activity_fixture.h"
 #include "hanzi.h"
+#include "problems.h"
 
 namespace {
 
@@ -21,31 +22,18 @@ struct At {
   int x, y;
 };
 
-float draw(int n, double offset, double divisor = 1) {
-  return static_cast<float>(static_cast<double>(std::rand() % n) / divisor + offset);
+// The terms of each exercise's problem, from its draw function.
+template <ComparisonProblem (*draw)(ProblemRandom&, int), std::size_t terms>
+std::vector<Draw> terms_of(ProblemRandom& random, int number) {
+  const ComparisonProblem p = draw(random, number);
+  std::vector<Draw> drawn;
+  for (std::size_t i = 0; i < terms; ++i) drawn.push_back({p.terms[i].base, p.terms[i].arg});
+  return drawn;
 }
-
-// The draws of each exercise after srand, in their order.
-std::vector<Draw> exponential_two(int number) {
-  const float base = draw(10, 0.22), e1 = draw(20, -10.5);
-  float e2 = draw(22, -10.5);
-  if (number % 5 == 0) e2 = e1;
-  return {{base, e1}, {base, e2}};
-}
-std::vector<Draw> exponential_three(int) {
-  const float b1 = draw(10, 0.22), b2 = draw(10, 0.24), e1 = draw(20, -10.5), e2 = draw(22, -10.4);
-  return {{b1, e1}, {b1, e2}, {b2, e2}};
-}
-std::vector<Draw> logarithm_two(int number) {
-  const float base = draw(10, 0.22), x1 = draw(50, 0.15, 10);
-  float x2 = draw(50, 0.15, 10);
-  if (number % 5 == 0) x2 = x1;
-  return {{base, x1}, {base, x2}};
-}
-std::vector<Draw> logarithm_three(int) {
-  const float b1 = draw(10, 0.22), b2 = draw(10, 0.24), x1 = draw(5, 1.5), x2 = draw(5, 1.4);
-  return {{b1, x1}, {b1, x2}, {b2, x2}};
-}
+constexpr auto exponential_two = terms_of<draw_power_pair, 2>;
+constexpr auto exponential_three = terms_of<draw_power_triple, 3>;
+constexpr auto logarithm_two = terms_of<draw_logarithm_pair, 2>;
+constexpr auto logarithm_three = terms_of<draw_logarithm_triple, 3>;
 
 float power_value(Draw t) {
   return static_cast<float>(std::pow(static_cast<double>(t.base), static_cast<double>(t.arg)));
@@ -69,7 +57,7 @@ struct Exercise {
   const char* name;
   UnitActivity run;
   ItemList items;
-  std::function<std::vector<Draw>(int)> draws;
+  std::vector<Draw> (*draws)(ProblemRandom&, int);
   float (*value)(Draw);
   const char* line_format;  // with the letter
   bool base_small;
@@ -130,8 +118,8 @@ struct Problem {
 };
 
 Problem problem_at(const Exercise& e, long clock, int number) {
-  std::srand(static_cast<unsigned>(clock));
-  Problem p{e.draws(number), 0};
+  ProblemRandom random(static_cast<std::uint64_t>(clock));
+  Problem p{e.draws(random, number), 0};
   std::vector<float> values;
   for (Draw t : p.terms) values.push_back(e.value(t));
   p.expected = expected_digit(values);

@@ -32,7 +32,7 @@ class ExerciseTest : public ActivityTest {
 };
 
 // The first clock from 1000 on that gives the wanted problem (the exercises
-// seed with the clock and draw with rand()).
+// seed their generator with the clock).
 inline long clock_where(const std::function<bool(long clock)>& wanted) {
   for (long clock = 1000; clock < 1000000; ++clock)
     if (wanted(clock)) return clock;

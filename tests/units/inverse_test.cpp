@@ -1,32 +1,26 @@
-// The inverse-function unit with a fixed clock: the problem is worked out
-// from the same srand/rand draws and the screen is checked.
+// The inverse-function unit with a fixed clock: the problem on screen comes
+// from the unit's draw function and the screen is checked.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "exercise_screen.h"
 #include "gb2312.h"
+#include "problems.h"
 #include "units.h"
 
 namespace {
 
-// b = 0..2 + 2, m = 0..9 - 5 with a drawn 0 taken as 2.
-struct Logarithm {
-  int base, shift;
-  bool shift_drawn_zero;
-};
-
-Logarithm logarithm_at(long clock) {
-  std::srand(static_cast<unsigned>(clock));
-  const int base = std::rand() % 3 + 2;
-  const int drawn = std::rand() % 10 - 5;
-  return {base, drawn == 0 ? 2 : drawn, drawn == 0};
+InverseProblem problem_at(long clock) {
+  ProblemRandom random(static_cast<std::uint64_t>(clock));
+  return draw_inverse_problem(random);
 }
 
-long clock_for(int base, int shift, bool shift_drawn_zero = false) {
+long clock_for(int base, int shift) {
   return clock_where([=](long clock) {
-    const Logarithm l = logarithm_at(clock);
-    return l.base == base && l.shift == shift && l.shift_drawn_zero == shift_drawn_zero;
+    const InverseProblem p = problem_at(clock);
+    return p.base == base && p.shift == shift;
   });
 }
 
@@ -55,19 +49,18 @@ namespace {
 struct ProblemCase {
   const char* name;
   int base, shift;
-  bool shift_drawn_zero;
   const char* formula;
   const char* base_text;
   const char* expected;
 };
 
-class InverseProblem : public InverseTest, public ::testing::WithParamInterface<ProblemCase> {};
+class InverseProblemPage : public InverseTest, public ::testing::WithParamInterface<ProblemCase> {};
 
 }  // namespace
 
-TEST_P(InverseProblem, ShowsTheFunctionAndRevealsItsInverse) {
+TEST_P(InverseProblemPage, ShowsTheFunctionAndRevealsItsInverse) {
   const ProblemCase& c = GetParam();
-  backend->set_clock(clock_for(c.base, c.shift, c.shift_drawn_zero));
+  backend->set_clock(clock_for(c.base, c.shift));
   enter("1");
   backend->type("n");
   EXPECT_FALSE(run_unit());
@@ -84,12 +77,34 @@ TEST_P(InverseProblem, ShowsTheFunctionAndRevealsItsInverse) {
   EXPECT_TRUE(text8_alone(count_x, count_y, "0"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Problems, InverseProblem,
-                         ::testing::Values(ProblemCase{"MovedUp", 2, 3, false, "y=log x+3    x>0", "2", "2^(x-3)"},
-                                           ProblemCase{"MovedDown", 3, -4, false, "y=log x-4    x>0", "3", "3^(x+4)"},
-                                           ProblemCase{"DrawnZeroMovesUpTwo", 4, 2, true, "y=log x+2    x>0", "4",
-                                                       "4^(x-2)"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Problems, InverseProblemPage,
+    ::testing::Values(ProblemCase{"MovedUp", 2, 3, "y=log x+3    x>0", "2", "2^(x-3)"},
+                      ProblemCase{"MovedDown", 3, -4, "y=log x-4    x>0", "3", "3^(x+4)"},
+                      ProblemCase{"BaseFour", 4, 2, "y=log x+2    x>0", "4", "4^(x-2)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Over many problems: every base from 2 to 4 and every shift from -5 to 4 but
+// 0, which is drawn as 2, so that 2 comes about twice as often as another.
+TEST(InverseDraw, BasesAndShiftsWithoutZero) {
+  std::map<int, int> bases, shifts;
+  for (long clock = 0; clock < 20000; ++clock) {
+    const InverseProblem p = problem_at(clock);
+    ++bases[p.base];
+    ++shifts[p.shift];
+  }
+  EXPECT_EQ(bases.size(), 3u);
+  EXPECT_EQ(bases.begin()->first, 2);
+  EXPECT_EQ(bases.rbegin()->first, 4);
+  EXPECT_EQ(shifts.size(), 9u);
+  EXPECT_EQ(shifts.count(0), 0u);
+  EXPECT_EQ(shifts.begin()->first, -5);
+  EXPECT_EQ(shifts.rbegin()->first, 4);
+  for (const auto& [shift, count] : shifts)
+    if (shift != 2) {
+      EXPECT_NEAR(shifts[2], 2 * count, 400) << shift;
+    }
+}
 
 // ---- judging the typed inverse -----------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "gb2312.h"
 #include "graphing.h"
 #include "platform.h"
+#include "problems.h"
 #include "screen.h"
 #include "program.h"
 #include "units.h"
@@ -23,12 +24,8 @@ constexpr long first_clock = 1000;
 
 // ---- the problems as the program makes them from the clock ----
 
-// The line y = kx + b.
-struct Line {
-  float k, b;
-};
-
-float draw(int count, float offset) { return static_cast<float>(std::rand() % count) + offset; }
+// The generator of a problem begun at the clock, as the exercises seed it.
+ProblemRandom at(long clock) { return ProblemRandom(static_cast<std::uint64_t>(clock)); }
 
 std::string printed(const char* format, auto... values) {
   char text[96];
@@ -55,38 +52,29 @@ struct Answers {
 };
 
 Answers slope_intercept_answers(long clock) {
-  std::srand(static_cast<unsigned>(clock));
-  const float k = draw(4, -2.5f), b = draw(10, -5.5f);
+  ProblemRandom random = at(clock);
+  const auto [k, b] = draw_slope_intercept(random);
   return {{typed_line(k, b)}, {typed_line(k + 1, b)}, 22, 140, 360, line_text("", k, b), {{k, b}}};
 }
 
 Answers read_off_answers(long clock) {
-  std::srand(static_cast<unsigned>(clock));
-  const float k = draw(6, -3), b = draw(10, -5);
+  ProblemRandom random = at(clock);
+  const auto [k, b] = draw_line_to_read_off(random);
   return {{typed_number(k), typed_number(b)}, {typed_number(k + 1), typed_number(b + 1)}, 23, 144, 372,
           printed("b=%f", b), {{k, b}}, k != 0 && b != 0};
 }
 
-struct TwoLines {
+// Exercise 3's problem, the relation of its lines and where they intersect.
+struct TwoLinesCase {
   Line first, second;
   char relation;
   float x = 0, y = 0;  // where they intersect
 };
 
-TwoLines two_lines_problem(long clock, int problem_number) {
-  std::srand(static_cast<unsigned>(clock));
-  TwoLines p{};
-  p.first.k = draw(4, 0);
-  p.first.b = draw(10, -5.5f);
-  if (problem_number % 5 == 0) {
-    p.second = p.first;
-  } else if (problem_number % 3 == 0) {
-    p.second.k = draw(4, 0);
-    p.second.b = p.first.k == 0 ? draw(10, -5.5f) : p.second.k * p.first.b / p.first.k;
-  } else {
-    p.second.k = draw(4, 0);
-    p.second.b = draw(10, -5.5f);
-  }
+TwoLinesCase two_lines_problem(long clock, int problem_number) {
+  ProblemRandom random = at(clock);
+  const auto [first, second] = draw_two_lines(random, problem_number);
+  TwoLinesCase p{first, second, '1'};
   const bool same_k = p.first.k == p.second.k;
   p.relation = same_k && p.first.b == p.second.b ? '2' : same_k ? '3' : '1';
   if (p.relation == '1') {
@@ -96,7 +84,7 @@ TwoLines two_lines_problem(long clock, int problem_number) {
   return p;
 }
 
-std::vector<std::string> two_lines_typed(const TwoLines& p) {
+std::vector<std::string> two_lines_typed(const TwoLinesCase& p) {
   std::vector<std::string> typed{std::string(1, p.relation)};
   if (p.relation == '1') typed.insert(typed.end(), {typed_number(p.x), typed_number(p.y)});
   return typed;
@@ -104,24 +92,21 @@ std::vector<std::string> two_lines_typed(const TwoLines& p) {
 
 // Plain: parallel lines, the digit alone answers the problem.
 Answers two_lines_answers(long clock) {
-  const TwoLines p = two_lines_problem(clock, 1);
+  const TwoLinesCase p = two_lines_problem(clock, 1);
   return {two_lines_typed(p), {"1"}, 23, 136, 376, std::string(1, p.relation), {p.first, p.second},
           p.relation == '3'};
 }
 
 Answers point_slope_answers(long clock) {
-  std::srand(static_cast<unsigned>(clock));
-  const float px = draw(4, -1.5f), py = draw(10, -5.5f), k = draw(4, -2.5f);
+  ProblemRandom random = at(clock);
+  const auto [px, py, k] = draw_point_slope(random);
   const float b = py - k * px;
   return {{typed_line(k, b)}, {typed_line(k, b + 0.05f)}, 23, 134, 376, line_text("y=", k, b), {{k, b}}};
 }
 
 Answers two_points_answers(long clock) {
-  std::srand(static_cast<unsigned>(clock));
-  const float x1 = draw(4, -1.5f), y1 = draw(10, -3.5f);
-  float x2 = draw(4, -1.5f);
-  const float y2 = draw(10, -2.5f);
-  if (x1 == x2) x2 = x1 + 2.5f;
+  ProblemRandom random = at(clock);
+  const auto [x1, y1, x2, y2] = draw_two_points(random);
   const float k = (y2 - y1) / (x2 - x1), b = y1 - k * x1;
   return {{typed_line(k, b)}, {typed_line(k, b + 1)}, 23,       136,
           376,                 line_text("y=", k, b),    {{k, b}}, std::fabs(b) < 4 && std::fabs(k) < 4};
@@ -130,15 +115,15 @@ Answers two_points_answers(long clock) {
 char quadrant_digit(float k, float b) { return k < 0 ? (b < 0 ? '1' : '3') : (b < 0 ? '4' : '6'); }
 
 Answers quadrants_answers(long clock) {
-  std::srand(static_cast<unsigned>(clock));
-  const float k = draw(4, -2.5f), b = draw(10, -3.5f);
+  ProblemRandom random = at(clock);
+  const auto [k, b] = draw_quadrant_line(random);
   const char digit = quadrant_digit(k, b);
   return {{std::string(1, digit)}, {"2"}, 23, 136, 376, std::string(1, digit), {{k, b}}};
 }
 
 Answers symmetry_answers(long clock) {
-  std::srand(static_cast<unsigned>(clock));
-  const float k = draw(4, -4.5f), b = draw(10, -2.5f);
+  ProblemRandom random = at(clock);
+  const auto [k, b] = draw_line_to_mirror(random);
   return {{typed_line(k, -b), typed_line(-k, -b), typed_line(-k, b)},
           {typed_line(k, b), typed_line(k, b), typed_line(k, b)},
           23,
@@ -402,8 +387,8 @@ TEST_F(LinearTest, MixedPracticeServesSingleProblemsUntilEsc) {
   // Two clocks that choose different exercises; the clock moves on while the
   // pupil looks at the first problem's end.
   const auto chosen = [](long clock) {
-    std::srand(static_cast<unsigned>(clock));
-    return std::rand() % 7 + 1;
+    ProblemRandom random = at(clock);
+    return draw_mixed_exercise(random);
   };
   const long first = first_clock;
   const long second = clock_where([&](long t) { return chosen(t) != chosen(first); });
@@ -446,13 +431,13 @@ TEST_F(LinearTest, ReadOffShowsTheWholeAnswerForAZeroSlopeOrIntercept) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const long clock = clock_where([&](long t) {
-      std::srand(static_cast<unsigned>(t));
-      const float k = draw(6, -3);
-      return c.wanted(k, draw(10, -5));
+      ProblemRandom random = at(t);
+      const auto [k, b] = draw_line_to_read_off(random);
+      return c.wanted(k, b);
     });
     backend->set_clock(clock);
-    std::srand(static_cast<unsigned>(clock));
-    const float k = draw(6, -3), b = draw(10, -5);
+    ProblemRandom random = at(clock);
+    const auto [k, b] = draw_line_to_read_off(random);
     type_texts({typed_number(k), typed_number(b)});
     EXPECT_FALSE(run(slope_intercept_from_graph));
     EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
@@ -489,26 +474,17 @@ TEST_F(LinearTest, ReadOffGoesOnToTheInterceptAfterADeclinedSlope) {
 // slope is right; the constant and the slope written as two x terms (once
 // read as kx+b) is wrong.
 TEST_F(LinearTest, TwoPointsLineTypedWithAFraction) {
-  struct Drawn {
-    float x1, y1, x2, y2;
-  };
   const auto drawn = [](long clock) {
-    std::srand(static_cast<unsigned>(clock));
-    Drawn d{};
-    d.x1 = draw(4, -1.5f);
-    d.y1 = draw(10, -3.5f);
-    d.x2 = draw(4, -1.5f);
-    d.y2 = draw(10, -2.5f);
-    if (d.x1 == d.x2) d.x2 = d.x1 + 2.5f;
-    return d;
+    ProblemRandom random = at(clock);
+    return draw_two_points(random);
   };
   // A slope in thirds and a line that keeps inside the frame.
   const long clock = clock_where([&](long t) {
-    const Drawn d = drawn(t);
+    const TwoPoints d = drawn(t);
     return std::fabs(d.x2 - d.x1) == 3 && std::fmod(d.y2 - d.y1, 3) != 0 && two_points_answers(t).plain &&
            two_points_answers(t).lines[0].b != 0;
   });
-  const Drawn d = drawn(clock);
+  const TwoPoints d = drawn(clock);
   const Line l = two_points_answers(clock).lines[0];
   struct Case {
     std::string typed;
@@ -540,15 +516,15 @@ TEST_F(LinearTest, TwoLinesSecondLineFollowsTheProblemNumber) {
   struct Case {
     const char* name;
     int problem_number;
-    bool (*wanted)(const TwoLines& first);  // on problem 1's numbers
+    bool (*wanted)(const TwoLinesCase& first);  // on problem 1's numbers
   };
   const Case cases[] = {
-      {"5: the same line twice", 5, [](const TwoLines&) { return true; }},
-      {"10: the same line twice", 10, [](const TwoLines&) { return true; }},
-      {"3: through the same root", 3, [](const TwoLines& p) { return p.first.k != 0 && p.second.k != 0; }},
-      {"3: k1 = 0, b2 drawn", 3, [](const TwoLines& p) { return p.first.k == 0; }},
+      {"5: the same line twice", 5, [](const TwoLinesCase&) { return true; }},
+      {"10: the same line twice", 10, [](const TwoLinesCase&) { return true; }},
+      {"3: through the same root", 3, [](const TwoLinesCase& p) { return p.first.k != 0 && p.second.k != 0; }},
+      {"3: k1 = 0, b2 drawn", 3, [](const TwoLinesCase& p) { return p.first.k == 0; }},
       {"6: k2 = 0 makes the x axis", 6,
-       [](const TwoLines& p) { return p.first.k != 0 && p.second.k == 0 && p.first.b < 0; }},
+       [](const TwoLinesCase& p) { return p.first.k != 0 && p.second.k == 0 && p.first.b < 0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -558,7 +534,7 @@ TEST_F(LinearTest, TwoLinesSecondLineFollowsTheProblemNumber) {
       type_texts(two_lines_typed(two_lines_problem(clock, n)));
       backend->type("Space");
     }
-    const TwoLines p = two_lines_problem(clock, c.problem_number);
+    const TwoLinesCase p = two_lines_problem(clock, c.problem_number);
     if (c.problem_number % 5 == 0) {
       EXPECT_EQ(p.relation, '2');
     } else if (p.first.k != 0) {
@@ -593,10 +569,10 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
                         {"wrong digit, wrong point", "2", -0.06f, false, false, false}};
   // Slopes three apart: the point's x is a third.
   const long clock = clock_where([](long t) {
-    const TwoLines p = two_lines_problem(t, 1);
+    const TwoLinesCase p = two_lines_problem(t, 1);
     return p.relation == '1' && std::fabs(p.first.k - p.second.k) == 3 && std::fmod(p.second.b - p.first.b, 3) != 0;
   });
-  const TwoLines p = two_lines_problem(clock, 1);
+  const TwoLinesCase p = two_lines_problem(clock, 1);
   const int dk = static_cast<int>(p.first.k - p.second.k), db = static_cast<int>(p.second.b - p.first.b);
   const std::string x_fraction = printed("%d/%d", db, dk);
   const std::string y_fraction =
@@ -670,8 +646,8 @@ TEST_F(LinearTest, QuadrantsExpectTheSetThatFitsTheSigns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("typed ") + c.typed + ", expected " + c.expected);
     const long clock = clock_where([&](long t) {
-      std::srand(static_cast<unsigned>(t));
-      const float k = draw(4, -2.5f), b = draw(10, -3.5f);
+      ProblemRandom random = at(t);
+      const auto [k, b] = draw_quadrant_line(random);
       return sign(k) == c.k_sign && sign(b) == c.b_sign;
     });
     backend->set_clock(clock);
@@ -704,8 +680,8 @@ TEST_F(LinearTest, SymmetricLinesFeedbackStaysUntilTheNextPartIsEntered) {
   const long clock = first_clock;
   backend->set_clock(clock);
   const Answers a = symmetry_answers(clock);
-  std::srand(static_cast<unsigned>(clock));
-  const float k = draw(4, -4.5f), b = draw(10, -2.5f);
+  ProblemRandom random = at(clock);
+  const auto [k, b] = draw_line_to_mirror(random);
   EXPECT_TRUE(k < 0 && b != 0);
   const std::string origin_text = line_text("y=", k, -b);
 
@@ -741,9 +717,9 @@ TEST_F(LinearTest, SymmetricLinesExpectedTexts) {
   // y = -2.5x + 1.5: about the origin, the X axis and the Y axis, each
   // revealed after a wrong part (the run stops at the next part's field).
   const long clock = clock_where([](long t) {
-    std::srand(static_cast<unsigned>(t));
-    const float k = draw(4, -4.5f);
-    return k == -2.5f && draw(10, -2.5f) == 1.5f;
+    ProblemRandom random = at(t);
+    const Line l = draw_line_to_mirror(random);
+    return l.k == -2.5f && l.b == 1.5f;
   });
   const struct {
     const char* keys;
@@ -768,7 +744,7 @@ struct BodyWithoutMemory : Exercise {
   explicit BodyWithoutMemory(bool at_entry) {
     if (at_entry) throw std::bad_alloc();
   }
-  void draw_problem(int) override {}
+  void draw_problem(ProblemRandom&, int) override {}
   bool ask() override { throw std::bad_alloc(); }
   void complete() override {}
 };

@@ -1,28 +1,22 @@
 // The quadratic-function unit: both exercises run from the unit menu with a
-// fixed clock; the problem is worked out from the same srand/rand draws and
+// fixed clock; the problem on screen comes from the unit's draw function and
 // the screen is checked.
 #include <cstdio>
 #include <string>
 
 #include "exercise_screen.h"
 #include "gb2312.h"
+#include "problems.h"
 #include "program.h"
 #include "units.h"
 
 namespace {
 
-// A problem as the exercises draw it: a = 0..3 - 1.5, p = 0..9 - 5, q = 0..4.
-struct Parabola {
-  float a, p, q;
-};
+using Parabola = QuadraticProblem;
 
 Parabola parabola_at(long clock) {
-  std::srand(static_cast<unsigned>(clock));
-  Parabola z{};
-  z.a = static_cast<float>(std::rand() % 4) - 1.5f;
-  z.p = static_cast<float>(std::rand() % 10 - 5);
-  z.q = static_cast<float>(std::rand() % 5);
-  return z;
+  ProblemRandom random(static_cast<std::uint64_t>(clock));
+  return draw_quadratic_problem(random);
 }
 
 long clock_for(const std::function<bool(const Parabola&)>& wanted) {

@@ -1,7 +1,7 @@
 // The browser tests' tools: Debian's chromium through playwright-core, the
 // page opened on the local server, its canvas read back as colour numbers,
 // and the screens the program draws headless for the same keys and clock
-// (the screenshot tool built with the browser's random generator).
+// (the screenshot tool: the program draws the same problems everywhere).
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";

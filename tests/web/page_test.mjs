@@ -5,8 +5,10 @@
 //
 //   node page_test.mjs --url http://127.0.0.1:PORT/ --site SITE --single FILE --tool TOOL --tool-dir DIR --chromium PATH
 //
-// SITE is the folder served; FILE the page in one file; TOOL is
-// curvepark_web_screenshot, run in DIR (where cclib is).
+// SITE is the folder served; FILE the page in one file; TOOL is the
+// screenshot tool of a native build, run in DIR (that build's folder, where
+// cclib and tests/curvepark_problem are).
+import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -40,20 +42,11 @@ const toLesson = [...toBox(6), "Enter", "1"];
 const toAnimation = [...toLesson, "Enter", "Enter"];
 const firstFrame = 8, escPrompt = 12;
 
-// musl's rand(), the browser build's: the exercise's problem for the clock.
-function muslRand(seed) {
-  let state = BigInt(seed - 1);
-  return () => {
-    state = (6364136223846793005n * state + 1n) & 0xffffffffffffffffn;
-    return Number(state >> 33n);
-  };
-}
-
-// Linear exercise one: k = rand() % 4 - 2.5, b = rand() % 10 - 5.5; the
-// answer typed as kx+b.
+// Linear exercise one's k and b for the clock, from the exercise's draw (the
+// native build's problem tool); the answer typed as kx+b.
 function slopeInterceptAnswer(seed) {
-  const rand = muslRand(seed);
-  const k = (rand() % 4) - 2.5, b = (rand() % 10) - 5.5;
+  const out = execFileSync(join(tool.cwd, "tests", "curvepark_problem"), ["slope-intercept", String(seed)], { encoding: "utf8" });
+  const [k, b] = out.trim().split(" ").map(Number);
   return `${k}x${b >= 0 ? "+" : ""}${b}`;
 }
 

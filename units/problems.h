@@ -1,0 +1,95 @@
+// The problems of the exercises as values. Each is drawn by a pure function
+// of the generator (and the problem number where a rule depends on it); the
+// exercise draws one with a generator seeded for the problem and shows what
+// the function returned. The tests ask the same functions for the problem on
+// screen.
+#pragma once
+
+#include <array>
+
+#include "problem_random.h"
+
+// ---- the linear-function unit ----------------------------------------------------------
+
+// The line y = kx + b.
+struct Line {
+  float k, b;
+};
+
+// Exercise 1: k from -2.5 to 0.5, b from -5.5 to 3.5 (halves).
+Line draw_slope_intercept(ProblemRandom& random);
+// Exercise 2, the line to read off: k from -3 to 2, b from -5 to 4 (whole).
+Line draw_line_to_read_off(ProblemRandom& random);
+
+// Exercise 3: k from 0 to 3, b from -5.5 to 3.5. Every fifth problem shows
+// one line twice; every third (not fifth) two lines through the same point
+// of the x axis (or, when the first is horizontal, any second b).
+struct TwoLines {
+  Line first, second;
+};
+TwoLines draw_two_lines(ProblemRandom& random, int problem_number);
+
+// Exercise 4: the point (px, py) of the line and its slope k.
+struct PointSlope {
+  float px, py, k;
+};
+PointSlope draw_point_slope(ProblemRandom& random);
+
+// Exercise 5: two points of the line; a second point straight above the
+// first moves 2.5 to the right.
+struct TwoPoints {
+  float x1, y1, x2, y2;
+};
+TwoPoints draw_two_points(ProblemRandom& random);
+
+// Exercise 6, the line whose quadrants are asked: k from -2.5 to 0.5, b from
+// -3.5 to 5.5.
+Line draw_quadrant_line(ProblemRandom& random);
+// Exercise 7, the line to mirror: k from -4.5 to -1.5, b from -2.5 to 6.5.
+Line draw_line_to_mirror(ProblemRandom& random);
+
+// The mixed practice: the number of the exercise that serves the next
+// problem, 1 to 7.
+int draw_mixed_exercise(ProblemRandom& random);
+
+// ---- the quadratic-function unit -------------------------------------------------------
+
+// a is one of -1.5, -0.5, 0.5, 1.5 (never 0), p an integer from -5 to 4, q
+// an integer from 0 to 4. The basic exercise shows y = a(x+p)^2 + q, the
+// advanced one y = ax^2 + px + q.
+struct QuadraticProblem {
+  float a, p, q;
+};
+QuadraticProblem draw_quadratic_problem(ProblemRandom& random);
+
+// ---- the inverse-function unit ---------------------------------------------------------
+
+// y = log_base x + shift: the base 2 to 4, the shift -5 to 4 but never 0: a
+// drawn 0 becomes 2, so 2 comes twice as often as the other shifts.
+struct InverseProblem {
+  int base, shift;
+};
+InverseProblem draw_inverse_problem(ProblemRandom& random);
+
+// ---- the comparison exercises ----------------------------------------------------------
+
+// One power or logarithm of a problem: the curve's value at arg for p1 = base.
+struct Term {
+  float base, arg;
+};
+// A, B and C, and the bases of the curves drawn afterwards (the second only
+// when two curves are drawn).
+struct ComparisonProblem {
+  std::array<Term, 3> terms;
+  std::array<float, 2> curve_bases;
+};
+
+// A = base^e1 and B = base^e2; equal exponents on every fifth problem.
+ComparisonProblem draw_power_pair(ProblemRandom& random, int problem_number);
+// A = b1^e1, B = b1^e2, C = b2^e2.
+ComparisonProblem draw_power_triple(ProblemRandom& random, int problem_number);
+// A = log_base x1 and B = log_base x2, x from 0.15 to 5.05 in tenths; equal
+// arguments on every fifth problem.
+ComparisonProblem draw_logarithm_pair(ProblemRandom& random, int problem_number);
+// A = log_b1 x1, B = log_b1 x2, C = log_b2 x2.
+ComparisonProblem draw_logarithm_triple(ProblemRandom& random, int problem_number);
