@@ -22,7 +22,10 @@ std::uint64_t from_environment(const char* name, std::uint64_t fallback) {
 
 TEST(MonkeyTest, LongKeyStreamReachesEveryScreenAndEndsWithStatusZero) {
   MonkeyOptions options;
-  options.seed = from_environment("CURVEPARK_MONKEY_SEED", 20261222);
+  // The walk follows the problems drawn, so a seed's coverage changes with
+  // the problem generator; with this one every screen is reached (the rarest,
+  // the summary pages and lesson rules, a few times each). Seeds 1-5 also do.
+  options.seed = from_environment("CURVEPARK_MONKEY_SEED", 20261224);
   options.keys = from_environment("CURVEPARK_MONKEY_KEYS", 200'000);
   const MonkeyResult result = run_monkey(options);
   std::cout << describe(result);
