@@ -2,8 +2,9 @@
 // node pool, and the evaluations of the tree.
 #include "expression.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -125,9 +126,14 @@ class ExpressionReader {
       digits += end - fraction;
     }
     if (digits == 0) return std::nullopt;
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(text_.data() + start, text_.data() + end, value, std::chars_format::fixed);
-    if (ec != std::errc() || ptr != text_.data() + end) return std::nullopt;  // beyond double range
+    // strtod, not from_chars: the web build's C++ library has no floating-
+    // point from_chars. The program never sets a locale, so '.' is the point.
+    // A field holds at most 31 characters, so the copy always fits.
+    std::array<char, 64> digits_text{};
+    const std::size_t length = std::min(end - start, digits_text.size() - 1);
+    std::copy_n(text_.data() + start, length, digits_text.data());
+    const double value = std::strtod(digits_text.data(), nullptr);
+    if (length != end - start || !std::isfinite(value)) return std::nullopt;  // beyond double range
     at_ = end;
     return add(Op::number, 0, 0, value);
   }
