@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "gb2312.h"
 #include "graphing.h"
@@ -43,12 +44,24 @@ struct Label {
   int colour = text_colour;
 };
 
-// A page text (equation, number, answer) formatted as printf does; up to 63
-// characters are kept.
+// A number "%f" writes as zero is written as zero, never as "-0.000000": a
+// negative zero (0 divided by a negative number) or a rounding residue just
+// below it becomes 0. Other values pass unchanged.
+template <typename Value>
+Value without_signed_zero(Value v) {
+  if constexpr (std::is_floating_point_v<Value>) {
+    constexpr Value shown_as_zero = 5e-7;  // below half of "%f"'s last digit
+    if (v > -shown_as_zero && v < shown_as_zero) return Value{0};
+  }
+  return v;
+}
+
+// A page text (equation, number, answer) formatted as printf does, numbers
+// that show as zero without a sign; up to 63 characters are kept.
 template <typename... Values>
 std::string format_text(const char* format, Values... values) {
   char text[64];
-  std::snprintf(text, sizeof text, format, values...);
+  std::snprintf(text, sizeof text, format, without_signed_zero(values)...);
   return text;
 }
 

@@ -3,6 +3,7 @@
 // summary pages, any other key clears the frame, Esc returns to the menu.
 #include "demonstration.h"
 
+#include <cstring>
 #include <optional>
 
 #include "answering.h"
@@ -14,10 +15,14 @@ namespace {
 constexpr int heading_row = 1, heading_col = 16;
 constexpr int subtitle_row = 3, subtitle_col = 15;
 constexpr int counter_row = 5;  // the curve number
-constexpr int value_field_len = 30;
+constexpr int glyph_width = 8;  // the 8x8 font
+// A base or an exponent needs few characters: eleven cells, which end inside
+// the screen's frame from every demonstration's field (x + 110 <= 630).
+constexpr int value_field_len = 10;
 // The cleared band of a row's field reaches from 2 pixels before its first
-// cell to 100 pixels after, 2 above and 10 below the text line.
-constexpr int field_band_left = 2, field_band_right = 100, field_band_top = 2, field_band_bottom = 10;
+// cell to the end of its last, 2 above and 10 below the text line (the
+// cursor's line).
+constexpr int field_band_left = 2, field_band_top = 2, field_band_bottom = 10;
 
 // Step A: a fresh screen with the frame and the texts, no curve.
 void compose_screen(const Demonstration& demo, ItemList items, const Counter& curve_number) {
@@ -36,8 +41,8 @@ void draw_row_label(const Demonstration& demo, int row) { draw_text({demo.label_
 float read_value(const Demonstration& demo, int row, AnswerBuffer& answer) {
   const int y = entry_row_y(row);
   for (;;) {
-    clear_rect(demo.field_x - field_band_left, y - field_band_top, demo.field_x + field_band_right,
-               y + field_band_bottom);
+    clear_rect(demo.field_x - field_band_left, y - field_band_top,
+               demo.field_x + field_cell_width * (answer.len() + 1), y + field_band_bottom);
     read_answer(demo.field_x, y, answer);
     const std::optional<float> value = read_number_answer(answer.text());
     if (value && demo.accepts(*value)) return *value;
@@ -53,6 +58,13 @@ void show_page(const Demonstration& demo, const SummaryPage& page, const Exercis
     setcolor(value_colour);
     for (double value : page.values)
       plot_curve(function_table[static_cast<std::size_t>(demo.curve)], demo.curve, value, 0, 0, 0, 0);
+    // Each label on cleared cells, so that no curve runs through its text.
+    const Rect graph = graph_viewport(panels);
+    for (const Text8& label : page.labels)
+      clear_rect(graph.left + label.x, graph.top + label.y,
+                 graph.left + label.x + glyph_width * static_cast<int>(std::strlen(label.text)) - 1,
+                 graph.top + label.y + glyph_width - 1);
+    set_graph_viewport(panels);
     draw_texts(page.labels);
     // The texts stand in the right two thirds of the screen.
     setviewport(getmaxx() / 3, 0, getmaxx(), getmaxy(), 1);

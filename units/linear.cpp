@@ -37,8 +37,7 @@ constexpr int problem_row = 5;
 // "<prefix>%fx%f" when b is negative, else "<prefix>%fx+%f"; a negative
 // zero (0 * -1.5 / 2) is written as 0.
 std::string format_line(const char* prefix, float k, float b) {
-  k += 0.0f;
-  b += 0.0f;
+  b = without_signed_zero(b);
   return b < 0 ? format_text("%s%fx%f", prefix, k, b) : format_text("%s%fx+%f", prefix, k, b);
 }
 
@@ -302,7 +301,8 @@ class TwoLinesBody final : public LinearBody {
   }
 
   AnswerField relation_field_{264, 344, 0};
-  std::array<AnswerField, 2> point_fields_{AnswerField{56, 328, 12}, AnswerField{152, 328, 12}};
+  // The x field's seven cells end before "y=" at 128.
+  std::array<AnswerField, 2> point_fields_{AnswerField{56, 328, 6}, AnswerField{152, 328, 12}};
   std::array<Line, 2> lines_{};
   std::array<std::string, 2> texts_{};
   char relation_ = intersecting;
@@ -389,6 +389,7 @@ constexpr Point given_line_at{464, 168};
 constexpr Point symmetric_y_label{40, 344};
 constexpr int symmetric_reveal_row = 23;
 constexpr Point symmetric_reveal{134, 376};
+constexpr Label read_reveal_prompt{24, 25, "任意键继续！"_gb};
 
 class SymmetryBody final : public LinearBody {
  public:
@@ -418,20 +419,32 @@ class SymmetryBody final : public LinearBody {
     return reveal_at(symmetric_reveal_row, symmetric_reveal, expected_texts_[i]);
   }
 
-  // Part i; from the second on, the previous part's prompt gives way and
-  // its feedback stays until this part's answer is typed.
+  // Part i; from the second on, the previous part's prompt and answer give
+  // way. A revealed line of the previous part would read as this part's
+  // answer: it stays until the pupil has read it and pressed a key, and goes
+  // before this part asks. A "正确！" stays until this part's answer is typed.
   void ask_part(std::size_t i, int& parts) {
     std::function<void()> erase_previous;
     if (i > 0) {
+      const Reveal previous = part_reveal(i - 1);
+      if (previous_revealed_) {
+        draw_labels({&read_reveal_prompt, 1});
+        getch();
+        erase_labels({&read_reveal_prompt, 1});
+        erase_feedback(previous);
+      } else {
+        erase_previous = [previous] { erase_feedback(previous); };
+      }
       draw_hanzi(prompt_row, prompt_col, getbkcolor(), symmetry_parts[i - 1].prompt);
       field_.clear();
-      erase_previous = [previous = part_reveal(i - 1)] { erase_feedback(previous); };
     }
     draw_hanzi(prompt_row, prompt_col, text_colour, symmetry_parts[i].prompt);
     char retry = 'n';
-    ask_line(field_, expected_[i], part_reveal(i), retry, parts, std::move(erase_previous));
+    const bool counted = ask_line(field_, expected_[i], part_reveal(i), retry, parts, std::move(erase_previous));
+    previous_revealed_ = !counted && (retry == 'n' || retry == 'N');
   }
 
+  bool previous_revealed_ = false;
   AnswerField field_{64, 344, kx_field_len};
   Line line_{};
   std::string given_text_{};

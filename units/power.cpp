@@ -60,7 +60,6 @@ const Demonstration demonstration{
 constexpr int exponent_label_x = 320, exponent_field_x = 344, exponent_field_len = 5;
 constexpr int choice_x = 200, choice_y = 306, choice_len = 2;
 constexpr int reveal_row = 23, reveal_x = 136, reveal_y = 376;
-constexpr Rect reveal_area{30, 366, 192, 386};
 constexpr int number_row = 3, right_row = 5;
 constexpr Label continue_prompt{24, 20, "按Ｄ叠加，ＥＳＣ返回，其它键继续！"_gb};
 constexpr int continue_cursor_x = 588;
@@ -88,16 +87,17 @@ void compose_exercise(ItemList items, const ExerciseRun& run) {
 // Even N: quadrants 1 and 2; odd N: quadrants 1 and 3.
 char quadrant_choice(int n) { return n % 2 == 0 ? '1' : '2'; }
 
-// Reads N on the row until it is an integer with -4 < N < 4, as the prompt
-// asks; anything else sounds two bells and the field is read again, cleared.
+// Reads N on the row, from a cleared field (a row comes round again after
+// five D's), until it is an integer with -4 < N < 4, as the prompt asks;
+// anything else sounds two bells and the field is read again, cleared.
 int read_exponent(int y, AnswerBuffer& text) {
   for (;;) {
+    clear_answer_field(exponent_field_x, y, text.len());
     read_answer(exponent_field_x, y, text);
     const std::optional<int> n = read_integer_answer(text.text());
     if (n && *n > -exponent_bound && *n < exponent_bound) return *n;
     bell();
     bell();
-    clear_answer_field(exponent_field_x, y, text.len());
   }
 }
 
@@ -116,6 +116,7 @@ void power_quadrant_exercise(const ExercisePanels& panels, ItemList items) {
   int row = 0;
   AnswerBuffer exponent_text{exponent_field_len};
   AnswerField choice{choice_x, choice_y, choice_len};
+  Reveal reveal;
   compose_exercise(items, run);
   for (;;) {
     const int y = entry_row_y(row);
@@ -128,9 +129,11 @@ void power_quadrant_exercise(const ExercisePanels& panels, ItemList items) {
     draw_labels(question);
     const char expected = quadrant_choice(n);
     char retry = 'n';
+    choice.clear();
+    reveal = {reveal_row, std::string(1, expected), reveal_x, reveal_y};
     answer_sequence({.fields = {&choice, 1},
                      .judge = judge_choice(expected),
-                     .reveal = {reveal_row, std::string(1, expected), reveal_x, reveal_y},
+                     .reveal = reveal,
                      .offers_correction = false},
                     retry, run.right_count);
     plot_in_graph(panels, function_table[power_curve], power_curve, n);
@@ -140,7 +143,7 @@ void power_quadrant_exercise(const ExercisePanels& panels, ItemList items) {
     const int key = read_key();
     if (key == esc_key) return;
     ++run.problem;
-    clear_rect(reveal_area.left, reveal_area.top, reveal_area.right, reveal_area.bottom);
+    erase_feedback(reveal);  // "正确！" or the revealed choice: the next N is judged afresh
     run.problem_counter.erase();
     run.count_counter.erase();
     if (is_letter_key(key, 'd')) {

@@ -130,7 +130,6 @@ constexpr Lesson vertical_lesson{13, vertical_rules, parabola, vertical_examples
 // y = f(x+M)+N, on y = log2 x, in a frame of 20.6 pixels a unit across and
 // up whose x runs from -1.6 to 6.6: the curve moves 2 right, then 2 up, and
 // each copy runs down beside its asymptote to the frame's bottom edge.
-constexpr const char* combined_subtitle = "３．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb;
 constexpr TextLine combined_rules[] = {
     {9, 5, "函数ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ是把ｙ＝ｆ（ｘ）的图像："_gb},
     {12, 5, "当Ｍ＞０时，图像先向左平移Ｍ个单位．"_gb},
@@ -294,5 +293,5 @@ void vertical_shift_lesson(const ExercisePanels& panels, ItemList items) {
 }
 
 void combined_shift_lesson(const ExercisePanels& panels, ItemList items) {
-  run_lesson(combined_lesson, panels, items[0], combined_subtitle);
+  run_lesson(combined_lesson, panels, items[0], items[3]);
 }

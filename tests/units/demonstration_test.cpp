@@ -1,5 +1,6 @@
 // The demonstrations of the power, exponential and logarithm units: value
 // checks, rows and D, Z and its summary pages, fresh screens and Esc.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -297,8 +298,11 @@ TEST_F(DemonstrationTest, SummaryPagesDrawTheirCurvesLabelsAndTexts) {
     backend->type("z");
     for (int t = 0; t < page.turns; ++t) backend->type("Space");
     run_until_out_of_keys(page.demo.run, page.demo.items);
+    // Each label on cleared cells: no curve runs through its text.
     for (const Text8& label : page.labels)
-      EXPECT_TRUE(text8_at(graph_area.left + label.x, graph_area.top + label.y, 15, label.text)) << label.text;
+      EXPECT_TRUE(number_alone_at(graph_area.left + label.x, graph_area.top + label.y, label.text,
+                                  static_cast<int>(std::strlen(label.text))))
+          << label.text;
     EXPECT_TRUE(text8_at(text_left + page.mark.x, page.mark.y, 14, page.mark.text));
     EXPECT_TRUE(hanzi_at_pixel(text_left + 16 * 12, 32, 14, page.demo.items[0]));
     EXPECT_TRUE(hanzi_at_pixel(text_left + 16 * page.line.col, 16 * page.line.row, 14, page.line.text));

@@ -141,6 +141,7 @@ struct ExerciseCase {
   bool score_redrawn;
   bool offers_correction;
   Answers (*answers)(long clock);
+  bool reveal_waits_for_key = false;  // a part's revealed answer stays until a key, but the last part's
 };
 
 void PrintTo(const ExerciseCase& c, std::ostream* out) { *out << c.name; }
@@ -152,7 +153,7 @@ const ExerciseCase exercise_cases[] = {
     {"PointSlope", 4, line_from_point_slope, 6, false, true, point_slope_answers},
     {"TwoPoints", 5, line_from_two_points, 8, true, true, two_points_answers},
     {"Quadrants", 6, line_quadrants, 6, false, false, quadrants_answers},
-    {"Symmetric", 7, symmetric_lines, 7, true, true, symmetry_answers},
+    {"Symmetric", 7, symmetric_lines, 7, true, true, symmetry_answers, true},
 };
 
 constexpr const char* titles[] = {"练习一"_gb, "练习二"_gb, "练习三"_gb, "练习四"_gb,
@@ -227,9 +228,10 @@ class LinearTest : public HeadlessTest {
   }
   // Wrong answers, each declined (n) where a correction is offered.
   void type_declined(const ExerciseCase& c, const Answers& a) {
-    for (const std::string& text : a.wrong) {
-      type_texts({text});
+    for (std::size_t i = 0; i < a.wrong.size(); ++i) {
+      type_texts({a.wrong[i]});
       if (c.offers_correction) backend->type("n");
+      if (c.reveal_waits_for_key && i + 1 < a.wrong.size()) backend->type("Space");
     }
   }
 
@@ -628,6 +630,21 @@ TEST_F(LinearTest, TwoLinesWrongDigitForParallelLinesEndsTheProblem) {
   EXPECT_TRUE(hanzi_at(24, 28, yellow, "ＥＳＣ返回，其它键继续！"_gb));
 }
 
+// Lines through one point of the y axis, the first the less steep: the point's
+// x is 0 divided by a negative number, a negative zero, and reads 0.
+TEST_F(LinearTest, TwoLinesRevealWritesZeroWithoutASign) {
+  const long clock = clock_where([](long t) {
+    const TwoLines p = two_lines_problem(t, 1);
+    return p.relation == '1' && p.first.b == p.second.b && p.first.k < p.second.k;
+  });
+  const TwoLines p = two_lines_problem(clock, 1);
+  ASSERT_TRUE(std::signbit(p.x));
+  backend->set_clock(clock);
+  type_texts({"1", "9", "9"});
+  EXPECT_FALSE(run(two_lines_relation));
+  EXPECT_TRUE(shows_exactly(136, 376, white, printed("(0.000000,%f)", p.y)));
+}
+
 // ---- exercise 6: the quadrant table ----
 
 TEST_F(LinearTest, QuadrantsExpectTheSetThatFitsTheSigns) {
@@ -676,7 +693,10 @@ TEST_F(LinearTest, QuadrantsExpectTheSetThatFitsTheSigns) {
 
 // ---- exercise 7: three parts in one field ----
 
-TEST_F(LinearTest, SymmetricLinesFeedbackStaysUntilTheNextPartIsEntered) {
+// A revealed line stays until a key is pressed and is gone when the next part
+// asks, so that it never stands under that part's prompt; a "正确！" stays
+// until the next part's answer is entered.
+TEST_F(LinearTest, SymmetricLinesRevealGoesBeforeTheNextPartAsks) {
   const long clock = first_clock;
   backend->set_clock(clock);
   const Answers a = symmetry_answers(clock);
@@ -687,26 +707,32 @@ TEST_F(LinearTest, SymmetricLinesFeedbackStaysUntilTheNextPartIsEntered) {
 
   type_texts({a.wrong[0]});
   backend->type("n");
+  EXPECT_FALSE(run(symmetric_lines));  // part 1 revealed
+  EXPECT_TRUE(hanzi_at(19, 2, yellow, "１）关于原点对称的直线："_gb));
+  EXPECT_TRUE(shows_exactly(134, 376, white, origin_text));
+  EXPECT_TRUE(hanzi_at(24, 25, yellow, "任意键继续！"_gb));
+
+  type_texts({a.wrong[0]});
+  backend->type("n Space");
   backend->type_text(a.right[1]);
   EXPECT_FALSE(run(symmetric_lines));  // part 2 typed, not yet entered
   EXPECT_TRUE(hanzi_at(9, 29, yellow, "已知直线方程为："_gb));
   EXPECT_TRUE(shows_exactly(464, 168, white, line_text("y=", k, b)));
   EXPECT_TRUE(hanzi_at(19, 2, yellow, "２）关于Ｘ轴对称的直线："_gb));
-  EXPECT_TRUE(shows_exactly(134, 376, white, origin_text));  // part 1's reveal stays
+  EXPECT_TRUE(only_colour(32, 358, 620, 399, blue));  // part 1's reveal and the key prompt are gone
   EXPECT_TRUE(text8_at(40, 344, white, "y="));
 
   type_texts({a.wrong[0]});
-  backend->type("n");
+  backend->type("n Space");
   type_texts({a.right[1]});
   EXPECT_FALSE(run(symmetric_lines));  // at part 3
   EXPECT_TRUE(hanzi_at(19, 2, yellow, "３）关于Ｙ轴对称的直线："_gb));
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));  // part 2's mark
-  EXPECT_TRUE(only_colour(32, 368, 320, 383, blue));  // part 1's reveal is gone
   EXPECT_TRUE(only_colour(62, 342, 374, 347, blue));  // part 2's answer is cleared,
   EXPECT_TRUE(only_colour(74, 348, 374, 356, blue));  // only the cursor is in the field
 
   type_texts({a.wrong[0]});
-  backend->type("n");
+  backend->type("n Space");
   type_texts({a.right[1], a.right[2]});
   backend->type("Space");
   EXPECT_FALSE(run(symmetric_lines));  // a wrong part: the problem does not count
@@ -715,7 +741,7 @@ TEST_F(LinearTest, SymmetricLinesFeedbackStaysUntilTheNextPartIsEntered) {
 
 TEST_F(LinearTest, SymmetricLinesExpectedTexts) {
   // y = -2.5x + 1.5: about the origin, the X axis and the Y axis, each
-  // revealed after a wrong part (the run stops at the next part's field).
+  // revealed after a wrong part (the run stops at the key that follows).
   const long clock = clock_where([](long t) {
     ProblemRandom random = at(t);
     const Line l = draw_line_to_mirror(random);
@@ -725,8 +751,8 @@ TEST_F(LinearTest, SymmetricLinesExpectedTexts) {
     const char* keys;
     const char* revealed;
   } cases[] = {{"0 Enter n", "y=-2.500000x-1.500000"},
-               {"0 Enter n 0 Enter n", "y=2.500000x-1.500000"},
-               {"0 Enter n 0 Enter n 0 Enter n", "y=2.500000x+1.500000"}};
+               {"0 Enter n Space 0 Enter n", "y=2.500000x-1.500000"},
+               {"0 Enter n Space 0 Enter n Space 0 Enter n", "y=2.500000x+1.500000"}};
   for (const auto& c : cases) {
     backend->set_clock(clock);
     backend->type(c.keys);

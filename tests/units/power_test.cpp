@@ -118,9 +118,9 @@ TEST_F(PowerTest, CountShowsAtTheNextRowAndDOverlaysOnTheSameScreen) {
   EXPECT_TRUE(number_alone_at(540, 54, "3"));
   EXPECT_TRUE(number_alone_at(540, 86, "1"));
   EXPECT_GT(white_in(graph_area), graph_at_prompt);
-  // The revealed answer is cleared; the earlier "正确！" stays.
+  // The revealed answer is cleared, and so is the earlier "正确！".
   EXPECT_TRUE(only_colour(30, 366, 192, 386, 1));
-  EXPECT_TRUE(hanzi_at(19, 32, 14, "正确！"_gb));
+  EXPECT_TRUE(only_colour(512, 304, 607, 319, 1));
 }
 
 TEST_F(PowerTest, OtherKeyStartsAFreshScreenAndEscReturns) {
