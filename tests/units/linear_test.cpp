@@ -634,10 +634,10 @@ TEST_F(LinearTest, TwoLinesWrongDigitForParallelLinesEndsTheProblem) {
 // x is 0 divided by a negative number, a negative zero, and reads 0.
 TEST_F(LinearTest, TwoLinesRevealWritesZeroWithoutASign) {
   const long clock = clock_where([](long t) {
-    const TwoLines p = two_lines_problem(t, 1);
+    const TwoLinesCase p = two_lines_problem(t, 1);
     return p.relation == '1' && p.first.b == p.second.b && p.first.k < p.second.k;
   });
-  const TwoLines p = two_lines_problem(clock, 1);
+  const TwoLinesCase p = two_lines_problem(clock, 1);
   ASSERT_TRUE(std::signbit(p.x));
   backend->set_clock(clock);
   type_texts({"1", "9", "9"});
