@@ -28,7 +28,7 @@ void initgraph(int* driver, int* mode, const char* /*path*/) {
   result = backend && backend->start(start_error) ? grOk : grNotDetected;
   if (!backend) start_error = "no graphics back end";
   if (driver) *driver = result == grOk ? 9 : result;  // 9: VGA
-  if (mode) *mode = 2;                                // 640x480, 16 colours
+  if (mode) *mode = 2;                                 // 640x480, 16 colours
 }
 
 int graphresult() {

@@ -239,22 +239,14 @@ void SdlBackend::take_events(int timeout_ms) {
 
 void SdlBackend::handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      closed_ = true;
-      break;
+    case SDL_QUIT: closed_ = true; break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE)
-        closed_ = true;
-      else
-        exposed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+      else exposed_ = true;
       break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      exposed_ = true;
-      break;
-    case SDL_SYSWMEVENT:
-      x11::note_event(event);
-      break;
+    case SDL_RENDER_DEVICE_RESET: exposed_ = true; break;
+    case SDL_SYSWMEVENT: x11::note_event(event); break;
     case SDL_KEYDOWN:
       if (is_alt_enter(event.key)) {
         if (!event.key.repeat) toggle_fullscreen();
@@ -262,17 +254,14 @@ void SdlBackend::handle(const SDL_Event& event) {
         push_key(code);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 void SdlBackend::toggle_fullscreen() {
   full_screen_ = !full_screen_;
-  if (full_screen_)
-    show_full_screen();
-  else
-    show_window();
+  if (full_screen_) show_full_screen();
+  else show_window();
   exposed_ = true;
 }
 
