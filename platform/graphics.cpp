@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 #include "font8x8.h"
 #include "platform.h"
@@ -18,8 +17,6 @@ struct GraphicsState {
   int bkcolor = 0;
   int thickness = NORM_WIDTH;
   int cx = 0, cy = 0;  // current position, viewport-relative
-  int fill_pattern = SOLID_FILL;
-  int fill_colour = 15;
 };
 
 std::array<std::uint8_t, screen_width * screen_height> pixels{};
@@ -198,9 +195,6 @@ void lineto(int x, int y) {
   moveto(x, y);
 }
 
-int getx() { return state.cx; }
-int gety() { return state.cy; }
-
 void rectangle(int left, int top, int right, int bottom) {
   draw_line(left, top, right, top);
   draw_line(right, top, right, bottom);
@@ -211,39 +205,6 @@ void rectangle(int left, int top, int right, int bottom) {
 void putpixel(int x, int y, int colour) {
   plot_clipped(static_cast<std::int64_t>(x) + state.view.left, static_cast<std::int64_t>(y) + state.view.top, colour,
                current_clip());
-}
-
-int getpixel(int x, int y) {
-  const std::int64_t sx = static_cast<std::int64_t>(x) + state.view.left;
-  const std::int64_t sy = static_cast<std::int64_t>(y) + state.view.top;
-  if (sx < 0 || sy < 0 || sx >= screen_width || sy >= screen_height) return 0;
-  return pixels[static_cast<std::size_t>(sy * screen_width + sx)];
-}
-
-void setfillstyle(int pattern, int colour) {
-  state.fill_pattern = pattern;
-  state.fill_colour = colour & 15;
-}
-
-void floodfill(int x, int y, int border) {
-  const viewporttype& v = state.view;
-  const std::int64_t sx = static_cast<std::int64_t>(x) + v.left, sy = static_cast<std::int64_t>(y) + v.top;
-  if (sx < v.left || sx > v.right || sy < v.top || sy > v.bottom) return;
-  auto at = [](std::int64_t px, std::int64_t py) { return static_cast<std::size_t>(py * screen_width + px); };
-  if (pixels[at(sx, sy)] == (border & 15)) return;
-  std::vector<bool> seen(pixels.size(), false);
-  std::vector<std::pair<std::int64_t, std::int64_t>> stack{{sx, sy}};
-  while (!stack.empty()) {
-    auto [px, py] = stack.back();
-    stack.pop_back();
-    if (px < v.left || px > v.right || py < v.top || py > v.bottom) continue;
-    const std::size_t i = at(px, py);
-    if (seen[i] || pixels[i] == (border & 15)) continue;
-    seen[i] = true;
-    pixels[i] = static_cast<std::uint8_t>(state.fill_colour);
-    stack.insert(stack.end(), {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}});
-  }
-  dirty = true;
 }
 
 void outtextxy(int x, int y, const char* text) {

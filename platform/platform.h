@@ -1,7 +1,7 @@
 // The graphics, keyboard and console layer the program draws on.
 //
 // A 640x480 framebuffer of colour numbers 0-15 and the graphics state
-// (viewport, colours, line thickness, current position, fill style), with the
+// (viewport, colours, line thickness, current position), with the
 // operations under their BGI and console names. The raster operations touch
 // only the framebuffer; showing it, reading keys, sleeping and the clock go
 // through the active back end (backend.h).
@@ -63,20 +63,13 @@ void setlinestyle(int style, unsigned pattern, int thickness);
 // one-pixel lines offset across the line's minor axis. Endpoints may lie
 // anywhere in int range: segments are clipped before any pixel is touched.
 void line(int x1, int y1, int x2, int y2);
+// The current position: moveto sets it; lineto draws a line from it to
+// (x, y) and moves it there.
 void moveto(int x, int y);
 void lineto(int x, int y);
-int getx();
-int gety();
 void rectangle(int left, int top, int right, int bottom);
 
 void putpixel(int x, int y, int colour);
-int getpixel(int x, int y);
-
-inline constexpr int SOLID_FILL = 1;
-void setfillstyle(int pattern, int colour);
-// Fills from the seed outwards up to pixels of the border colour, inside the
-// viewport. A seed outside the viewport, or on the border colour, fills nothing.
-void floodfill(int x, int y, int border);
 
 // The built-in 8x8 font: top-left of the text at (x, y), 8 pixels a character,
 // only set pixels drawn, in the current colour.

@@ -63,8 +63,10 @@ TEST_F(PlotTest, LinearFrameRunsCornerToCorner) {
   inner = linear_fn;
   plot_curve(recording, linear_plot, 1, 0, 0, 0, 0);
   EXPECT_EQ(screen_pixel(graph_left + 0, graph_top + 144), 15);  // first point
-  EXPECT_EQ(getx(), 168);                                        // last point
-  EXPECT_EQ(gety(), 0);
+  // The current position is the last point: a line from it starts there.
+  setcolor(4);
+  lineto(168, 10);
+  EXPECT_EQ(screen_pixel(graph_left + 168, graph_top + 0), 4);
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.front().x, -5.0);
   EXPECT_NEAR(calls.back().x, 4.99, 1e-4);

@@ -1,5 +1,5 @@
 // Raster operations on the framebuffer: viewports, clipping, lines of both
-// thicknesses, rectangles, flood fill, 8x8 text, far and invalid coordinates.
+// thicknesses, rectangles, 8x8 text, far and invalid coordinates.
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -53,8 +53,10 @@ TEST_F(RasterTest, RefusedViewportKeepsThePreviousOneAndResetsThePosition) {
     EXPECT_EQ(v.top, 20);
     EXPECT_EQ(v.right, 30);
     EXPECT_EQ(v.bottom, 40);
-    EXPECT_EQ(getx(), 0);
-    EXPECT_EQ(gety(), 0);
+    // The position is the viewport's origin: lineto draws from there.
+    lineto(0, 10);
+    EXPECT_TRUE(only_colour(10, 20, 10, 30, 15));
+    EXPECT_EQ(screen_pixel(15, 25), 0);
   }
 }
 
@@ -157,29 +159,6 @@ TEST_F(RasterTest, ExtremeAndInvalidCoordinatesAreHarmless) {
   EXPECT_EQ(pixel_coord(1e300), 1000000000);
   EXPECT_EQ(pixel_coord(-2.7), -2);
   EXPECT_EQ(pixel_coord(2.7), 2);
-}
-
-TEST_F(RasterTest, FloodFillStopsAtTheBorderAndTheViewport) {
-  setcolor(4);
-  rectangle(10, 10, 30, 30);
-  setfillstyle(SOLID_FILL, 4);
-  floodfill(20, 20, 4);
-  EXPECT_TRUE(only_colour(10, 10, 30, 30, 4));
-  EXPECT_EQ(pixels_of(4).size(), 21u * 21u);
-
-  reset_graphics_state();
-  setcolor(4);
-  rectangle(10, 10, 30, 30);
-  setviewport(15, 15, 25, 40, 1);  // the viewport cuts the region
-  setfillstyle(SOLID_FILL, 2);
-  floodfill(5, 5, 4);
-  EXPECT_TRUE(only_colour(15, 15, 25, 29, 2));
-  EXPECT_EQ(screen_pixel(14, 20), 0);
-  EXPECT_EQ(screen_pixel(20, 31), 0);
-
-  floodfill(-1, 5, 4);  // seed outside the viewport
-  floodfill(0, 15, 4);  // seed on the border colour
-  EXPECT_EQ(screen_pixel(20, 31), 0);
 }
 
 TEST_F(RasterTest, TextDrawsOnlyItsSetPixels) {

@@ -94,7 +94,6 @@ TEST_F(SdlWindowTest, FullScreenWindowWithTheSoftwareRenderer) {
 
 TEST_F(SdlWindowTest, ShowsEveryColourThroughThePaletteWhenTheProgramWaits) {
   for (int c = 0; c < palette_size; ++c) {
-    setfillstyle(SOLID_FILL, c);
     setcolor(c);
     for (int x = c * stripe_width; x < (c + 1) * stripe_width; ++x) line(x, 0, x, getmaxy());
   }
