@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "key_codes.h"
 #include "layout.h"
 #include "platform.h"
 
@@ -20,12 +21,12 @@ void draw_char(int x, int y, char c) {
   outtextxy(x, y, text);
 }
 
-// The characters the field takes: the signs, digits and letters of an answer.
+// The keys the field takes: those of the answer characters, the brackets
+// only from the main keyboard.
 bool accepted_key(int code) {
-  if (code == answer_keys::open_paren || code == answer_keys::close_paren) return true;
-  const int c = code & 0xFF;
-  if (c >= '*' && c <= ';') return c != ',';
-  return c == 'x' || c == 'X' || c == '^';
+  const char c = static_cast<char>(char_code(code));
+  if (c == '(' || c == ')') return code == key_code::open_paren || code == key_code::close_paren;
+  return is_answer_char(c);
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ EntryField::EntryField(int x, int y, AnswerBuffer& buffer)
 
 bool EntryField::handle_key(int code) {
   const bool after_field = cursor_cell() > buffer_.len();
-  if (code == answer_keys::enter) {
+  if (code == key_code::enter) {
     // Enter before anything was typed leaves the (empty) text as it is.
     if (!accepted_) {
       bell();
@@ -85,23 +86,23 @@ bool EntryField::handle_key(int code) {
     draw_cursor(cursor_, y_, background_);
     return true;
   }
-  if (code == answer_keys::backspace) {
+  if (code == key_code::backspace) {
     delete_before_cursor();
     return false;
   }
-  if (code & 0xFF) {
-    if (accepted_key(code)) accept(static_cast<char>(code & 0xFF));
+  if (char_code(code)) {
+    if (accepted_key(code)) accept(static_cast<char>(char_code(code)));
     else bell();
     return false;
   }
-  switch (code >> 8) {
-    case answer_keys::left_scan:
+  switch (scan_code(code)) {
+    case scan_code(key_code::left):
       move_cursor(-1);
       break;
-    case answer_keys::right_scan:
+    case scan_code(key_code::right):
       move_cursor(+1);
       break;
-    case answer_keys::delete_scan:
+    case scan_code(key_code::del):
       delete_under_cursor();
       break;
     default:
@@ -164,8 +165,8 @@ void EntryField::clear_cell(int cell, int bottom) {
 
 void read_answer(int x, int y, AnswerBuffer& buffer) {
   EntryField field(x, y, buffer);
-  do last_key = bioskey(0);
-  while (!field.handle_key(last_key));
+  bool closed = false;
+  while (!closed) closed = field.handle_key(bioskey(0));
   full_screen_viewport();
   setcolor(field_colour);
 }

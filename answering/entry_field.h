@@ -9,17 +9,9 @@
 #include <string_view>
 #include <vector>
 
-// Key codes (scan code * 256 + character code) the answering routines test.
-namespace answer_keys {
-inline constexpr int enter = 0x1C0D;
-inline constexpr int esc = 0x011B;
-inline constexpr int open_paren = 0x0A28;   // "(" on the main keyboard
-inline constexpr int close_paren = 0x0B29;  // ")" on the main keyboard
-inline constexpr int backspace = 0x0E08;
-inline constexpr int left_scan = 0x4B;
-inline constexpr int right_scan = 0x4D;
-inline constexpr int delete_scan = 0x53;
-}  // namespace answer_keys
+// The characters an answer is typed with, the only ones the field takes.
+inline constexpr std::string_view answer_chars = "0123456789xX.+-*/^:;()";
+constexpr bool is_answer_char(char c) { return c != 0 && answer_chars.find(c) != std::string_view::npos; }
 
 inline constexpr int field_cell_width = 10;  // pixels from one cell to the next
 inline constexpr int field_colour = 15;      // characters and visible cursor: white
@@ -52,12 +44,12 @@ class AnswerBuffer {
 void draw_cursor(int x, int y, int colour);
 
 // Opens the field with its first cell at (x, y) (full-screen viewport),
-// empties the buffer and reads keys with bioskey(0), each kept in last_key,
-// until Enter (after at least one accepted character) or the key after a
-// character typed into the last cell. Accepts * + - . / 0-9 : ; x X ^ and
-// the "(" and ")" keys of the main keyboard; other keys ring the bell, and
-// so do Left in cell 0, Right one cell past the last character (or in cell
-// len) and Backspace in cell 0. Backspace removes the character before the
+// empties the buffer and reads keys with bioskey(0) until Enter (after at
+// least one accepted character) or the key after a character typed into the
+// last cell. Accepts the answer characters, the brackets from the "(" and
+// ")" keys of the main keyboard only; other keys ring the bell, and so do
+// Left in cell 0, Right one cell past the last character (or in cell len)
+// and Backspace in cell 0. Backspace removes the character before the
 // cursor, Del the one under it; the characters to its right move one cell
 // left (with Backspace the cursor too).
 // Returns with the full-screen viewport active and the colour white.

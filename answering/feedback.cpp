@@ -4,6 +4,7 @@
 #include "entry_field.h"
 #include "gb2312.h"
 #include "hanzi.h"
+#include "key_codes.h"
 #include "platform.h"
 
 namespace {
@@ -66,6 +67,5 @@ char ask_retry(int x, int y, int len) {
 
 bool ask_leave() {
   draw_hanzi(leave_row, leave_col, feedback_colour, leave_text);
-  last_key = bioskey(0);
-  return last_key == answer_keys::esc;
+  return bioskey(0) == key_code::esc;
 }

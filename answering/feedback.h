@@ -34,5 +34,5 @@ void erase_feedback(const Reveal& previous);
 char ask_retry(int x, int y, int len);
 
 // Shows "ＥＳＣ返回，其它键继续！" at (24, 28) and waits for one key with
-// bioskey(0), kept in last_key. True when it was Esc: the pupil leaves.
+// bioskey(0). True when it was Esc: the pupil leaves.
 bool ask_leave();

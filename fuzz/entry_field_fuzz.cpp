@@ -35,9 +35,6 @@ constexpr std::array<int, 32> known_keys = {
     0x1C0D, 0x011B, 0x4B00, 0x4D00, 0x5300, 0x0E08, 0x4800, 0x4E2B, 0x532E,          // Enter Esc <- -> Del BS Up, keypad + .
 };
 
-bool accepted_char(char c) {
-  return (c >= '*' && c <= ';' && c != ',') || c == 'x' || c == 'X' || c == '^' || c == '(' || c == ')';
-}
 
 // The headless back end without the captured output: every refused key
 // rings the bell, and a capture would grow across millions of inputs.
@@ -109,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = buffer.text();
     if (static_cast<int>(text.size()) > len + 1) std::abort();
     for (char c : text)
-      if (!accepted_char(c)) std::abort();
+      if (!is_answer_char(c)) std::abort();
     if (field.cursor_cell() < 0 || field.cursor_cell() > len + 1) std::abort();
     // No gap: every cell after the text is empty, and the cursor stands at
     // most one cell past the text.

@@ -23,7 +23,7 @@ Backend* active_backend() { return backend.get(); }
 
 void initgraph(int* driver, int* mode, const char* /*path*/) {
   reset_graphics_state();
-  clear_key_queue();
+  clear_input_queue();
   start_error.clear();
   result = backend && backend->start(start_error) ? grOk : grNotDetected;
   if (!backend) start_error = "no graphics back end";

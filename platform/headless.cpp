@@ -45,7 +45,7 @@ bool HeadlessBackend::start(std::string& error) {
   return true;
 }
 
-void HeadlessBackend::wait_for_key() {
+void HeadlessBackend::wait_for_input() {
   ++waits_;
   if (on_wait) on_wait(Wait::key);
   framebuffer_shown();

@@ -49,7 +49,7 @@ class HeadlessBackend : public Backend {
   std::function<void(Wait)> on_wait;
 
   bool start(std::string& error) override;
-  void wait_for_key() override;
+  void wait_for_input() override;
   void sleep(unsigned seconds) override;
   void bell() override { ++bells_; output_ += "\a\n"; }
   void write_output(std::string_view text) override { output_ += text; }

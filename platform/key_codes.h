@@ -1,12 +1,16 @@
-// The key codes the program acts on by name: scan code * 256 + character
-// code, as bioskey(0) returns them (US layout). Every layer tests keys with
-// these; the back ends' translation tables and key_code_by_name produce them.
+// Key codes: scan code * 256 + character code, as bioskey(0) returns them
+// (the PC's codes for the US layout). The named codes below are the keys the
+// program acts on; the back ends' translation tables and the key scripts of
+// the headless back end make codes with the functions at the end.
 #pragma once
+
+#include <string_view>
 
 namespace key_code {
 inline constexpr int esc = 0x011B;
 inline constexpr int enter = 0x1C0D;
 inline constexpr int backspace = 0x0E08;
+inline constexpr int space = 0x3920;
 inline constexpr int up = 0x4800;
 inline constexpr int down = 0x5000;
 inline constexpr int left = 0x4B00;
@@ -16,3 +20,22 @@ inline constexpr int open_paren = 0x0A28;   // "(" on the main keyboard
 inline constexpr int close_paren = 0x0B29;  // ")" on the main keyboard
 }  // namespace key_code
 
+// The scan code of a key code: which key it is, whatever character it gives.
+constexpr int scan_code(int code) { return code >> 8; }
+// The character code of a key code, 0 for keys without one.
+constexpr int char_code(int code) { return code & 0xFF; }
+
+// The code for the US key with the given PC set-1 scan code, with Shift /
+// Caps Lock applied; 0 for a key that gives no code (modifiers alone,
+// unknown scan codes).
+int bios_key_code(int scan, bool shift, bool caps_lock);
+// The code for a key name as test scripts write it: one printable character
+// ("x", "(", "+"), or a name: Esc Enter Backspace Tab Space Up Down Left Right
+// Del Ins Home End PgUp PgDn F1..F10; or a number ("0x011b"). 0 if unknown.
+int key_code_by_name(std::string_view name);
+// The code of a keypad key, the key named by its code with the keypad's
+// digits on (0x4737 its 7, 0x532E its '.', 0x4A2D its '-'). With the digits
+// off (Num Lock off, or on with Shift held) the digits and '.' give the code
+// of their cursor key (scan code alone) and the 5 gives none (0); Enter,
+// - + * / give the same code either way.
+int keypad_key_code(int digits_code, bool digits);

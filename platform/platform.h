@@ -94,18 +94,17 @@ void framebuffer_shown();
 // Resets the framebuffer and graphics state to what initgraph leaves.
 void reset_graphics_state();
 
-// ---- keyboard, clock, console ----------------------------------------------------
+// ---- keys, clock, console --------------------------------------------------------
 
-// The last key code read with bioskey(0): scan code * 256 + character code.
-extern int last_key;
-
-// bioskey(0) waits for a key and returns its code; bioskey(1) returns the
-// waiting key's code without taking it, or 0 when none waits.
+// The keys of the input queue (input.h), in its order, with their codes
+// (key_codes.h). bioskey(0) waits for a key and takes it, passing over
+// events of other kinds ahead of it; bioskey(1) returns the first waiting
+// key's code without taking anything, or 0 when none waits.
 int bioskey(int cmd);
-// Waits for a key and returns its character code (0 for keys without one).
+// bioskey(0)'s character code (0 for keys without one).
 int getch();
 
-// Pauses whole seconds; keys typed meanwhile wait in the queue.
+// Pauses whole seconds; input meanwhile waits in the queue.
 void sleep_seconds(unsigned seconds);
 // The time of day in seconds, as time(nullptr) gives it (the headless back end
 // has a clock of its own).

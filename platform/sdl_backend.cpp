@@ -77,7 +77,7 @@ class SdlBackend : public Backend {
   ~SdlBackend() override { shutdown(); }
 
   bool start(std::string& error) override;
-  void wait_for_key() override;
+  void wait_for_input() override;
   void sleep(unsigned seconds) override;
   void bell() override;
   void write_output(std::string_view text) override;
@@ -203,10 +203,10 @@ void SdlBackend::present() {
   exposed_ = false;
 }
 
-void SdlBackend::wait_for_key() {
+void SdlBackend::wait_for_input() {
   show_if_changed();
   take_events(0);
-  while (!key_waiting()) take_events(wait_forever);
+  while (!input_waiting()) take_events(wait_forever);
 }
 
 void SdlBackend::sleep(unsigned seconds) {

@@ -1,13 +1,12 @@
 #include "sdl_keys.h"
 
-#include "backend.h"
+#include "key_codes.h"
 
 namespace {
 
 enum class Kind {
   main,    // set-1 scan code; the character follows Shift and Caps Lock
-  fixed,   // the same code in every state
-  keypad,  // the code with Num Lock on; with it off only the scan code (cursor keys)
+  keypad,  // the code with the keypad's digits on (keypad_key_code)
 };
 
 struct KeyRow {
@@ -91,11 +90,11 @@ constexpr KeyRow key_rows[] = {
     {SDL_SCANCODE_PAGEDOWN, Kind::main, 0x51},
     {SDL_SCANCODE_INSERT, Kind::main, 0x52},
     {SDL_SCANCODE_DELETE, Kind::main, 0x53},
-    {SDL_SCANCODE_KP_ENTER, Kind::fixed, 0x1C0D},
-    {SDL_SCANCODE_KP_MINUS, Kind::fixed, 0x4A2D},
-    {SDL_SCANCODE_KP_PLUS, Kind::fixed, 0x4E2B},
-    {SDL_SCANCODE_KP_MULTIPLY, Kind::fixed, 0x372A},
-    {SDL_SCANCODE_KP_DIVIDE, Kind::fixed, 0x352F},
+    {SDL_SCANCODE_KP_ENTER, Kind::keypad, 0x1C0D},
+    {SDL_SCANCODE_KP_MINUS, Kind::keypad, 0x4A2D},
+    {SDL_SCANCODE_KP_PLUS, Kind::keypad, 0x4E2B},
+    {SDL_SCANCODE_KP_MULTIPLY, Kind::keypad, 0x372A},
+    {SDL_SCANCODE_KP_DIVIDE, Kind::keypad, 0x352F},
     {SDL_SCANCODE_KP_7, Kind::keypad, 0x4737},
     {SDL_SCANCODE_KP_8, Kind::keypad, 0x4838},
     {SDL_SCANCODE_KP_9, Kind::keypad, 0x4939},
@@ -109,14 +108,6 @@ constexpr KeyRow key_rows[] = {
     {SDL_SCANCODE_KP_PERIOD, Kind::keypad, 0x532E},
 };
 
-// The keypad's 5 has no cursor movement: with Num Lock off it gives nothing.
-constexpr int keypad_centre_scan = 0x4C;
-
-int keypad_code(int code, bool digits) {
-  if (digits) return code;
-  return (code >> 8) == keypad_centre_scan ? 0 : code & 0xFF00;
-}
-
 }  // namespace
 
 int sdl_key_code(const SDL_KeyboardEvent& key) {
@@ -127,8 +118,7 @@ int sdl_key_code(const SDL_KeyboardEvent& key) {
     if (row.sdl != key.keysym.scancode) continue;
     switch (row.kind) {
       case Kind::main: return bios_key_code(row.code, shift, mod & KMOD_CAPS);
-      case Kind::fixed: return row.code;
-      case Kind::keypad: return keypad_code(row.code, static_cast<bool>(mod & KMOD_NUM) != shift);
+      case Kind::keypad: return keypad_key_code(row.code, static_cast<bool>(mod & KMOD_NUM) != shift);
     }
   }
   return 0;

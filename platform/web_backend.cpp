@@ -135,7 +135,7 @@ class WebBackend : public Backend {
   ~WebBackend() override { shutdown(); }
 
   bool start(std::string& error) override;
-  void wait_for_key() override;
+  void wait_for_input() override;
   void sleep(unsigned seconds) override;
   void bell() override;
   void write_output(std::string_view text) override;
@@ -185,10 +185,10 @@ void WebBackend::show_if_changed() {
   shown_once_ = true;
 }
 
-void WebBackend::wait_for_key() {
+void WebBackend::wait_for_input() {
   show_if_changed();
   page_note_state("key");
-  while (!key_waiting()) page_wait_for_key_press();
+  while (!input_waiting()) page_wait_for_key_press();
   page_note_state("running");
 }
 

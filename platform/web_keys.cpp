@@ -1,6 +1,6 @@
 #include "web_keys.h"
 
-#include "backend.h"
+#include "key_codes.h"
 
 namespace {
 
@@ -20,24 +20,17 @@ constexpr MainKey main_keys[] = {
     {"Insert", "Ins"},      {"Delete", "Del"},
 };
 
-// The keypad: its code with the digits on; lock_dependent keys give only the
-// scan code (a cursor key) when the browser gives no character for them.
+// The keypad, each key by its code with the keypad's digits on.
 struct KeypadKey {
   std::string_view code;
-  int bios;
-  bool lock_dependent;
+  int digits_code;
 };
 constexpr KeypadKey keypad_keys[] = {
-    {"NumpadEnter", 0x1C0D, false},   {"NumpadSubtract", 0x4A2D, false}, {"NumpadAdd", 0x4E2B, false},
-    {"NumpadMultiply", 0x372A, false}, {"NumpadDivide", 0x352F, false},  {"Numpad7", 0x4737, true},
-    {"Numpad8", 0x4838, true},        {"Numpad9", 0x4939, true},         {"Numpad4", 0x4B34, true},
-    {"Numpad5", 0x4C35, true},        {"Numpad6", 0x4D36, true},         {"Numpad1", 0x4F31, true},
-    {"Numpad2", 0x5032, true},        {"Numpad3", 0x5133, true},         {"Numpad0", 0x5230, true},
-    {"NumpadDecimal", 0x532E, true},
+    {"NumpadEnter", 0x1C0D},  {"NumpadSubtract", 0x4A2D}, {"NumpadAdd", 0x4E2B}, {"NumpadMultiply", 0x372A},
+    {"NumpadDivide", 0x352F}, {"Numpad7", 0x4737},        {"Numpad8", 0x4838},   {"Numpad9", 0x4939},
+    {"Numpad4", 0x4B34},      {"Numpad5", 0x4C35},        {"Numpad6", 0x4D36},   {"Numpad1", 0x4F31},
+    {"Numpad2", 0x5032},      {"Numpad3", 0x5133},        {"Numpad0", 0x5230},   {"NumpadDecimal", 0x532E},
 };
-
-// The keypad's 5 has no cursor movement: without its digit it gives nothing.
-constexpr int keypad_centre_scan = 0x4C;
 
 bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
 bool is_ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
@@ -68,12 +61,6 @@ bool caps_lock_applied(const WebKeyPress& press) {
   return (is_ascii_upper(c) && !press.shift) || (is_ascii_lower(c) && press.shift);
 }
 
-int keypad_code(const KeypadKey& k, std::string_view key) {
-  const bool digits = key.size() == 1;
-  if (!k.lock_dependent || digits) return k.bios;
-  return (k.bios >> 8) == keypad_centre_scan ? 0 : k.bios & 0xFF00;
-}
-
 // A key an on-screen keyboard sends without a physical key: by its character
 // when it is printable, else by its name when that is a main key's code name
 // too ("Enter", "Backspace", "ArrowLeft").
@@ -89,8 +76,9 @@ int web_key_code(const WebKeyPress& press) {
   if (press.ctrl || press.alt || press.meta) return 0;
   if (press.code.empty() || press.code == "Unidentified") return code_less_key(press.key);
   if (const std::string_view name = main_key_name(press.code); !name.empty())
-    return bios_key_code(key_code_by_name(name) >> 8, press.shift, caps_lock_applied(press));
+    return bios_key_code(scan_code(key_code_by_name(name)), press.shift, caps_lock_applied(press));
+  // The keypad's digits are on when the browser gives the key a character.
   for (const KeypadKey& k : keypad_keys)
-    if (k.code == press.code) return keypad_code(k, press.key);
+    if (k.code == press.code) return keypad_key_code(k.digits_code, press.key.size() == 1);
   return 0;
 }

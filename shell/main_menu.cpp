@@ -1,6 +1,7 @@
 // The main menu: eight boxes in two rows of four, a red highlight moved with
 // the arrow keys.
 #include "hanzi.h"
+#include "key_codes.h"
 #include "menus.h"
 #include "platform.h"
 
@@ -61,10 +62,10 @@ void highlight(int box, int colour) {
 // Right round the ring of all eight boxes in index order.
 int next_box(int box, int key) {
   switch (key) {
-    case menu_keys::up:
-    case menu_keys::down:
+    case key_code::up:
+    case key_code::down:
       return box < boxes_per_row ? box + boxes_per_row : box - boxes_per_row;
-    case menu_keys::left:
+    case key_code::left:
       return (box + main_box_count - 1) % main_box_count;
     default:
       return (box + 1) % main_box_count;
@@ -91,18 +92,18 @@ int main_menu_choice(int colour) {
   int box = 0;
   highlight(box, colour);
   while (true) {
-    last_key = bioskey(0);
-    switch (last_key) {
-      case menu_keys::enter:
+    const int key = bioskey(0);
+    switch (key) {
+      case key_code::enter:
         return box;
-      case menu_keys::esc:
+      case key_code::esc:
         return esc_choice;
-      case menu_keys::up:
-      case menu_keys::down:
-      case menu_keys::left:
-      case menu_keys::right:
+      case key_code::up:
+      case key_code::down:
+      case key_code::left:
+      case key_code::right:
         highlight(box, background);
-        box = next_box(box, last_key);
+        box = next_box(box, key);
         highlight(box, colour);
         break;
       default:

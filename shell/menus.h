@@ -12,16 +12,6 @@
 // The program's title, shown in the strip at the top of every menu.
 inline constexpr const char* program_title = "曲线奇遇乐园"_gb;
 
-// Key codes the menus act on.
-namespace menu_keys {
-inline constexpr int enter = 0x1C0D;
-inline constexpr int esc = 0x011B;
-inline constexpr int up = 0x4800;
-inline constexpr int down = 0x5000;
-inline constexpr int left = 0x4B00;
-inline constexpr int right = 0x4D00;
-}  // namespace menu_keys
-
 // What a menu returns for Esc.
 inline constexpr int esc_choice = 27;
 
@@ -55,7 +45,7 @@ inline constexpr std::array<Coefficients, 10> thumbnail_coefficients = {{
 void draw_main_menu(const MainCaptions& captions, const FunctionTable& functions);
 // Moves a highlight of the colour over the boxes with the arrow keys until
 // Enter (returns the box, 0-7) or Esc (returns esc_choice); other keys ring
-// the bell. Every key read is kept in last_key.
+// the bell.
 int main_menu_choice(int colour);
 
 // ---- the unit menus -----------------------------------------------------------

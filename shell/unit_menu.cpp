@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hanzi.h"
+#include "key_codes.h"
 #include "menus.h"
 #include "platform.h"
 
@@ -104,13 +105,13 @@ ItemRects draw_sub_menu(int unit, const UnitItemCounts& counts, ItemList items) 
 int sub_menu_choice(const ItemRects& rects, int count) {
   int item = 1;
   while (true) {
-    last_key = bioskey(0);
-    const int scan = last_key >> 8;
-    if (last_key == menu_keys::enter) return item;
-    if (last_key == menu_keys::esc) return esc_choice;
+    const int key = bioskey(0);
+    const int scan = scan_code(key);
+    if (key == key_code::enter) return item;
+    if (key == key_code::esc) return esc_choice;
     if (scan >= first_digit_scan && scan <= last_digit_scan) return scan - 1;
-    const bool back = last_key == menu_keys::up || last_key == menu_keys::left;
-    const bool forward = last_key == menu_keys::down || last_key == menu_keys::right;
+    const bool back = key == key_code::up || key == key_code::left;
+    const bool forward = key == key_code::down || key == key_code::right;
     if ((back || forward) && count > 0) {
       highlight(rects, item, background);
       item = back ? (item > 1 ? item - 1 : count) : (item < count ? item + 1 : 1);

@@ -53,10 +53,7 @@ void plot_in_graph(const ExercisePanels& panels, curve_fn f, int plot_type, doub
   full_screen_viewport();
 }
 
-int read_key() {
-  last_key = bioskey(0);
-  return last_key;
-}
+int read_key() { return bioskey(0); }
 
 bool is_letter_key(int key, char lower) {
   const int c = key & 0xFF;

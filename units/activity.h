@@ -15,6 +15,7 @@
 
 #include "gb2312.h"
 #include "graphing.h"
+#include "key_codes.h"
 #include "layout.h"
 #include "problem_random.h"
 #include "problems.h"
@@ -26,8 +27,6 @@ inline constexpr int page_background = 1;  // blue
 inline constexpr int text_colour = 14;     // Chinese texts: yellow
 inline constexpr int value_colour = 15;    // formulas, numbers, curves, frames: white
 inline constexpr int hint_colour = 4;      // accuracy hints and the mirror line: red
-
-inline constexpr int esc_key = 0x011B;
 
 struct Point {
   int x, y;
@@ -86,7 +85,7 @@ void compose_page(std::optional<int> frame_type, std::span<const Label> heading 
 // afterwards.
 void plot_in_graph(const ExercisePanels& panels, curve_fn f, int plot_type, double p1, double p2 = 0, double p3 = 0);
 
-// Waits for a key with bioskey(0) and keeps it in last_key.
+// Waits for a key with bioskey(0) and returns its code.
 int read_key();
 // The character code of a key is the letter, either case.
 bool is_letter_key(int key, char lower);

@@ -92,7 +92,7 @@ int await_key(const Demonstration& demo, const ExercisePanels& panels, ItemList 
     draw_labels({&demo.key_prompt, 1});
     draw_cursor(demo.cursor_x, cursor_y, value_colour);
     const int key = read_key();
-    if (key == esc_key) return key;
+    if (key == key_code::esc) return key;
     if (demo.erases_cursor) draw_cursor(demo.cursor_x, cursor_y, run.background);
     if (!is_letter_key(key, 'z')) return key;
     for (const SummaryPage& page : demo.pages) show_page(demo, page, panels);
@@ -116,7 +116,7 @@ void run_demonstration(const Demonstration& demo, const ExercisePanels& panels, 
     const float value = read_value(demo, run.row, answer);
     plot_in_graph(panels, function_table[static_cast<std::size_t>(demo.curve)], demo.curve, value);
     const int key = await_key(demo, panels, items, run);
-    if (key == esc_key) return;
+    if (key == key_code::esc) return;
     ++run.curve_number;
     run.number_text.erase();
     if (is_letter_key(key, 'd')) {

@@ -141,7 +141,7 @@ void power_quadrant_exercise(const ExercisePanels& panels, ItemList items) {
     draw_labels({&continue_prompt, 1});
     draw_cursor(continue_cursor_x, 16 * continue_prompt.row, value_colour);
     const int key = read_key();
-    if (key == esc_key) return;
+    if (key == key_code::esc) return;
     ++run.problem;
     erase_feedback(reveal);  // "正确！" or the revealed choice: the next N is judged afresh
     run.problem_counter.erase();

@@ -261,7 +261,7 @@ bool example_page(const Run& run, const ExamplePage& page) {
     getch();
     return true;
   }
-  if (read_key() == esc_key) return false;
+  if (read_key() == key_code::esc) return false;
   draw_hanzi(end.row, end.col, run.background, end.text);
   return true;
 }

@@ -71,7 +71,6 @@ TEST_F(AnsweringTest, LeavePromptTellsEscFromOtherKeys) {
   backend->type("Esc Space");
   EXPECT_TRUE(ask_leave());
   EXPECT_TRUE(hanzi_at(24, 28, yellow, "ＥＳＣ返回，其它键继续！"_gb));
-  EXPECT_EQ(last_key, 0x011B);
   EXPECT_FALSE(ask_leave());
-  EXPECT_EQ(last_key, 0x3920);
+  EXPECT_EQ(backend->keys_left(), 0u);
 }

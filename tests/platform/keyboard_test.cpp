@@ -1,4 +1,4 @@
-// The key queue, bioskey and getch, and the key codes by name.
+// The input queue with its key view (bioskey, getch), and the key codes.
 #include "backend.h"
 #include "platform.h"
 #include "screen.h"
@@ -36,11 +36,32 @@ TEST_F(KeyboardTest, ShiftAndCapsLockChooseTheCharacter) {
 }
 
 TEST_F(KeyboardTest, QueueKeepsOrderAndIsBoundedLikeThePcBuffer) {
-  for (int i = 0; i < key_queue_capacity + 3; ++i) push_key(0x0231 + i);
-  EXPECT_EQ(key_queue_size(), key_queue_capacity);
+  for (int i = 0; i < input_queue_capacity + 3; ++i) push_key(0x0231 + i);
+  EXPECT_EQ(input_queue_size(), input_queue_capacity);
   EXPECT_EQ(backend->bells(), 3);
   EXPECT_EQ(bioskey(1), 0x0231);  // a look does not take the key
-  for (int i = 0; i < key_queue_capacity; ++i) EXPECT_EQ(bioskey(0), 0x0231 + i);
+  for (int i = 0; i < input_queue_capacity; ++i) EXPECT_EQ(bioskey(0), 0x0231 + i);
+  EXPECT_EQ(bioskey(1), 0);
+  EXPECT_FALSE(input_waiting());
+}
+
+TEST_F(KeyboardTest, QueueKeepsOrderWhenItWrapsRound) {
+  // Reads and pushes interleaved, so that the queue's start moves past the
+  // end of its storage more than once.
+  int next_in = 0, next_out = 0;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 11; ++i) push_key(0x1000 + next_in++);
+    for (int i = 0; i < 9; ++i) {
+      const InputEvent event = read_input();
+      EXPECT_EQ(event.kind, InputEvent::Kind::key);
+      EXPECT_EQ(event.code, 0x1000 + next_out++);
+    }
+  }
+  EXPECT_EQ(input_queue_size(), 6);
+  EXPECT_EQ(bioskey(1), 0x1000 + next_out);
+  EXPECT_EQ(backend->bells(), 0);
+  clear_input_queue();
+  EXPECT_FALSE(input_waiting());
   EXPECT_EQ(bioskey(1), 0);
 }
 
@@ -67,7 +88,7 @@ TEST_F(KeyboardTest, KeysTypedDuringASleepWaitForTheNextRead) {
   backend->set_clock(100);
   sleep_seconds(1);
   EXPECT_EQ(time_seconds(), 101);
-  EXPECT_EQ(key_queue_size(), 2);
+  EXPECT_EQ(input_queue_size(), 2);
   EXPECT_EQ(bioskey(0), 0x2064);
   EXPECT_EQ(bioskey(0), 0x2C7A);
   EXPECT_EQ(bioskey(0), 0x1C0D);

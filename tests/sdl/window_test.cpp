@@ -73,7 +73,7 @@ class SdlWindowTest : public ::testing::Test {
 
   static std::vector<int> take_keys() {
     std::vector<int> keys;
-    while (key_waiting()) keys.push_back(bioskey(0));
+    while (input_waiting()) keys.push_back(bioskey(0));
     return keys;
   }
 
@@ -136,7 +136,7 @@ TEST_F(SdlWindowTest, KeysReachTheQueueInOrderAltEnterAndModifiersDoNot) {
   push_key(SDL_SCANCODE_KP_ENTER, KMOD_RALT);
   push_key(SDL_SCANCODE_ESCAPE);
   EXPECT_EQ(bioskey(0), 0x011B);
-  EXPECT_FALSE(key_waiting());
+  EXPECT_FALSE(input_waiting());
   EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) << "Alt+Enter again: full screen";
 }
 
@@ -151,7 +151,7 @@ TEST_F(SdlWindowTest, SleepTakesKeysUntilItsTimeIsUp) {
   typist.join();
   EXPECT_GE(slept, milliseconds(1000));
   EXPECT_LT(slept, milliseconds(1800)) << "not a second sleep";
-  EXPECT_EQ(key_queue_size(), 1);
+  EXPECT_EQ(input_queue_size(), 1);
   EXPECT_EQ(bioskey(0), 0x1579);
 }
 

@@ -51,7 +51,7 @@ TEST_F(MainMenuTest, ArrowKeysMoveTheHighlightRoundTheBoxes) {
     backend->type(c.keys);
     backend->type("Enter");
     EXPECT_EQ(main_menu_choice(4), c.box);
-    EXPECT_EQ(last_key, 0x1C0D);
+    EXPECT_EQ(backend->keys_left(), 0u);
     // One red outline, on the chosen box: every box left was redrawn in blue.
     EXPECT_EQ(screen_pixel(highlight_of(c.box).left, highlight_of(c.box).top + 100), 4);
     EXPECT_EQ(stray_red(c.box), 0);
@@ -65,7 +65,7 @@ TEST_F(MainMenuTest, EscEndsFromAnyBoxAndOtherKeysBeep) {
   EXPECT_EQ(main_menu_choice(4), esc_choice);
   EXPECT_EQ(backend->bells(), 3);
   EXPECT_EQ(backend->output(), "\a\n\a\n\a\n");
-  EXPECT_EQ(last_key, 0x011B);
+  EXPECT_EQ(backend->keys_left(), 0u);
   EXPECT_EQ(stray_red(1), 0);  // the beeps left it on box 1
 }
 

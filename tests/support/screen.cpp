@@ -13,7 +13,6 @@ void HeadlessTest::SetUp() {
   initgraph(&driver, &mode, "");
   ASSERT_EQ(graphresult(), grOk);
   fill_function_table();
-  last_key = 0;
 }
 
 int screen_pixel(int x, int y) { return framebuffer()[y * screen_width + x]; }

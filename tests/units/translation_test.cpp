@@ -72,7 +72,7 @@ TEST_P(LessonKeys, RunsItsAnimationsAndLeavesWhereTheKeysSay) {
   backend->type(c.keys);
   run(c.lesson);  // returns to the unit menu, no key left over
   EXPECT_EQ(backend->keys_left(), 0u);
-  EXPECT_FALSE(key_waiting());
+  EXPECT_FALSE(input_waiting());
   EXPECT_EQ(sleeps_at_key_waits, c.sleeps_at_key_waits);
   EXPECT_EQ(backend->sleeps(), c.sleeps);
 }

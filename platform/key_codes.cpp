@@ -1,17 +1,10 @@
-// The key queue, bioskey and getch, and the BIOS key codes of the US layout.
-#include <array>
+// The BIOS key codes of the US layout, by scan code and by name.
+#include "key_codes.h"
+
 #include <cstdlib>
-#include <deque>
 #include <string>
 
-#include "backend.h"
-#include "platform.h"
-
-int last_key = 0;
-
 namespace {
-
-std::deque<int> queue;
 
 // Characters of the US keyboard by set-1 scan code: unshifted, shifted.
 struct KeyChars {
@@ -32,34 +25,30 @@ constexpr KeyChars us_keys[] = {
     {0x35, '/', '?'},   {0x39, ' ', ' '},
 };
 
-// Keys without a character: scan code alone.
+// Keys by the names key scripts use for them; the cursor and function keys
+// have the scan code alone.
 struct NamedKey {
   const char* name;
   int code;
 };
 constexpr NamedKey named_keys[] = {
-    {"Esc", 0x011B},   {"Enter", 0x1C0D}, {"Backspace", 0x0E08}, {"Tab", 0x0F09}, {"Space", 0x3920},
-    {"Up", 0x4800},    {"Down", 0x5000},  {"Left", 0x4B00},      {"Right", 0x4D00}, {"Del", 0x5300},
-    {"Ins", 0x5200},   {"Home", 0x4700},  {"End", 0x4F00},       {"PgUp", 0x4900}, {"PgDn", 0x5100},
-    {"F1", 0x3B00},    {"F2", 0x3C00},    {"F3", 0x3D00},        {"F4", 0x3E00},   {"F5", 0x3F00},
-    {"F6", 0x4000},    {"F7", 0x4100},    {"F8", 0x4200},        {"F9", 0x4300},   {"F10", 0x4400},
+    {"Esc", key_code::esc},     {"Enter", key_code::enter}, {"Backspace", key_code::backspace},
+    {"Tab", 0x0F09},            {"Space", key_code::space}, {"Up", key_code::up},
+    {"Down", key_code::down},   {"Left", key_code::left},   {"Right", key_code::right},
+    {"Del", key_code::del},     {"Ins", 0x5200},            {"Home", 0x4700},
+    {"End", 0x4F00},            {"PgUp", 0x4900},           {"PgDn", 0x5100},
+    {"F1", 0x3B00},             {"F2", 0x3C00},             {"F3", 0x3D00},
+    {"F4", 0x3E00},             {"F5", 0x3F00},             {"F6", 0x4000},
+    {"F7", 0x4100},             {"F8", 0x4200},             {"F9", 0x4300},
+    {"F10", 0x4400},
 };
 
 bool is_letter(char c) { return c >= 'a' && c <= 'z'; }
 
+// The keypad's 5 has no cursor movement.
+constexpr int keypad_centre_scan = 0x4C;
+
 }  // namespace
-
-void push_key(int code) {
-  if (static_cast<int>(queue.size()) >= key_queue_capacity) {
-    bell();
-    return;
-  }
-  queue.push_back(code);
-}
-
-bool key_waiting() { return !queue.empty(); }
-int key_queue_size() { return static_cast<int>(queue.size()); }
-void clear_key_queue() { queue.clear(); }
 
 int bios_key_code(int scan, bool shift, bool caps_lock) {
   for (const KeyChars& k : us_keys) {
@@ -70,7 +59,7 @@ int bios_key_code(int scan, bool shift, bool caps_lock) {
     return scan << 8 | static_cast<unsigned char>(c);
   }
   for (const NamedKey& k : named_keys)
-    if ((k.code >> 8) == scan && (k.code & 0xFF) == 0) return k.code;
+    if (scan_code(k.code) == scan && char_code(k.code) == 0) return k.code;
   return 0;
 }
 
@@ -90,12 +79,9 @@ int key_code_by_name(std::string_view name) {
   return 0;
 }
 
-int bioskey(int cmd) {
-  if (cmd == 1) return queue.empty() ? 0 : queue.front();
-  while (queue.empty()) active_backend()->wait_for_key();
-  const int code = queue.front();
-  queue.pop_front();
-  return code;
+int keypad_key_code(int digits_code, bool digits) {
+  const int c = char_code(digits_code);
+  const bool moves_cursor = (c >= '0' && c <= '9') || c == '.';
+  if (digits || !moves_cursor) return digits_code;
+  return scan_code(digits_code) == keypad_centre_scan ? 0 : scan_code(digits_code) << 8;
 }
-
-int getch() { return bioskey(0) & 0xFF; }

@@ -1,0 +1,63 @@
+#include "input.h"
+
+#include <array>
+#include <cstddef>
+
+#include "backend.h"
+#include "key_codes.h"
+#include "platform.h"
+
+namespace {
+
+// A ring of input_queue_capacity events: count of them from head on.
+std::array<InputEvent, input_queue_capacity> ring;
+std::size_t head = 0;
+int count = 0;
+
+const InputEvent& at(int i) { return ring[(head + static_cast<std::size_t>(i)) % ring.size()]; }
+
+// The code of the first key event waiting, 0 when none.
+int first_waiting_key() {
+  for (int i = 0; i < count; ++i)
+    if (at(i).kind == InputEvent::Kind::key) return at(i).code;
+  return 0;
+}
+
+}  // namespace
+
+void push_input(const InputEvent& event) {
+  if (count >= input_queue_capacity) {
+    bell();
+    return;
+  }
+  ring[(head + static_cast<std::size_t>(count)) % ring.size()] = event;
+  ++count;
+}
+
+bool input_waiting() { return count > 0; }
+int input_queue_size() { return count; }
+
+void clear_input_queue() {
+  head = 0;
+  count = 0;
+}
+
+InputEvent read_input() {
+  while (count == 0) active_backend()->wait_for_input();
+  const InputEvent event = ring[head];
+  head = (head + 1) % ring.size();
+  --count;
+  return event;
+}
+
+// The key view of the queue. Events of other kinds ahead of a key mean
+// nothing to a reader of keys and are passed over.
+int bioskey(int cmd) {
+  if (cmd == 1) return first_waiting_key();
+  for (;;) {
+    const InputEvent event = read_input();
+    if (event.kind == InputEvent::Kind::key) return event.code;
+  }
+}
+
+int getch() { return char_code(bioskey(0)); }
