@@ -12,7 +12,7 @@
 //   one the back end places the window itself). The window of Alt+Enter is
 //   640x480, or the picture scaled down to fit a smaller screen.
 // - Waits block in SDL's event wait: no CPU is used while the pupil thinks.
-//   Keys are taken by physical key and modifiers (sdl_keys.h) into the key
+//   Keys are taken by physical key and modifiers (sdl_keys.h) into the input
 //   queue, during sleeps too. Alt+Enter switches between window and full
 //   screen and is not passed on.
 // - Closing the window, its destruction by another client, or SIGTERM,

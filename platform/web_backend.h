@@ -11,7 +11,7 @@
 //   back its thread: a key read waits on a promise that the next key press
 //   resolves, a sleep on a timer; nothing runs while the pupil thinks.
 // - Keys are taken from the window's key-down events by physical key and
-//   modifiers (web_keys.h) into the key queue, during sleeps too; keys the
+//   modifiers (web_keys.h) into the input queue, during sleeps too; keys the
 //   program does not take go on to the browser (F5, F11, F12, Ctrl+...).
 // - bell(): the bell line on standard output (the browser's console) and a
 //   0.1 s 880 Hz square-wave beep through the page's audio.

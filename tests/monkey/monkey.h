@@ -2,7 +2,7 @@
 // seeded stream of keys, with the clock running. Keys are typed one at a
 // time as the program waits (nothing is scripted ahead, so memory does not
 // grow with the stream); some are typed while it sleeps, now and then a
-// burst that overflows the key queue. When the program ends before the
+// burst that overflows the input queue. When the program ends before the
 // stream does (Esc or the end box on the main menu), it is started again.
 // After the stream a final Esc chain leads out of wherever the program is:
 // Esc, and where Esc rings the bell (an entry field or a y/n prompt) n, then
