@@ -12,8 +12,7 @@ int main() {
   write_web_font(hanzi_font_file);  // without it the renderer says so and draws no Chinese
   set_backend(make_web_backend());
   while (true) {
-    clear_key_queue();  // keys typed ahead of the end are not for the next run
-    last_key = 0;
+    clear_input_queue();  // input ahead of the end is not for the next run
     tell_page_program_ended(run_program());
     wait_for_page_restart();
   }
