@@ -1,5 +1,5 @@
 // The program state the headless benchmarks start from: a fresh headless
-// back end, the graphics started and the function table set as at start-up.
+// back end and the graphics started as at start-up.
 #pragma once
 
 #include "graphing.h"
@@ -10,5 +10,4 @@ inline void start_headless_program() {
   use_headless_backend();
   int driver = DETECT, mode = 0;
   initgraph(&driver, &mode, "");
-  fill_function_table();
 }

@@ -30,9 +30,8 @@ constexpr LinearExercise exercises[] = {
 };
 
 void run_until_out_of_keys(LinearExercise exercise) {
-  char leave = 'n';
   try {
-    exercise(screen_layout.exercise_panels, linear_items, run_mode, leave);
+    exercise(linear_items, RunMode::run);
   } catch (const InputEnded&) {
   }
 }

@@ -15,27 +15,22 @@ namespace {
 void BM_MainMenu(benchmark::State& state) {
   start_headless_program();
   for (auto _ : state) {
-    draw_main_menu(main_captions, function_table);
+    draw_main_menu();
     benchmark::DoNotOptimize(framebuffer()[0]);
   }
 }
 BENCHMARK(BM_MainMenu)->Unit(benchmark::kMicrosecond);
 
-// The item lists by unit index (the inverse-function unit has no menu).
-constexpr ItemList unit_items[unit_count] = {
-    linear_items, quadratic_items, power_items, exponential_items, logarithm_items, {}, translation_items,
-};
-
 // The unit menu as its menu loop draws it before the first key: the linear
 // menu has the most items, the translation menu two pictures.
 void BM_UnitMenu(benchmark::State& state) {
-  const auto unit = static_cast<int>(state.range(0));
+  const Unit& unit = units[static_cast<std::size_t>(state.range(0))];
   start_headless_program();
-  draw_main_menu(main_captions, function_table);
+  draw_main_menu();
   for (auto _ : state) {
     clear_unit_screen();
-    unit_preview(main_captions, function_table[static_cast<std::size_t>(unit)], unit);
-    draw_sub_menu(unit, unit_item_counts, unit_items[unit]);
+    unit_preview(unit);
+    draw_sub_menu(unit.items);
     benchmark::DoNotOptimize(framebuffer()[0]);
   }
 }

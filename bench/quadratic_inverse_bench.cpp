@@ -34,16 +34,16 @@ void draw_until_first_wait(benchmark::State& state, Draw draw) {
 }
 
 void BM_QuadraticBasicPage(benchmark::State& state) {
-  draw_until_first_wait(state, [] { quadratic_basic(screen_layout.exercise_panels, quadratic_items); });
+  draw_until_first_wait(state, [] { quadratic_basic(quadratic_items); });
 }
 BENCHMARK(BM_QuadraticBasicPage)->Unit(benchmark::kMicrosecond);
 
 void BM_QuadraticAdvancedPage(benchmark::State& state) {
-  draw_until_first_wait(state, [] { quadratic_advanced(screen_layout.exercise_panels, quadratic_items); });
+  draw_until_first_wait(state, [] { quadratic_advanced(quadratic_items); });
 }
 BENCHMARK(BM_QuadraticAdvancedPage)->Unit(benchmark::kMicrosecond);
 
-void BM_InversePage(benchmark::State& state) { draw_until_first_wait(state, inverse_unit); }
+void BM_InversePage(benchmark::State& state) { draw_until_first_wait(state, [] { inverse_exercise({}); }); }
 BENCHMARK(BM_InversePage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

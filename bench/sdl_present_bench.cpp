@@ -23,8 +23,7 @@ bool start() {
     std::fprintf(stderr, "no window: %s\n", grapherrormsg(grNotDetected));
     return false;
   }
-  fill_function_table();
-  draw_main_menu(main_captions, function_table);
+  draw_main_menu();
   sleep_seconds(0);
   return true;
 }

@@ -22,12 +22,12 @@ constexpr int half_glyph = 4;
 // "1" where the unit lies on the axis: below x = 1 on the logarithmic frame,
 // left of y = 1 on the exponential one, and centred on both units of the
 // equal-scale frames, which thus show that the units are alike.
-void draw_unit_label(int frame_type, ViewSize size, Origin origin) {
-  if (frame_type == logarithmic_plot) outtextxy(origin.x + x_unit_label_dx, origin.y + label_offset, "1");
-  if (frame_type == exponential_plot) outtextxy(origin.x - label_width, origin.y * 3 / 4, "1");
-  if (equal_scale_plot(frame_type)) {
-    const FrameMap frame = plot_frame(frame_type, size);
-    const int unit = static_cast<int>(size.height / frame.y_units);
+void draw_unit_label(Frame frame, ViewSize size, Origin origin) {
+  if (frame == Frame::logarithmic) outtextxy(origin.x + x_unit_label_dx, origin.y + label_offset, "1");
+  if (frame == Frame::exponential) outtextxy(origin.x - label_width, origin.y * 3 / 4, "1");
+  if (equal_scale(frame)) {
+    const FrameMap map = plot_frame(frame, size);
+    const int unit = static_cast<int>(size.height / map.y_units);
     outtextxy(origin.x + unit - half_glyph, origin.y + label_offset, "1");
     outtextxy(origin.x - label_width, origin.y - unit - half_glyph, "1");
   }
@@ -57,7 +57,7 @@ void draw_axis_pair(ViewSize size, Origin origin) {
   line(origin.x, 0, origin.x + arrow_size, arrow_size);
 }
 
-void draw_axes(int frame_type) {
+void draw_axes(Frame frame) {
   full_screen_viewport();
   setcolor(frame_colour);
   setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
@@ -66,8 +66,8 @@ void draw_axes(int frame_type) {
 
   set_graph_viewport(screen_layout.exercise_panels);
   const ViewSize size = current_view_size();
-  const Origin origin = plot_origin(frame_type, size);
-  draw_unit_label(frame_type, size, origin);
+  const Origin origin = plot_origin(frame, size);
+  draw_unit_label(frame, size, origin);
   draw_axis_pair(size, origin);
   outtextxy(origin.x - label_offset, origin.y + label_offset, "0");
   full_screen_viewport();

@@ -1,4 +1,4 @@
-// The five curve functions and the function table.
+// The five curve functions.
 #include <cmath>
 #include <limits>
 
@@ -23,9 +23,7 @@ float single_out_of_range(double v) {
   return static_cast<float>(v);
 }
 
-double linear_fn(double x, double p1, double p2, double /*p3*/) {
-  return single(p1) * single(x) + single(p2);
-}
+double linear_fn(double x, double p1, double p2, double /*p3*/) { return single(p1) * single(x) + single(p2); }
 
 double quadratic_fn(double x, double p1, double p2, double p3) {
   const double xs = single(x);
@@ -37,9 +35,3 @@ double power_fn(double x, double p1, double /*p2*/, double /*p3*/) { return std:
 double exponential_fn(double x, double p1, double /*p2*/, double /*p3*/) { return std::pow(single(p1), single(x)); }
 
 double logarithm_fn(double x, double p1, double /*p2*/, double /*p3*/) { return std::log(x) / std::log(p1); }
-
-FunctionTable function_table{};
-
-void fill_function_table() {
-  function_table = {linear_fn, quadratic_fn, power_fn, exponential_fn, logarithm_fn, linear_fn, quadratic_fn, linear_fn};
-}

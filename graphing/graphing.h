@@ -27,10 +27,11 @@ struct Coefficients {
   float p1, p2, p3;
 };
 
-// One curve per main-menu entry, filled at start and never changed.
-using FunctionTable = std::array<curve_fn, 8>;
-extern FunctionTable function_table;
-void fill_function_table();
+// The curves, named, and the function of each.
+enum class Curve { linear, quadratic, power, exponential, logarithm };
+inline constexpr std::array<curve_fn, 5> function_table = {linear_fn, quadratic_fn, power_fn, exponential_fn,
+                                                           logarithm_fn};
+constexpr curve_fn function_of(Curve curve) { return function_table[static_cast<std::size_t>(curve)]; }
 
 // v rounded to single precision, also where a plain conversion would be
 // undefined: beyond the float range it becomes an infinity, NaN stays NaN.
@@ -40,22 +41,30 @@ inline float to_single(double v) {
   return single_out_of_range(v);
 }
 
-// ---- plot types ---------------------------------------------------------------------
+// ---- frames --------------------------------------------------------------------------
 
-// The frame a curve is plotted in: x range, y span and origin. Type 6 has a
-// row of its own but no caller plots it. The mirror and logarithm-lesson
-// frames have as many pixels per unit across as up, so that y = x stands at
-// 45 degrees and a shift looks as long across as up; their curves are sampled
-// across the whole viewport.
-inline constexpr int linear_plot = 0;
-inline constexpr int quadratic_plot = 1;
-inline constexpr int power_plot = 2;
-inline constexpr int exponential_plot = 3;
-inline constexpr int logarithmic_plot = 4;
-inline constexpr int parabola_lesson_plot = 5;   // x -6..6, y -5..5: about 14 pixels a unit both ways
-inline constexpr int mirror_plot = 7;            // origin in the middle, 12 y units: x -7..7, y -6..6
-inline constexpr int logarithm_lesson_plot = 8;  // y axis at a fifth, 7 y units: x -1.6..6.6, y -3.5..3.5
-inline constexpr int plot_type_count = 9;
+// The frame a curve is plotted in: x range, y span and origin. The mirror and
+// logarithm-lesson frames have as many pixels per unit across as up, so that
+// y = x stands at 45 degrees and a shift looks as long across as up; their
+// curves are sampled across the whole viewport.
+enum class Frame {
+  linear,
+  quadratic,
+  power,
+  exponential,
+  logarithmic,
+  parabola_lesson,   // x -6..6, y -5..5: about 14 pixels a unit both ways
+  mirror,            // origin in the middle, 12 y units: x -7..7, y -6..6
+  logarithm_lesson,  // y axis at a fifth, 7 y units: x -1.6..6.6, y -3.5..3.5
+};
+
+// A curve as the plotters draw it: its function in its frame with its
+// coefficients.
+struct PlottedCurve {
+  Curve curve;
+  Frame frame;
+  Coefficients c;
+};
 
 // ---- the exercise coordinate frame ------------------------------------------------
 
@@ -67,45 +76,44 @@ Rect graph_viewport(const ExercisePanels& panels);
 void set_graph_viewport(const ExercisePanels& panels);
 
 // The thick white rule above the bottom panel at y 288, then the axes of the
-// frame type in the graph viewport of screen_layout: the axes through the
-// origin of the plot type with arrow heads, "x", "y" and "0", and the "1" on
+// frame in the graph viewport of screen_layout: the axes through the frame's
+// origin with arrow heads, "x", "y" and "0", and the "1" on
 // the axis of the exponential (y = 1) and logarithmic (x = 1) frames. Leaves
 // colour 15, a thin solid line and the whole screen as the viewport. Nothing
 // is cleared first.
-void draw_axes(int frame_type);
+void draw_axes(Frame frame);
 
 // ---- curve plotters ------------------------------------------------------------------
 
 // Draws y = f(x - shift_x) + shift_y as a polyline into the current viewport,
-// with the x range, y span and origin of the plot type scaled to the
-// viewport, in the current colour and line style, sampling x from the type's
-// x min in steps of 0.03 (single precision) while x < x max. The linear type
-// also writes a "|" and a "-" tick mark per unit along the axes. Samples where
+// with the x range, y span and origin of the frame scaled to the viewport,
+// in the current colour and line style, sampling x from the frame's x min in
+// steps of 0.03 (single precision) while x < x max. The linear frame also
+// writes a "|" and a "-" tick mark per unit along the axes. Samples where
 // f has no value (NaN) are left out and lift the pen, which also lifts across
 // a pole or a jump that leaves the viewport; where the curve reaches the edge
 // of its domain between two samples, its last point there is drawn (a
 // logarithm runs on down beside its asymptote). Infinite and huge values lie
 // far outside and are clipped. The current position ends on the last point
-// drawn. An unknown plot type draws nothing.
-void plot_curve(curve_fn f, int plot_type, double p1, double p2, double p3, double shift_x, double shift_y);
+// drawn.
+void plot_curve(curve_fn f, Frame frame, double p1, double p2, double p3, double shift_x, double shift_y);
 // The same curve with x and y exchanged, the graph of the inverse function in
 // the same frame: f(x) + shift_y is laid off horizontally with the x scale,
 // x + shift_x vertically with the y scale. No tick marks; the logarithmic
-// type samples x only up to 4.
-void plot_inverse(curve_fn f, int plot_type, double p1, double p2, double p3, double shift_x, double shift_y);
+// frame samples x only up to 4.
+void plot_inverse(curve_fn f, Frame frame, double p1, double p2, double p3, double shift_x, double shift_y);
 
-// The pixel of the point (x, y) of the plot type's frame in the current
-// viewport, where plot_curve puts a sample there; a known plot type only.
+// The pixel of the point (x, y) of the frame in the current viewport, where
+// plot_curve puts a sample there.
 struct PlotPixel {
   int x, y;
 };
-PlotPixel plot_pixel(int plot_type, double x, double y);
+PlotPixel plot_pixel(Frame frame, double x, double y);
 
 // ---- thumbnails --------------------------------------------------------------------------
 
 // A small picture for the menus: axes filling the current viewport (with
-// arrow heads, "x" and "y", no "0") and the curve with coefficients rounded
-// to single precision, scaled for small boxes and sampled in steps of 0.015,
-// all in the colour, which stays set. Only the first seven plot types have
-// thumbnails; any other draws nothing.
-void draw_thumbnail(curve_fn f, int plot_type, double p1, double p2, double p3, int colour);
+// arrow heads, "x" and "y", no "0") and the curve, scaled for small boxes and sampled in steps of 0.015,
+// all in the colour, which stays set. The frames from linear to logarithmic
+// have thumbnail scales; any other draws nothing.
+void draw_thumbnail(curve_fn f, Frame frame, Coefficients c, int colour);

@@ -1,4 +1,4 @@
-// The curve plotters: the plot types' scales, the sampling loop shared with
+// The curve plotters: the frames' scales, the sampling loop shared with
 // the thumbnails, and the tick marks of the linear frame.
 #include <algorithm>
 #include <array>
@@ -20,16 +20,15 @@ struct PlotType {
   int origin_divisor = 2;  // the y axis stands at width / divisor
 };
 
-constexpr std::array<PlotType, plot_type_count> plot_types{{
+constexpr std::array<PlotType, 8> plot_types{{
     {{10.0f, -5.0f, 5.0f}, 5.0f},            // linear
     {{25.0f, -6.0f, 6.0f}, 6.0f},            // quadratic
     {{20.0f, -7.0f, 7.0f}, 7.0f},            // power
     {{10.0f, -2.0f, 2.0f}, 2.0f},            // exponential
     {{5.0f, 0.125f, 4.6f}, 4.0f, false, 5},  // logarithmic
     {{10.0f, -6.0f, 6.0f}, 6.0f},            // parabola lessons
-    {{25.0f, -6.0f, 6.0f}, 6.0f},
-    {{12.0f, 0, 0}, 0, true},    // mirror: 12 px a unit on 640x480
-    {{7.0f, 0, 0}, 0, true, 5},  // logarithm lesson: 20.6 px a unit
+    {{12.0f, 0, 0}, 0, true},                // mirror: 12 px a unit on 640x480
+    {{7.0f, 0, 0}, 0, true, 5},              // logarithm lesson: 20.6 px a unit
 }};
 
 constexpr double plot_step = 0.03;
@@ -38,9 +37,7 @@ constexpr int tick_count = 10;
 // edge or a jump.
 constexpr int bisection_limit = 64;
 
-bool known_plot_type(int plot_type) { return plot_type >= 0 && plot_type < plot_type_count; }
-
-const PlotType& type_of(int plot_type) { return plot_types[static_cast<std::size_t>(plot_type)]; }
+const PlotType& type_of(Frame frame) { return plot_types[static_cast<std::size_t>(frame)]; }
 
 // "|" along the x axis and "-" along the y axis, one per unit of the linear
 // frame, the first at the viewport's edge.
@@ -210,20 +207,17 @@ ViewSize current_view_size() {
   return {vp.right - vp.left, vp.bottom - vp.top};
 }
 
-Origin plot_origin(int plot_type, ViewSize size) {
-  const int divisor = known_plot_type(plot_type) ? type_of(plot_type).origin_divisor : 2;
-  return {size.width / divisor, size.height / 2};
-}
+Origin plot_origin(Frame frame, ViewSize size) { return {size.width / type_of(frame).origin_divisor, size.height / 2}; }
 
-bool equal_scale_plot(int plot_type) { return known_plot_type(plot_type) && type_of(plot_type).equal_scale; }
+bool equal_scale(Frame frame) { return type_of(frame).equal_scale; }
 
-FrameMap plot_frame(int plot_type, ViewSize size) {
-  const PlotType& type = type_of(plot_type);
+FrameMap plot_frame(Frame frame, ViewSize size) {
+  const PlotType& type = type_of(frame);
   const double y_units = type.curve.y_span;
   // Equal scale: the width covers as many units as H / y_span pixels each.
   const double x_units =
       type.equal_scale ? y_units * size.width / size.height : static_cast<double>(type.curve.x_max - type.curve.x_min);
-  return {x_units, y_units, plot_origin(plot_type, size)};
+  return {x_units, y_units, plot_origin(frame, size)};
 }
 
 void trace_curve(curve_fn f, const FrameMap& frame, ViewSize size, const SampleRange& range, Orientation orientation,
@@ -231,30 +225,27 @@ void trace_curve(curve_fn f, const FrameMap& frame, ViewSize size, const SampleR
   Tracer(f, frame, size, orientation, p1, p2, p3, shift_x, shift_y).run(range);
 }
 
-PlotPixel plot_pixel(int plot_type, double x, double y) {
-  if (!known_plot_type(plot_type)) return {0, 0};
+PlotPixel plot_pixel(Frame frame, double x, double y) {
   const ViewSize size = current_view_size();
-  const FrameMap frame = plot_frame(plot_type, size);
-  return {pixel_coord(pixel_across(frame, size, x)), pixel_coord(pixel_up(frame, size, y))};
+  const FrameMap map = plot_frame(frame, size);
+  return {pixel_coord(pixel_across(map, size, x)), pixel_coord(pixel_up(map, size, y))};
 }
 
-void plot_curve(curve_fn f, int plot_type, double p1, double p2, double p3, double shift_x, double shift_y) {
-  if (!known_plot_type(plot_type)) return;
-  const PlotType& type = type_of(plot_type);
+void plot_curve(curve_fn f, Frame frame, double p1, double p2, double p3, double shift_x, double shift_y) {
+  const PlotType& type = type_of(frame);
   const ViewSize size = current_view_size();
-  const FrameMap frame = plot_frame(plot_type, size);
-  if (plot_type == linear_plot) draw_ticks(size, frame.origin);
+  const FrameMap map = plot_frame(frame, size);
+  if (frame == Frame::linear) draw_ticks(size, map.origin);
   const SampleRange range = type.equal_scale
-                                ? across_whole_view(0, size.width, size.width, frame.x_units, frame.origin.x, shift_x)
+                                ? across_whole_view(0, size.width, size.width, map.x_units, map.origin.x, shift_x)
                                 : SampleRange{type.curve.x_min, type.curve.x_max, plot_step};
-  trace_curve(f, frame, size, range, Orientation::graph, p1, p2, p3, shift_x, shift_y);
+  trace_curve(f, map, size, range, Orientation::graph, p1, p2, p3, shift_x, shift_y);
 }
 
-void plot_inverse(curve_fn f, int plot_type, double p1, double p2, double p3, double shift_x, double shift_y) {
-  if (!known_plot_type(plot_type)) return;
-  const PlotType& type = type_of(plot_type);
+void plot_inverse(curve_fn f, Frame frame_name, double p1, double p2, double p3, double shift_x, double shift_y) {
+  const PlotType& type = type_of(frame_name);
   const ViewSize size = current_view_size();
-  FrameMap frame = plot_frame(plot_type, size);
+  FrameMap frame = plot_frame(frame_name, size);
   if (type.equal_scale) {
     // The curve's own polyline turned about y = x, pixel for pixel: sampled
     // where its pixels land in the viewport once turned.

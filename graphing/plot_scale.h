@@ -4,7 +4,7 @@
 
 #include "graphing.h"
 
-// A plot type's scales: the y units the viewport's height covers and the x
+// A frame's scales: the y units the viewport's height covers and the x
 // range sampled, whose length the viewport's width covers.
 struct PlotScale {
   float y_span;
@@ -24,7 +24,7 @@ ViewSize current_view_size();
 struct Origin {
   int x, y;
 };
-Origin plot_origin(int plot_type, ViewSize size);
+Origin plot_origin(Frame frame, ViewSize size);
 
 // Where a frame puts its points: the units the viewport's width and height
 // cover, and the origin. A point (x, y) lies at (W * x / x_units + origin.x,
@@ -33,12 +33,12 @@ struct FrameMap {
   double x_units, y_units;
   Origin origin;
 };
-// The frame of a plot type in a viewport of the size: x_units from the type's
+// The map of a frame in a viewport of the size: x_units from the frame's
 // sampled range, or as many pixels a unit across as up in the equal-scale
 // frames.
-FrameMap plot_frame(int plot_type, ViewSize size);
+FrameMap plot_frame(Frame frame, ViewSize size);
 // True for the frames with as many pixels per unit across as up.
-bool equal_scale_plot(int plot_type);
+bool equal_scale(Frame frame);
 
 // The two axes through the origin across the whole viewport, with arrow heads
 // and the labels "x" and "y", in the current colour.

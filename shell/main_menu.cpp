@@ -12,19 +12,6 @@ constexpr int frame_colour = 15;
 constexpr int name_colour = 14;
 constexpr int boxes_per_row = main_box_count / 2;
 
-// A picture of a box: the curve function (an entry of the function table),
-// the plot type, the coefficient slot and the colour.
-struct Picture {
-  int box, function, plot_type, slot, colour;
-};
-constexpr Picture pictures[] = {
-    {0, 0, 0, 0, 15}, {1, 1, 1, 1, 15}, {2, 2, 2, 2, 15}, {3, 3, 3, 3, 15}, {4, 4, 4, 4, 15},
-    // y = 2x + 1 and its inverse either side of the red mirror line y = x
-    {5, 0, 5, 9, 4}, {5, 0, 5, 5, 15}, {5, 0, 5, 8, 15},
-    // y = x^2 and the same parabola moved down
-    {6, 1, 6, 6, 15}, {6, 1, 6, 7, 15},
-};
-
 // Inset of a box's picture area: left, top, right, bottom.
 constexpr int picture_inset = 20;
 constexpr int picture_bottom_inset = 50;
@@ -38,25 +25,24 @@ constexpr int credit_row = 26, credit_col = 13;
 
 constexpr int highlight_margin = -3;
 
-void draw_picture(const Picture& p, const FunctionTable& functions) {
-  const Rect& box = screen_layout.menu_boxes[static_cast<std::size_t>(p.box)];
+void draw_picture(std::size_t box_index, const PictureCurve& curve) {
+  const Rect& box = screen_layout.menu_boxes[box_index];
   setviewport(box.left + picture_inset, box.top + picture_inset, box.right - picture_inset,
               box.bottom - picture_bottom_inset, 1);
-  const Coefficients& c = thumbnail_coefficients[static_cast<std::size_t>(p.slot)];
-  draw_thumbnail(functions[static_cast<std::size_t>(p.function)], p.plot_type, c.p1, c.p2, c.p3, p.colour);
+  draw_thumbnail(function_of(curve.curve.curve), curve.curve.frame, curve.curve.c, curve.colour);
   full_screen_viewport();
 }
 
 void draw_name(int box_index, const char* name) {
   const Rect& box = screen_layout.menu_boxes[static_cast<std::size_t>(box_index)];
   setviewport(box.left, box.top, box.right, box.bottom, 1);
-  if (box_index == end_box) draw_hanzi(end_name_row, end_name_col, name_colour, name);
-  else draw_hanzi((box.bottom - box.top) / 16 - name_rows_above_bottom, name_col, name_colour, name);
+  if (box_index == end_box)
+    draw_hanzi(end_name_row, end_name_col, name_colour, name);
+  else
+    draw_hanzi((box.bottom - box.top) / 16 - name_rows_above_bottom, name_col, name_colour, name);
 }
 
-void highlight(int box, int colour) {
-  frame_box(screen_layout.menu_boxes, box, highlight_margin, colour, THICK_WIDTH);
-}
+void highlight(int box, int colour) { frame_box(screen_layout.menu_boxes, box, highlight_margin, colour, THICK_WIDTH); }
 
 // The box an arrow key leads to: Up and Down to the other row, Left and
 // Right round the ring of all eight boxes in index order.
@@ -74,16 +60,16 @@ int next_box(int box, int key) {
 
 }  // namespace
 
-void draw_main_menu(const MainCaptions& captions, const FunctionTable& functions) {
+void draw_main_menu() {
   full_screen_viewport();
   setbkcolor(background);
   clearviewport();
   title_bar(program_title);
   frame_box(screen_layout.menu_boxes, whole_screen_box, 0, frame_colour, NORM_WIDTH);
-  for (int box = 0; box < main_box_count; ++box)
-    frame_box(screen_layout.menu_boxes, box, 0, frame_colour, NORM_WIDTH);
-  for (const Picture& p : pictures) draw_picture(p, functions);
-  for (int box = 0; box < main_box_count; ++box) draw_name(box, captions[static_cast<std::size_t>(box)]);
+  for (int box = 0; box < main_box_count; ++box) frame_box(screen_layout.menu_boxes, box, 0, frame_colour, NORM_WIDTH);
+  for (std::size_t box = 0; box < units.size(); ++box)
+    for (const PictureCurve& curve : units[box].picture) draw_picture(box, curve);
+  for (int box = 0; box < main_box_count; ++box) draw_name(box, main_captions[static_cast<std::size_t>(box)]);
   full_screen_viewport();
   draw_hanzi(credit_row, credit_col, name_colour, credit_line);
 }

@@ -13,19 +13,12 @@ namespace {
 
 // The main menu's highlight: red.
 constexpr int main_highlight_colour = 4;
-constexpr int inverse_box = 5;
-
-// The menus of the units behind main-menu boxes 0-6; box 5, the
-// inverse-function unit, has none.
-constexpr const UnitMenu* unit_menus[] = {
-    &linear_menu, &quadratic_menu, &power_menu, &exponential_menu, &logarithm_menu, nullptr, &translation_menu,
-};
 
 // The main loop: the main menu, drawn from scratch each time, and the chosen
 // unit, until the pupil chooses the end box or presses Esc.
 void main_loop() {
   while (true) {
-    draw_main_menu(main_captions, function_table);
+    draw_main_menu();
     const int choice = main_menu_choice(main_highlight_colour);
     if (choice == end_box || choice == esc_choice) return;
     open_unit(choice);
@@ -35,12 +28,12 @@ void main_loop() {
 }  // namespace
 
 void open_unit(int box) {
-  if (box == inverse_box) {
-    inverse_unit();
-    return;
+  const Unit& unit = units[static_cast<std::size_t>(box)];
+  if (unit.items.empty()) {
+    unit.activities.front()(unit.items);
+  } else {
+    run_unit_menu(unit);
   }
-  const UnitMenu& menu = *unit_menus[box];
-  run_unit_menu(main_captions, function_table, box, menu.items, menu.activities);
 }
 
 bool graphics_start() {
@@ -53,7 +46,6 @@ bool graphics_start() {
 }
 
 int run_program() {
-  fill_function_table();
   if (!graphics_start()) return 1;
   try {
     main_loop();

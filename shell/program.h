@@ -5,8 +5,8 @@
 // to standard output and returns false; nothing has been drawn then.
 bool graphics_start();
 
-// Runs the unit behind main-menu box 0-6 (see main_captions) until the pupil
-// leaves it.
+// Runs the unit behind main-menu box 0-6 (units[box]) until the pupil leaves
+// it: its menu, or the one activity of a unit without a menu.
 void open_unit(int box);
 
 // The whole program on the active back end: start-up, the main menu loop

@@ -23,10 +23,6 @@ constexpr int picture_bottom_inset = 140;
 // The name cell: its row counted up from the half's bottom, its column.
 constexpr int name_rows_above_bottom = 5, name_col = 7;
 
-// The translation unit shows a second parabola, moved down.
-constexpr int translation_unit_index = 6;
-constexpr int second_picture_slot = 7;
-
 // Inside the right half: the cleared area's inset, the title cell, the items'
 // column, their first row and the rows from one item to the next.
 constexpr int items_inset = 2;
@@ -40,21 +36,19 @@ constexpr int highlight_margin = 2;
 // Top-row digits 1-9 have scan codes 2-10.
 constexpr int first_digit_scan = 2, last_digit_scan = 10;
 
-void draw_picture(curve_fn curve, int unit, int slot) {
+void draw_picture(const PictureCurve& curve) {
   const Rect& half = screen_layout.menu_boxes[unit_left_half_box];
   setviewport(half.left + picture_inset, half.top + picture_inset, half.right - picture_inset,
               half.bottom - picture_bottom_inset, 1);
-  const Coefficients& c = thumbnail_coefficients[static_cast<std::size_t>(slot)];
-  draw_thumbnail(curve, unit, c.p1, c.p2, c.p3, frame_colour);
+  draw_thumbnail(function_of(curve.curve.curve), curve.curve.frame, curve.curve.c, curve.colour);
   full_screen_viewport();
 }
 
-// How many items a unit's menu shows: its count, as far as the list and the
+// How many items a unit's menu shows: those of the list, as far as the
 // rectangles hold them.
-int shown_items(int unit, const UnitItemCounts& counts, ItemList items) {
-  if (unit < 0 || unit >= unit_count || items.empty()) return 0;
-  const int listed = static_cast<int>(items.size()) - 1;
-  return std::clamp(counts[static_cast<std::size_t>(unit)], 0, std::min(listed, max_menu_items));
+int shown_items(ItemList items) {
+  if (items.empty()) return 0;
+  return std::min(static_cast<int>(items.size()) - 1, max_menu_items);
 }
 
 void highlight(const ItemRects& rects, int item, int colour) {
@@ -69,29 +63,26 @@ void clear_unit_screen() {
   title_bar(program_title);
 }
 
-void unit_preview(const MainCaptions& captions, curve_fn curve, int unit) {
+void unit_preview(const Unit& unit) {
   frame_box(screen_layout.menu_boxes, unit_left_half_box, 0, 0, NORM_WIDTH);
   clearviewport();
   frame_box(screen_layout.menu_boxes, unit_left_half_box, 0, frame_colour, NORM_WIDTH);
-  draw_picture(curve, unit, unit);
-  if (unit == translation_unit_index) draw_picture(curve, unit, second_picture_slot);
+  for (const PictureCurve& curve : unit.picture) draw_picture(curve);
   frame_box(screen_layout.menu_boxes, unit_left_half_box, 0, 0, NORM_WIDTH);
   const Rect& half = screen_layout.menu_boxes[unit_left_half_box];
-  draw_hanzi((half.bottom - half.top) / 16 - name_rows_above_bottom, name_col, text_colour,
-             captions[static_cast<std::size_t>(unit)]);
+  draw_hanzi((half.bottom - half.top) / 16 - name_rows_above_bottom, name_col, text_colour, unit.name);
 }
 
-ItemRects draw_sub_menu(int unit, const UnitItemCounts& counts, ItemList items) {
+ItemRects draw_sub_menu(ItemList items) {
   full_screen_viewport();
   frame_box(screen_layout.menu_boxes, unit_right_half_box, 0, frame_colour, THICK_WIDTH);
   const Rect& half = screen_layout.menu_boxes[unit_right_half_box];
-  setviewport(half.left + items_inset, half.top + items_inset, half.right - items_inset, half.bottom - items_inset,
-              0);
+  setviewport(half.left + items_inset, half.top + items_inset, half.right - items_inset, half.bottom - items_inset, 0);
   clearviewport();
   ItemRects rects{};
   if (items.empty()) return rects;
   draw_hanzi(title_row, title_col, text_colour, items[0]);
-  const int count = shown_items(unit, counts, items);
+  const int count = shown_items(items);
   for (int i = 1; i <= count; ++i) {
     draw_hanzi(item_row_step * i + 2, item_col, text_colour, items[static_cast<std::size_t>(i)]);
     const int top = half.top + item_rect_step * (i + 1);
@@ -122,21 +113,19 @@ int sub_menu_choice(const ItemRects& rects, int count) {
   }
 }
 
-int sub_menu(int unit, const UnitItemCounts& counts, ItemList items) {
-  const ItemRects rects = draw_sub_menu(unit, counts, items);
-  return sub_menu_choice(rects, shown_items(unit, counts, items));
+int sub_menu(ItemList items) {
+  const ItemRects rects = draw_sub_menu(items);
+  return sub_menu_choice(rects, shown_items(items));
 }
 
-void run_unit_menu(const MainCaptions& captions, const FunctionTable& functions, int unit, ItemList items,
-                   std::span<const UnitActivity> activities) {
-  const int last_item = unit_item_counts[static_cast<std::size_t>(unit)];
+void run_unit_menu(const Unit& unit) {
+  const int last_item = static_cast<int>(unit.items.size()) - 1;
   while (true) {
     clear_unit_screen();
-    unit_preview(captions, functions[static_cast<std::size_t>(unit)], unit);
-    const int choice = sub_menu(unit, unit_item_counts, items);
+    unit_preview(unit);
+    const int choice = sub_menu(unit.items);
     if (choice == last_item || choice == esc_choice) return;
     const auto index = static_cast<std::size_t>(choice - 1);
-    if (choice >= 1 && index < activities.size() && activities[index])
-      activities[index](screen_layout.exercise_panels, items);
+    if (choice >= 1 && index < unit.activities.size() && unit.activities[index]) unit.activities[index](unit.items);
   }
 }

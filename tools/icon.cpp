@@ -15,7 +15,6 @@ int main(int argc, char** argv) {
   use_headless_backend();
   int driver = DETECT, mode = 0;
   initgraph(&driver, &mode, "");
-  fill_function_table();
   for (int i = 2; i < argc; ++i) {
     const int size = std::atoi(argv[i]);
     if (size < 16 || size > screen_height) return 2;
@@ -27,8 +26,8 @@ int main(int argc, char** argv) {
     rectangle(0, 0, size - 1, size - 1);
     const int inset = size / 8;
     setviewport(inset, inset, size - 1 - inset, size - 1 - inset, 1);
-    const Coefficients& c = thumbnail_coefficients[1];
-    draw_thumbnail(function_table[1], 1, c.p1, c.p2, c.p3, 15);
+    const PictureCurve& parabola = units[1].picture.front();
+    draw_thumbnail(function_of(parabola.curve.curve), parabola.curve.frame, parabola.curve.c, parabola.colour);
     if (!write_png(std::string(argv[1]) + "/curvepark-" + argv[i] + ".png", 0, 0, size, size)) return 1;
   }
   return 0;

@@ -34,22 +34,22 @@ void draw_texts(std::span<const Text8> texts, int colour) {
   for (const Text8& t : texts) draw_text({t.x, t.y}, t.text, colour);
 }
 
-void compose_page(std::optional<int> frame_type, std::span<const Label> heading) {
+void compose_page(std::optional<Frame> frame, std::span<const Label> heading) {
   full_screen_viewport();
   setbkcolor(page_background);
   clearviewport();
   frame_box(screen_layout.menu_boxes, whole_screen_box, 0, value_colour, THICK_WIDTH);
-  if (frame_type) draw_axes(*frame_type);
+  if (frame) draw_axes(*frame);
   draw_labels(heading);
   full_screen_viewport();
   setcolor(value_colour);
 }
 
-void plot_in_graph(const ExercisePanels& panels, curve_fn f, int plot_type, double p1, double p2, double p3) {
-  set_graph_viewport(panels);
+void plot_in_graph(const PlottedCurve& curve) {
+  set_graph_viewport(screen_layout.exercise_panels);
   setcolor(value_colour);
   setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
-  plot_curve(f, plot_type, p1, p2, p3, 0, 0);
+  plot_curve(function_of(curve.curve), curve.frame, curve.c.p1, curve.c.p2, curve.c.p3, 0, 0);
   full_screen_viewport();
 }
 
@@ -85,18 +85,18 @@ void ExerciseRun::redraw_count() {
 
 ProblemRandom problem_random_from_clock() { return ProblemRandom(static_cast<std::uint64_t>(time_seconds())); }
 
-bool run_exercise(const ExercisePage& page, Exercise& exercise, char mode) {
+bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode) {
   ExerciseRun run(page.problem_row, page.count_row);
   for (;; ++run.problem) {
     ProblemRandom random = problem_random_from_clock();
     exercise.draw_problem(random, run.problem);
-    compose_page(page.frame_type, page.heading);
-    if (mode == run_mode) run.draw_counters();
+    compose_page(page.frame, page.heading);
+    if (mode == RunMode::run) run.draw_counters();
     if (exercise.ask()) ++run.right_count;
-    if (mode == run_mode && page.count_redrawn) run.redraw_count();
+    if (mode == RunMode::run && page.count_redrawn) run.redraw_count();
     exercise.complete();
     if (ask_leave()) return true;
-    if (mode != run_mode) return false;
+    if (mode != RunMode::run) return false;
   }
 }
 

@@ -78,12 +78,11 @@ void draw_texts(std::span<const Text8> texts, int colour = value_colour);
 // A fresh page: the whole screen cleared in blue inside the thick white frame
 // round it, the coordinate frame of the type when there is one, then the
 // heading lines. Full-screen viewport, colour white afterwards.
-void compose_page(std::optional<int> frame_type, std::span<const Label> heading = {});
+void compose_page(std::optional<Frame> frame, std::span<const Label> heading = {});
 
-// The curve of the plot type with the coefficients, in white and a thin
-// solid line, in the graph viewport; the full-screen viewport is active
-// afterwards.
-void plot_in_graph(const ExercisePanels& panels, curve_fn f, int plot_type, double p1, double p2 = 0, double p3 = 0);
+// The curve in white and a thin solid line in the graph viewport of the
+// exercise pages; the full-screen viewport is active afterwards.
+void plot_in_graph(const PlottedCurve& curve);
 
 // Waits for a key with bioskey(0) and returns its code.
 int read_key();
@@ -145,7 +144,7 @@ ProblemRandom problem_random_from_clock();
 // What the frame shows of an exercise on every page: the coordinate frame,
 // the heading (title and subtitle) and the rows of its counters.
 struct ExercisePage {
-  int frame_type;
+  Frame frame;
   std::span<const Label> heading;
   int problem_row, count_row;
   bool count_redrawn = true;  // the count is redrawn after the answer
@@ -169,7 +168,7 @@ class Exercise {
 
 // Runs the exercise's problems in the mode until one ends with Esc or, in
 // single mode, after the first. True when Esc ended it.
-bool run_exercise(const ExercisePage& page, Exercise& exercise, char mode = run_mode);
+bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode = RunMode::run);
 
 // Ends the program when an exercise cannot get the memory it needs: the
 // message on standard error, exit status 1.
@@ -178,7 +177,7 @@ bool run_exercise(const ExercisePage& page, Exercise& exercise, char mode = run_
 // Makes the exercise (its buffers) from the arguments and runs it; a failed
 // allocation, then or later, ends the program through end_for_lack_of_memory.
 template <typename Body, typename... Args>
-bool run_exercise_of(const ExercisePage& page, char mode, const Args&... body_args) {
+bool run_exercise_of(const ExercisePage& page, RunMode mode, const Args&... body_args) {
   try {
     Body body(body_args...);
     return run_exercise(page, body, mode);

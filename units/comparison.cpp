@@ -62,7 +62,7 @@ void draw_terms(const Comparison& exercise, const ComparisonProblem& problem) {
 // The values of the problem's terms, computed with the unit's curve function
 // and held in single precision.
 std::array<float, 3> comparison_values(const Comparison& exercise, const ComparisonProblem& problem) {
-  const curve_fn f = function_table[static_cast<std::size_t>(exercise.curve)];
+  const curve_fn f = function_of(exercise.curve);
   std::array<float, 3> values{};
   for (std::size_t i = 0; i < static_cast<std::size_t>(exercise.choices.terms); ++i)
     values[i] = to_single(f(problem.terms[i].arg, problem.terms[i].base, 0, 0));
@@ -71,7 +71,7 @@ std::array<float, 3> comparison_values(const Comparison& exercise, const Compari
 
 class ComparisonBody final : public Exercise {
  public:
-  ComparisonBody(const Comparison& exercise, const ExercisePanels& panels) : exercise_(exercise), panels_(panels) {}
+  explicit ComparisonBody(const Comparison& exercise) : exercise_(exercise) {}
 
   void draw_problem(ProblemRandom& random, int problem_number) override {
     problem_ = exercise_.draw(random, problem_number);
@@ -95,14 +95,12 @@ class ComparisonBody final : public Exercise {
   }
 
   void complete() override {
-    const curve_fn f = function_table[static_cast<std::size_t>(exercise_.curve)];
     for (int i = 0; i < exercise_.curve_count; ++i)
-      plot_in_graph(panels_, f, exercise_.curve, problem_.curve_bases[static_cast<std::size_t>(i)]);
+      plot_in_graph({exercise_.curve, exercise_.frame, {problem_.curve_bases[static_cast<std::size_t>(i)], 0, 0}});
   }
 
  private:
   const Comparison& exercise_;
-  const ExercisePanels& panels_;
   AnswerField answer_{answer_x, answer_y, answer_len};
   ComparisonProblem problem_{};
   char expected_ = '1';
@@ -113,11 +111,11 @@ class ComparisonBody final : public Exercise {
 const ChoiceSet two_values{2, 28, two_choices, "答案１－３："_gb, expected_of_two};
 const ChoiceSet three_values{3, 26, three_choices, "答案１－６："_gb, expected_of_three};
 
-void run_comparison(const Comparison& exercise, const ExercisePanels& panels, ItemList items) {
+void run_comparison(const Comparison& exercise, ItemList items) {
   const Label heading[] = {
       {heading_row, heading_col, items[0]},
       {subtitle_row, subtitle_col, items[static_cast<std::size_t>(exercise.subtitle_item)]},
   };
-  ComparisonBody body(exercise, panels);
-  run_exercise({exercise.curve, heading, exercise.number_row, exercise.right_row}, body);
+  ComparisonBody body(exercise);
+  run_exercise({exercise.frame, heading, exercise.number_row, exercise.right_row}, body);
 }

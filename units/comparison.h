@@ -21,7 +21,8 @@ extern const ChoiceSet two_values;
 extern const ChoiceSet three_values;
 
 struct Comparison {
-  int curve;  // function_table entry, frame type and plot type
+  Curve curve;
+  Frame frame;
   int subtitle_item;
   int number_row, right_row;      // the counters at (row, 32); numbers 6 pixels lower
   const char* term_format;        // "%c=..." with the letter, then the shown value
@@ -34,4 +35,4 @@ struct Comparison {
   ComparisonProblem (*draw)(ProblemRandom& random, int problem_number);
 };
 
-void run_comparison(const Comparison& exercise, const ExercisePanels& panels, ItemList items);
+void run_comparison(const Comparison& exercise, ItemList items);

@@ -27,7 +27,7 @@ constexpr int field_band_left = 2, field_band_top = 2, field_band_bottom = 10;
 // Step A: a fresh screen with the frame and the texts, no curve.
 void compose_screen(const Demonstration& demo, ItemList items, const Counter& curve_number) {
   const Label heading[] = {{heading_row, heading_col, items[0]}, {subtitle_row, subtitle_col, items[1]}};
-  compose_page(demo.curve, heading);
+  compose_page(demo.frame, heading);
   curve_number.draw_label();
   draw_texts(demo.formula);
   draw_labels({&demo.prompt, 1});
@@ -41,8 +41,8 @@ void draw_row_label(const Demonstration& demo, int row) { draw_text({demo.label_
 float read_value(const Demonstration& demo, int row, AnswerBuffer& answer) {
   const int y = entry_row_y(row);
   for (;;) {
-    clear_rect(demo.field_x - field_band_left, y - field_band_top,
-               demo.field_x + field_cell_width * (answer.len() + 1), y + field_band_bottom);
+    clear_rect(demo.field_x - field_band_left, y - field_band_top, demo.field_x + field_cell_width * (answer.len() + 1),
+               y + field_band_bottom);
     read_answer(demo.field_x, y, answer);
     const std::optional<float> value = read_number_answer(answer.text());
     if (value && demo.accepts(*value)) return *value;
@@ -51,20 +51,19 @@ float read_value(const Demonstration& demo, int row, AnswerBuffer& answer) {
   }
 }
 
-void show_page(const Demonstration& demo, const SummaryPage& page, const ExercisePanels& panels) {
-  compose_page(page.graph ? std::optional(demo.curve) : std::nullopt);
+void show_page(const Demonstration& demo, const SummaryPage& page) {
+  compose_page(page.graph ? std::optional(demo.frame) : std::nullopt);
   if (page.graph) {
-    set_graph_viewport(panels);
+    set_graph_viewport(screen_layout.exercise_panels);
     setcolor(value_colour);
-    for (double value : page.values)
-      plot_curve(function_table[static_cast<std::size_t>(demo.curve)], demo.curve, value, 0, 0, 0, 0);
+    for (double value : page.values) plot_curve(function_of(demo.curve), demo.frame, value, 0, 0, 0, 0);
     // Each label on cleared cells, so that no curve runs through its text.
-    const Rect graph = graph_viewport(panels);
+    const Rect graph = graph_viewport(screen_layout.exercise_panels);
     for (const Text8& label : page.labels)
       clear_rect(graph.left + label.x, graph.top + label.y,
                  graph.left + label.x + glyph_width * static_cast<int>(std::strlen(label.text)) - 1,
                  graph.top + label.y + glyph_width - 1);
-    set_graph_viewport(panels);
+    set_graph_viewport(screen_layout.exercise_panels);
     draw_texts(page.labels);
     // The texts stand in the right two thirds of the screen.
     setviewport(getmaxx() / 3, 0, getmaxx(), getmaxy(), 1);
@@ -86,7 +85,7 @@ struct DemoRun {
 
 // Step E: the key prompt, as often as Z brings the pupil back to it. Returns
 // the first key that is not Z.
-int await_key(const Demonstration& demo, const ExercisePanels& panels, ItemList items, DemoRun& run) {
+int await_key(const Demonstration& demo, ItemList items, DemoRun& run) {
   const int cursor_y = 16 * demo.key_prompt.row;
   for (;;) {
     draw_labels({&demo.key_prompt, 1});
@@ -95,7 +94,7 @@ int await_key(const Demonstration& demo, const ExercisePanels& panels, ItemList 
     if (key == key_code::esc) return key;
     if (demo.erases_cursor) draw_cursor(demo.cursor_x, cursor_y, run.background);
     if (!is_letter_key(key, 'z')) return key;
-    for (const SummaryPage& page : demo.pages) show_page(demo, page, panels);
+    for (const SummaryPage& page : demo.pages) show_page(demo, page);
     // The frame comes back empty with the first row's label; the row and the
     // curve number stay as they were.
     compose_screen(demo, items, run.number_text);
@@ -106,7 +105,7 @@ int await_key(const Demonstration& demo, const ExercisePanels& panels, ItemList 
 
 }  // namespace
 
-void run_demonstration(const Demonstration& demo, const ExercisePanels& panels, ItemList items) {
+void run_demonstration(const Demonstration& demo, ItemList items) {
   DemoRun run;
   AnswerBuffer answer{value_field_len};
   compose_screen(demo, items, run.number_text);
@@ -114,8 +113,8 @@ void run_demonstration(const Demonstration& demo, const ExercisePanels& panels, 
     draw_row_label(demo, run.row);
     run.number_text.show(run.curve_number);
     const float value = read_value(demo, run.row, answer);
-    plot_in_graph(panels, function_table[static_cast<std::size_t>(demo.curve)], demo.curve, value);
-    const int key = await_key(demo, panels, items, run);
+    plot_in_graph({demo.curve, demo.frame, {value, 0, 0}});
+    const int key = await_key(demo, items, run);
     if (key == key_code::esc) return;
     ++run.curve_number;
     run.number_text.erase();

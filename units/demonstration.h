@@ -27,7 +27,8 @@ struct SummaryPage {
 // overlays on the next row, Z shows the summary pages, any other key starts
 // a fresh screen, Esc returns.
 struct Demonstration {
-  int curve;                       // function_table entry, frame type and plot type
+  Curve curve;
+  Frame frame;
   std::span<const Text8> formula;  // white
   Label prompt;                    // "请输入...值："
   const char* label;               // "a=" or "N=" before each row's field
@@ -41,4 +42,4 @@ struct Demonstration {
 };
 
 // The item list gives the heading (item 0) and the subtitle (item 1).
-void run_demonstration(const Demonstration& demo, const ExercisePanels& panels, ItemList items);
+void run_demonstration(const Demonstration& demo, ItemList items);

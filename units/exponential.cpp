@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int exponential_curve = exponential_plot;
-
 // ---- the demonstration -------------------------------------------------------------
 
 constexpr Text8 formula[] = {
@@ -49,7 +47,8 @@ const SummaryPage pages[] = {
 };
 
 const Demonstration demonstration{
-    .curve = exponential_curve,
+    .curve = Curve::exponential,
+    .frame = Frame::exponential,
     .formula = formula,
     .prompt = {8, 30, "请输入ａ值："_gb},
     .label = "a=",
@@ -66,7 +65,8 @@ const Demonstration demonstration{
 
 // "A=3.22" with its exponent one character further right, 4 pixels higher.
 const Comparison compare_two{
-    .curve = exponential_curve,
+    .curve = Curve::exponential,
+    .frame = Frame::exponential,
     .subtitle_item = 2,
     .number_row = 5,
     .right_row = 7,
@@ -80,7 +80,8 @@ const Comparison compare_two{
 };
 
 const Comparison compare_three{
-    .curve = exponential_curve,
+    .curve = Curve::exponential,
+    .frame = Frame::exponential,
     .subtitle_item = 3,
     .number_row = 5,
     .right_row = 7,
@@ -91,13 +92,6 @@ const Comparison compare_three{
     .choices = three_values,
     .curve_count = 2,
     .draw = draw_power_triple,
-};
-
-// Menu items 1 to 3, in order.
-constexpr UnitActivity exponential_activities[] = {
-    exponential_demo,
-    exponential_compare_two,
-    exponential_compare_three,
 };
 
 }  // namespace
@@ -118,14 +112,8 @@ ComparisonProblem draw_power_triple(ProblemRandom& random, int) {
   return {{{{b1, e1}, {b1, e2}, {b2, e2}}}, {b1, b2}};
 }
 
-void exponential_demo(const ExercisePanels& panels, ItemList items) { run_demonstration(demonstration, panels, items); }
+void exponential_demo(ItemList items) { run_demonstration(demonstration, items); }
 
-void exponential_compare_two(const ExercisePanels& panels, ItemList items) {
-  run_comparison(compare_two, panels, items);
-}
+void exponential_compare_two(ItemList items) { run_comparison(compare_two, items); }
 
-void exponential_compare_three(const ExercisePanels& panels, ItemList items) {
-  run_comparison(compare_three, panels, items);
-}
-
-constexpr UnitMenu exponential_menu{exponential_items, exponential_activities};
+void exponential_compare_three(ItemList items) { run_comparison(compare_three, items); }

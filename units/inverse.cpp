@@ -45,14 +45,11 @@ constexpr int answer_prefix_x = 32, answer_prefix_y = 336;
 constexpr int answer_x = 48, answer_y = 338, answer_len = 30;
 constexpr int reveal_row = 22, reveal_x = 140, reveal_y = 360;
 
-// The function_table entries of the curves: logarithm_fn for the function
-// and its inverse, linear_fn for the mirror line.
-constexpr std::size_t logarithm_curve = 4, line_curve = 0;
 constexpr int mirror_colour = hint_colour;  // red
 // The mirror frame has as many pixels a unit across as up, so that y = x
 // stands at 45 degrees and the inverse is the function turned about it. Its
 // x -7..7 and y -6..6 hold (1, m) and (m, 1) for every shift -5..4.
-constexpr int graph_frame = mirror_plot;
+constexpr Frame graph_frame = Frame::mirror;
 
 void draw_question(const Problem& problem) {
   draw_labels(page_labels);
@@ -63,13 +60,12 @@ void draw_question(const Problem& problem) {
 
 // y = log_b x + m, its inverse b^(x-m) and the mirror line y = x.
 void draw_graph(const Problem& problem) {
-  const ExercisePanels& panels = screen_layout.exercise_panels;
-  set_graph_viewport(panels);
+  set_graph_viewport(screen_layout.exercise_panels);
   setcolor(value_colour);
-  plot_curve(function_table[logarithm_curve], graph_frame, problem.base, 0, 0, 0, problem.shift);
-  plot_inverse(function_table[logarithm_curve], graph_frame, problem.base, 0, 0, 0, problem.shift);
+  plot_curve(logarithm_fn, graph_frame, problem.base, 0, 0, 0, problem.shift);
+  plot_inverse(logarithm_fn, graph_frame, problem.base, 0, 0, 0, problem.shift);
   setcolor(mirror_colour);
-  plot_curve(function_table[line_curve], graph_frame, 1, 0, 0, 0, 0);
+  plot_curve(linear_fn, graph_frame, 1, 0, 0, 0, 0);
   setcolor(value_colour);
   full_screen_viewport();
 }
@@ -106,7 +102,7 @@ InverseProblem draw_inverse_problem(ProblemRandom& random) {
   return problem;
 }
 
-void inverse_unit() {
+void inverse_exercise(ItemList) {
   InverseBody body;
   run_exercise({graph_frame, heading, problem_row, count_row}, body);
 }

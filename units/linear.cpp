@@ -42,33 +42,28 @@ std::string format_line(const char* prefix, float k, float b) {
 }
 
 // Plots the lines into the graph viewport in white.
-void draw_lines(const ExercisePanels& panels, std::span<const Line> lines) {
-  for (const Line& l : lines) plot_in_graph(panels, linear_fn, linear_plot, l.k, l.b);
+void draw_lines(std::span<const Line> lines) {
+  for (const Line& l : lines) plot_in_graph({Curve::linear, Frame::linear, {l.k, l.b, 0}});
 }
 
 // A linear exercise: its problems, and the lines plotted once the answer is
 // judged.
 class LinearBody : public Exercise {
  public:
-  explicit LinearBody(const ExercisePanels& panels) : panels_(panels) {}
-  void complete() override { draw_lines(panels_, lines_after_answer()); }
+  void complete() override { draw_lines(lines_after_answer()); }
   virtual std::span<const Line> lines_after_answer() const = 0;
-
- protected:
-  const ExercisePanels& panels_;
 };
 
-// Runs exercise number (1-7) in the mode; Esc sets leave to 'y'.
+// Runs exercise number (1-7) in the mode.
 template <typename Body, typename... Args>
-void run_linear(int number, const ExercisePanels& panels, ItemList items, char mode, char& leave,
-                const Args&... body_args) {
+Leave run_linear(int number, ItemList items, RunMode mode, const Args&... body_args) {
   const ExerciseInfo& info = exercise_infos[static_cast<std::size_t>(number - 1)];
   const auto item = static_cast<std::size_t>(info.item);
   const std::array<Label, 2> heading{
       {{title_row, title_col, info.title}, {item_row, item_col, item < items.size() ? items[item] : nullptr}}};
-  const ExercisePage page{linear_plot, std::span(heading).first(item < items.size() ? 2 : 1), problem_row,
+  const ExercisePage page{Frame::linear, std::span(heading).first(item < items.size() ? 2 : 1), problem_row,
                           info.score_row, info.score_redrawn};
-  if (run_exercise_of<Body>(page, mode, panels, body_args...)) leave = 'y';
+  return run_exercise_of<Body>(page, mode, body_args...) ? Leave::leave : Leave::stay;
 }
 
 constexpr int kx_field_len = 30;          // the field for an answer written kx+b
@@ -147,8 +142,8 @@ constexpr LineQuestion two_points_question{two_points_labels, {112, 344}, {136, 
 
 class LineQuestionBody final : public LinearBody {
  public:
-  LineQuestionBody(const ExercisePanels& panels, const LineQuestion& question)
-      : LinearBody(panels), question_(question), field_(question.field.x, question.field.y, kx_field_len) {}
+  explicit LineQuestionBody(const LineQuestion& question)
+      : question_(question), field_(question.field.x, question.field.y, kx_field_len) {}
 
   void draw_problem(ProblemRandom& random, int) override {
     givens_ = question_.draw(random);
@@ -186,7 +181,6 @@ constexpr float zero_limit = 0.001f;
 
 class ReadOffBody final : public LinearBody {
  public:
-  using LinearBody::LinearBody;
   void draw_problem(ProblemRandom& random, int) override {
     line_ = draw_line_to_read_off(random);
     k_text_ = format_text("k=%f", line_.k);
@@ -195,7 +189,7 @@ class ReadOffBody final : public LinearBody {
 
   bool ask() override {
     draw_labels(figure_label);
-    draw_lines(panels_, {&line_, 1});
+    draw_lines({&line_, 1});
     draw_labels(slope_intercept_fields_labels);
     int parts = 0;
     char slope_retry = 'n', intercept_retry = 'n';
@@ -239,7 +233,6 @@ constexpr Point no_correction_reveal{136, 376};
 
 class TwoLinesBody final : public LinearBody {
  public:
-  using LinearBody::LinearBody;
   void draw_problem(ProblemRandom& random, int problem_number) override {
     const TwoLines drawn = draw_two_lines(random, problem_number);
     lines_ = {drawn.first, drawn.second};
@@ -329,7 +322,6 @@ int sign(float v) { return (v > 0) - (v < 0); }
 
 class QuadrantsBody final : public LinearBody {
  public:
-  using LinearBody::LinearBody;
   void draw_problem(ProblemRandom& random, int) override {
     line_ = draw_quadrant_line(random);
     equation_ = format_line(y_equals, line_.k, line_.b);
@@ -393,7 +385,6 @@ constexpr Label read_reveal_prompt{24, 25, "任意键继续！"_gb};
 
 class SymmetryBody final : public LinearBody {
  public:
-  using LinearBody::LinearBody;
   void draw_problem(ProblemRandom& random, int) override {
     line_ = draw_line_to_mirror(random);
     given_text_ = format_line(y_equals, line_.k, line_.b);
@@ -459,21 +450,6 @@ constexpr LinearExercise linear_exercises[] = {
     line_from_slope_intercept, slope_intercept_from_graph, two_lines_relation,
     line_from_point_slope,     line_from_two_points,       line_quadrants,
     symmetric_lines,
-};
-
-// Menu item n (1-7): exercise n as a run of problems with a score.
-template <int n>
-void exercise_from_menu(const ExercisePanels& panels, ItemList items) {
-  char leave = 'n';
-  linear_exercises[n - 1](panels, items, run_mode, leave);
-}
-
-// Menu items 1 to 8, in order.
-constexpr UnitActivity linear_activities[] = {
-    exercise_from_menu<1>, exercise_from_menu<2>,
-    exercise_from_menu<3>, exercise_from_menu<4>,
-    exercise_from_menu<5>, exercise_from_menu<6>,
-    exercise_from_menu<7>, [](const ExercisePanels&, ItemList) { linear_mixed_practice(); },
 };
 
 }  // namespace
@@ -542,41 +518,30 @@ int draw_mixed_exercise(ProblemRandom& random) {
 
 // ---- the exercises ----
 
-void line_from_slope_intercept(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
-  run_linear<LineQuestionBody>(1, panels, items, mode, leave, slope_intercept_question);
+Leave line_from_slope_intercept(ItemList items, RunMode mode) {
+  return run_linear<LineQuestionBody>(1, items, mode, slope_intercept_question);
 }
 
-void slope_intercept_from_graph(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
-  run_linear<ReadOffBody>(2, panels, items, mode, leave);
+Leave slope_intercept_from_graph(ItemList items, RunMode mode) { return run_linear<ReadOffBody>(2, items, mode); }
+
+Leave two_lines_relation(ItemList items, RunMode mode) { return run_linear<TwoLinesBody>(3, items, mode); }
+
+Leave line_from_point_slope(ItemList items, RunMode mode) {
+  return run_linear<LineQuestionBody>(4, items, mode, point_slope_question);
 }
 
-void two_lines_relation(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
-  run_linear<TwoLinesBody>(3, panels, items, mode, leave);
+Leave line_from_two_points(ItemList items, RunMode mode) {
+  return run_linear<LineQuestionBody>(5, items, mode, two_points_question);
 }
 
-void line_from_point_slope(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
-  run_linear<LineQuestionBody>(4, panels, items, mode, leave, point_slope_question);
-}
+Leave line_quadrants(ItemList items, RunMode mode) { return run_linear<QuadrantsBody>(6, items, mode); }
 
-void line_from_two_points(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
-  run_linear<LineQuestionBody>(5, panels, items, mode, leave, two_points_question);
-}
+Leave symmetric_lines(ItemList items, RunMode mode) { return run_linear<SymmetryBody>(7, items, mode); }
 
-void line_quadrants(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
-  run_linear<QuadrantsBody>(6, panels, items, mode, leave);
-}
-
-void symmetric_lines(const ExercisePanels& panels, ItemList items, char mode, char& leave) {
-  run_linear<SymmetryBody>(7, panels, items, mode, leave);
-}
-
-void linear_mixed_practice() {
-  char leave = 'n';
-  while (leave != 'y') {
+void linear_mixed_practice(ItemList items) {
+  for (;;) {
     ProblemRandom random = problem_random_from_clock();
     const int n = draw_mixed_exercise(random);
-    linear_exercises[n - 1](screen_layout.exercise_panels, linear_items, single_mode, leave);
+    if (linear_exercises[n - 1](items, RunMode::single) == Leave::leave) return;
   }
 }
-
-constexpr UnitMenu linear_menu{linear_items, linear_activities};

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int logarithm_curve = logarithmic_plot;
-
 // ---- the demonstration -------------------------------------------------------------
 
 // The backslash falls on the "=" of "a=1", so that the condition reads a != 1.
@@ -57,7 +55,8 @@ const SummaryPage pages[] = {
 };
 
 const Demonstration demonstration{
-    .curve = logarithm_curve,
+    .curve = Curve::logarithm,
+    .frame = Frame::logarithmic,
     .formula = formula,
     .prompt = {8, 29, "请输入ａ值："_gb},
     .label = "a=",
@@ -75,7 +74,8 @@ const Demonstration demonstration{
 // "A=log", blanks for the base written 8 pixels lower in the gap, then the
 // argument.
 const Comparison compare_two{
-    .curve = logarithm_curve,
+    .curve = Curve::logarithm,
+    .frame = Frame::logarithmic,
     .subtitle_item = 2,
     .number_row = 5,
     .right_row = 7,
@@ -89,7 +89,8 @@ const Comparison compare_two{
 };
 
 const Comparison compare_three{
-    .curve = logarithm_curve,
+    .curve = Curve::logarithm,
+    .frame = Frame::logarithmic,
     .subtitle_item = 3,
     .number_row = 4,
     .right_row = 5,
@@ -100,13 +101,6 @@ const Comparison compare_three{
     .choices = three_values,
     .curve_count = 2,
     .draw = draw_logarithm_triple,
-};
-
-// Menu items 1 to 3, in order.
-constexpr UnitActivity logarithm_activities[] = {
-    logarithm_demo,
-    logarithm_compare_two,
-    logarithm_compare_three,
 };
 
 }  // namespace
@@ -127,12 +121,8 @@ ComparisonProblem draw_logarithm_triple(ProblemRandom& random, int) {
   return {{{{b1, x1}, {b1, x2}, {b2, x2}}}, {b1, b2}};
 }
 
-void logarithm_demo(const ExercisePanels& panels, ItemList items) { run_demonstration(demonstration, panels, items); }
+void logarithm_demo(ItemList items) { run_demonstration(demonstration, items); }
 
-void logarithm_compare_two(const ExercisePanels& panels, ItemList items) { run_comparison(compare_two, panels, items); }
+void logarithm_compare_two(ItemList items) { run_comparison(compare_two, items); }
 
-void logarithm_compare_three(const ExercisePanels& panels, ItemList items) {
-  run_comparison(compare_three, panels, items);
-}
-
-constexpr UnitMenu logarithm_menu{logarithm_items, logarithm_activities};
+void logarithm_compare_three(ItemList items) { run_comparison(compare_three, items); }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int power_curve = power_plot;
 constexpr float exponent_bound = 4.0f;
 
 // ---- the demonstration -------------------------------------------------------------
@@ -42,7 +41,8 @@ const SummaryPage pages[] = {
 };
 
 const Demonstration demonstration{
-    .curve = power_curve,
+    .curve = Curve::power,
+    .frame = Frame::power,
     .formula = demo_formula,
     .prompt = {8, 21, "请输入Ｎ值：（－４＜Ｎ＜４，Ｎ为整数）"_gb},
     .label = "N=",
@@ -77,7 +77,7 @@ constexpr Label question[] = {
 
 void compose_exercise(ItemList items, const ExerciseRun& run) {
   const Label heading[] = {{1, 16, items[0]}, {3, 15, items[2]}};
-  compose_page(power_curve, heading);
+  compose_page(Frame::power, heading);
   run.problem_counter.draw_label();
   run.count_counter.draw_label();
   draw_labels(exponent_prompt);
@@ -101,17 +101,11 @@ int read_exponent(int y, AnswerBuffer& text) {
   }
 }
 
-// Menu items 1 and 2, in order.
-constexpr UnitActivity power_activities[] = {
-    power_demo,
-    power_quadrant_exercise,
-};
-
 }  // namespace
 
-void power_demo(const ExercisePanels& panels, ItemList items) { run_demonstration(demonstration, panels, items); }
+void power_demo(ItemList items) { run_demonstration(demonstration, items); }
 
-void power_quadrant_exercise(const ExercisePanels& panels, ItemList items) {
+void power_quadrant_exercise(ItemList items) {
   ExerciseRun run(number_row, right_row);
   int row = 0;
   AnswerBuffer exponent_text{exponent_field_len};
@@ -136,7 +130,7 @@ void power_quadrant_exercise(const ExercisePanels& panels, ItemList items) {
                      .reveal = reveal,
                      .offers_correction = false},
                     retry, run.right_count);
-    plot_in_graph(panels, function_table[power_curve], power_curve, n);
+    plot_in_graph({Curve::power, Frame::power, {static_cast<float>(n), 0, 0}});
 
     draw_labels({&continue_prompt, 1});
     draw_cursor(continue_cursor_x, 16 * continue_prompt.row, value_colour);
@@ -154,5 +148,3 @@ void power_quadrant_exercise(const ExercisePanels& panels, ItemList items) {
     }
   }
 }
-
-constexpr UnitMenu power_menu{power_items, power_activities};

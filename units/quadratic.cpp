@@ -38,9 +38,6 @@ std::string general_form_equation(const Problem& problem) {
                      problem.q);
 }
 
-// The function_table entry of the parabola, quadratic_fn: p1 x^2 + p2 x + p3.
-constexpr std::size_t quadratic_curve = 1;
-
 // The parabola's coefficients p1, p2, p3.
 Coefficients vertex_form_curve(const Problem& problem) {
   const float a = problem.a, m = problem.p, k = problem.q;
@@ -117,8 +114,7 @@ std::string vertex_text(Vertex vertex) {
 
 class QuadraticBody final : public Exercise {
  public:
-  QuadraticBody(const QuadraticExercise& exercise, const ExercisePanels& panels)
-      : exercise_(exercise), panels_(panels) {}
+  explicit QuadraticBody(const QuadraticExercise& exercise) : exercise_(exercise) {}
 
   void draw_problem(ProblemRandom& random, int) override { problem_ = draw_quadratic_problem(random); }
 
@@ -140,26 +136,22 @@ class QuadraticBody final : public Exercise {
     return answer_sequence(sequence, retry, counted);
   }
 
-  void complete() override {
-    const Coefficients c = exercise_.curve(problem_);
-    plot_in_graph(panels_, function_table[quadratic_curve], quadratic_plot, c.p1, c.p2, c.p3);
-  }
+  void complete() override { plot_in_graph({Curve::quadratic, Frame::quadratic, exercise_.curve(problem_)}); }
 
  private:
   const QuadraticExercise& exercise_;
-  const ExercisePanels& panels_;
   AnswerField fields_[2] = {{x_field_x, fields_y, field_len}, {y_field_x, fields_y, field_len}};
   Problem problem_{};
 };
 
 // Problems until the pupil presses Esc after one.
-void run_quadratic(const QuadraticExercise& exercise, const ExercisePanels& panels, ItemList items) {
+void run_quadratic(const QuadraticExercise& exercise, ItemList items) {
   const Label heading[] = {
       {title_row, title_col, exercise.title},
       {item_row, item_col, items[static_cast<std::size_t>(exercise.item)]},
   };
-  QuadraticBody body(exercise, panels);
-  run_exercise({quadratic_plot, heading, problem_row, count_row}, body);
+  QuadraticBody body(exercise);
+  run_exercise({Frame::quadratic, heading, problem_row, count_row}, body);
 }
 
 }  // namespace
@@ -172,17 +164,6 @@ QuadraticProblem draw_quadratic_problem(ProblemRandom& random) {
   return problem;
 }
 
-void quadratic_basic(const ExercisePanels& panels, ItemList items) { run_quadratic(basic_exercise, panels, items); }
+void quadratic_basic(ItemList items) { run_quadratic(basic_exercise, items); }
 
-void quadratic_advanced(const ExercisePanels& panels, ItemList items) {
-  run_quadratic(advanced_exercise, panels, items);
-}
-
-namespace {
-
-// Menu items 1 and 2, in order.
-constexpr UnitActivity quadratic_activities[] = {quadratic_basic, quadratic_advanced};
-
-}  // namespace
-
-constexpr UnitMenu quadratic_menu{quadratic_items, quadratic_activities};
+void quadratic_advanced(ItemList items) { run_quadratic(advanced_exercise, items); }

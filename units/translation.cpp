@@ -49,13 +49,6 @@ constexpr const char* marker_label = "2";
 
 // ---- the lessons' tables ---------------------------------------------------------
 
-// A curve of the function table as plot_curve draws it.
-struct Curve {
-  std::size_t entry;
-  int plot_type;
-  double p1, p2, p3;
-};
-
 // One animated step of an example page: its two lines of text and the
 // curve's slide (start, one frame a second, final); the marker at its end
 // shows the slide, final - start.
@@ -74,11 +67,11 @@ struct ExamplePage {
   bool esc_leaves;  // Esc at the end prompt leaves the lesson; other keys go on
 };
 
-// The curve's plot type is also the frame drawn under it.
+// The curve's frame is also the frame drawn under it.
 struct Lesson {
   int subtitle_col;
   std::span<const TextLine> rules;
-  Curve curve;
+  PlottedCurve curve;
   std::span<const ExamplePage> examples;
 };
 
@@ -88,7 +81,7 @@ constexpr Label logarithm_return_prompt{24, 25, "任意键返回！"_gb};
 
 // y = x^2 in a frame of about 14 pixels a unit across and up: a shift of 2
 // is 28 pixels either way.
-constexpr Curve parabola{1, parabola_lesson_plot, 1, 0, 0};
+constexpr PlottedCurve parabola{Curve::quadratic, Frame::parabola_lesson, {1, 0, 0}};
 constexpr TextLine parabola_source{10, 28, "是把ｙ＝ｘ　的图像"_gb, Point{528, 154}};
 
 // y = f(x+M): the graph of y = f(x) moved M units to the left when M > 0, to
@@ -131,13 +124,11 @@ constexpr Lesson vertical_lesson{13, vertical_rules, parabola, vertical_examples
 // up whose x runs from -1.6 to 6.6: the curve moves 2 right, then 2 up, and
 // each copy runs down beside its asymptote to the frame's bottom edge.
 constexpr TextLine combined_rules[] = {
-    {9, 5, "函数ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ是把ｙ＝ｆ（ｘ）的图像："_gb},
-    {12, 5, "当Ｍ＞０时，图像先向左平移Ｍ个单位．"_gb},
-    {14, 5, "当Ｍ＜０时，图像先向右平移｜Ｍ｜个单位．"_gb},
-    {17, 5, "当Ｎ＞０时，图像再向上平移Ｎ个单位．"_gb},
+    {9, 5, "函数ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ是把ｙ＝ｆ（ｘ）的图像："_gb}, {12, 5, "当Ｍ＞０时，图像先向左平移Ｍ个单位．"_gb},
+    {14, 5, "当Ｍ＜０时，图像先向右平移｜Ｍ｜个单位．"_gb},        {17, 5, "当Ｎ＞０时，图像再向上平移Ｎ个单位．"_gb},
     {19, 5, "当Ｎ＜０时，图像再向下平移｜Ｎ｜个单位．"_gb},
 };
-constexpr Curve logarithm_base_2{4, logarithm_lesson_plot, 2, 0, 0};
+constexpr PlottedCurve logarithm_base_2{Curve::logarithm, Frame::logarithm_lesson, {2, 0, 0}};
 constexpr Shift sideways_frames[] = {{0.5f, 0}, {1.0f, 0}, {1.5f, 0}};
 constexpr Shift upward_frames[] = {{2.0f, 0.2f}, {2.0f, 0.7f}, {2.0f, 1.2f}, {2.0f, 1.7f}};
 constexpr Stage combined_stages[] = {
@@ -175,14 +166,14 @@ void wait_at(const Label& prompt, int background) {
   draw_hanzi(prompt.row, prompt.col, background, prompt.text);
 }
 
-void plot_shifted(const Curve& curve, Shift shift) {
-  plot_curve(function_table[curve.entry], curve.plot_type, curve.p1, curve.p2, curve.p3, shift.x, shift.y);
+void plot_shifted(const PlottedCurve& curve, Shift shift) {
+  plot_curve(function_of(curve.curve), curve.frame, curve.c.p1, curve.c.p2, curve.c.p3, shift.x, shift.y);
 }
 
 // Draws the curve at its start, then each frame for a second, erasing it by
 // drawing it again in the background colour (nothing under it is restored),
 // then the final curve. The graph viewport stays selected.
-void shift_animation(const Curve& curve, const Rect& graph, Shift start, std::span<const Shift> frames,
+void shift_animation(const PlottedCurve& curve, const Rect& graph, Shift start, std::span<const Shift> frames,
                      Shift final_shift, int background) {
   set_viewport(graph);
   setcolor(value_colour);
@@ -203,7 +194,7 @@ void shift_animation(const Curve& curve, const Rect& graph, Shift start, std::sp
 
 // The marker of the slide from `start` to `end`, in white, in the graph
 // viewport: along x for a sideways slide, along y for one up or down.
-void shift_marker(const Rect& graph, int frame, Shift start, Shift end) {
+void shift_marker(const Rect& graph, Frame frame, Shift start, Shift end) {
   set_viewport(graph);
   setcolor(value_colour);
   const PlotPixel o = plot_pixel(frame, 0, 0);
@@ -229,9 +220,9 @@ struct Run {
 };
 
 // Every page: the title and the subtitle on the row given.
-void compose_lesson_page(const Run& run, std::optional<int> axes_type, int subtitle_row) {
+void compose_lesson_page(const Run& run, std::optional<Frame> axes, int subtitle_row) {
   const Label heading[] = {{title_row, title_col, run.title}, {subtitle_row, run.lesson.subtitle_col, run.subtitle}};
-  compose_page(axes_type, heading);
+  compose_page(axes, heading);
 }
 
 void rule_page(const Run& run) {
@@ -242,7 +233,7 @@ void rule_page(const Run& run) {
 
 // One example page; false when the pupil leaves the lesson with Esc.
 bool example_page(const Run& run, const ExamplePage& page) {
-  compose_lesson_page(run, run.lesson.curve.plot_type, example_page_subtitle_row);
+  compose_lesson_page(run, run.lesson.curve.frame, example_page_subtitle_row);
   if (page.number) {
     draw_hanzi(example_word_row, example_word_col, text_colour, "例"_gb);
     draw_text({example_number_x, example_number_y}, page.number);
@@ -252,7 +243,7 @@ bool example_page(const Run& run, const ExamplePage& page) {
     wait_at(continue_prompt, run.background);
     for (const TextLine& line : stage.lines) draw_line(line);
     shift_animation(run.lesson.curve, run.graph, stage.start, stage.frames, stage.final_shift, run.background);
-    shift_marker(run.graph, run.lesson.curve.plot_type, stage.start, stage.final_shift);
+    shift_marker(run.graph, run.lesson.curve.frame, stage.start, stage.final_shift);
     full_screen_viewport();
   }
   const Label& end = page.end_prompt;
@@ -266,32 +257,17 @@ bool example_page(const Run& run, const ExamplePage& page) {
   return true;
 }
 
-void run_lesson(const Lesson& lesson, const ExercisePanels& panels, const char* title, const char* subtitle) {
-  const Run run{lesson, graph_viewport(panels), getbkcolor(), title, subtitle};
+void run_lesson(const Lesson& lesson, const char* title, const char* subtitle) {
+  const Run run{lesson, graph_viewport(screen_layout.exercise_panels), getbkcolor(), title, subtitle};
   rule_page(run);
   for (const ExamplePage& page : lesson.examples)
     if (!example_page(run, page)) return;
 }
 
-// Menu items 1 to 3, in order.
-constexpr UnitActivity translation_activities[] = {
-    horizontal_shift_lesson,
-    vertical_shift_lesson,
-    combined_shift_lesson,
-};
-
 }  // namespace
 
-constexpr UnitMenu translation_menu{translation_items, translation_activities};
+void horizontal_shift_lesson(ItemList items) { run_lesson(horizontal_lesson, items[0], items[1]); }
 
-void horizontal_shift_lesson(const ExercisePanels& panels, ItemList items) {
-  run_lesson(horizontal_lesson, panels, items[0], items[1]);
-}
+void vertical_shift_lesson(ItemList items) { run_lesson(vertical_lesson, items[0], items[2]); }
 
-void vertical_shift_lesson(const ExercisePanels& panels, ItemList items) {
-  run_lesson(vertical_lesson, panels, items[0], items[2]);
-}
-
-void combined_shift_lesson(const ExercisePanels& panels, ItemList items) {
-  run_lesson(combined_lesson, panels, items[0], items[3]);
-}
+void combined_shift_lesson(ItemList items) { run_lesson(combined_lesson, items[0], items[3]); }

@@ -1,7 +1,11 @@
-// The seven units of the main menu, one source file each. A unit with a menu
-// gives its item list and the activity behind each item (UnitMenu); the
-// shell's menus draw the menu and run them. The inverse-function unit has no
-// menu and runs on its own. An activity returns when the pupil leaves it.
+// The seven units of the main menu, one source file each, and the table of
+// them (at the end) from which the shell makes the main menu, the unit menus
+// and the main loop. A unit with a menu has an item list and the activity
+// behind each item; the inverse-function unit has no menu and one activity.
+// An activity returns when the pupil leaves it.
+//
+// A new activity is a function in its unit's file, declared here, and its
+// place in that unit's activity list and item list below.
 #pragma once
 
 #include <array>
@@ -27,23 +31,23 @@ inline constexpr std::array<const char*, 10> linear_items = {
     "９．返回"_gb,
 };
 inline constexpr std::array<const char*, 4> quadratic_items = {
-    "二次函数练习"_gb, "１．基础题"_gb, "２．提高题"_gb, "３．返回"_gb,
+    "二次函数练习"_gb,
+    "１．基础题"_gb,
+    "２．提高题"_gb,
+    "３．返回"_gb,
 };
 inline constexpr std::array<const char*, 4> power_items = {
-    "幂函数性质"_gb, "１．演示"_gb, "２．练习"_gb, "３．返回"_gb,
+    "幂函数性质"_gb,
+    "１．演示"_gb,
+    "２．练习"_gb,
+    "３．返回"_gb,
 };
 inline constexpr std::array<const char*, 5> exponential_items = {
-    "指数函数性质"_gb,
-    "１．认识指数函数的图像"_gb,
-    "２．比较大小（两两比较）"_gb,
-    "３．比较大小（三者比较）"_gb,
+    "指数函数性质"_gb, "１．认识指数函数的图像"_gb, "２．比较大小（两两比较）"_gb, "３．比较大小（三者比较）"_gb,
     "４．返回"_gb,
 };
 inline constexpr std::array<const char*, 5> logarithm_items = {
-    "对数函数性质"_gb,
-    "１．认识对数函数的图像"_gb,
-    "２．比较大小（两两比较）"_gb,
-    "３．比较大小（三者比较）"_gb,
+    "对数函数性质"_gb, "１．认识对数函数的图像"_gb, "２．比较大小（两两比较）"_gb, "３．比较大小（三者比较）"_gb,
     "４．返回"_gb,
 };
 inline constexpr std::array<const char*, 5> translation_items = {
@@ -54,74 +58,141 @@ inline constexpr std::array<const char*, 5> translation_items = {
     "４．返回"_gb,
 };
 
-// An activity behind a unit menu item: an exercise, demonstration or lesson,
-// given the exercise panels and the unit's item list.
-using UnitActivity = void (*)(const ExercisePanels& panels, ItemList items);
+// An activity behind a unit menu item (or the one activity of a unit without
+// a menu), given the unit's item list.
+using UnitActivity = void (*)(ItemList items);
 
-// A unit's menu: its item list and the activities of items 1, 2, ... in order.
-struct UnitMenu {
-  ItemList items;
-  std::span<const UnitActivity> activities;
-};
+// ---- the linear-function unit ---------------------------------------------------
 
-extern const UnitMenu linear_menu;
-extern const UnitMenu quadratic_menu;
-extern const UnitMenu power_menu;
-extern const UnitMenu exponential_menu;
-extern const UnitMenu logarithm_menu;
-extern const UnitMenu translation_menu;
+// Exercise modes, 'y' and 'n' as the unit's menu has always passed them: a
+// run of problems with number and score, or one problem without them.
+enum class RunMode : char { run = 'y', single = 'n' };
+// How a linear exercise ended: with Esc (the pupil leaves) or otherwise.
+enum class Leave : char { stay = 'n', leave = 'y' };
 
-// The inverse-function unit: its problems until the pupil leaves.
-void inverse_unit();
+// A linear exercise: the unit's item list and the mode.
+using LinearExercise = Leave (*)(ItemList items, RunMode mode);
+
+// The seven exercises (each problem seeds a generator with the clock and
+// draws its numbers with the exercise's draw of problems.h) and the mixed
+// practice, which serves one problem of a randomly chosen exercise in single
+// mode after another until the pupil ends one with Esc.
+Leave line_from_slope_intercept(ItemList items, RunMode mode);
+Leave slope_intercept_from_graph(ItemList items, RunMode mode);
+Leave two_lines_relation(ItemList items, RunMode mode);
+Leave line_from_point_slope(ItemList items, RunMode mode);
+Leave line_from_two_points(ItemList items, RunMode mode);
+Leave line_quadrants(ItemList items, RunMode mode);
+Leave symmetric_lines(ItemList items, RunMode mode);
+void linear_mixed_practice(ItemList items);
+
+// A linear exercise as its menu item runs it: a run of problems.
+template <LinearExercise exercise>
+void run_of_problems(ItemList items) {
+  exercise(items, RunMode::run);
+}
+
+// ---- the quadratic-function unit ------------------------------------------------
+
+// The vertex of y = a(x+m)^2 + k (basic) and of y = ax^2 + bx + c (advanced):
+// problems until the pupil presses Esc after one.
+void quadratic_basic(ItemList items);
+void quadratic_advanced(ItemList items);
+
+// ---- the power, exponential and logarithm units ------------------------------------
+
+// Each returns when the pupil presses Esc at its key prompt.
+void power_demo(ItemList items);
+void power_quadrant_exercise(ItemList items);
+void exponential_demo(ItemList items);
+void exponential_compare_two(ItemList items);
+void exponential_compare_three(ItemList items);
+void logarithm_demo(ItemList items);
+void logarithm_compare_two(ItemList items);
+void logarithm_compare_three(ItemList items);
+
+// ---- the inverse-function unit -----------------------------------------------------
+
+// Its problems until the pupil leaves; it has no items.
+void inverse_exercise(ItemList items);
 
 // ---- the graph-translation unit ------------------------------------------------
 
 // The lessons on y = f(x+M), y = f(x)+M and y = f(x+M)+N: a page of rules,
 // then the animated examples. Each returns after its last page; the first two
 // also when Esc is pressed after their first example.
-void horizontal_shift_lesson(const ExercisePanels& panels, ItemList items);
-void vertical_shift_lesson(const ExercisePanels& panels, ItemList items);
-void combined_shift_lesson(const ExercisePanels& panels, ItemList items);
+void horizontal_shift_lesson(ItemList items);
+void vertical_shift_lesson(ItemList items);
+void combined_shift_lesson(ItemList items);
 
-// ---- the linear-function unit ---------------------------------------------------
+// ---- the table of units -----------------------------------------------------------
 
-// Exercise modes: a run of problems with number and score, or one problem.
-inline constexpr char run_mode = 'y';
-inline constexpr char single_mode = 'n';
+// One curve of a unit's picture in the menus, in its colour.
+struct PictureCurve {
+  PlottedCurve curve;
+  int colour = 15;
+};
 
-// A linear exercise: the panels, the unit's item list, the mode, and the
-// leave flag, which the exercise sets to 'y' when the pupil ends it with Esc.
-using LinearExercise = void (*)(const ExercisePanels& panels, ItemList items, char mode, char& leave);
+// A unit: its name in the main menu and over its picture, its menu (the
+// title, then the items; the last item returns; none for a unit without a
+// menu), the activities of items 1, 2, ... in order (or the one activity of a
+// unit without a menu) and its picture's curves, drawn in order.
+struct Unit {
+  const char* name;
+  ItemList items;
+  std::span<const UnitActivity> activities;
+  std::span<const PictureCurve> picture;
+};
 
-// The seven exercises (each problem seeds a generator with the clock and
-// draws its numbers with the exercise's draw of problems.h) and the mixed
-// practice, which serves one problem of a randomly chosen exercise in single
-// mode after another until the pupil ends one with Esc.
-void line_from_slope_intercept(const ExercisePanels& panels, ItemList items, char mode, char& leave);
-void slope_intercept_from_graph(const ExercisePanels& panels, ItemList items, char mode, char& leave);
-void two_lines_relation(const ExercisePanels& panels, ItemList items, char mode, char& leave);
-void line_from_point_slope(const ExercisePanels& panels, ItemList items, char mode, char& leave);
-void line_from_two_points(const ExercisePanels& panels, ItemList items, char mode, char& leave);
-void line_quadrants(const ExercisePanels& panels, ItemList items, char mode, char& leave);
-void symmetric_lines(const ExercisePanels& panels, ItemList items, char mode, char& leave);
-void linear_mixed_practice();
+inline constexpr UnitActivity linear_activities[] = {
+    run_of_problems<line_from_slope_intercept>, run_of_problems<slope_intercept_from_graph>,
+    run_of_problems<two_lines_relation>,        run_of_problems<line_from_point_slope>,
+    run_of_problems<line_from_two_points>,      run_of_problems<line_quadrants>,
+    run_of_problems<symmetric_lines>,           linear_mixed_practice,
+};
+inline constexpr UnitActivity quadratic_activities[] = {quadratic_basic, quadratic_advanced};
+inline constexpr UnitActivity power_activities[] = {power_demo, power_quadrant_exercise};
+inline constexpr UnitActivity exponential_activities[] = {exponential_demo, exponential_compare_two,
+                                                          exponential_compare_three};
+inline constexpr UnitActivity logarithm_activities[] = {logarithm_demo, logarithm_compare_two, logarithm_compare_three};
+inline constexpr UnitActivity inverse_activities[] = {inverse_exercise};
+inline constexpr UnitActivity translation_activities[] = {horizontal_shift_lesson, vertical_shift_lesson,
+                                                          combined_shift_lesson};
 
-// ---- the power, exponential and logarithm units ------------------------------------
+inline constexpr PictureCurve linear_picture[] = {{{Curve::linear, Frame::linear, {1, 0, 0}}}};            // y = x
+inline constexpr PictureCurve quadratic_picture[] = {{{Curve::quadratic, Frame::quadratic, {-1, 0, 2}}}};  // -x^2 + 2
+inline constexpr PictureCurve power_picture[] = {{{Curve::power, Frame::power, {3, 0, 0}}}};               // y = x^3
+inline constexpr PictureCurve exponential_picture[] = {{{Curve::exponential, Frame::exponential, {4, 0, 0}}}};
+inline constexpr PictureCurve logarithm_picture[] = {{{Curve::logarithm, Frame::logarithmic, {2, 0, 0}}}};
+// y = 2x + 1 and its inverse either side of the red mirror line y = x.
+inline constexpr PictureCurve inverse_picture[] = {
+    {{Curve::linear, Frame::linear, {1, 0, 0}}, 4},
+    {{Curve::linear, Frame::linear, {2, 1, 0}}},
+    {{Curve::linear, Frame::linear, {0.5f, -0.5f, 0}}},
+};
+// y = x^2 and the same parabola moved down.
+inline constexpr PictureCurve translation_picture[] = {
+    {{Curve::quadratic, Frame::quadratic, {1, 0, 0}}},
+    {{Curve::quadratic, Frame::quadratic, {1, 0, -8}}},
+};
 
-// Their activities, as their menus run them (UnitActivity): each returns when
-// the pupil presses Esc at its key prompt.
-void power_demo(const ExercisePanels& panels, ItemList items);
-void power_quadrant_exercise(const ExercisePanels& panels, ItemList items);
-void exponential_demo(const ExercisePanels& panels, ItemList items);
-void exponential_compare_two(const ExercisePanels& panels, ItemList items);
-void exponential_compare_three(const ExercisePanels& panels, ItemList items);
-void logarithm_demo(const ExercisePanels& panels, ItemList items);
-void logarithm_compare_two(const ExercisePanels& panels, ItemList items);
-void logarithm_compare_three(const ExercisePanels& panels, ItemList items);
+// The units in main-menu box order.
+inline constexpr std::array<Unit, 7> units = {{
+    {"一次函数"_gb, linear_items, linear_activities, linear_picture},
+    {"二次函数"_gb, quadratic_items, quadratic_activities, quadratic_picture},
+    {"幂函数"_gb, power_items, power_activities, power_picture},
+    {"指数函数"_gb, exponential_items, exponential_activities, exponential_picture},
+    {"对数函数"_gb, logarithm_items, logarithm_activities, logarithm_picture},
+    {"反函数"_gb, {}, inverse_activities, inverse_picture},
+    {"图象平移"_gb, translation_items, translation_activities, translation_picture},
+}};
 
-// ---- the quadratic-function unit ------------------------------------------------
-
-// The vertex of y = a(x+m)^2 + k (basic) and of y = ax^2 + bx + c (advanced):
-// problems until the pupil presses Esc after one.
-void quadratic_basic(const ExercisePanels& panels, ItemList items);
-void quadratic_advanced(const ExercisePanels& panels, ItemList items);
+// Every item of a menu but the last has its activity; a unit without a menu
+// has one.
+constexpr bool activities_match_items() {
+  for (const Unit& unit : units)
+    if (unit.items.empty() ? unit.activities.size() != 1 : unit.activities.size() + 2 != unit.items.size())
+      return false;
+  return true;
+}
+static_assert(activities_match_items(), "a unit's activities and its menu items disagree");

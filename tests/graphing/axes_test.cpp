@@ -18,7 +18,7 @@ TEST_F(GraphTest, GraphViewportIsTheInsetGraphPanel) {
 }
 
 struct FrameCase {
-  int frame_type;
+  Frame frame;
   int ox, oy;                              // the origin on the screen
   int one_x, one_y;                        // the "1" on the screen, if any
   int other_one_x = -1, other_one_y = -1;  // a second "1", on the y axis
@@ -26,20 +26,20 @@ struct FrameCase {
 
 TEST_F(GraphTest, AxesThroughTheOriginOfTheFrameType) {
   const FrameCase cases[] = {
-      {linear_plot, 134, 156, -1, -1},
-      {exponential_plot, 134, 156, graph_left + 74, graph_top + 54},  // left of y = 1
-      {logarithmic_plot, 83, 156, graph_left + 73, graph_top + 80},   // below x = 1
+      {Frame::linear, 134, 156, -1, -1},
+      {Frame::exponential, 134, 156, graph_left + 74, graph_top + 54},  // left of y = 1
+      {Frame::logarithmic, 83, 156, graph_left + 73, graph_top + 80},   // below x = 1
       // The equal-scale frames: centred below x = 1 and left of y = 1.
-      {mirror_plot, 134, 156, graph_left + 84 + 12 - 4, graph_top + 80, graph_left + 74, graph_top + 72 - 12 - 4},
-      {logarithm_lesson_plot, 83, 156, graph_left + 33 + 20 - 4, graph_top + 80, graph_left + 23,
+      {Frame::mirror, 134, 156, graph_left + 84 + 12 - 4, graph_top + 80, graph_left + 74, graph_top + 72 - 12 - 4},
+      {Frame::logarithm_lesson, 83, 156, graph_left + 33 + 20 - 4, graph_top + 80, graph_left + 23,
        graph_top + 72 - 20 - 4},
   };
   for (const FrameCase& c : cases) {
-    SCOPED_TRACE(c.frame_type);
+    SCOPED_TRACE(static_cast<int>(c.frame));
     reset_graphics_state();
     setcolor(4);
     setviewport(10, 10, 20, 20, 1);
-    draw_axes(c.frame_type);
+    draw_axes(c.frame);
 
     EXPECT_TRUE(only_colour(0, 287, screen_width - 1, 289, white));  // the thick rule
     EXPECT_TRUE(only_colour(graph_left, c.oy, graph_right, c.oy, white));
@@ -76,14 +76,14 @@ TEST_F(GraphTest, AxesThroughTheOriginOfTheFrameType) {
   }
 }
 
-TEST_F(GraphTest, OtherFrameTypesDrawTheLinearFrame) {
-  draw_axes(linear_plot);
+TEST_F(GraphTest, OtherFramesDrawTheLinearFrame) {
+  draw_axes(Frame::linear);
   const auto linear = screen();
   EXPECT_TRUE(only_colour(graph_left + 74, graph_top + 54, graph_left + 81, graph_top + 61, black));  // no "1"
-  for (int type : {quadratic_plot, power_plot, 5, 6}) {
+  for (Frame frame : {Frame::quadratic, Frame::power, Frame::parabola_lesson}) {
     reset_graphics_state();
-    draw_axes(type);
-    EXPECT_EQ(screen(), linear) << type;
+    draw_axes(frame);
+    EXPECT_EQ(screen(), linear) << static_cast<int>(frame);
   }
 }
 

@@ -29,11 +29,12 @@ TEST(CurveFunctions, RoundWhereTheyShouldAndComputeInDouble) {
   for (const CurveCase& c : cases) EXPECT_EQ(c.f(x, p1, p2, p3), c.expected) << c.name;
 }
 
-TEST(CurveFunctions, TableHasOneCurvePerMenuEntry) {
-  fill_function_table();
-  const FunctionTable expected{linear_fn, quadratic_fn, power_fn, exponential_fn,
-                               logarithm_fn, linear_fn, quadratic_fn, linear_fn};
-  EXPECT_EQ(function_table, expected);
+TEST(CurveFunctions, EachCurveNamesItsFunction) {
+  EXPECT_EQ(function_of(Curve::linear), &linear_fn);
+  EXPECT_EQ(function_of(Curve::quadratic), &quadratic_fn);
+  EXPECT_EQ(function_of(Curve::power), &power_fn);
+  EXPECT_EQ(function_of(Curve::exponential), &exponential_fn);
+  EXPECT_EQ(function_of(Curve::logarithm), &logarithm_fn);
 }
 
 TEST(ToSingle, SaturatesBeyondTheFloatRange) {

@@ -39,7 +39,7 @@ double wild(double, double, double, double) {
   return values[n++ % 8];
 }
 
-using Plotter = void (*)(curve_fn, int, double, double, double, double, double);
+using Plotter = void (*)(curve_fn, Frame, double, double, double, double, double);
 
 class PlotTest : public GraphTest {
  protected:
@@ -61,7 +61,7 @@ class PlotTest : public GraphTest {
 
 TEST_F(PlotTest, LinearFrameRunsCornerToCorner) {
   inner = linear_fn;
-  plot_curve(recording, linear_plot, 1, 0, 0, 0, 0);
+  plot_curve(recording, Frame::linear, 1, 0, 0, 0, 0);
   EXPECT_EQ(screen_pixel(graph_left + 0, graph_top + 144), 15);  // first point
   // The current position is the last point: a line from it starts there.
   setcolor(4);
@@ -88,11 +88,11 @@ TEST_F(PlotTest, SamplesTheRangeOfEachPlotter) {
   // A curve inside every frame, so that nothing but the samples is asked.
   inner = [](double, double, double, double) { return 0.0; };
   const RangeCase cases[] = {
-      {"curve, linear", [] { plot_curve(recording, linear_plot, 0, 0, 0, 0, 0); }, -5, 5, 0.03},
-      {"curve, logarithmic", [] { plot_curve(recording, logarithmic_plot, 2, 0, 0, 0, 0); }, 0.125, 4.6, 0.03},
-      {"inverse, logarithmic", [] { plot_inverse(recording, logarithmic_plot, 2, 0, 0, 0, 0); }, 0.125, 4, 0.03},
-      {"thumbnail, logarithmic", [] { draw_thumbnail(recording, logarithmic_plot, 2, 0, 0, 15); }, 0.125, 4, 0.015},
-      {"thumbnail, exponential", [] { draw_thumbnail(recording, exponential_plot, 2, 0, 0, 15); }, -2, 0.5, 0.015},
+      {"curve, linear", [] { plot_curve(recording, Frame::linear, 0, 0, 0, 0, 0); }, -5, 5, 0.03},
+      {"curve, logarithmic", [] { plot_curve(recording, Frame::logarithmic, 2, 0, 0, 0, 0); }, 0.125, 4.6, 0.03},
+      {"inverse, logarithmic", [] { plot_inverse(recording, Frame::logarithmic, 2, 0, 0, 0, 0); }, 0.125, 4, 0.03},
+      {"thumbnail, logarithmic", [] { draw_thumbnail(recording, Frame::logarithmic, {2, 0, 0}, 15); }, 0.125, 4, 0.015},
+      {"thumbnail, exponential", [] { draw_thumbnail(recording, Frame::exponential, {2, 0, 0}, 15); }, -2, 0.5, 0.015},
   };
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,11 +110,11 @@ TEST_F(PlotTest, SamplesTheRangeOfEachPlotter) {
 }
 
 TEST_F(PlotTest, CoefficientsReachTheCurve) {
-  plot_curve(recording, linear_plot, 0.1, 0.2, 0.3, 0, 0);
+  plot_curve(recording, Frame::linear, 0.1, 0.2, 0.3, 0, 0);
   EXPECT_EQ(calls.front().p1, 0.1);  // unchanged
   EXPECT_EQ(calls.front().p3, 0.3);
   calls.clear();
-  draw_thumbnail(recording, linear_plot, 0.1, 0.2, 0.3, 15);
+  draw_thumbnail(recording, Frame::linear, {0.1f, 0.2f, 0.3f}, 15);
   EXPECT_EQ(calls.front().p1, static_cast<double>(0.1f));  // single precision
   EXPECT_EQ(calls.front().p2, static_cast<double>(0.2f));
   EXPECT_EQ(calls.front().p3, static_cast<double>(0.3f));
@@ -132,7 +132,7 @@ struct DotCase {
 // units over 144, origin (84, 72). A curve with the value 0 at one sample:
 // sample 0 is x = -6, sample 100 about -3.
 TEST_F(PlotTest, ShiftsMoveTheSampleAndTheInverseSwapsItsAxes) {
-  plot_curve(recording, quadratic_plot, 0, 0, 0, 0, 0);
+  plot_curve(recording, Frame::quadratic, 0, 0, 0, 0, 0);
   dot_value = 0;
   const DotCase cases[] = {
       {"curve", plot_curve, 0, 0, 0, 0, 72},            // 169 * -6 / 12 + 84 = -0.5
@@ -151,7 +151,7 @@ TEST_F(PlotTest, ShiftsMoveTheSampleAndTheInverseSwapsItsAxes) {
     dot_x = static_cast<float>(calls.at(c.sample).x);
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    c.plot(dot, quadratic_plot, 0, 0, 0, c.shift_x, c.shift_y);
+    c.plot(dot, Frame::quadratic, 0, 0, 0, c.shift_x, c.shift_y);
     EXPECT_EQ(lit_in_graph(), (std::vector<std::pair<int, int>>{{c.x, c.y}}));
   }
 }
@@ -159,7 +159,7 @@ TEST_F(PlotTest, ShiftsMoveTheSampleAndTheInverseSwapsItsAxes) {
 TEST_F(PlotTest, LeavesColourViewportAndLineStyleAlone) {
   setcolor(4);
   setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
-  plot_curve(linear_fn, quadratic_plot, 0, 0, 0, 0, 0);  // y = 0: the x axis
+  plot_curve(linear_fn, Frame::quadratic, 0, 0, 0, 0, 0);  // y = 0: the x axis
   EXPECT_EQ(getcolor(), 4);
   viewporttype vp{};
   getviewsettings(&vp);
@@ -171,7 +171,7 @@ TEST_F(PlotTest, LeavesColourViewportAndLineStyleAlone) {
 struct WildCase {
   const char* name;
   curve_fn f;
-  int plot_type;
+  Frame frame;
   double p1;
   bool left_half_empty;  // undefined left of the y axis, no stray line up to the top there
 };
@@ -180,20 +180,20 @@ struct WildCase {
 // viewport, and where they have no value they draw nothing.
 TEST_F(PlotTest, UndefinedAndInfiniteValuesStayOutOfTheFrame) {
   const WildCase cases[] = {
-      {"x^-2", power_fn, power_plot, -2, false},
-      {"x^-1", power_fn, quadratic_plot, -1, false},
-      {"x^0.5", power_fn, power_plot, 0.5, true},
-      {"log base 2 over negative x", logarithm_fn, power_plot, 2, true},
-      {"log base 1", logarithm_fn, logarithmic_plot, 1, false},
-      {"log base -2", logarithm_fn, logarithmic_plot, -2, false},
-      {"far and undefined", wild, quadratic_plot, 0, false},
+      {"x^-2", power_fn, Frame::power, -2, false},
+      {"x^-1", power_fn, Frame::quadratic, -1, false},
+      {"x^0.5", power_fn, Frame::power, 0.5, true},
+      {"log base 2 over negative x", logarithm_fn, Frame::power, 2, true},
+      {"log base 1", logarithm_fn, Frame::logarithmic, 1, false},
+      {"log base -2", logarithm_fn, Frame::logarithmic, -2, false},
+      {"far and undefined", wild, Frame::quadratic, 0, false},
   };
   for (const WildCase& c : cases) {
     for (Plotter plot : {plot_curve, plot_inverse}) {
       SCOPED_TRACE(c.name);
       reset_graphics_state();
       set_graph_viewport(screen_layout.exercise_panels);
-      plot(c.f, c.plot_type, c.p1, 0, 0, 0, 0);
+      plot(c.f, c.frame, c.p1, 0, 0, 0, 0);
       EXPECT_TRUE(blank_outside(graph_left, graph_top, graph_right, graph_bottom));
       if (c.left_half_empty && plot == plot_curve) {
         EXPECT_TRUE(only_colour(graph_left, graph_top, graph_left + 83, graph_bottom, 0));
@@ -231,7 +231,7 @@ TEST_F(PlotTest, PenLiftsAcrossPolesAndJumpsOutOfTheFrame) {
     SCOPED_TRACE(c.name);
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    plot_curve(c.f, power_plot, c.p1, 0, 0, 0, 0);
+    plot_curve(c.f, Frame::power, c.p1, 0, 0, 0, 0);
     EXPECT_TRUE(only_colour(graph_left + c.first_column, graph_top, graph_left + c.last_column, graph_top + 70, 0));
     EXPECT_TRUE(only_colour(graph_left + c.first_column, graph_top + 74, graph_left + c.last_column, graph_bottom, 0));
     EXPECT_GT(count_colour(graph_left, graph_top, graph_left + 80, graph_bottom, 15), 30);  // left branch
@@ -241,7 +241,7 @@ TEST_F(PlotTest, PenLiftsAcrossPolesAndJumpsOutOfTheFrame) {
 
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    plot_inverse(c.f, power_plot, c.p1, 0, 0, 0, 0);
+    plot_inverse(c.f, Frame::power, c.p1, 0, 0, 0, 0);
     EXPECT_TRUE(
         only_colour(graph_left + c.first_empty_in_row, graph_top + c.row, graph_right - 1, graph_top + c.row, 0));
   }
@@ -252,7 +252,7 @@ TEST_F(PlotTest, PenLiftsAcrossPolesAndJumpsOutOfTheFrame) {
 // sample: in the mirror frame (12 pixels a unit, origin (84, 72)) log2 x + 4
 // reaches the bottom row within a pixel of the y axis.
 TEST_F(PlotTest, CurveRunsToTheEdgeOfItsDomain) {
-  plot_curve(logarithm_fn, mirror_plot, 2, 0, 0, 0, 4);
+  plot_curve(logarithm_fn, Frame::mirror, 2, 0, 0, 0, 4);
   EXPECT_GT(count_colour(graph_left + 84, graph_bottom - 1, graph_left + 85, graph_bottom, 15), 0);
   EXPECT_TRUE(only_colour(graph_left, graph_top, graph_left + 83, graph_bottom, 0));  // nothing for x < 0
 }
@@ -261,13 +261,14 @@ TEST_F(PlotTest, CurveRunsToTheEdgeOfItsDomain) {
 // sampled across the whole viewport however they are shifted.
 TEST_F(PlotTest, EqualScaleFramesPutYEqualsXAtFortyFiveDegrees) {
   struct Case {
-    int type, ox, oy;
+    Frame frame;
+    int ox, oy;
   };
-  for (const Case c : {Case{mirror_plot, 84, 72}, Case{logarithm_lesson_plot, 33, 72}}) {
-    SCOPED_TRACE(c.type);
+  for (const Case c : {Case{Frame::mirror, 84, 72}, Case{Frame::logarithm_lesson, 33, 72}}) {
+    SCOPED_TRACE(static_cast<int>(c.frame));
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    plot_curve(linear_fn, c.type, 1, 0, 0, 0, 0);
+    plot_curve(linear_fn, c.frame, 1, 0, 0, 0, 0);
     const auto lit = lit_in_graph();
     ASSERT_GT(lit.size(), 100u);
     for (auto [x, y] : lit) ASSERT_NEAR((x - c.ox) + (y - c.oy), 0, 1) << x << ", " << y;
@@ -277,13 +278,13 @@ TEST_F(PlotTest, EqualScaleFramesPutYEqualsXAtFortyFiveDegrees) {
     // A shifted line is drawn across the whole viewport too.
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    plot_curve(linear_fn, c.type, 0, 0, 0, 100, 0);  // y = 0 moved far right: the x axis
+    plot_curve(linear_fn, c.frame, 0, 0, 0, 100, 0);  // y = 0 moved far right: the x axis
     EXPECT_EQ(count_colour(graph_left, graph_top + c.oy, graph_right, graph_top + c.oy, 15), 170);
   }
-  EXPECT_EQ(plot_pixel(mirror_plot, 1, 1).x, 96);
-  EXPECT_EQ(plot_pixel(mirror_plot, 1, 1).y, 60);
-  EXPECT_EQ(plot_pixel(logarithm_lesson_plot, 2, 2).x, 33 + 41);  // 144 / 7 = 20.6 pixels a unit
-  EXPECT_EQ(plot_pixel(logarithm_lesson_plot, 2, 2).y, 30);       // 72 - 41.1, truncated
+  EXPECT_EQ(plot_pixel(Frame::mirror, 1, 1).x, 96);
+  EXPECT_EQ(plot_pixel(Frame::mirror, 1, 1).y, 60);
+  EXPECT_EQ(plot_pixel(Frame::logarithm_lesson, 2, 2).x, 33 + 41);  // 144 / 7 = 20.6 pixels a unit
+  EXPECT_EQ(plot_pixel(Frame::logarithm_lesson, 2, 2).y, 30);       // 72 - 41.1, truncated
 }
 
 // In an equal-scale frame the inverse is the curve mirrored in y = x: each of
@@ -300,11 +301,11 @@ TEST_F(PlotTest, InverseIsTheMirrorImageInAnEqualScaleFrame) {
     SCOPED_TRACE(c.name);
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    plot_curve(c.f, mirror_plot, c.p1, 0, 0, 0, c.shift_y);
+    plot_curve(c.f, Frame::mirror, c.p1, 0, 0, 0, c.shift_y);
     const auto curve = lit_in_graph();
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    plot_inverse(c.f, mirror_plot, c.p1, 0, 0, 0, c.shift_y);
+    plot_inverse(c.f, Frame::mirror, c.p1, 0, 0, 0, c.shift_y);
     const auto inverse = lit_in_graph();
     // (x, y) mirrored about the line through (84, 72) at 45 degrees.
     auto mirrored = [](std::pair<int, int> p) { return std::pair{84 + 72 - p.second, 72 + 84 - p.first}; };
@@ -331,17 +332,14 @@ TEST_F(PlotTest, InverseIsTheMirrorImageInAnEqualScaleFrame) {
 }
 
 TEST_F(PlotTest, NothingDrawnWhereTheCurveHasNoValue) {
-  plot_curve(nowhere, quadratic_plot, 0, 0, 0, 0, 0);
-  plot_inverse(nowhere, quadratic_plot, 0, 0, 0, 0, 0);
+  plot_curve(nowhere, Frame::quadratic, 0, 0, 0, 0, 0);
+  plot_inverse(nowhere, Frame::quadratic, 0, 0, 0, 0, 0);
   EXPECT_TRUE(lit_in_graph().empty());
 }
 
-TEST_F(PlotTest, UnknownPlotTypesDrawNothing) {
-  for (int type : {-1, plot_type_count}) {
-    plot_curve(linear_fn, type, 1, 0, 0, 0, 0);
-    plot_inverse(linear_fn, type, 1, 0, 0, 0, 0);
-    draw_thumbnail(linear_fn, type, 1, 0, 0, 15);
-  }
+TEST_F(PlotTest, FramesWithoutThumbnailScalesDrawNoThumbnail) {
+  for (Frame frame : {Frame::parabola_lesson, Frame::mirror, Frame::logarithm_lesson})
+    draw_thumbnail(linear_fn, frame, {1, 0, 0}, 15);
   EXPECT_TRUE(lit_in_graph().empty());
 }
 

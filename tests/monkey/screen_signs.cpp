@@ -18,15 +18,15 @@ constexpr int cell = 16;
 ScreenSign::Text at_cell(int row, int col, const char* gb) { return {cell * col, cell * row, gb}; }
 
 // The unit menus: the unit's name under its picture, the title over the items.
-ScreenSign unit_menu_sign(int unit, const char* title) {
+ScreenSign unit_menu_sign(std::size_t unit) {
   const Rect& left = screen_layout.menu_boxes[unit_left_half_box];
   const Rect& right = screen_layout.menu_boxes[unit_right_half_box];
   constexpr int name_rows_above_bottom = 5, name_col = 7;  // as the menu places them
   constexpr int inset = 2, title_row = 2, title_col = 7;
   const int name_row = (left.bottom - left.top) / cell - name_rows_above_bottom;
   return {"unit menu " + std::to_string(unit),
-          {{left.left + cell * name_col, left.top + cell * name_row, main_captions[static_cast<std::size_t>(unit)]},
-           {right.left + inset + cell * title_col, right.top + inset + cell * title_row, title}}};
+          {{left.left + cell * name_col, left.top + cell * name_row, units[unit].name},
+           {right.left + inset + cell * title_col, right.top + inset + cell * title_row, units[unit].items[0]}}};
 }
 
 // An activity page: its heading at (1, 16) and its subtitle on row 3.
@@ -43,12 +43,8 @@ constexpr const char* problem_counter = "第　  题"_gb;
 std::vector<ScreenSign> program_screen_signs() {
   std::vector<ScreenSign> signs;
   signs.push_back({"main menu", {{1 + cell * 17, 1, program_title}}});
-  signs.push_back(unit_menu_sign(0, linear_items[0]));
-  signs.push_back(unit_menu_sign(1, quadratic_items[0]));
-  signs.push_back(unit_menu_sign(2, power_items[0]));
-  signs.push_back(unit_menu_sign(3, exponential_items[0]));
-  signs.push_back(unit_menu_sign(4, logarithm_items[0]));
-  signs.push_back(unit_menu_sign(6, translation_items[0]));
+  for (std::size_t unit = 0; unit < units.size(); ++unit)
+    if (!units[unit].items.empty()) signs.push_back(unit_menu_sign(unit));
 
   for (int n = 1; n <= 7; ++n)
     signs.push_back({"linear exercise " + std::to_string(n),

@@ -47,7 +47,7 @@ TEST_F(MainMenuTest, ArrowKeysMoveTheHighlightRoundTheBoxes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     SetUp();
-    draw_main_menu(main_captions, function_table);
+    draw_main_menu();
     backend->type(c.keys);
     backend->type("Enter");
     EXPECT_EQ(main_menu_choice(4), c.box);
@@ -60,7 +60,7 @@ TEST_F(MainMenuTest, ArrowKeysMoveTheHighlightRoundTheBoxes) {
 }
 
 TEST_F(MainMenuTest, EscEndsFromAnyBoxAndOtherKeysBeep) {
-  draw_main_menu(main_captions, function_table);
+  draw_main_menu();
   backend->type("Right a 5 Space Esc");
   EXPECT_EQ(main_menu_choice(4), esc_choice);
   EXPECT_EQ(backend->bells(), 3);
@@ -70,7 +70,7 @@ TEST_F(MainMenuTest, EscEndsFromAnyBoxAndOtherKeysBeep) {
 }
 
 TEST_F(MainMenuTest, ScreenShowsTitleFramesNamesAndCredit) {
-  draw_main_menu(main_captions, function_table);
+  draw_main_menu();
   EXPECT_EQ(getbkcolor(), 1);
   EXPECT_TRUE(hanzi_at_pixel(273, 1, 14, program_title));
   for (int box = 0; box < 7; ++box) {

@@ -8,7 +8,7 @@ namespace {
 
 using UnitMenuTest = MenuTest;
 
-constexpr int power = 2, linear = 0, quadratic = 1, translation = 6;
+constexpr std::size_t linear = 0, quadratic = 1, translation = 6;
 
 // The red outline 2 pixels outside an item rectangle.
 Rect highlight_of(const ItemRects& rects, int item) {
@@ -40,7 +40,7 @@ TEST_F(UnitMenuTest, KeysChooseAnItem) {
     SCOPED_TRACE(c.keys);
     SetUp();
     backend->type(c.keys);
-    const ItemRects rects = draw_sub_menu(power, unit_item_counts, power_items);
+    const ItemRects rects = draw_sub_menu(power_items);
     EXPECT_EQ(sub_menu_choice(rects, 3), c.choice);
     EXPECT_EQ(backend->bells(), c.bells);
     const ColourSplit red = colour_split(highlight_of(rects, c.highlighted), 4);
@@ -50,7 +50,7 @@ TEST_F(UnitMenuTest, KeysChooseAnItem) {
 }
 
 TEST_F(UnitMenuTest, RightHalfShowsTitleAndItems) {
-  const ItemRects rects = draw_sub_menu(linear, unit_item_counts, linear_items);
+  const ItemRects rects = draw_sub_menu(linear_items);
   EXPECT_TRUE(hanzi_at_pixel(433, 64, 14, linear_items[0]));
   for (int i = 1; i <= 9; ++i) {
     EXPECT_TRUE(hanzi_at_pixel(337, 64 + 32 * i, 14, linear_items[static_cast<std::size_t>(i)])) << "item " << i;
@@ -71,7 +71,7 @@ TEST_F(UnitMenuTest, RightHalfShowsTitleAndItems) {
 
 TEST_F(UnitMenuTest, LeftHalfShowsTheUnitsName) {
   clear_unit_screen();
-  unit_preview(main_captions, function_table[translation], translation);
+  unit_preview(units[translation]);
   EXPECT_TRUE(hanzi_at_pixel(112, 30 + 368, 14, main_captions[translation]));
   EXPECT_TRUE(hanzi_at_pixel(273, 1, 14, program_title));
   EXPECT_TRUE(only_colour(0, 30, 319, 30, 15));   // thin white frame
@@ -94,13 +94,9 @@ TEST_F(UnitMenuTest, ClearingKeepsTheScreensBorder) {
   EXPECT_TRUE(only_colour(2, 30, 637, 477, 1));
 }
 
-// Records the calls of the test activity.
-struct Call {
-  const ExercisePanels* panels;
-  const char* const* items;
-};
-std::vector<Call> calls;
-void record_call(const ExercisePanels& panels, ItemList items) { calls.push_back({&panels, items.data()}); }
+// Records the item lists the test activity is called with.
+std::vector<const char* const*> calls;
+void record_call(ItemList items) { calls.push_back(items.data()); }
 
 TEST_F(UnitMenuTest, MenuLoopRunsActivitiesAndShowsTheMenuAgain) {
   calls.clear();
@@ -112,10 +108,11 @@ TEST_F(UnitMenuTest, MenuLoopRunsActivitiesAndShowsTheMenuAgain) {
   // Item 2 has no activity yet, 7 is no item, item 1 runs; then the last
   // item's digit leaves.
   backend->type("Down Enter 7 Enter 3");
-  run_unit_menu(main_captions, function_table, quadratic, quadratic_items, activities);
+  Unit unit = units[quadratic];
+  unit.activities = activities;
+  run_unit_menu(unit);
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].panels, &screen_layout.exercise_panels);
-  EXPECT_EQ(calls[0].items, quadratic_items.data());
+  EXPECT_EQ(calls[0], quadratic_items.data());
   EXPECT_EQ(backend->keys_left(), 0u);
   // The menu is drawn afresh each time, with the highlight back on item 1.
   EXPECT_EQ(red_on_item_1, (std::vector<int>{4, 1, 4, 4, 4}));
@@ -127,7 +124,9 @@ TEST_F(UnitMenuTest, EscAndTheLastItemLeaveTheLoop) {
     SCOPED_TRACE(keys);
     SetUp();
     backend->type(keys);
-    run_unit_menu(main_captions, function_table, linear, linear_items, {});
+    Unit unit = units[linear];
+    unit.activities = {};
+    run_unit_menu(unit);
     EXPECT_EQ(backend->keys_left(), 0u);
   }
 }

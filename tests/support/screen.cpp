@@ -12,7 +12,6 @@ void HeadlessTest::SetUp() {
   int driver = DETECT, mode = 0;
   initgraph(&driver, &mode, "");
   ASSERT_EQ(graphresult(), grOk);
-  fill_function_table();
 }
 
 int screen_pixel(int x, int y) { return framebuffer()[y * screen_width + x]; }

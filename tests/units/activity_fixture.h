@@ -25,11 +25,11 @@ class ActivityTest : public HeadlessTest {
   // Runs the activity until the key script runs out; the screen stays as it
   // was at that wait.
   static void run_until_out_of_keys(UnitActivity activity, ItemList items) {
-    EXPECT_THROW(activity(screen_layout.exercise_panels, items), InputEnded);
+    EXPECT_THROW(activity(items), InputEnded);
   }
   // Runs the activity until it returns (Esc).
   static void run_to_return(UnitActivity activity, ItemList items) {
-    EXPECT_NO_THROW(activity(screen_layout.exercise_panels, items));
+    EXPECT_NO_THROW(activity(items));
   }
 
   // Calls look at every wait, before its key is served; wait 1 is the first.

@@ -17,12 +17,12 @@ struct Demo {
   int key_row, cursor_x;
   int pages;
   const char* label;
-  int curve;
+  Frame frame;
 };
 
-const Demo exponential{"exponential", exponential_demo, exponential_items, 480, 504, 24, 610, 2, "a=", 3};
-const Demo logarithm{"logarithm", logarithm_demo, logarithm_items, 464, 488, 24, 610, 2, "a=", 4};
-const Demo power{"power", power_demo, power_items, 336, 360, 21, 608, 1, "N=", 2};
+const Demo exponential{"exponential", exponential_demo, exponential_items, 480, 504, 24, 610, 2, "a=", Frame::exponential};
+const Demo logarithm{"logarithm", logarithm_demo, logarithm_items, 464, 488, 24, 610, 2, "a=", Frame::logarithmic};
+const Demo power{"power", power_demo, power_items, 336, 360, 21, 608, 1, "N=", Frame::power};
 const Demo* const demos[] = {&exponential, &logarithm, &power};
 
 constexpr int row_y(int row) { return 152 + 16 * row; }
@@ -40,7 +40,7 @@ class DemonstrationTest : public ActivityTest {
   // drawn on the cleared screen.
   static int bare_graph_white(const Demo& demo) {
     clearviewport();
-    draw_axes(demo.curve);
+    draw_axes(demo.frame);
     const int white = white_in(graph_area);
     clearviewport();
     return white;

@@ -29,7 +29,7 @@ constexpr int answer_x = 48, answer_y = 338;
 
 class InverseTest : public ExerciseTest {
  protected:
-  static bool run_unit() { return run(inverse_unit); }
+  static bool run_unit() { return run([] { inverse_exercise({}); }); }
   // The problem b = 2, m = 3: y = log_2 x + 3, whose inverse is 2^(x-3).
   void start() { backend->set_clock(clock_for(2, 3)); }
 };
@@ -243,7 +243,7 @@ TEST_P(InverseGraph, FunctionAndInverseAreMirrorImagesInTheLineAtFortyFiveDegree
     return c == white || c == red;
   };
   reset_graphics_state();
-  draw_axes(mirror_plot);
+  draw_axes(Frame::mirror);
   int compared = 0;
   for (int y = graph_area.top + 1; y < graph_area.bottom; ++y)
     for (int x = graph_area.left + 1; x < graph_area.right; ++x) {

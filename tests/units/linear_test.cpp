@@ -246,9 +246,9 @@ class LinearTest : public HeadlessTest {
       return false;
     }
   }
-  bool run(LinearExercise exercise, char mode = run_mode) {
-    leave = 'n';
-    return runs_through([&] { exercise(screen_layout.exercise_panels, linear_items, mode, leave); });
+  bool run(LinearExercise exercise, RunMode mode = RunMode::run) {
+    leave = Leave::stay;
+    return runs_through([&] { leave = exercise(linear_items, mode); });
   }
   bool run_unit() {
     return runs_through([] { open_unit(0); });
@@ -262,7 +262,7 @@ class LinearTest : public HeadlessTest {
     EXPECT_TRUE(shows_exactly(540, 16 * c.score_row + 6, white, std::to_string(right_count)));
   }
 
-  char leave = 'n';
+  Leave leave = Leave::stay;
 };
 
 class ExerciseTest : public LinearTest, public ::testing::WithParamInterface<ExerciseCase> {
@@ -339,15 +339,15 @@ TEST_P(ExerciseTest, SingleModeShowsNoCountersAndEndsAfterOneProblem) {
   const Answers a = plain_problem();
   type_texts(a.right);
   backend->type("Space");
-  EXPECT_TRUE(run(exercise().run, single_mode));
-  EXPECT_EQ(leave, 'n');
+  EXPECT_TRUE(run(exercise().run, RunMode::single));
+  EXPECT_EQ(leave, Leave::stay);
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
   EXPECT_TRUE(no_counters(exercise().score_row));
 
   type_texts(a.right);
   backend->type("Esc");
-  EXPECT_TRUE(run(exercise().run, single_mode));
-  EXPECT_EQ(leave, 'y');
+  EXPECT_TRUE(run(exercise().run, RunMode::single));
+  EXPECT_EQ(leave, Leave::leave);
 }
 
 TEST_P(ExerciseTest, TheMenuStartsItAndEscReturnsToTheMenu) {
@@ -407,7 +407,7 @@ TEST_F(LinearTest, MixedPracticeServesSingleProblemsUntilEsc) {
   backend->on_wait = [&](HeadlessBackend::Wait) {
     if (++waits == final_wait) backend->set_clock(second);
   };
-  EXPECT_FALSE(runs_through(linear_mixed_practice));  // at the second problem's end
+  EXPECT_FALSE(runs_through([] { linear_mixed_practice(linear_items); }));  // at the second problem's end
   EXPECT_TRUE(hanzi_at(1, 16, yellow, titles[b.number - 1]));
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
   EXPECT_TRUE(no_counters(b.score_row));
@@ -780,7 +780,7 @@ struct BodyWithoutMemory : Exercise {
 TEST_F(LinearTest, FailedAllocationEndsWithStatusOneAndAMessage) {
   for (const bool at_entry : {true, false}) {
     SCOPED_TRACE(at_entry ? "at entry" : "during a problem");
-    EXPECT_EXIT(run_exercise_of<BodyWithoutMemory>({linear_plot, {}, 5, 8}, run_mode, at_entry),
+    EXPECT_EXIT(run_exercise_of<BodyWithoutMemory>({Frame::linear, {}, 5, 8}, RunMode::run, at_entry),
                 ::testing::ExitedWithCode(1), "cannot alloc the enough memory!");
   }
 }

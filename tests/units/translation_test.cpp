@@ -17,7 +17,7 @@
 
 namespace {
 
-using LessonFn = void (*)(const ExercisePanels&, ItemList);
+using LessonFn = void (*)(ItemList);
 
 constexpr int blue = 1, yellow = 14, white = 15;
 
@@ -37,7 +37,7 @@ class TranslationTest : public HeadlessTest {
     };
   }
 
-  void run(LessonFn lesson) { lesson(screen_layout.exercise_panels, items); }
+  void run(LessonFn lesson) { lesson(items); }
 
   // Runs the lesson with the keys until they run out at a key wait: the
   // screen is then as the pupil sees it at that wait.
