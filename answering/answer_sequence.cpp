@@ -42,14 +42,14 @@ AnswerJudge judge_function(std::string expected) {
   };
 }
 
-bool answer_sequence(const AnswerSequence& sequence, char& retry_choice, int& right_count) {
+bool answer_sequence(const AnswerSequence& sequence, Retry& retry_choice, int& right_count) {
   if (sequence.fields.empty() || !sequence.judge) return false;
   for (;;) {
     for (AnswerField& field : sequence.fields) field.read();
     if (sequence.after_read) sequence.after_read();
     if (sequence.judge(sequence.fields)) {
       draw_right_mark();
-      const bool counted = retry_choice == 'n' || retry_choice == 'N';
+      const bool counted = retry_choice == Retry::no;
       if (counted) ++right_count;
       return counted;
     }
@@ -60,7 +60,7 @@ bool answer_sequence(const AnswerSequence& sequence, char& retry_choice, int& ri
     }
     const AnswerField& last = sequence.fields.back();
     retry_choice = ask_retry(last.x, last.y, last.len());
-    if (retry_choice != 'y') {
+    if (retry_choice != Retry::yes) {
       draw_reveal(sequence.reveal);
       return false;
     }

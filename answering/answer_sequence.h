@@ -60,8 +60,8 @@ struct AnswerSequence {
 };
 
 // Runs the sequence. A right answer draws "正确！" and, while retry_choice is
-// still 'n' or 'N', adds one to right_count. A wrong one asks ask_retry with
+// still Retry::no, adds one to right_count. A wrong one asks ask_retry with
 // the last field and keeps its reply in retry_choice: y clears every field
 // and reads them again, n draws the reveal. Returns true when the answer was
 // counted (right at the first attempt).
-bool answer_sequence(const AnswerSequence& sequence, char& retry_choice, int& right_count);
+bool answer_sequence(const AnswerSequence& sequence, Retry& retry_choice, int& right_count);

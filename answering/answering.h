@@ -2,12 +2,12 @@
 // and the feedback sequence shared by the exercises.
 //
 // An exercise keeps its fields (position, length, buffer) for its run, sets
-// a retry choice to 'n' for each question and runs the answer sequence with
+// a retry choice to Retry::no for each question and runs the answer sequence with
 // its judge and the reveal to show when the pupil declines a correction:
 //
 //   AnswerField field{100, 330, 30};                 // at exercise start
 //   ...
-//   char retry = 'n';                                // per problem
+//   Retry retry = Retry::no;                         // per problem
 //   answer_sequence({.fields = {&field, 1},
 //                    .judge = judge_line(k, b, usual_tolerance),
 //                    .reveal = {22, expected_text, 140, 360}},

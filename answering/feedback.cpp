@@ -48,7 +48,7 @@ void erase_feedback(const Reveal& previous) {
   draw_reveal(previous, background, background);
 }
 
-char ask_retry(int x, int y, int len) {
+Retry ask_retry(int x, int y, int len) {
   const int background = getbkcolor();
   draw_retry_prompt(feedback_colour);
   char choice = 0;
@@ -62,7 +62,7 @@ char ask_retry(int x, int y, int len) {
   draw_retry_prompt(background);
   setcolor(field_colour);
   if (choice == 'y') clear_answer_field(x, y, len);
-  return choice;
+  return choice == 'y' ? Retry::yes : Retry::no;
 }
 
 bool ask_leave() {

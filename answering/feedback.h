@@ -8,6 +8,10 @@ inline constexpr int feedback_colour = 14;  // Chinese feedback texts: yellow
 inline constexpr int mark_row = 19, mark_col = 32;  // "正确！" / "错误！"
 inline constexpr int reveal_col = 2;                // "正确答案为：" at (row, 2)
 
+// The pupil's reply to the retry prompt, y or n as typed: correct the answer,
+// or see the right one.
+enum class Retry : char { yes = 'y', no = 'n' };
+
 // The right answer shown after a wrong one: "正确答案为：" at text cell
 // (row, 2) in yellow (row 22 or 23), the answer text in white at pixel (x, y).
 struct Reveal {
@@ -30,8 +34,8 @@ void erase_feedback(const Reveal& previous);
 // Shows "错　误！" at (19, 32) and "改正吗？ｙ／ｎ" at (21, 31), waits with
 // getch for y, Y, n or N (other keys ring the bell), erases both texts and
 // the prompt's cursor, and on y clears the whole entry field at (x, y) of
-// length len. Returns 'y' or 'n'.
-char ask_retry(int x, int y, int len);
+// length len.
+Retry ask_retry(int x, int y, int len);
 
 // Shows "ＥＳＣ返回，其它键继续！" at (24, 28) and waits for one key with
 // bioskey(0). True when it was Esc: the pupil leaves.

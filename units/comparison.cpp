@@ -85,7 +85,7 @@ class ComparisonBody final : public Exercise {
     draw_hanzi(choice_prompt_row, exercise_.choices.prompt_col, text_colour, choose_text);
     draw_texts(exercise_.choices.choices);
     draw_hanzi(answer_label_row, answer_label_col, text_colour, exercise_.choices.answer_label);
-    char retry = 'n';
+    Retry retry = Retry::no;
     int counted = 0;
     return answer_sequence({.fields = {&answer_, 1},
                             .judge = judge_choice(expected_),

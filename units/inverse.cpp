@@ -77,7 +77,7 @@ class InverseBody final : public Exercise {
   bool ask() override {
     draw_question(problem_);
     const std::string expected = expected_inverse(problem_);
-    char retry = 'n';
+    Retry retry = Retry::no;
     int counted = 0;
     return answer_sequence({.fields = {&answer_, 1},
                             .judge = judge_function(expected),

@@ -73,7 +73,7 @@ constexpr const char* y_equals = "y=";
 constexpr Point no_text{-1, -1};
 
 // The answer sequence for one field that holds a line written kx+b.
-bool ask_line(AnswerField& field, Line expected, const Reveal& reveal, char& retry, int& parts,
+bool ask_line(AnswerField& field, Line expected, const Reveal& reveal, Retry& retry, int& parts,
               std::function<void()> after_read = {}) {
   return answer_sequence({.fields = {&field, 1},
                           .judge = judge_line(expected.k, expected.b, usual_tolerance),
@@ -155,7 +155,7 @@ class LineQuestionBody final : public LinearBody {
     for (const PlacedText& given : givens_.texts)
       if (given.at.x != no_text.x) draw_text(given.at, given.text.c_str());
     draw_text(question_.y_label, y_equals);
-    char retry = 'n';
+    Retry retry = Retry::no;
     int parts = 0;
     return ask_line(field_, givens_.line, reveal_at(question_.reveal_row, question_.reveal, expected_), retry, parts);
   }
@@ -192,7 +192,7 @@ class ReadOffBody final : public LinearBody {
     draw_lines({&line_, 1});
     draw_labels(slope_intercept_fields_labels);
     int parts = 0;
-    char slope_retry = 'n', intercept_retry = 'n';
+    Retry slope_retry = Retry::no, intercept_retry = Retry::no;
     const Reveal slope_reveal = reveal_at(read_off_reveal_row, read_off_reveal, k_text_);
     answer_sequence({.fields = {&slope_, 1}, .judge = judge_values({line_.k}, usual_tolerance), .reveal = slope_reveal},
                     slope_retry, parts);
@@ -252,7 +252,7 @@ class TwoLinesBody final : public LinearBody {
     draw_labels(relation_labels);
     const Reveal relation_reveal =
         reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", relation_));
-    char retry = 'n';
+    Retry retry = Retry::no;
     int scratch = 0;
     const bool right = answer_sequence({.fields = {&relation_field_, 1},
                                         .judge = judge_choice(relation_),
@@ -281,7 +281,7 @@ class TwoLinesBody final : public LinearBody {
     draw_labels(intersection_label);
     draw_text(x_label, "x=");
     draw_text(y_label, y_equals);
-    char retry = 'n';
+    Retry retry = Retry::no;
     int scratch = 0;
     return answer_sequence(
         {.fields = point_fields_,
@@ -333,7 +333,7 @@ class QuadrantsBody final : public LinearBody {
     draw_labels(quadrant_labels);
     int row = first_choice_row;
     for (const QuadrantChoice& choice : quadrant_choices) draw_hanzi(row++, choice_col, text_colour, choice.text);
-    char retry = 'n';
+    Retry retry = Retry::no;
     int counted = 0;
     return answer_sequence(
         {.fields = {&choice_field_, 1},
@@ -430,9 +430,9 @@ class SymmetryBody final : public LinearBody {
       field_.clear();
     }
     draw_hanzi(prompt_row, prompt_col, text_colour, symmetry_parts[i].prompt);
-    char retry = 'n';
+    Retry retry = Retry::no;
     const bool counted = ask_line(field_, expected_[i], part_reveal(i), retry, parts, std::move(erase_previous));
-    previous_revealed_ = !counted && (retry == 'n' || retry == 'N');
+    previous_revealed_ = !counted && retry == Retry::no;
   }
 
   bool previous_revealed_ = false;

@@ -122,7 +122,7 @@ void power_quadrant_exercise(ItemList items) {
 
     draw_labels(question);
     const char expected = quadrant_choice(n);
-    char retry = 'n';
+    Retry retry = Retry::no;
     choice.clear();
     reveal = {reveal_row, std::string(1, expected), reveal_x, reveal_y};
     answer_sequence({.fields = {&choice, 1},

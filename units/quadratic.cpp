@@ -131,7 +131,7 @@ class QuadraticBody final : public Exercise {
       sequence.after_read = [] { erase_labels(formula_hint); };
       sequence.on_retry = [] { draw_labels(formula_hint); };
     }
-    char retry = 'n';
+    Retry retry = Retry::no;
     int counted = 0;
     return answer_sequence(sequence, retry, counted);
   }

@@ -10,7 +10,7 @@ class AnswerSequenceTest : public AnsweringTest {
  protected:
   // Exercise one's question: y = 2x + 3 typed at (100, 330).
   AnswerField field{100, 330, 30};
-  char retry = 'n';
+  Retry retry = Retry::no;
   int right_count = 4;
 
   bool run_line_question() {
@@ -28,7 +28,7 @@ TEST_F(AnswerSequenceTest, RightFirstTimeCounts) {
   backend->type("Enter");
   EXPECT_TRUE(run_line_question());
   EXPECT_EQ(right_count, 5);
-  EXPECT_EQ(retry, 'n');
+  EXPECT_EQ(retry, Retry::no);
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
   EXPECT_TRUE(only_colour(0, 352, 639, 370, blue));  // no reveal
 }
@@ -40,7 +40,7 @@ TEST_F(AnswerSequenceTest, RightAfterACorrectionDoesNotCount) {
   backend->type("Enter");
   EXPECT_FALSE(run_line_question());
   EXPECT_EQ(right_count, 4);
-  EXPECT_EQ(retry, 'y');
+  EXPECT_EQ(retry, Retry::yes);
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
   EXPECT_TRUE(field_shows(100, 330, "3+2x      "));
   EXPECT_TRUE(only_colour(496, 336, 639, 356, blue));  // the question is gone
@@ -50,7 +50,7 @@ TEST_F(AnswerSequenceTest, DecliningRevealsTheAnswer) {
   backend->type("5 Enter n");
   EXPECT_FALSE(run_line_question());
   EXPECT_EQ(right_count, 4);
-  EXPECT_EQ(retry, 'n');
+  EXPECT_EQ(retry, Retry::no);
   EXPECT_TRUE(hanzi_at(22, 2, yellow, "正确答案为："_gb));
   EXPECT_TRUE(text8_at(140, 360, white, "2.000000x+3.000000"));
   EXPECT_TRUE(only_colour(512, 304, 575, 319, blue));  // neither mark

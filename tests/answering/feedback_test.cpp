@@ -37,7 +37,7 @@ TEST_F(AnsweringTest, RetryYesClearsTheWholeField) {
     ++waits;
     expect_prompt_shown();
   };
-  EXPECT_EQ(ask_retry(field_x, field_y, field_len), 'y');
+  EXPECT_EQ(ask_retry(field_x, field_y, field_len), Retry::yes);
   EXPECT_EQ(waits, 3);
   EXPECT_EQ(backend->bells(), 2);
   expect_prompt_erased();
@@ -48,7 +48,7 @@ TEST_F(AnsweringTest, RetryYesClearsTheWholeField) {
 TEST_F(AnsweringTest, RetryNoKeepsTheField) {
   fill_field();
   backend->type("N");
-  EXPECT_EQ(ask_retry(field_x, field_y, field_len), 'n');
+  EXPECT_EQ(ask_retry(field_x, field_y, field_len), Retry::no);
   EXPECT_EQ(backend->bells(), 0);
   expect_prompt_erased();
   EXPECT_TRUE(field_shows(field_x, field_y, std::string(field_len + 1, '8')));
