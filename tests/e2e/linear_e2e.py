@@ -98,6 +98,20 @@ class LinearTest(unittest.TestCase):
             self.assert_line(screen, k, b)
             self.leave(p, keys)
 
+    def test_line_typed_as_a_fraction_with_a_slip_mended_by_backspace_is_right(self):
+        k, b = slope_and_intercept()
+        answer = '(%dx%+d)/2' % (2 * k, 2 * b)  # (-5x+7)/2 for y = -2.5x + 3.5
+        with Program(faketime=True) as p:
+            keys = self.open_exercise_one(p)
+            keys += ['text:' + answer + '9', 'Backspace', 'Enter']
+            p.type(answer + '9')
+            p.key('BackSpace', 'Return')
+            screen = p.wait_for_screen(headless_after(keys), 'the fraction answered right')
+            self.assert_text(screen, '正确！', 19, 32, YELLOW)
+            self.assertEqual(screen.count(YELLOW, (496, 336, 636, 351)), 0)  # no retry prompt
+            self.assert_line(screen, k, b)
+            self.leave(p, keys)
+
     def test_wrong_answer_declined_reveals_the_line(self):
         k, b = slope_and_intercept()
         with Program(faketime=True) as p:
