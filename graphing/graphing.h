@@ -110,6 +110,20 @@ struct PlotPixel {
 };
 PlotPixel plot_pixel(Frame frame, double x, double y);
 
+// The part of the plane the graph viewport shows in the frame: x from left
+// to right, y from bottom to top.
+struct PlotWindow {
+  double left, right, bottom, top;
+  // (x, y) lies inside, off the edges.
+  constexpr bool shows(double x, double y) const { return x > left && x < right && y > bottom && y < top; }
+  // Some stretch of the line y = kx + b lies inside.
+  constexpr bool shows_line(double k, double b) const {
+    const double at_left = k * left + b, at_right = k * right + b;
+    return (at_left > bottom || at_right > bottom) && (at_left < top || at_right < top);
+  }
+};
+PlotWindow graph_window(Frame frame);
+
 // ---- thumbnails --------------------------------------------------------------------------
 
 // A small picture for the menus: axes filling the current viewport (with

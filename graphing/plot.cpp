@@ -231,6 +231,15 @@ PlotPixel plot_pixel(Frame frame, double x, double y) {
   return {pixel_coord(pixel_across(map, size, x)), pixel_coord(pixel_up(map, size, y))};
 }
 
+PlotWindow graph_window(Frame frame) {
+  const Rect r = graph_viewport(screen_layout.exercise_panels);
+  const ViewSize size{r.right - r.left, r.bottom - r.top};
+  const FrameMap map = plot_frame(frame, size);
+  const double x_unit = map.x_units / size.width, y_unit = map.y_units / size.height;
+  return {-map.origin.x * x_unit, (size.width - map.origin.x) * x_unit, (map.origin.y - size.height) * y_unit,
+          map.origin.y * y_unit};
+}
+
 void plot_curve(curve_fn f, Frame frame, double p1, double p2, double p3, double shift_x, double shift_y) {
   const PlotType& type = type_of(frame);
   const ViewSize size = current_view_size();

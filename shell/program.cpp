@@ -47,6 +47,7 @@ bool graphics_start() {
 
 int run_program() {
   if (!graphics_start()) return 1;
+  seed_problems(time_seconds());
   try {
     main_loop();
   } catch (const InputEnded& ended) {

@@ -83,13 +83,20 @@ void ExerciseRun::redraw_count() {
   count_counter.show(right_count);
 }
 
-ProblemRandom problem_random_from_clock() { return ProblemRandom(static_cast<std::uint64_t>(time_seconds())); }
+namespace {
+
+ProblemRandom program_random{0};
+
+}  // namespace
+
+void seed_problems(long seconds) { program_random = ProblemRandom(static_cast<std::uint64_t>(seconds)); }
+
+ProblemRandom& problem_random() { return program_random; }
 
 bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode) {
   ExerciseRun run(page.problem_row, page.count_row);
   for (;; ++run.problem) {
-    ProblemRandom random = problem_random_from_clock();
-    exercise.draw_problem(random, run.problem);
+    exercise.draw_problem(problem_random(), run.problem);
     compose_page(page.frame, page.heading);
     if (mode == RunMode::run) run.draw_counters();
     if (exercise.ask()) ++run.right_count;

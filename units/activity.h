@@ -135,9 +135,20 @@ struct ExerciseRun {
 
 // ---- a problem's numbers -------------------------------------------------------------
 
-// The generator for a problem begun now: seeded with the time of day in
-// seconds, so two problems begun in the same second are the same.
-ProblemRandom problem_random_from_clock();
+// The program's generator of problems, seeded by seed_problems (units.h).
+ProblemRandom& problem_random();
+
+// A problem from draw() that is not the previous one: drawn again while it
+// equals it, so that a pupil never meets one problem twice in a row by
+// chance. previous becomes the problem returned.
+template <typename Problem, typename Draw>
+Problem draw_unlike(std::optional<Problem>& previous, Draw draw) {
+  constexpr int enough_draws = 100;  // every draw has many more problems than one
+  Problem problem = draw();
+  for (int i = 0; previous && problem == *previous && i < enough_draws; ++i) problem = draw();
+  previous = problem;
+  return problem;
+}
 
 // ---- exercises -----------------------------------------------------------------------
 
@@ -150,8 +161,8 @@ struct ExercisePage {
   bool count_redrawn = true;  // the count is redrawn after the answer
 };
 
-// One exercise's problems. For each problem the frame seeds a generator from
-// the clock, calls draw_problem with it, composes the page with the counters,
+// One exercise's problems. For each problem the frame calls draw_problem
+// with the program's generator, composes the page with the counters,
 // calls ask, redraws the count, calls complete and waits for the key that
 // ends the problem.
 class Exercise {

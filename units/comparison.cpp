@@ -4,6 +4,8 @@
 // Esc.
 #include "comparison.h"
 
+#include <optional>
+
 #include "answering.h"
 #include "hanzi.h"
 #include "platform.h"
@@ -74,7 +76,7 @@ class ComparisonBody final : public Exercise {
   explicit ComparisonBody(const Comparison& exercise) : exercise_(exercise) {}
 
   void draw_problem(ProblemRandom& random, int problem_number) override {
-    problem_ = exercise_.draw(random, problem_number);
+    problem_ = draw_unlike(previous_, [&] { return exercise_.draw(random, problem_number); });
     const std::array<float, 3> values = comparison_values(exercise_, problem_);
     expected_ = exercise_.choices.expected(
         std::span<const float>(values).first(static_cast<std::size_t>(exercise_.choices.terms)));
@@ -103,6 +105,7 @@ class ComparisonBody final : public Exercise {
   const Comparison& exercise_;
   AnswerField answer_{answer_x, answer_y, answer_len};
   ComparisonProblem problem_{};
+  std::optional<ComparisonProblem> previous_;
   char expected_ = '1';
 };
 

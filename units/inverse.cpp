@@ -1,6 +1,7 @@
 // The inverse-function unit: an endless series of problems asking for the
 // inverse of y = log_b x + m, typed as b^(x-m); afterwards the function, its
 // inverse and the mirror line y = x are drawn. It has no menu.
+#include <optional>
 #include <string>
 
 #include "activity.h"
@@ -72,7 +73,9 @@ void draw_graph(const Problem& problem) {
 
 class InverseBody final : public Exercise {
  public:
-  void draw_problem(ProblemRandom& random, int) override { problem_ = draw_inverse_problem(random); }
+  void draw_problem(ProblemRandom& random, int) override {
+    problem_ = draw_unlike(previous_, [&] { return draw_inverse_problem(random); });
+  }
 
   bool ask() override {
     draw_question(problem_);
@@ -90,6 +93,7 @@ class InverseBody final : public Exercise {
  private:
   AnswerField answer_{answer_x, answer_y, answer_len};
   Problem problem_{};
+  std::optional<Problem> previous_;
 };
 
 }  // namespace

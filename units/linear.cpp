@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "activity.h"
 #include "answering.h"
@@ -146,7 +148,11 @@ class LineQuestionBody final : public LinearBody {
       : question_(question), field_(question.field.x, question.field.y, kx_field_len) {}
 
   void draw_problem(ProblemRandom& random, int) override {
-    givens_ = question_.draw(random);
+    // Two problems alike state the same texts.
+    draw_unlike(previous_, [&] {
+      givens_ = question_.draw(random);
+      return givens_.texts[0].text + givens_.texts[1].text;
+    });
     expected_ = format_line(question_.prefix, givens_.line.k, givens_.line.b);
   }
 
@@ -166,6 +172,7 @@ class LineQuestionBody final : public LinearBody {
   const LineQuestion& question_;
   AnswerField field_;
   LineGivens givens_{};
+  std::optional<std::string> previous_;
   std::string expected_{};
 };
 
@@ -182,7 +189,7 @@ constexpr float zero_limit = 0.001f;
 class ReadOffBody final : public LinearBody {
  public:
   void draw_problem(ProblemRandom& random, int) override {
-    line_ = draw_line_to_read_off(random);
+    line_ = draw_unlike(previous_, [&] { return draw_line_to_read_off(random); });
     k_text_ = format_text("k=%f", line_.k);
     b_text_ = format_text("b=%f", line_.b);
   }
@@ -217,6 +224,7 @@ class ReadOffBody final : public LinearBody {
   AnswerField slope_{104, 342, 10};
   AnswerField intercept_{328, 342, 10};
   Line line_{};
+  std::optional<Line> previous_;
   std::string k_text_{}, b_text_{};
 };
 
@@ -234,7 +242,7 @@ constexpr Point no_correction_reveal{136, 376};
 class TwoLinesBody final : public LinearBody {
  public:
   void draw_problem(ProblemRandom& random, int problem_number) override {
-    const TwoLines drawn = draw_two_lines(random, problem_number);
+    const TwoLines drawn = draw_unlike(previous_, [&] { return draw_two_lines(random, problem_number); });
     lines_ = {drawn.first, drawn.second};
     const Line& first = lines_[0];
     const Line& second = lines_[1];
@@ -297,6 +305,7 @@ class TwoLinesBody final : public LinearBody {
   // The x field's seven cells end before "y=" at 128.
   std::array<AnswerField, 2> point_fields_{AnswerField{56, 328, 6}, AnswerField{152, 328, 12}};
   std::array<Line, 2> lines_{};
+  std::optional<TwoLines> previous_;
   std::array<std::string, 2> texts_{};
   char relation_ = intersecting;
 };
@@ -323,7 +332,7 @@ int sign(float v) { return (v > 0) - (v < 0); }
 class QuadrantsBody final : public LinearBody {
  public:
   void draw_problem(ProblemRandom& random, int) override {
-    line_ = draw_quadrant_line(random);
+    line_ = draw_unlike(previous_, [&] { return draw_quadrant_line(random); });
     equation_ = format_line(y_equals, line_.k, line_.b);
     expected_ = quadrant_choice(line_);
   }
@@ -358,6 +367,7 @@ class QuadrantsBody final : public LinearBody {
  private:
   AnswerField choice_field_{176, 328, 2};
   Line line_{};
+  std::optional<Line> previous_;
   std::string equation_{};
   char expected_ = '1';
 };
@@ -386,7 +396,7 @@ constexpr Label read_reveal_prompt{24, 25, "任意键继续！"_gb};
 class SymmetryBody final : public LinearBody {
  public:
   void draw_problem(ProblemRandom& random, int) override {
-    line_ = draw_line_to_mirror(random);
+    line_ = draw_unlike(previous_, [&] { return draw_line_to_mirror(random); });
     given_text_ = format_line(y_equals, line_.k, line_.b);
     for (std::size_t i = 0; i < symmetry_parts.size(); ++i) {
       expected_[i] = {symmetry_parts[i].k_factor * line_.k, symmetry_parts[i].b_factor * line_.b};
@@ -438,6 +448,7 @@ class SymmetryBody final : public LinearBody {
   bool previous_revealed_ = false;
   AnswerField field_{64, 344, kx_field_len};
   Line line_{};
+  std::optional<Line> previous_;
   std::string given_text_{};
   std::array<Line, 3> expected_{};
   std::array<std::string, 3> expected_texts_{};
@@ -469,9 +480,15 @@ struct LineDraw {
   int b_count;
   double b_offset;
 };
+// The frame every linear exercise draws its lines in.
+bool line_seen(float k, float b) { return graph_window(Frame::linear).shows_line(k, b); }
+
 Line draw_line(ProblemRandom& random, LineDraw d) {
-  const float k = random.value(d.k_count, d.k_offset);
-  return {k, random.value(d.b_count, d.b_offset)};
+  for (;;) {
+    const float k = random.value(d.k_count, d.k_offset);
+    const Line line{k, random.value(d.b_count, d.b_offset)};
+    if (line_seen(line.k, line.b)) return line;
+  }
 }
 
 }  // namespace
@@ -480,7 +497,9 @@ Line draw_slope_intercept(ProblemRandom& random) { return draw_line(random, {4, 
 
 Line draw_line_to_read_off(ProblemRandom& random) { return draw_line(random, {6, -3, 10, -5}); }
 
-TwoLines draw_two_lines(ProblemRandom& random, int problem_number) {
+namespace {
+
+TwoLines draw_any_two_lines(ProblemRandom& random, int problem_number) {
   TwoLines p{};
   p.first.k = random.value(4, 0);
   p.first.b = random.value(10, -5.5);
@@ -496,6 +515,22 @@ TwoLines draw_two_lines(ProblemRandom& random, int problem_number) {
   return p;
 }
 
+}  // namespace
+
+TwoLines draw_two_lines(ProblemRandom& random, int problem_number) {
+  for (;;) {
+    const TwoLines p = draw_any_two_lines(random, problem_number);
+    const Line& a = p.first;
+    const Line& b = p.second;
+    if (!line_seen(a.k, a.b) || !line_seen(b.k, b.b)) continue;
+    if (std::fabs(a.k - b.k) < zero_limit) return p;
+    // Where they intersect, worked out as the exercise does.
+    const float x = (b.b - a.b) / (a.k - b.k);
+    const float y = (b.b - a.b) * a.k / (a.k - b.k) + a.b;
+    if (graph_window(Frame::linear).shows(x, y)) return p;
+  }
+}
+
 // A braced list is evaluated from left to right: the draws come in the order
 // of the members.
 PointSlope draw_point_slope(ProblemRandom& random) {
@@ -503,9 +538,12 @@ PointSlope draw_point_slope(ProblemRandom& random) {
 }
 
 TwoPoints draw_two_points(ProblemRandom& random) {
-  TwoPoints p{random.value(4, -1.5), random.value(10, -3.5), random.value(4, -1.5), random.value(10, -2.5)};
-  if (std::fabs(p.x1 - p.x2) < zero_limit) p.x2 = p.x1 + 2.5f;
-  return p;
+  for (;;) {
+    TwoPoints p{random.value(4, -1.5), random.value(10, -3.5), random.value(4, -1.5), random.value(10, -2.5)};
+    if (std::fabs(p.x1 - p.x2) < zero_limit) p.x2 = p.x1 + 2.5f;
+    const float k = (p.y2 - p.y1) / (p.x2 - p.x1);
+    if (line_seen(k, p.y1 - k * p.x1)) return p;
+  }
 }
 
 Line draw_quadrant_line(ProblemRandom& random) { return draw_line(random, {4, -2.5, 10, -3.5}); }
@@ -540,8 +578,7 @@ Leave symmetric_lines(ItemList items, RunMode mode) { return run_linear<Symmetry
 
 void linear_mixed_practice(ItemList items) {
   for (;;) {
-    ProblemRandom random = problem_random_from_clock();
-    const int n = draw_mixed_exercise(random);
+    const int n = draw_mixed_exercise(problem_random());
     if (linear_exercises[n - 1](items, RunMode::single) == Leave::leave) return;
   }
 }

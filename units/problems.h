@@ -1,8 +1,9 @@
 // The problems of the exercises as values. Each is drawn by a pure function
 // of the generator (and the problem number where a rule depends on it); the
-// exercise draws one with a generator seeded for the problem and shows what
-// the function returned. The tests ask the same functions for the problem on
-// screen.
+// exercise draws one from the program's running generator and shows what the
+// function returned. A problem whose answer could not be seen in its frame
+// (a line that misses it, a point or vertex outside it) is drawn again. The
+// tests ask the same functions for the problem on screen.
 #pragma once
 
 #include <array>
@@ -14,31 +15,38 @@
 // The line y = kx + b.
 struct Line {
   float k, b;
+  bool operator==(const Line&) const = default;
 };
 
 // Exercise 1: k from -2.5 to 0.5, b from -5.5 to 3.5 (halves).
 Line draw_slope_intercept(ProblemRandom& random);
-// Exercise 2, the line to read off: k from -3 to 2, b from -5 to 4 (whole).
+// Exercise 2, the line to read off: k from -3 to 2, b from -5 to 4 (whole),
+// but not the line y = -5 along the frame's bottom edge.
 Line draw_line_to_read_off(ProblemRandom& random);
 
 // Exercise 3: k from 0 to 3, b from -5.5 to 3.5. Every fifth problem shows
 // one line twice; every third (not fifth) two lines through the same point
-// of the x axis (or, when the first is horizontal, any second b).
+// of the x axis (or, when the first is horizontal, any second b). Both lines
+// cross the frame and two that intersect do so inside it.
 struct TwoLines {
   Line first, second;
+  bool operator==(const TwoLines&) const = default;
 };
 TwoLines draw_two_lines(ProblemRandom& random, int problem_number);
 
 // Exercise 4: the point (px, py) of the line and its slope k.
 struct PointSlope {
   float px, py, k;
+  bool operator==(const PointSlope&) const = default;
 };
 PointSlope draw_point_slope(ProblemRandom& random);
 
 // Exercise 5: two points of the line; a second point straight above the
-// first moves 2.5 to the right.
+// first moves 2.5 to the right. The line crosses the frame (y = 5.5 would
+// not).
 struct TwoPoints {
   float x1, y1, x2, y2;
+  bool operator==(const TwoPoints&) const = default;
 };
 TwoPoints draw_two_points(ProblemRandom& random);
 
@@ -56,11 +64,20 @@ int draw_mixed_exercise(ProblemRandom& random);
 
 // a is one of -1.5, -0.5, 0.5, 1.5 (never 0), p an integer from -5 to 4, q
 // an integer from 0 to 4. The basic exercise shows y = a(x+p)^2 + q, the
-// advanced one y = ax^2 + px + q.
+// advanced one (general form) y = ax^2 + px + q; the vertex lies inside
+// the frame.
 struct QuadraticProblem {
   float a, p, q;
+  bool operator==(const QuadraticProblem&) const = default;
 };
-QuadraticProblem draw_quadratic_problem(ProblemRandom& random);
+enum class QuadraticForm { vertex, general };
+QuadraticProblem draw_quadratic_problem(ProblemRandom& random, QuadraticForm form);
+// The vertex of the problem's parabola in the form, in single precision as
+// the exercise works it out.
+struct Vertex {
+  float x, y;
+};
+Vertex quadratic_vertex(const QuadraticProblem& problem, QuadraticForm form);
 
 // ---- the inverse-function unit ---------------------------------------------------------
 
@@ -68,6 +85,7 @@ QuadraticProblem draw_quadratic_problem(ProblemRandom& random);
 // drawn 0 becomes 2, so 2 comes twice as often as the other shifts.
 struct InverseProblem {
   int base, shift;
+  bool operator==(const InverseProblem&) const = default;
 };
 InverseProblem draw_inverse_problem(ProblemRandom& random);
 
@@ -76,12 +94,14 @@ InverseProblem draw_inverse_problem(ProblemRandom& random);
 // One power or logarithm of a problem: the curve's value at arg for p1 = base.
 struct Term {
   float base, arg;
+  bool operator==(const Term&) const = default;
 };
 // A, B and C, and the bases of the curves drawn afterwards (the second only
 // when two curves are drawn).
 struct ComparisonProblem {
   std::array<Term, 3> terms;
   std::array<float, 2> curve_bases;
+  bool operator==(const ComparisonProblem&) const = default;
 };
 
 // A = base^e1 and B = base^e2; equal exponents on every fifth problem.

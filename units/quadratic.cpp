@@ -1,6 +1,7 @@
 // The quadratic-function unit: its menu and two exercises on the vertex of a
 // parabola, shown in vertex form (the basic exercise) or in general form
 // (the advanced exercise, which offers the vertex formula as a hint).
+#include <optional>
 #include <string>
 
 #include "activity.h"
@@ -12,20 +13,6 @@
 namespace {
 
 using Problem = QuadraticProblem;
-
-struct Vertex {
-  float x, y;
-};
-
-// y = a(x+m)^2 + k has its vertex at (-m, k).
-Vertex vertex_form_vertex(const Problem& problem) { return {-problem.p, problem.q}; }
-
-// y = ax^2 + bx + c has its vertex at (-b/(2a), (4ac - b^2)/(4a)), worked out
-// in single precision like the pupil's answer it is judged against.
-Vertex general_form_vertex(const Problem& problem) {
-  const float a = problem.a, b = problem.p, c = problem.q;
-  return {-b / (2 * a), (4 * a * c - b * b) / (4 * a)};
-}
 
 // The equation leaves a blank where the raised exponent "2" goes.
 std::string vertex_form_equation(const Problem& problem) {
@@ -50,7 +37,7 @@ Coefficients general_form_curve(const Problem& problem) { return {problem.a, pro
 struct QuadraticExercise {
   const char* title;
   int item;  // its entry in the unit's item list, shown as the subtitle
-  Vertex (*vertex)(const Problem&);
+  QuadraticForm form;
   std::string (*equation)(const Problem&);
   // The raised "2", right after the equation's base: at exponent_x when a is
   // positive, one character further right when the minus sign of a is there.
@@ -60,10 +47,10 @@ struct QuadraticExercise {
 };
 
 constexpr QuadraticExercise basic_exercise = {
-    "练习一"_gb, 1, vertex_form_vertex, vertex_form_equation, 568, 156, vertex_form_curve, false,
+    "练习一"_gb, 1, QuadraticForm::vertex, vertex_form_equation, 568, 156, vertex_form_curve, false,
 };
 constexpr QuadraticExercise advanced_exercise = {
-    "练习二"_gb, 2, general_form_vertex, general_form_equation, 512, 158, general_form_curve, true,
+    "练习二"_gb, 2, QuadraticForm::general, general_form_equation, 512, 158, general_form_curve, true,
 };
 
 // ---- the page --------------------------------------------------------------------
@@ -116,14 +103,16 @@ class QuadraticBody final : public Exercise {
  public:
   explicit QuadraticBody(const QuadraticExercise& exercise) : exercise_(exercise) {}
 
-  void draw_problem(ProblemRandom& random, int) override { problem_ = draw_quadratic_problem(random); }
+  void draw_problem(ProblemRandom& random, int) override {
+    problem_ = draw_unlike(previous_, [&] { return draw_quadratic_problem(random, exercise_.form); });
+  }
 
   bool ask() override {
     draw_labels(page_labels);
     write_equation(exercise_, problem_);
     draw_text({x_prefix_x, fields_y}, "x=");
     draw_text({y_prefix_x, fields_y}, "y=");
-    const Vertex vertex = exercise_.vertex(problem_);
+    const Vertex vertex = quadratic_vertex(problem_, exercise_.form);
     AnswerSequence sequence{.fields = fields_,
                             .judge = judge_values({vertex.x, vertex.y}, vertex_tolerance),
                             .reveal = {reveal_row, vertex_text(vertex), reveal_x, reveal_y}};
@@ -142,6 +131,7 @@ class QuadraticBody final : public Exercise {
   const QuadraticExercise& exercise_;
   AnswerField fields_[2] = {{x_field_x, fields_y, field_len}, {y_field_x, fields_y, field_len}};
   Problem problem_{};
+  std::optional<Problem> previous_;
 };
 
 // Problems until the pupil presses Esc after one.
@@ -156,12 +146,25 @@ void run_quadratic(const QuadraticExercise& exercise, ItemList items) {
 
 }  // namespace
 
-QuadraticProblem draw_quadratic_problem(ProblemRandom& random) {
-  QuadraticProblem problem{};
-  problem.a = random.value(4, -1.5);
-  problem.p = random.value(10, -5);
-  problem.q = random.value(5, 0);
-  return problem;
+// y = a(x+m)^2 + k has its vertex at (-m, k); y = ax^2 + bx + c at (-b/(2a),
+// (4ac - b^2)/(4a)), worked out in single precision like the pupil's answer
+// it is judged against.
+Vertex quadratic_vertex(const QuadraticProblem& problem, QuadraticForm form) {
+  if (form == QuadraticForm::vertex) return {-problem.p, problem.q};
+  const float a = problem.a, b = problem.p, c = problem.q;
+  return {-b / (2 * a), (4 * a * c - b * b) / (4 * a)};
+}
+
+QuadraticProblem draw_quadratic_problem(ProblemRandom& random, QuadraticForm form) {
+  const PlotWindow window = graph_window(Frame::quadratic);
+  for (;;) {
+    QuadraticProblem problem{};
+    problem.a = random.value(4, -1.5);
+    problem.p = random.value(10, -5);
+    problem.q = random.value(5, 0);
+    const Vertex v = quadratic_vertex(problem, form);
+    if (window.shows(v.x, v.y)) return problem;
+  }
 }
 
 void quadratic_basic(ItemList items) { run_quadratic(basic_exercise, items); }

@@ -15,6 +15,12 @@
 #include "graphing.h"
 #include "layout.h"
 
+// Seeds the generator every problem of the program is drawn from: once, when
+// the program starts, with the time of day in seconds. Each problem takes the
+// next numbers of its running sequence, so two problems in a row differ
+// unless their draw says so.
+void seed_problems(long seconds);
+
 // A unit's title followed by its items; the last item returns.
 using ItemList = std::span<const char* const>;
 

@@ -284,12 +284,20 @@ def headless_screen(keys=(), at=1, clock=FAKE_EPOCH):
             return parse_png(f.read())
 
 
-def problem(exercise, clock=FAKE_EPOCH):
-    """The numbers the exercise draws at the clock ('slope-intercept': k, b;
-    'quadratic': a, p, q; 'inverse': base, shift), from its draw function."""
+def problems(*exercises, clock=FAKE_EPOCH):
+    """The numbers of the problems a run started at the clock draws, one
+    after another, in the exercises named ('slope-intercept': k, b;
+    'quadratic': a, p, q; 'inverse': base, shift; a name repeated is the next
+    problem of the same visit), from their draw functions."""
     tool = os.path.join(build_dir(), 'tests', 'curvepark_problem')
-    out = subprocess.run([tool, exercise, str(clock)], check=True, capture_output=True, text=True).stdout
-    return [float(v) for v in out.split()]
+    out = subprocess.run([tool, ','.join(exercises), str(clock)], check=True, capture_output=True,
+                         text=True).stdout
+    return [[float(v) for v in line.split()] for line in out.splitlines()]
+
+
+def problem(exercise, clock=FAKE_EPOCH):
+    """The numbers of the first problem a run started at the clock draws."""
+    return problems(exercise, clock=clock)[0]
 
 
 def headless_after(keys, clock=FAKE_EPOCH):

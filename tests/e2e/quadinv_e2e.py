@@ -1,9 +1,10 @@
 """The quadratic and inverse-function units in the real program, clock frozen.
 
-Under libfaketime the clock stands still at FAKE_EPOCH, so every problem of
-the run reseeds with the same second: the test asks the exercises' draws for
-that clock's numbers and types the answers; each state is compared
-pixel for pixel with the program's own logic run headless on the same keys.
+Under libfaketime the clock stands still at FAKE_EPOCH, the second the
+program seeds its problems with when it starts: the test asks the exercises'
+draws for the problems of the run, one after another, and types the answers;
+each state is compared pixel for pixel with the program's own logic run
+headless on the same keys.
 """
 
 import os
@@ -11,7 +12,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Program, headless_after, problem  # noqa: E402
+from harness import Program, headless_after, problems  # noqa: E402
 
 BLUE, RED, YELLOW, WHITE = 1, 4, 14, 15
 GRAPH = (50, 84, 219, 228)
@@ -19,23 +20,27 @@ RIGHT_MARK = (512, 304, 559, 319)   # "正确！" at cell (19, 32)
 REVEAL_LABEL = (32, 352, 127, 367)  # "正确答案为：" at cell (22, 2)
 
 
+# The run's problems: the basic exercise's, then two of the inverse unit.
+RUN = problems('quadratic', 'inverse', 'inverse')
+
+
 def quadratic_basic_vertex():
     """The vertex of y = a(x+m)^2 + k: (-m, k)."""
-    _a, m, k = problem('quadratic')
+    _a, m, k = RUN[0]
     return int(-m), int(k)
 
 
-def inverse_answer():
-    """The inverse of y = log_b x + m, as typed: b^(x-m)."""
-    b, m = (int(v) for v in problem('inverse'))
+def inverse_answer(n):
+    """The inverse of the inverse unit's problem n (1, 2), y = log_b x + m,
+    as typed: b^(x-m)."""
+    b, m = (int(v) for v in RUN[n])
     return '%d^(x-%d)' % (b, m) if m > 0 else '%d^(x+%d)' % (b, -m)
-
 
 
 class QuadraticInverseTest(unittest.TestCase):
     def test_basic_exercise_right_then_inverse_problems_revealed_and_right_then_the_esc_chain(self):
         vx, vy = quadratic_basic_vertex()
-        answer = inverse_answer()
+        answer = inverse_answer(2)
         with Program(faketime=True) as p:
             p.wait_for_frame()
 
@@ -67,8 +72,8 @@ class QuadraticInverseTest(unittest.TestCase):
             self.assertEqual(screen.count(YELLOW, RIGHT_MARK), 0)
             self.assertGreater(screen.count(RED, GRAPH), 80)  # the mirror line y = x
             self.assertEqual(screen.count(RED), screen.count(RED, GRAPH))
-            # The next problem, begun in the same frozen second, is the same:
-            # the answer worked out here is right.
+            # The next problem comes from the running sequence: the answer
+            # worked out here is right.
             keys += ['Space', 'text:' + answer, 'Enter']
             p.key('space')
             p.type(answer)

@@ -1,34 +1,70 @@
-// Prints the problem an exercise draws at a clock, for the tests that drive
-// the real program (under Xvfb, in the browser) and type its answers:
+// Prints the problems a run of the program draws from a clock, for the tests
+// that drive the real program (under Xvfb, in the browser) and type its
+// answers:
 //
-//   curvepark_problem slope-intercept|quadratic|inverse SECONDS
+//   curvepark_problem EXERCISE[,EXERCISE...] SECONDS
 //
-// writes "k b", "a p q" or "base shift" on one line.
+// The program seeds its generator once, at start, with SECONDS; the
+// exercises named draw their problems from it one after another, in that
+// order. A name repeated at once is the next problem of the same visit,
+// unlike the one before. For each, one line: "k b" (slope-intercept), "a p q"
+// (quadratic, the basic exercise) or "base shift" (inverse).
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
+#include <optional>
+#include <sstream>
+#include <string>
 
 #include "problems.h"
 
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: curvepark_problem slope-intercept|quadratic|inverse SECONDS\n");
-    return 2;
-  }
-  const std::string_view exercise = argv[1];
-  ProblemRandom random(std::strtoull(argv[2], nullptr, 10));
+namespace {
+
+// One exercise's problems within a visit: each unlike the one before.
+template <typename Problem, typename Draw>
+Problem next_problem(std::optional<Problem>& previous, Draw draw) {
+  Problem problem = draw();
+  while (previous && problem == *previous) problem = draw();
+  previous = problem;
+  return problem;
+}
+
+struct Visit {
+  std::string exercise;
+  std::optional<Line> line;
+  std::optional<QuadraticProblem> parabola;
+  std::optional<InverseProblem> inverse;
+};
+
+bool print_next(const std::string& exercise, ProblemRandom& random, Visit& visit) {
+  if (exercise != visit.exercise) visit = {exercise, {}, {}, {}};
   if (exercise == "slope-intercept") {
-    const Line l = draw_slope_intercept(random);
+    const Line l = next_problem(visit.line, [&] { return draw_slope_intercept(random); });
     std::printf("%g %g\n", l.k, l.b);
   } else if (exercise == "quadratic") {
-    const QuadraticProblem p = draw_quadratic_problem(random);
+    const QuadraticProblem p =
+        next_problem(visit.parabola, [&] { return draw_quadratic_problem(random, QuadraticForm::vertex); });
     std::printf("%g %g %g\n", p.a, p.p, p.q);
   } else if (exercise == "inverse") {
-    const InverseProblem p = draw_inverse_problem(random);
+    const InverseProblem p = next_problem(visit.inverse, [&] { return draw_inverse_problem(random); });
     std::printf("%d %d\n", p.base, p.shift);
   } else {
-    std::fprintf(stderr, "no exercise %s\n", argv[1]);
+    std::fprintf(stderr, "no exercise %s\n", exercise.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: curvepark_problem EXERCISE[,EXERCISE...] SECONDS\n");
     return 2;
   }
+  ProblemRandom random(std::strtoull(argv[2], nullptr, 10));
+  std::istringstream exercises(argv[1]);
+  Visit visit;
+  for (std::string exercise; std::getline(exercises, exercise, ',');)
+    if (!print_next(exercise, random, visit)) return 2;
   return 0;
 }

@@ -20,15 +20,26 @@ class ActivityTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     setbkcolor(1);
+    seed_problems(backend->clock());
   }
 
-  // Runs the activity until the key script runs out; the screen stays as it
+  // The clock fixed at the seconds and the problems seeded from it, as the
+  // program seeds them when it starts.
+  void start_clock(long seconds) {
+    backend->set_clock(seconds);
+    seed_problems(seconds);
+  }
+
+  // Runs the activity, as a program started at the clock would (the problems
+  // seeded from it), until the key script runs out; the screen stays as it
   // was at that wait.
-  static void run_until_out_of_keys(UnitActivity activity, ItemList items) {
+  void run_until_out_of_keys(UnitActivity activity, ItemList items) {
+    seed_problems(backend->clock());
     EXPECT_THROW(activity(items), InputEnded);
   }
-  // Runs the activity until it returns (Esc).
-  static void run_to_return(UnitActivity activity, ItemList items) {
+  // Runs the activity, so started, until it returns (Esc).
+  void run_to_return(UnitActivity activity, ItemList items) {
+    seed_problems(backend->clock());
     EXPECT_NO_THROW(activity(items));
   }
 

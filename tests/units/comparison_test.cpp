@@ -17,6 +17,7 @@ namespace {
 // A power base^arg or a logarithm of arg to the base.
 struct Draw {
   float base, arg;
+  bool operator==(const Draw&) const = default;
 };
 struct At {
   int x, y;
@@ -117,9 +118,17 @@ struct Problem {
   char expected;
 };
 
+// Problem `number` of a run begun at the clock: the problems are drawn one
+// after another from the generator seeded at start, each unlike the one
+// before.
 Problem problem_at(const Exercise& e, long clock, int number) {
   ProblemRandom random(static_cast<std::uint64_t>(clock));
-  Problem p{e.draws(random, number), 0};
+  Problem p{e.draws(random, 1), 0};
+  for (int n = 2; n <= number; ++n) {
+    std::vector<Draw> next = e.draws(random, n);
+    while (next == p.terms) next = e.draws(random, n);
+    p.terms = next;
+  }
   std::vector<float> values;
   for (Draw t : p.terms) values.push_back(e.value(t));
   p.expected = expected_digit(values);
@@ -136,7 +145,7 @@ class ComparisonTest : public ActivityTest {
  protected:
   void fresh(long clock) {
     ActivityTest::SetUp();
-    backend->set_clock(clock);
+    start_clock(clock);
   }
 };
 

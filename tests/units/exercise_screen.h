@@ -19,9 +19,11 @@ class ExerciseTest : public ActivityTest {
     backend->type("Enter");
   }
 
-  // Runs a unit on the typed keys: true when it returned by itself, false
+  // Runs a unit on the typed keys as a program started at the clock would
+  // (the problems seeded from it): true when it returned by itself, false
   // when the keys ran out (the screen is then the one of that wait).
-  static bool run(const std::function<void()>& unit) {
+  bool run(const std::function<void()>& unit) {
+    seed_problems(backend->clock());
     try {
       unit();
       return true;

@@ -1,6 +1,8 @@
 // The inverse-function unit with a fixed clock: the problem on screen comes
 // from the unit's draw function and the screen is checked.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +19,18 @@ InverseProblem problem_at(long clock) {
   return draw_inverse_problem(random);
 }
 
+// The inverse of problem 2 of a run begun at the clock, as typed: the next
+// draw of the generator unlike the first.
+std::string second_inverse(long clock) {
+  ProblemRandom random(static_cast<std::uint64_t>(clock));
+  const InverseProblem first = draw_inverse_problem(random);
+  InverseProblem second = draw_inverse_problem(random);
+  while (second == first) second = draw_inverse_problem(random);
+  char text[16];
+  std::snprintf(text, sizeof text, second.shift > 0 ? "%d^(x-%d)" : "%d^(x+%d)", second.base, std::abs(second.shift));
+  return text;
+}
+
 long clock_for(int base, int shift) {
   return clock_where([=](long clock) {
     const InverseProblem p = problem_at(clock);
@@ -29,9 +43,9 @@ constexpr int answer_x = 48, answer_y = 338;
 
 class InverseTest : public ExerciseTest {
  protected:
-  static bool run_unit() { return run([] { inverse_exercise({}); }); }
+  bool run_unit() { return run([] { inverse_exercise({}); }); }
   // The problem b = 2, m = 3: y = log_2 x + 3, whose inverse is 2^(x-3).
-  void start() { backend->set_clock(clock_for(2, 3)); }
+  void start() { start_clock(clock_for(2, 3)); }
 };
 
 // The graph viewport's pixel of a point in the mirror frame: the origin in
@@ -60,7 +74,7 @@ class InverseProblemPage : public InverseTest, public ::testing::WithParamInterf
 
 TEST_P(InverseProblemPage, ShowsTheFunctionAndRevealsItsInverse) {
   const ProblemCase& c = GetParam();
-  backend->set_clock(clock_for(c.base, c.shift));
+  start_clock(clock_for(c.base, c.shift));
   enter("1");
   backend->type("n");
   EXPECT_FALSE(run_unit());
@@ -166,7 +180,7 @@ TEST_F(InverseTest, AnotherKeyGoesOnAndEscReturns) {
   start();
   enter("2^(x-3)");
   backend->type("Space");
-  enter("2^(x-3)");  // the same problem again: the clock has not moved on
+  enter(second_inverse(backend->clock()));  // the next problem of the running sequence
   EXPECT_FALSE(run_unit());
   EXPECT_TRUE(text8_alone(count_x, problem_y, "2"));
   EXPECT_TRUE(text8_alone(count_x, count_y, "2"));
@@ -205,7 +219,7 @@ class InverseGraph : public InverseTest, public ::testing::WithParamInterface<Gr
  protected:
   void SetUp() override {
     InverseTest::SetUp();
-    backend->set_clock(clock_for(GetParam().base, GetParam().shift));
+    start_clock(clock_for(GetParam().base, GetParam().shift));
     enter("1");
     backend->type("n");
     EXPECT_FALSE(run_unit());

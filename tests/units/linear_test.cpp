@@ -51,14 +51,12 @@ struct Answers {
   bool plain = true;        // no special case of the exercise
 };
 
-Answers slope_intercept_answers(long clock) {
-  ProblemRandom random = at(clock);
+Answers slope_intercept_answers(ProblemRandom& random) {
   const auto [k, b] = draw_slope_intercept(random);
   return {{typed_line(k, b)}, {typed_line(k + 1, b)}, 22, 140, 360, line_text("", k, b), {{k, b}}};
 }
 
-Answers read_off_answers(long clock) {
-  ProblemRandom random = at(clock);
+Answers read_off_answers(ProblemRandom& random) {
   const auto [k, b] = draw_line_to_read_off(random);
   return {{typed_number(k), typed_number(b)}, {typed_number(k + 1), typed_number(b + 1)}, 23, 144, 372,
           printed("b=%f", b), {{k, b}}, k != 0 && b != 0};
@@ -71,9 +69,8 @@ struct TwoLinesCase {
   float x = 0, y = 0;  // where they intersect
 };
 
-TwoLinesCase two_lines_problem(long clock, int problem_number) {
-  ProblemRandom random = at(clock);
-  const auto [first, second] = draw_two_lines(random, problem_number);
+TwoLinesCase two_lines_case(const TwoLines& drawn) {
+  const auto [first, second] = drawn;
   TwoLinesCase p{first, second, '1'};
   const bool same_k = p.first.k == p.second.k;
   p.relation = same_k && p.first.b == p.second.b ? '2' : same_k ? '3' : '1';
@@ -84,6 +81,19 @@ TwoLinesCase two_lines_problem(long clock, int problem_number) {
   return p;
 }
 
+// Problem `problem_number` of a run begun at the clock: drawn one after
+// another from the generator seeded at start, each unlike the one before.
+TwoLinesCase two_lines_problem(long clock, int problem_number) {
+  ProblemRandom random = at(clock);
+  TwoLines drawn = draw_two_lines(random, 1);
+  for (int n = 2; n <= problem_number; ++n) {
+    TwoLines next = draw_two_lines(random, n);
+    while (next == drawn) next = draw_two_lines(random, n);
+    drawn = next;
+  }
+  return two_lines_case(drawn);
+}
+
 std::vector<std::string> two_lines_typed(const TwoLinesCase& p) {
   std::vector<std::string> typed{std::string(1, p.relation)};
   if (p.relation == '1') typed.insert(typed.end(), {typed_number(p.x), typed_number(p.y)});
@@ -91,38 +101,40 @@ std::vector<std::string> two_lines_typed(const TwoLinesCase& p) {
 }
 
 // Plain: parallel lines, the digit alone answers the problem.
-Answers two_lines_answers(long clock) {
-  const TwoLinesCase p = two_lines_problem(clock, 1);
+Answers two_lines_answers(ProblemRandom& random) {
+  const TwoLinesCase p = two_lines_case(draw_two_lines(random, 1));
   return {two_lines_typed(p), {"1"}, 23, 136, 376, std::string(1, p.relation), {p.first, p.second},
           p.relation == '3'};
 }
 
-Answers point_slope_answers(long clock) {
-  ProblemRandom random = at(clock);
+Answers point_slope_answers(ProblemRandom& random) {
   const auto [px, py, k] = draw_point_slope(random);
   const float b = py - k * px;
   return {{typed_line(k, b)}, {typed_line(k, b + 0.05f)}, 23, 134, 376, line_text("y=", k, b), {{k, b}}};
 }
 
-Answers two_points_answers(long clock) {
-  ProblemRandom random = at(clock);
+Answers two_points_answers(ProblemRandom& random) {
   const auto [x1, y1, x2, y2] = draw_two_points(random);
   const float k = (y2 - y1) / (x2 - x1), b = y1 - k * x1;
   return {{typed_line(k, b)}, {typed_line(k, b + 1)}, 23,       136,
           376,                 line_text("y=", k, b),    {{k, b}}, std::fabs(b) < 4 && std::fabs(k) < 4};
 }
 
+// The answers of problem 1 of a run begun at the clock.
+Answers answers_at(Answers (*answers)(ProblemRandom&), long clock) {
+  ProblemRandom random = at(clock);
+  return answers(random);
+}
+
 char quadrant_digit(float k, float b) { return k < 0 ? (b < 0 ? '1' : '3') : (b < 0 ? '4' : '6'); }
 
-Answers quadrants_answers(long clock) {
-  ProblemRandom random = at(clock);
+Answers quadrants_answers(ProblemRandom& random) {
   const auto [k, b] = draw_quadrant_line(random);
   const char digit = quadrant_digit(k, b);
   return {{std::string(1, digit)}, {"2"}, 23, 136, 376, std::string(1, digit), {{k, b}}};
 }
 
-Answers symmetry_answers(long clock) {
-  ProblemRandom random = at(clock);
+Answers symmetry_answers(ProblemRandom& random) {
   const auto [k, b] = draw_line_to_mirror(random);
   return {{typed_line(k, -b), typed_line(-k, -b), typed_line(-k, b)},
           {typed_line(k, b), typed_line(k, b), typed_line(k, b)},
@@ -140,7 +152,7 @@ struct ExerciseCase {
   int score_row;
   bool score_redrawn;
   bool offers_correction;
-  Answers (*answers)(long clock);
+  Answers (*answers)(ProblemRandom& random);  // problem 1's, drawn from the generator
   bool reveal_waits_for_key = false;  // a part's revealed answer stays until a key, but the last part's
 };
 
@@ -220,6 +232,16 @@ int text8_ink(const char* text) {
 
 class LinearTest : public HeadlessTest {
  protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    seed_problems(backend->clock());
+  }
+  // The clock fixed at the seconds and the problems seeded from it, as the
+  // program seeds them when it starts.
+  void start_clock(long seconds) {
+    backend->set_clock(seconds);
+    seed_problems(seconds);
+  }
   void type_texts(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) {
       backend->type_text(text);
@@ -235,9 +257,11 @@ class LinearTest : public HeadlessTest {
     }
   }
 
-  // Runs f; false when the key script ran out first (the screen then shows
-  // the wait that found no key).
-  static bool runs_through(const std::function<void()>& f) {
+  // Runs f as a program started at the clock would (the problems seeded from
+  // it); false when the key script ran out first (the screen then shows the
+  // wait that found no key).
+  bool runs_through(const std::function<void()>& f) {
+    seed_problems(backend->clock());
     try {
       f();
       return true;
@@ -269,9 +293,9 @@ class ExerciseTest : public LinearTest, public ::testing::WithParamInterface<Exe
  protected:
   const ExerciseCase& exercise() const { return GetParam(); }
   Answers plain_problem() {
-    const long clock = clock_where([this](long t) { return exercise().answers(t).plain; });
-    backend->set_clock(clock);
-    return exercise().answers(clock);
+    const long clock = clock_where([this](long t) { return answers_at(exercise().answers, t).plain; });
+    start_clock(clock);
+    return answers_at(exercise().answers, clock);
   }
 };
 
@@ -386,36 +410,42 @@ TEST_F(LinearTest, NineAndEscLeaveTheUnit) {
 }
 
 TEST_F(LinearTest, MixedPracticeServesSingleProblemsUntilEsc) {
-  // Two clocks that choose different exercises; the clock moves on while the
-  // pupil looks at the first problem's end.
-  const auto chosen = [](long clock) {
-    ProblemRandom random = at(clock);
-    return draw_mixed_exercise(random);
+  // The exercise of each problem and its numbers come one after another
+  // from the generator seeded at start: a clock whose first two problems
+  // come from different exercises.
+  struct Served {
+    const ExerciseCase* exercise;
+    Answers answers;
   };
-  const long first = first_clock;
-  const long second = clock_where([&](long t) { return chosen(t) != chosen(first); });
-  const ExerciseCase& a = exercise_cases[chosen(first) - 1];
-  const ExerciseCase& b = exercise_cases[chosen(second) - 1];
+  const auto served = [](long clock) {
+    ProblemRandom random = at(clock);
+    std::vector<Served> problems;
+    for (int i = 0; i < 2; ++i) {
+      const ExerciseCase& c = exercise_cases[static_cast<std::size_t>(draw_mixed_exercise(random) - 1)];
+      problems.push_back({&c, c.answers(random)});
+    }
+    return problems;
+  };
+  const long clock = clock_where([&](long t) {
+    const auto p = served(t);
+    return p[0].exercise != p[1].exercise;
+  });
+  const std::vector<Served> problems = served(clock);
+  const ExerciseCase& a = *problems[0].exercise;
+  const ExerciseCase& b = *problems[1].exercise;
   SCOPED_TRACE(std::string(a.name) + " then " + b.name);
 
-  backend->set_clock(first);
-  type_texts(a.answers(first).right);
-  const int final_wait = static_cast<int>(backend->keys_left()) + 1;
+  start_clock(clock);
+  type_texts(problems[0].answers.right);
   backend->type("Space");
-  type_texts(b.answers(second).right);
-  int waits = 0;
-  backend->on_wait = [&](HeadlessBackend::Wait) {
-    if (++waits == final_wait) backend->set_clock(second);
-  };
+  type_texts(problems[1].answers.right);
   EXPECT_FALSE(runs_through([] { linear_mixed_practice(linear_items); }));  // at the second problem's end
   EXPECT_TRUE(hanzi_at(1, 16, yellow, titles[b.number - 1]));
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
   EXPECT_TRUE(no_counters(b.score_row));
 
-  backend->on_wait = nullptr;
-  backend->set_clock(first);
   backend->type("8");
-  type_texts(a.answers(first).right);
+  type_texts(problems[0].answers.right);
   backend->type("Esc");
   EXPECT_FALSE(run_unit());  // Esc went back to the unit menu
   EXPECT_TRUE(hanzi_at_pixel(433, 64, yellow, "一次函数练习"_gb));
@@ -437,7 +467,7 @@ TEST_F(LinearTest, ReadOffShowsTheWholeAnswerForAZeroSlopeOrIntercept) {
       const auto [k, b] = draw_line_to_read_off(random);
       return c.wanted(k, b);
     });
-    backend->set_clock(clock);
+    start_clock(clock);
     ProblemRandom random = at(clock);
     const auto [k, b] = draw_line_to_read_off(random);
     type_texts({typed_number(k), typed_number(b)});
@@ -451,9 +481,9 @@ TEST_F(LinearTest, ReadOffShowsTheWholeAnswerForAZeroSlopeOrIntercept) {
 }
 
 TEST_F(LinearTest, ReadOffGoesOnToTheInterceptAfterADeclinedSlope) {
-  const long clock = clock_where([](long t) { return read_off_answers(t).plain; });
-  backend->set_clock(clock);
-  const Answers a = read_off_answers(clock);
+  const long clock = clock_where([](long t) { return answers_at(read_off_answers, t).plain; });
+  start_clock(clock);
+  const Answers a = answers_at(read_off_answers, clock);
   type_texts({a.wrong[0]});
   backend->type("n");
   backend->type_text(a.right[1]);
@@ -483,11 +513,11 @@ TEST_F(LinearTest, TwoPointsLineTypedWithAFraction) {
   // A slope in thirds and a line that keeps inside the frame.
   const long clock = clock_where([&](long t) {
     const TwoPoints d = drawn(t);
-    return std::fabs(d.x2 - d.x1) == 3 && std::fmod(d.y2 - d.y1, 3) != 0 && two_points_answers(t).plain &&
-           two_points_answers(t).lines[0].b != 0;
+    return std::fabs(d.x2 - d.x1) == 3 && std::fmod(d.y2 - d.y1, 3) != 0 && answers_at(two_points_answers, t).plain &&
+           answers_at(two_points_answers, t).lines[0].b != 0;
   });
   const TwoPoints d = drawn(clock);
-  const Line l = two_points_answers(clock).lines[0];
+  const Line l = answers_at(two_points_answers, clock).lines[0];
   struct Case {
     std::string typed;
     bool right;
@@ -498,7 +528,7 @@ TEST_F(LinearTest, TwoPointsLineTypedWithAFraction) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    backend->set_clock(clock);
+    start_clock(clock);
     type_texts({c.typed});
     if (!c.right) backend->type("n");
     EXPECT_FALSE(run(line_from_two_points));
@@ -531,7 +561,7 @@ TEST_F(LinearTest, TwoLinesSecondLineFollowsTheProblemNumber) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const long clock = clock_where([&](long t) { return c.wanted(two_lines_problem(t, 3)); });
-    backend->set_clock(clock);
+    start_clock(clock);
     for (int n = 1; n < c.problem_number; ++n) {
       type_texts(two_lines_typed(two_lines_problem(clock, n)));
       backend->type("Space");
@@ -581,7 +611,7 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
       printed("%d/%d", 2 * db * static_cast<int>(p.first.k) + static_cast<int>(2 * p.first.b) * dk, 2 * dk);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    backend->set_clock(clock);
+    start_clock(clock);
     type_texts({c.digit});
     EXPECT_FALSE(run(two_lines_relation));  // the point is asked, whatever the digit
     EXPECT_TRUE(hanzi_at(19, 2, yellow, "二直线交点为："_gb));
@@ -621,7 +651,7 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
 
 TEST_F(LinearTest, TwoLinesWrongDigitForParallelLinesEndsTheProblem) {
   const long clock = clock_where([](long t) { return two_lines_problem(t, 1).relation == '3'; });
-  backend->set_clock(clock);
+  start_clock(clock);
   backend->type("1 Enter");
   EXPECT_FALSE(run(two_lines_relation));
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "错误！"_gb));
@@ -639,7 +669,7 @@ TEST_F(LinearTest, TwoLinesRevealWritesZeroWithoutASign) {
   });
   const TwoLinesCase p = two_lines_problem(clock, 1);
   ASSERT_TRUE(std::signbit(p.x));
-  backend->set_clock(clock);
+  start_clock(clock);
   type_texts({"1", "9", "9"});
   EXPECT_FALSE(run(two_lines_relation));
   EXPECT_TRUE(shows_exactly(136, 376, white, printed("(0.000000,%f)", p.y)));
@@ -667,13 +697,13 @@ TEST_F(LinearTest, QuadrantsExpectTheSetThatFitsTheSigns) {
       const auto [k, b] = draw_quadrant_line(random);
       return sign(k) == c.k_sign && sign(b) == c.b_sign;
     });
-    backend->set_clock(clock);
+    start_clock(clock);
     type_texts({c.typed});
     backend->type("Space");
     EXPECT_FALSE(run(line_quadrants));  // the next problem's screen
     EXPECT_TRUE(shows_exactly(540, 102, white, c.right ? "1" : "0"));
 
-    const Answers a = quadrants_answers(clock);
+    const Answers a = answers_at(quadrants_answers, clock);
     type_texts({c.typed});
     EXPECT_FALSE(run(line_quadrants));
     EXPECT_TRUE(shows_exactly(452, 130, white, line_text("y=", a.lines[0].k, a.lines[0].b)));
@@ -698,8 +728,8 @@ TEST_F(LinearTest, QuadrantsExpectTheSetThatFitsTheSigns) {
 // until the next part's answer is entered.
 TEST_F(LinearTest, SymmetricLinesRevealGoesBeforeTheNextPartAsks) {
   const long clock = first_clock;
-  backend->set_clock(clock);
-  const Answers a = symmetry_answers(clock);
+  start_clock(clock);
+  const Answers a = answers_at(symmetry_answers, clock);
   ProblemRandom random = at(clock);
   const auto [k, b] = draw_line_to_mirror(random);
   EXPECT_TRUE(k < 0 && b != 0);
@@ -754,7 +784,7 @@ TEST_F(LinearTest, SymmetricLinesExpectedTexts) {
                {"0 Enter n Space 0 Enter n", "y=2.500000x-1.500000"},
                {"0 Enter n Space 0 Enter n Space 0 Enter n", "y=2.500000x+1.500000"}};
   for (const auto& c : cases) {
-    backend->set_clock(clock);
+    start_clock(clock);
     backend->type(c.keys);
     EXPECT_FALSE(run(symmetric_lines));
     EXPECT_TRUE(shows_exactly(464, 168, white, "y=-2.500000x+1.500000"));

@@ -14,17 +14,30 @@ namespace {
 
 using Parabola = QuadraticProblem;
 
-Parabola parabola_at(long clock) {
+Parabola parabola_at(long clock, QuadraticForm form) {
   ProblemRandom random(static_cast<std::uint64_t>(clock));
-  return draw_quadratic_problem(random);
+  return draw_quadratic_problem(random, form);
 }
 
-long clock_for(const std::function<bool(const Parabola&)>& wanted) {
-  return clock_where([&](long clock) { return wanted(parabola_at(clock)); });
+// Problem n (from 1) of a run begun at the clock: drawn one after another
+// from the generator seeded at start, each unlike the one before.
+Parabola nth_parabola(long clock, QuadraticForm form, int n) {
+  ProblemRandom random(static_cast<std::uint64_t>(clock));
+  Parabola previous = draw_quadratic_problem(random, form);
+  for (int i = 1; i < n; ++i) {
+    Parabola next = draw_quadratic_problem(random, form);
+    while (next == previous) next = draw_quadratic_problem(random, form);
+    previous = next;
+  }
+  return previous;
 }
 
-long clock_for(float a, float p, float q) {
-  return clock_for([=](const Parabola& z) { return z.a == a && z.p == p && z.q == q; });
+long clock_for(QuadraticForm form, const std::function<bool(const Parabola&)>& wanted) {
+  return clock_where([&](long clock) { return wanted(parabola_at(clock, form)); });
+}
+
+long clock_for(QuadraticForm form, float a, float p, float q) {
+  return clock_for(form, [=](const Parabola& z) { return z.a == a && z.p == p && z.q == q; });
 }
 
 struct Vertex {
@@ -60,10 +73,11 @@ struct Exercise {
   const char* title;
   const char* item;
   Vertex (*vertex)(const Parabola&);
+  QuadraticForm form;
 };
 
-const Exercise basic = {"Basic", "1", "练习一"_gb, "１．基础题"_gb, vertex_form};
-const Exercise advanced = {"Advanced", "2", "练习二"_gb, "２．提高题"_gb, general_form};
+const Exercise basic = {"Basic", "1", "练习一"_gb, "１．基础题"_gb, vertex_form, QuadraticForm::vertex};
+const Exercise advanced = {"Advanced", "2", "练习二"_gb, "２．提高题"_gb, general_form, QuadraticForm::general};
 
 class QuadraticTest : public ExerciseTest {
  protected:
@@ -74,21 +88,27 @@ class QuadraticTest : public ExerciseTest {
   // Starts the exercise on a problem whose vertex lies inside the graph and
   // off both axes.
   void start(const Exercise& exercise) {
-    start(exercise, clock_for([&](const Parabola& z) {
+    start(exercise, clock_for(exercise.form, [&](const Parabola& z) {
             const Vertex v = exercise.vertex(z);
             return v.x != 0 && v.y != 0 && v.x > -5 && v.x < 5 && v.y > -10 && v.y < 10;
           }));
   }
   void start(const Exercise& exercise, long clock) {
     current = &exercise;
-    backend->set_clock(clock);
-    vertex = exercise.vertex(parabola_at(clock));
+    start_clock(clock);
+    vertex = exercise.vertex(parabola_at(clock, exercise.form));
     backend->type(exercise.menu_key);
   }
 
   void answer_right() {
     enter(number_text(vertex.x));
     enter(number_text(vertex.y));
+  }
+  // Answers problem n of the run right.
+  void answer_right(int n) {
+    const Vertex v = current->vertex(nth_parabola(backend->clock(), current->form, n));
+    enter(number_text(v.x));
+    enter(number_text(v.y));
   }
   void answer_wrong() {
     enter(number_text(vertex.x + 1));
@@ -121,7 +141,7 @@ TEST_P(QuadraticFlow, RightFirstAnswerCountsAndThePageShowsTheParabola) {
   EXPECT_TRUE(only_colour(32, 352, 636, 383, blue));  // no reveal, no hint
   EXPECT_TRUE(hanzi_at(24, 28, yellow, "ＥＳＣ返回，其它键继续！"_gb));
   EXPECT_TRUE(colour_near(pixel_x(vertex.x), pixel_y(vertex.y), white));
-  EXPECT_TRUE(colour_near(pixel_x(vertex.x + 1), pixel_y(vertex.y + parabola_at(backend->clock()).a), white));
+  EXPECT_TRUE(colour_near(pixel_x(vertex.x + 1), pixel_y(vertex.y + parabola_at(backend->clock(), current->form).a), white));
   EXPECT_EQ(screen_pixel(pixel_x(vertex.x + 1), pixel_y(vertex.y + 20)), blue);
 }
 
@@ -155,7 +175,7 @@ TEST_P(QuadraticFlow, AnotherKeyGoesOnToTheNextProblem) {
   start(GetParam());
   answer_right();
   backend->type("Space");
-  answer_right();  // the same problem: the clock has not moved on
+  answer_right(2);  // the next problem of the running sequence
   EXPECT_FALSE(run_unit());
   EXPECT_TRUE(text8_alone(count_x, problem_y, "2"));
   EXPECT_TRUE(text8_alone(count_x, count_y, "2"));
@@ -175,7 +195,7 @@ TEST_P(QuadraticFlow, EnteringAgainStartsAtProblemOneWithNoneRight) {
   start(GetParam());
   answer_right();
   backend->type("Space");
-  answer_right();
+  answer_right(2);
   backend->type("Esc");
   backend->type(GetParam().menu_key);
   EXPECT_FALSE(run_unit());
@@ -205,7 +225,7 @@ class QuadraticEquation : public QuadraticTest, public ::testing::WithParamInter
 
 TEST_P(QuadraticEquation, IsWrittenWithTheExponentInItsGap) {
   const EquationCase& c = GetParam();
-  start(*c.exercise, clock_for(c.problem.a, c.problem.p, c.problem.q));
+  start(*c.exercise, clock_for(c.exercise->form, c.problem.a, c.problem.p, c.problem.q));
   EXPECT_FALSE(run_unit());
   EXPECT_TRUE(text8_alone(456, 168, c.text));
   EXPECT_TRUE(text8_alone(c.exponent_x, c.exponent_y, "2"));
@@ -241,7 +261,7 @@ class QuadraticJudging : public QuadraticTest, public ::testing::WithParamInterf
 
 TEST_P(QuadraticJudging, ComparesBothCoordinatesInSinglePrecision) {
   const JudgeCase& c = GetParam();
-  start(*c.exercise, clock_for(c.problem.a, c.problem.p, c.problem.q));
+  start(*c.exercise, clock_for(c.exercise->form, c.problem.a, c.problem.p, c.problem.q));
   enter(c.typed_x);
   enter(c.typed_y);
   if (!c.right) backend->type("n");

@@ -1,0 +1,97 @@
+// The problems of a run: drawn one after another from the generator seeded
+// when the program starts, never the same twice in a row, and always such
+// that their answer can be seen in the frame.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "exercise_screen.h"
+#include "graphing.h"
+#include "problems.h"
+
+namespace {
+
+struct SequenceCase {
+  const char* name;
+  std::function<void()> run;
+  std::string one_problem;  // keys through one problem to the next, wrong answer declined
+  int waits_per_problem;
+  Rect question;  // where the problem's numbers stand
+};
+
+class ProblemSequence : public ExerciseTest, public ::testing::WithParamInterface<SequenceCase> {};
+
+// Under a clock that stands still, twenty problems in one run: each shows
+// other numbers than the one before.
+TEST_P(ProblemSequence, ConsecutiveProblemsDifferUnderAFixedClock) {
+  const SequenceCase& c = GetParam();
+  constexpr int problems = 20;
+  for (int i = 0; i < problems; ++i) backend->type(c.one_problem);
+  std::vector<std::vector<int>> shown;
+  at_each_wait([&](int wait) {
+    if ((wait - 1) % c.waits_per_problem != 0) return;  // the first wait of a problem
+    std::vector<int>& pixels = shown.emplace_back();
+    for (int y = c.question.top; y <= c.question.bottom; ++y)
+      for (int x = c.question.left; x <= c.question.right; ++x) pixels.push_back(screen_pixel(x, y));
+  });
+  start_clock(1'800'000'000);
+  EXPECT_FALSE(run(c.run));
+  ASSERT_EQ(shown.size(), static_cast<std::size_t>(problems) + 1);
+  for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i], shown[i - 1]) << "problem " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exercises, ProblemSequence,
+    ::testing::Values(
+        // y=log x+m and its base
+        SequenceCase{"inverse", [] { inverse_exercise({}); }, "1 Enter n Space", 4, {480, 192, 639, 205}},
+        // the equation y=a(x+p) +q
+        SequenceCase{
+            "quadratic", [] { quadratic_basic(quadratic_items); }, "9 Enter 9 Enter n Space", 6, {456, 150, 637, 176}},
+        // " k=..." and "b=..."
+        SequenceCase{"slope_intercept",
+                     [] { line_from_slope_intercept(linear_items, RunMode::run); },
+                     "9 Enter n Space",
+                     4,
+                     {64, 312, 400, 319}}),
+    [](const ::testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
+
+// Every problem the draws give can be answered by looking at its frame: the
+// lines cross the frame, two lines that intersect do so inside it, and the
+// advanced exercise's vertex lies inside it.
+TEST(ProblemDraws, EveryAnswerCanBeSeenInItsFrame) {
+  const PlotWindow lines = graph_window(Frame::linear);
+  const PlotWindow parabolas = graph_window(Frame::quadratic);
+  for (std::uint64_t seed = 0; seed < 3000; ++seed) {
+    ProblemRandom random(seed);
+    const TwoPoints t = draw_two_points(random);
+    const float k = (t.y2 - t.y1) / (t.x2 - t.x1);
+    EXPECT_TRUE(lines.shows_line(k, t.y1 - k * t.x1)) << seed;
+
+    for (int n = 1; n <= 5; ++n) {
+      const TwoLines two = draw_two_lines(random, n);
+      EXPECT_TRUE(lines.shows_line(two.first.k, two.first.b)) << seed;
+      EXPECT_TRUE(lines.shows_line(two.second.k, two.second.b)) << seed;
+      if (two.first.k != two.second.k) {
+        const float x = (two.second.b - two.first.b) / (two.first.k - two.second.k);
+        EXPECT_TRUE(lines.shows(x, two.first.k * x + two.first.b)) << seed;
+      }
+    }
+    const Line read_off = draw_line_to_read_off(random);
+    EXPECT_TRUE(lines.shows_line(read_off.k, read_off.b)) << seed;
+
+    for (QuadraticForm form : {QuadraticForm::vertex, QuadraticForm::general}) {
+      const Vertex v = quadratic_vertex(draw_quadratic_problem(random, form), form);
+      EXPECT_TRUE(parabolas.shows(v.x, v.y)) << seed;
+    }
+  }
+  // The frames themselves: x -5..5 and y -5..5 for lines, x -6..6 and y
+  // -12.5..12.5 for parabolas (to a pixel).
+  EXPECT_NEAR(lines.top, 5, 0.1);
+  EXPECT_NEAR(lines.bottom, -5, 0.1);
+  EXPECT_NEAR(parabolas.top, 12.5, 0.2);
+  EXPECT_NEAR(parabolas.right, 6, 0.1);
+  EXPECT_FALSE(lines.shows_line(0, 5.5));
+}
+
+}  // namespace
