@@ -50,7 +50,7 @@ Installing them needs root, and sudo is not installed. Either run this
 command as root, or install the packages as root and run it again:
   apt-get update && apt-get install --no-install-recommends ${missing[*]}
 or, as root, install sudo and let yourself use it (then log in again):
-  apt-get update && apt-get install sudo && adduser $(id -un) sudo
+  apt-get update && apt-get install sudo && usermod -aG sudo $(id -un)
 EOF
     exit 1
   fi
