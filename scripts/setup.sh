@@ -2,15 +2,18 @@
 # Installs the Debian 12 packages that building, running and testing need,
 # when they are missing. As root it runs apt-get itself; as any other user it
 # goes through sudo, which must then be installed and set up for that user.
-#   scripts/setup.sh [run|test|web|web-test|fresh-check]
+#   scripts/setup.sh [run|package|test|web|web-test|fresh-check]
+# run: building and starting the program; package: its Debian package too;
+# test: all that scripts/test.sh needs (the web page's tests included).
 set -euo pipefail
 
 run_packages=(build-essential cmake ninja-build python3 libsdl2-dev libpng-dev
   unifont console-setup-linux)
 # file: CPack reads the program's library dependencies with it.
+package_packages=(dpkg-dev file)
 # libclang-rt-14-dev: clang's fuzzer and sanitizer runtimes (clang only suggests it).
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils
-  faketime python3-xlib evilwm time dpkg-dev file clang libclang-rt-14-dev)
+test_packages=("${package_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
+  x11-apps x11-utils faketime python3-xlib evilwm time clang libclang-rt-14-dev)
 web_packages=(emscripten binaryen)
 web_test_packages=(chromium nodejs libgtest-dev)
 fresh_check_packages=(debootstrap git python3 xvfb xdotool x11-apps)
@@ -18,25 +21,27 @@ fresh_check_packages=(debootstrap git python3 xvfb xdotool x11-apps)
 packages=("${run_packages[@]}")
 case "${1:-run}" in
   run) ;;
-  test) packages+=("${test_packages[@]}") ;;
+  package) packages+=("${package_packages[@]}") ;;
+  test) packages+=("${test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}") ;;
   web) packages+=("${web_packages[@]}") ;;
   web-test) packages+=("${web_packages[@]}" "${web_test_packages[@]}") ;;
   fresh-check) packages=("${fresh_check_packages[@]}") ;;
   *)
-    echo "usage: scripts/setup.sh [run|test|web|web-test|fresh-check]" >&2
+    echo "usage: scripts/setup.sh [run|package|test|web|web-test|fresh-check]" >&2
     exit 2
     ;;
 esac
 
 missing=()
 for p in "${packages[@]}"; do
+  [[ " ${missing[*]} " == *" $p "* ]] && continue
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
 done
 # Some Node.js builds bring npm themselves (and conflict with Debian's npm);
 # Debian's nodejs does not.
-if [ "${1:-}" = web-test ] && ! command -v npm >/dev/null; then
+if [[ "${1:-}" =~ ^(test|web-test)$ ]] && ! command -v npm >/dev/null; then
   missing+=(npm)
 fi
 [ ${#missing[@]} -eq 0 ] && exit 0
