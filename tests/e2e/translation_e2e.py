@@ -1,7 +1,8 @@
 """The graph-translation unit in the real window: the lesson on y = f(x+M) with
 each frame of its animation shown for a second, a key typed while the curve
-moves, and the window closed during a pause. Each screen must be the one the
-program's own logic draws headless, pixel for pixel."""
+moves, the window closed during a pause, and the combined lesson's final
+picture. Each screen must be the one the program's own logic draws
+headless, pixel for pixel."""
 
 import os
 import sys
@@ -28,6 +29,19 @@ FRAMES = 4
 VERTEX_ROW = 155
 FRAME_VERTEX_XS = (141, 148, 155)
 FINAL_VERTEX_X = 162
+
+
+# Menu item 3, the lesson on y = f(x+M)+N: the rule page (wait 6), the
+# example's first prompt (7), three sideways frames (8-10), the prompt before
+# the upward stage (11), four upward frames (12-15), the last prompt (16).
+TO_COMBINED_WINDOW = ['Down', 'Right', 'Right', 'Return', '3']
+TO_COMBINED = ['Down', 'Right', 'Right', 'Enter', '3']
+COMBINED_END = 16
+# In the logarithm lesson's frame (origin at screen (83, 156), 20.6 pixels a
+# unit): y = log2(x-2)+2 crosses the x axis at x = 2.25, column 129, and
+# not at x = 2, column 124, where it has no value.
+CROSSING = (129, 155)
+ASYMPTOTE_X, BOTTOM_ROW = 124, 228
 
 
 class TranslationLessonTest(unittest.TestCase):
@@ -82,6 +96,21 @@ class TranslationLessonTest(unittest.TestCase):
             self.assertEqual(p.wait_exit(), 0)
             self.assertLess(time.monotonic() - first_seen, FRAMES - 1,
                             'the animation ran on after the window was closed')
+
+
+class CombinedLessonTest(unittest.TestCase):
+    def test_the_final_picture_is_the_headless_one_with_the_curve_moved_two_and_two(self):
+        final = headless_screen(TO_COMBINED + ['Enter'] * 3, at=COMBINED_END)
+        with Program(faketime=True) as p:
+            p.wait_for_frame()
+            p.key(*TO_COMBINED_WINDOW)
+            p.key('Return', 'Return', 'Return')  # typed ahead: each prompt takes one in turn
+            shown = p.wait_for(lambda s: s == final, timeout=15, what='the combined lesson at its end')
+            self.assertTrue(any(shown.pixel(CROSSING[0] + d, CROSSING[1]) == WHITE for d in (-1, 0, 1)))
+            # The final curve runs down beside its asymptote to the frame's edge.
+            self.assertTrue(any(shown.pixel(ASYMPTOTE_X + d, BOTTOM_ROW) == WHITE for d in (0, 1, 2)))
+            p.key('Escape', 'Escape', 'Escape')
+            self.assertEqual(p.wait_exit(), 0)
 
 
 if __name__ == '__main__':

@@ -7,8 +7,9 @@
 // The program seeds its generator once, at start, with SECONDS; the
 // exercises named draw their problems from it one after another, in that
 // order. A name repeated at once is the next problem of the same visit,
-// unlike the one before. For each, one line: "k b" (slope-intercept), "a p q"
-// (quadratic, the basic exercise) or "base shift" (inverse).
+// unlike the one before. For each, one line: "k b" (slope-intercept),
+// "k1 b1 k2 b2" (two-lines), "a p q" (quadratic: the basic exercise;
+// quadratic-general: the advanced one) or "base shift" (inverse).
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -31,18 +32,24 @@ Problem next_problem(std::optional<Problem>& previous, Draw draw) {
 struct Visit {
   std::string exercise;
   std::optional<Line> line;
+  std::optional<TwoLines> lines;
+  int problem_number = 0;
   std::optional<QuadraticProblem> parabola;
   std::optional<InverseProblem> inverse;
 };
 
 bool print_next(const std::string& exercise, ProblemRandom& random, Visit& visit) {
-  if (exercise != visit.exercise) visit = {exercise, {}, {}, {}};
+  if (exercise != visit.exercise) visit = {exercise, {}, {}, 0, {}, {}};
+  ++visit.problem_number;
   if (exercise == "slope-intercept") {
     const Line l = next_problem(visit.line, [&] { return draw_slope_intercept(random); });
     std::printf("%g %g\n", l.k, l.b);
-  } else if (exercise == "quadratic") {
-    const QuadraticProblem p =
-        next_problem(visit.parabola, [&] { return draw_quadratic_problem(random, QuadraticForm::vertex); });
+  } else if (exercise == "two-lines") {
+    const TwoLines t = next_problem(visit.lines, [&] { return draw_two_lines(random, visit.problem_number); });
+    std::printf("%g %g %g %g\n", t.first.k, t.first.b, t.second.k, t.second.b);
+  } else if (exercise == "quadratic" || exercise == "quadratic-general") {
+    const QuadraticForm form = exercise == "quadratic" ? QuadraticForm::vertex : QuadraticForm::general;
+    const QuadraticProblem p = next_problem(visit.parabola, [&] { return draw_quadratic_problem(random, form); });
     std::printf("%g %g %g\n", p.a, p.p, p.q);
   } else if (exercise == "inverse") {
     const InverseProblem p = next_problem(visit.inverse, [&] { return draw_inverse_problem(random); });

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Makes the pictures of docs/images with the screenshot tool: the program's
+# own logic headless, on a key script, with the clock fixed. Each picture is
+# the screen where its keys run out. Run after a build (default build-test):
+#
+#   bash scripts/pictures.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build-test}")
+images=$(realpath docs/images)
+clock=1800000000
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# shot NAME [--clock S] [--at N] KEY...: the screen where the keys run out, or
+# at wait N.
+shot() {
+  local name=$1 at=final c=$clock
+  shift
+  while [ "${1:-}" = --clock ] || [ "${1:-}" = --at ]; do
+    if [ "$1" = --clock ]; then c=$2; else at=$2; fi
+    shift 2
+  done
+  local args=(--final)
+  [ "$at" = final ] || args=(--at "$at")
+  (cd "$build" && ./tools/curvepark_screenshot --clock "$c" "${args[@]}" --out "$scratch/$name" "$@")
+  cp "$scratch/$name-$at.png" "$images/$name.png"
+}
+
+# The first problem's numbers at the clock (tests/support/print_problem.cpp).
+problem() { (cd "$build" && ./tests/curvepark_problem "$1" "${2:-$clock}"); }
+
+box() { for _ in $(seq "$1"); do printf 'Right '; done; printf 'Enter'; }
+
+# The main menu and the unit menus.
+shot main_menu
+shot unit_menu_linear $(box 0)
+shot unit_menu_quadratic $(box 1)
+shot unit_menu_power $(box 2)
+shot unit_menu_exponential $(box 3)
+shot unit_menu_logarithm $(box 4)
+shot unit_menu_translation $(box 6)
+
+# The linear exercises.
+read -r k b < <(problem slope-intercept)
+shot linear_slope_intercept_right $(box 0) 1 "text:${k}x$([ "${b#-}" = "$b" ] && echo +)$b" Enter
+shot linear_read_off_revealed $(box 0) 2 text:9 Enter n
+shot linear_two_lines_intersection --clock 1800000002 $(box 0) 3 text:1 Enter
+shot linear_two_points_retry $(box 0) 5 text:0 Enter
+shot linear_quadrants_question $(box 0) 6
+shot linear_symmetric_parts $(box 0) 7 text:0 Enter n
+
+# The quadratic exercises.
+shot quadratic_basic_retry $(box 1) 1 text:9 Enter text:9 Enter
+shot quadratic_basic_revealed $(box 1) 1 text:9 Enter text:9 Enter n
+shot quadratic_advanced_hint $(box 1) 2 text:9 Enter text:9 Enter y
+read -r a p q < <(problem quadratic-general)
+read -r vx vy < <(python3 -c "a,p,q=$a,$p,$q; print('%.3f %.3f' % (-p/(2*a), (4*a*q-p*p)/(4*a)))")
+shot quadratic_advanced_right $(box 1) 2 "text:$vx" Enter "text:$vy" Enter
+
+# The power, exponential and logarithm units.
+shot power_demo $(box 2) 1 text:2 Enter d text:-1 Enter d text:3 Enter d text:0.5 Enter
+shot power_properties $(box 2) 1 text:2 Enter z
+shot power_exercise $(box 2) 2 text:3 Enter text:1 Enter
+shot exponential_demo $(box 3) 1 text:2 Enter d text:0.5 Enter d text:3 Enter
+shot exponential_summary_1 $(box 3) 1 text:2 Enter z
+shot exponential_summary_2 $(box 3) 1 text:2 Enter z Space
+shot exponential_compare_two $(box 3) 2
+shot exponential_compare_three $(box 3) 3
+shot logarithm_demo $(box 4) 1 text:2 Enter d text:0.5 Enter d text:10 Enter
+shot logarithm_summary_1 $(box 4) 1 text:2 Enter z
+shot logarithm_summary_2 $(box 4) 1 text:2 Enter z Space
+shot logarithm_compare_two $(box 4) 2
+shot logarithm_compare_three $(box 4) 3
+
+# The inverse-function unit: the answer revealed, and typed right.
+read -r base shift < <(problem inverse)
+if [ "$shift" -gt 0 ]; then inverse="$base^(x-$shift)"; else inverse="$base^(x+${shift#-})"; fi
+shot inverse_revealed $(box 5) text:1 Enter n
+shot inverse_right $(box 5) "text:$inverse" Enter
+
+# The translation lessons: a rule page, the end of an example, a frame of an
+# animation (wait 13: the third of five), the end of the combined lesson.
+shot translation_rules $(box 6) 1
+shot translation_horizontal $(box 6) 1 Enter Enter
+shot translation_vertical_frame --at 13 $(box 6) 2 Enter Enter
+shot translation_combined $(box 6) 3 Enter Enter Enter
