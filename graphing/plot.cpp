@@ -36,6 +36,8 @@ constexpr int tick_count = 10;
 // Halving a sample step this often reaches the last double before a domain's
 // edge or a jump.
 constexpr int bisection_limit = 64;
+// Points between a domain's edge and the first sample inside it.
+constexpr int lead_in_halvings = 40;
 
 const PlotType& type_of(Frame frame) { return plot_types[static_cast<std::size_t>(frame)]; }
 
@@ -81,6 +83,7 @@ class Tracer {
         shift_y_(shift_y) {}
 
   void run(const SampleRange& range) {
+    if (range.lead_in && std::isnan(value(*range.lead_in))) previous_ = Sample{*range.lead_in, value(*range.lead_in)};
     for (float x = range.from; x < range.to; x = to_single(x + range.step)) step_to(x);
   }
 
@@ -173,14 +176,26 @@ class Tracer {
     return true;
   }
 
+  // From the domain's edge to the first sample inside it, through points
+  // halving the distance to the edge: near an asymptote a logarithm gains a
+  // unit with every halving, so the polyline follows it to the frame's edge.
+  void enter_domain(const Sample& edge, const Sample& first) {
+    draw(edge, true);
+    for (int k = lead_in_halvings; k >= 1; --k) {
+      const double x = edge.x + std::ldexp(first.x - edge.x, -k);
+      const double v = value(x);
+      if (!std::isnan(v)) draw({x, v}, false);
+    }
+    draw(first, false);
+  }
+
   void step_to(float x) {
     const Sample s{x, value(x)};
     if (std::isnan(s.value)) {
       if (previous_ && !pen_up_) draw(domain_edge(previous_->x, s.x), false);
       pen_up_ = true;
     } else if (previous_ && std::isnan(previous_->value)) {
-      draw(domain_edge(s.x, previous_->x), true);
-      draw(s, false);
+      enter_domain(domain_edge(s.x, previous_->x), s);
       pen_up_ = false;
     } else {
       if (!pen_up_ && broken_between(*previous_, s)) pen_up_ = true;
@@ -245,9 +260,14 @@ void plot_curve(curve_fn f, Frame frame, double p1, double p2, double p3, double
   const ViewSize size = current_view_size();
   const FrameMap map = plot_frame(frame, size);
   if (frame == Frame::linear) draw_ticks(size, map.origin);
-  const SampleRange range = type.equal_scale
-                                ? across_whole_view(0, size.width, size.width, map.x_units, map.origin.x, shift_x)
-                                : SampleRange{type.curve.x_min, type.curve.x_max, plot_step};
+  // Where the sampled range starts right of the viewport's left edge (the
+  // logarithmic frame), the curve may go on left of it down to its domain's
+  // edge: the x at the viewport's edge is looked at first.
+  const double left_edge = -map.origin.x * map.x_units / size.width - shift_x;
+  SampleRange range = type.equal_scale
+                          ? across_whole_view(0, size.width, size.width, map.x_units, map.origin.x, shift_x)
+                          : SampleRange{type.curve.x_min, type.curve.x_max, plot_step};
+  if (!type.equal_scale && left_edge < type.curve.x_min) range.lead_in = left_edge;
   trace_curve(f, map, size, range, Orientation::graph, p1, p2, p3, shift_x, shift_y);
 }
 

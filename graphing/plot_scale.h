@@ -2,6 +2,8 @@
 // thumbnails: viewport size, origin, the pair of axes and the sampling loop.
 #pragma once
 
+#include <optional>
+
 #include "graphing.h"
 
 // A frame's scales: the y units the viewport's height covers and the x
@@ -50,10 +52,13 @@ void draw_axis_pair(ViewSize size, Origin origin);
 enum class Orientation { graph, inverse, mirrored };
 
 // The x values sampled: from `from`, kept in single precision, while x < to,
-// adding step each time.
+// adding step each time. Where the curve has no value at lead_in (an x
+// before `from`, at the viewport's edge) but has one at `from`, it is drawn
+// from the edge of its domain between them.
 struct SampleRange {
   float from, to;
   double step;
+  std::optional<double> lead_in = std::nullopt;
 };
 
 // Draws the polyline through the points of f(x, p1, p2, p3) + shift_y for the

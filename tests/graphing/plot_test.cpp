@@ -91,21 +91,29 @@ TEST_F(PlotTest, SamplesTheRangeOfEachPlotter) {
       {"curve, linear", [] { plot_curve(recording, Frame::linear, 0, 0, 0, 0, 0); }, -5, 5, 0.03},
       {"curve, logarithmic", [] { plot_curve(recording, Frame::logarithmic, 2, 0, 0, 0, 0); }, 0.125, 4.6, 0.03},
       {"inverse, logarithmic", [] { plot_inverse(recording, Frame::logarithmic, 2, 0, 0, 0, 0); }, 0.125, 4, 0.03},
-      {"thumbnail, logarithmic", [] { draw_thumbnail(recording, Frame::logarithmic, {2, 0, 0}, 15); }, 0.125, 4, 0.015},
-      {"thumbnail, exponential", [] { draw_thumbnail(recording, Frame::exponential, {2, 0, 0}, 15); }, -2, 0.5, 0.015},
+      {"thumbnail, logarithmic",
+       [] {
+         draw_thumbnail(recording, Frame::logarithmic, {2, 0, 0}, 15);
+       },
+       0.125, 4, 0.015},
+      {"thumbnail, exponential",
+       [] {
+         draw_thumbnail(recording, Frame::exponential, {2, 0, 0}, 15);
+       },
+       -2, 0.5, 0.015},
   };
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(c.name);
     calls.clear();
     c.draw();
+    // The logarithmic frame looks first at the viewport's left edge, left of
+    // its range, for a curve that goes on down to its domain's edge there.
+    if (!calls.empty() && calls.front().x < c.first) calls.erase(calls.begin());
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls.front().x, c.first);
     for (std::size_t i = 1; i < calls.size(); ++i) ASSERT_NEAR(calls[i].x - calls[i - 1].x, c.step, 1e-5);
     EXPECT_LT(calls.back().x, c.bound);
     EXPECT_GE(calls.back().x + c.step, c.bound - 1e-5);
-    if (c.first > 0) {
-      EXPECT_GT(calls.front().x, 0.0);  // the logarithm never sees x <= 0
-    }
   }
 }
 
@@ -247,14 +255,31 @@ TEST_F(PlotTest, PenLiftsAcrossPolesAndJumpsOutOfTheFrame) {
   }
 }
 
-// A logarithm sampled from where it has no value runs down beside its
-// asymptote to the frame's bottom edge instead of stopping at its first
-// sample: in the mirror frame (12 pixels a unit, origin (84, 72)) log2 x + 4
-// reaches the bottom row within a pixel of the y axis.
+// A logarithm runs down (or up) beside its asymptote to the frame's edge
+// instead of stopping at its first sample: within a pixel or two of the y
+// axis it reaches the bottom (or top) row, and nothing lies left of the axis.
+// The logarithmic frame samples from x = 0.125, where log10 is only -0.9.
 TEST_F(PlotTest, CurveRunsToTheEdgeOfItsDomain) {
-  plot_curve(logarithm_fn, Frame::mirror, 2, 0, 0, 0, 4);
-  EXPECT_GT(count_colour(graph_left + 84, graph_bottom - 1, graph_left + 85, graph_bottom, 15), 0);
-  EXPECT_TRUE(only_colour(graph_left, graph_top, graph_left + 83, graph_bottom, 0));  // nothing for x < 0
+  struct Case {
+    const char* name;
+    Frame frame;
+    double base, shift_y;
+    int axis;
+    bool down;
+  };
+  const Case cases[] = {{"log2 x + 4, mirror frame", Frame::mirror, 2, 4, 84, true},
+                        {"log10 x, logarithmic frame", Frame::logarithmic, 10, 0, 33, true},
+                        {"log0.5 x - 3, logarithmic frame", Frame::logarithmic, 0.5, -3, 33, false},
+                        {"log2 x, lesson frame", Frame::logarithm_lesson, 2, 0, 33, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_graphics_state();
+    set_graph_viewport(screen_layout.exercise_panels);
+    plot_curve(logarithm_fn, c.frame, c.base, 0, 0, 0, c.shift_y);
+    const int row = c.down ? graph_bottom : graph_top;
+    EXPECT_GT(count_colour(graph_left + c.axis, row, graph_left + c.axis + 2, row, 15), 0);
+    EXPECT_TRUE(only_colour(graph_left, graph_top, graph_left + c.axis - 1, graph_bottom, 0));  // nothing for x < 0
+  }
 }
 
 // The equal-scale frames: as many pixels a unit across as up, the curves
