@@ -83,7 +83,10 @@ class Tracer {
         shift_y_(shift_y) {}
 
   void run(const SampleRange& range) {
-    if (range.lead_in && std::isnan(value(*range.lead_in))) previous_ = Sample{*range.lead_in, value(*range.lead_in)};
+    if (range.lead_in) {
+      const Sample lead{*range.lead_in, value(*range.lead_in)};
+      if (std::isnan(lead.value)) previous_ = lead;
+    }
     for (float x = range.from; x < range.to; x = to_single(x + range.step)) step_to(x);
   }
 
@@ -177,8 +180,9 @@ class Tracer {
   }
 
   // From the domain's edge to the first sample inside it, through points
-  // halving the distance to the edge: near an asymptote a logarithm gains a
-  // unit with every halving, so the polyline follows it to the frame's edge.
+  // halving the distance to the edge: near its asymptote a logarithm changes
+  // by the same amount with every halving, so the polyline follows it to the
+  // frame's edge.
   void enter_domain(const Sample& edge, const Sample& first) {
     draw(edge, true);
     for (int k = lead_in_halvings; k >= 1; --k) {
