@@ -273,9 +273,21 @@ TEST_P(InverseGraph, FunctionAndInverseAreMirrorImagesInTheLineAtFortyFiveDegree
   EXPECT_GT(compared, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Problems, InverseGraph,
-                         ::testing::Values(GraphCase{2, 3}, GraphCase{3, -4}, GraphCase{4, -5}, GraphCase{4, 4},
-                                           GraphCase{2, 2}),
+namespace {
+
+// Every base 2 to 4 with every shift -5 to 4 but 0: the frame shows both
+// curves for each problem the unit draws.
+std::vector<GraphCase> every_problem() {
+  std::vector<GraphCase> cases;
+  for (int base = 2; base <= 4; ++base)
+    for (int shift = -5; shift <= 4; ++shift)
+      if (shift != 0) cases.push_back({base, shift});
+  return cases;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Problems, InverseGraph, ::testing::ValuesIn(every_problem()),
                          [](const auto& info) {
                            return "Base" + std::to_string(info.param.base) + "Shift" +
                                   (info.param.shift < 0 ? "Minus" + std::to_string(-info.param.shift)
