@@ -80,7 +80,8 @@ class Tracer {
         p2_(p2),
         p3_(p3),
         shift_x_(shift_x),
-        shift_y_(shift_y) {}
+        shift_y_(shift_y),
+        value_view_(value_view()) {}
 
   void run(const SampleRange& range) {
     if (range.lead_in) {
@@ -157,7 +158,7 @@ class Tracer {
   // beyond both ends (a pole) or keeps a jump however finely it is sampled.
   bool broken_between(Sample a, Sample b) const {
     const double pa = value_pixel(a.value), pb = value_pixel(b.value);
-    const auto [low, high] = value_view();
+    const auto [low, high] = value_view_;
     const bool a_inside = pa >= low && pa <= high, b_inside = pb >= low && pb <= high;
     if (a_inside && b_inside) return false;
     if ((pa < low && pb < low) || (pa > high && pb > high)) return false;  // wholly beyond one edge
@@ -214,6 +215,7 @@ class Tracer {
   ViewSize size_;
   Orientation orientation_;
   double p1_, p2_, p3_, shift_x_, shift_y_;
+  std::pair<double, double> value_view_;
   std::optional<Sample> previous_;
   bool pen_up_ = true;
 };
