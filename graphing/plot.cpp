@@ -20,6 +20,7 @@ struct PlotType {
   int origin_divisor = 2;  // the y axis stands at width / divisor
 };
 
+// By Frame, in its order.
 constexpr std::array<PlotType, 8> plot_types{{
     {{10.0f, -5.0f, 5.0f}, 5.0f},            // linear
     {{25.0f, -6.0f, 6.0f}, 6.0f},            // quadratic
@@ -30,6 +31,7 @@ constexpr std::array<PlotType, 8> plot_types{{
     {{12.0f, 0, 0}, 0, true},                // mirror: 12 px a unit on 640x480
     {{7.0f, 0, 0}, 0, true, 5},              // logarithm lesson: 20.6 px a unit
 }};
+static_assert(plot_types.size() == static_cast<std::size_t>(Frame::logarithm_lesson) + 1, "a row for every frame");
 
 constexpr double plot_step = 0.03;
 constexpr int tick_count = 10;

@@ -1,5 +1,5 @@
-// A headless program state with the layout and the function table set and
-// the screen cleared to blue, as the main loop has them, for the tests of
+// A headless program state with the graphics started and the screen
+// cleared to blue, as the main loop has them, for the tests of
 // the menus.
 #pragma once
 

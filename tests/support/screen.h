@@ -9,7 +9,7 @@
 #include "headless.h"
 
 // Installs a fresh headless back end and gives each test the state the
-// program has after start-up: graphics started, function table filled.
+// program has after start-up: graphics started.
 // Tests run where "cclib" is.
 class HeadlessTest : public ::testing::Test {
  protected:

@@ -1,6 +1,5 @@
 // A headless program state for the activities of the power, exponential and
-// logarithm units: the layout and the function table set as at start, and
-// helpers that run an activity on a key script and look at the screen.
+// logarithm units: the graphics started as at start-up, and helpers that run an activity on a key script and look at the screen.
 #pragma once
 
 #include <functional>
