@@ -112,12 +112,12 @@ step() { # COMMAND...: a long step, run so that a signal to this script stops it
 # The tools this check uses on this machine.
 bash "$here/scripts/setup.sh" fresh-check
 
-# The Debian 12 entries of this machine's apt sources: "URI SUITE COMPONENTS...".
+# The Debian 12 entries of the apt sources in folder $1: "URI SUITE COMPONENTS...".
 debian_sources() {
-  /usr/bin/python3 - "$release" <<'PY'
+  /usr/bin/python3 - "$release" "$1" <<'PY'
 import glob, re, sys
 
-release = sys.argv[1]
+release, apt = sys.argv[1:]
 debian_components = {'main', 'contrib', 'non-free', 'non-free-firmware'}
 entries = []
 
@@ -129,7 +129,7 @@ def add(types, uris, suites, components):
             if suite in (release, release + '-updates', release + '-security') and 'main' in components:
                 entries.append((uri.rstrip('/'), suite, [c for c in components if c in debian_components]))
 
-for name in ['/etc/apt/sources.list'] + sorted(glob.glob('/etc/apt/sources.list.d/*.list')):
+for name in [apt + '/sources.list'] + sorted(glob.glob(apt + '/sources.list.d/*.list')):
     try:
         text = open(name).read()
     except FileNotFoundError:
@@ -139,7 +139,7 @@ for name in ['/etc/apt/sources.list'] + sorted(glob.glob('/etc/apt/sources.list.
         if len(words) >= 4:
             add([words[0]], [words[1]], [words[2]], words[3:])
 
-for name in sorted(glob.glob('/etc/apt/sources.list.d/*.sources')):
+for name in sorted(glob.glob(apt + '/sources.list.d/*.sources')):
     for stanza in re.split(r'\n[ \t]*\n', open(name).read()):
         fields, key = {}, None
         for line in stanza.splitlines():
@@ -159,7 +159,7 @@ for uri, suite, components in entries:
     print(uri, suite, ' '.join(components))
 PY
 }
-sources=$(debian_sources)
+sources=$(debian_sources /etc/apt)
 mirror=$(awk -v r="$release" '$2 == r { print $1; exit }' <<<"$sources")
 if [ -z "$mirror" ]; then
   echo "fresh-check: this machine's apt sources name no Debian 12 ($release) mirror" >&2
