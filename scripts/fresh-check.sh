@@ -6,12 +6,15 @@
 #   - runs `bash scripts/run.sh` on a private X server of this machine, waits
 #     for the main menu, presses Esc and expects status 0;
 #   - runs `bash scripts/test.sh`.
+# With --as-user the commands run as an ordinary user instead: first with no
+# sudo on the machine (run.sh must say what is missing and stop), then with
+# sudo installed by root and set up for that user.
 # Prints pass or fail and the wall time of each. Needs root and the network to
-# Debian's mirror and npm; takes several minutes (more on a slow mirror), so it is not
-# part of the tests. The mounts it makes live in a mount namespace of its own
-# and are undone on every way out.
+# Debian's mirror and npm; takes several minutes (more on a slow mirror), so
+# it is not part of the tests. The mounts it makes live in a mount namespace
+# of its own and are undone on every way out.
 #
-#   scripts/fresh-check.sh [--keep] [--root DIR] [REPO [REV]]
+#   scripts/fresh-check.sh [--as-user] [--keep] [--root DIR] [REPO [REV]]
 #     REPO        the git repository to clone (default: the checkout this script is in)
 #     REV         the commit to check (default: REPO's HEAD; uncommitted changes are not seen)
 #     --root DIR  where the fresh root is made (default: build-fresh/root here); a root
@@ -35,11 +38,13 @@ if [ -z "${CURVEPARK_FRESH_NAMESPACE:-}" ]; then
 fi
 
 keep=0
+user=root
 root=$here/build-fresh/root
 args=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --keep) keep=1 ;;
+    --as-user) user=pupil ;;
     --root) root=$2; shift ;;
     *) args+=("$1") ;;
   esac
@@ -95,7 +100,7 @@ cleanup() {
 }
 child=
 on_signal() {
-  [ -z "$child" ] || kill -TERM "$child" 2>/dev/null || true
+  [ -z "$child" ] || kill -KILL "$child" 2>/dev/null || true
   exit 130
 }
 trap cleanup EXIT
@@ -234,27 +239,77 @@ if [ ${#local_cas[@]} -gt 0 ]; then
     "/usr/local/share/ca-certificates: ${local_cas[*]}"
 fi
 
-echo "-- git clone $repo ($(git -C "$repo" rev-parse --short "$commit")) into /root/curvepark"
+home=/root
+if [ "$user" != root ]; then
+  home=/home/$user
+  chroot "$root" useradd --create-home --shell /bin/bash "$user"
+fi
+echo "-- git clone $repo ($(git -C "$repo" rev-parse --short "$commit")) into $home/curvepark"
 git clone --quiet --no-checkout "$(git -C "$repo" rev-parse --path-format=absolute --git-common-dir)" \
-  "$root/root/curvepark"
-git -C "$root/root/curvepark" checkout --quiet --detach "$commit"
+  "$root$home/curvepark"
+git -C "$root$home/curvepark" checkout --quiet --detach "$commit"
+chroot "$root" chown -R "$user:" "$home/curvepark"
 
-mount_in_root -t proc proc "$root/proc"
+# The root becomes a mount of its own, so that each command can enter it as
+# the root of its namespaces (chroot would do, but a chrooted process may not
+# make the user namespaces that test-web.sh uses when not run as root).
+mount_in_root --bind "$root" "$root"
 mount_in_root -t sysfs sysfs "$root/sys"
 mount_in_root --bind /dev "$root/dev"
 mount_in_root --bind /dev/pts "$root/dev/pts"
 mount_in_root -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
 
+# entry=(...): the command that runs bash command line $2 as user $1 (with
+# any further NAME=VALUE for its environment), in the bare environment of a
+# login, in mount and pid namespaces of their own rooted in the root:
+# killing the entry ends everything it started.
+entry_for() {
+  local as=$1 command=$2 home=/root ids=()
+  shift 2
+  if [ "$as" != root ]; then
+    home=/home/$as
+    ids=(setpriv --reuid="$as" --regid="$as" --init-groups)
+  fi
+  entry=(unshare --mount --pid --fork --kill-child --propagation private
+    bash -c 'cd "$1" && pivot_root . mnt && mount -t proc proc /proc && umount -l /mnt && shift && exec "$@"'
+    enter "$root" "${ids[@]}" /usr/bin/env -i PATH="$bare_path" HOME="$home" USER="$as" LOGNAME="$as" TERM=dumb
+    "$@" bash -c "$command")
+}
+in_root() { # USER COMMAND LOG: the entry for COMMAND as a long step, its output to LOG
+  entry_for "$1" "$2"
+  step "${entry[@]}" </dev/null >"$3" 2>&1
+}
+
+failed=0
+if [ "$user" != root ]; then
+  echo "-- bash scripts/run.sh as $user, with no sudo on the machine (log: $logs/no-sudo.log)"
+  status=0
+  in_root "$user" 'cd ~/curvepark && bash scripts/run.sh' "$logs/no-sudo.log" || status=$?
+  if [ $status -ne 0 ] && grep -q 'sudo is not installed' "$logs/no-sudo.log"; then
+    echo "   status $status, saying what is missing and how to install it"
+  else
+    failed=1
+    echo "   FAIL: status $status"
+    tail -20 "$logs/no-sudo.log"
+  fi
+  echo "-- root installs sudo and lets $user use it (without a password: nobody types one here)"
+  in_root root "apt-get update -q && apt-get install -y -q sudo && usermod -aG sudo $user &&
+    echo '$user ALL=(ALL:ALL) NOPASSWD: ALL' >/etc/sudoers.d/$user" "$logs/sudo.log" ||
+    { tail -20 "$logs/sudo.log"; echo "   FAIL: sudo could not be set up"; exit 1; }
+fi
+
 # run.sh on this machine's X server: its socket folder is shown in the root.
-echo "-- bash scripts/run.sh (log: $logs/run.log)"
+echo "-- bash scripts/run.sh as $user (log: $logs/run.log)"
 mkdir -p -m 1777 /tmp/.X11-unix
 mount_in_root --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 run_status=0
 start=$(seconds_now)
-step /usr/bin/python3 - "$here" "$root" "$logs/run.log" "$bare_path" <<'PY' || run_status=$?
+entry_for "$user" 'cd ~/curvepark && exec bash scripts/run.sh' DISPLAY=@DISPLAY@
+step /usr/bin/python3 - "$here" "$root$home/curvepark" "$logs/run.log" "${entry[@]}" <<'PY' || run_status=$?
 import os, subprocess, sys, time
 
-here, root, log, path = sys.argv[1:]
+here, project, log = sys.argv[1:4]
+command = sys.argv[4:]
 sys.path.insert(0, os.path.join(here, 'tests', 'e2e'))
 import harness  # noqa: E402
 
@@ -262,6 +317,10 @@ menu_timeout = 45 * 60  # installing and building come first
 server = harness.Xvfb()
 xenv = {'PATH': '/usr/bin:/bin', 'DISPLAY': server.display}
 started = time.monotonic()
+
+def fail(why):
+    print('   FAIL: ' + why, flush=True)
+    sys.exit(1)
 
 def grab():
     dump = subprocess.run(['xwd', '-root', '-silent'], env=xenv, check=True, stdout=subprocess.PIPE).stdout
@@ -273,23 +332,22 @@ def window_shown():
     return found.returncode == 0 and found.stdout.strip()
 
 with open(log, 'wb') as out:
-    program = subprocess.Popen(
-        ['chroot', root, '/usr/bin/env', '-i', 'PATH=' + path, 'HOME=/root', 'TERM=dumb',
-         'DISPLAY=' + server.display, 'bash', '-c', 'cd /root/curvepark && exec bash scripts/run.sh'],
-        stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT)
+    program = subprocess.Popen([word.replace('@DISPLAY@', server.display) for word in command],
+                               stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT,
+                               preexec_fn=harness._die_with_parent)
 try:
     # The main menu is shown: a window, and the same picture in three grabs.
     seen = []
     while len(seen) < 3 or seen[-1] != seen[-2] or seen[-2] != seen[-3] or seen[-1].colours() == {0}:
         if program.poll() is not None:
-            sys.exit('   FAIL: run.sh ended with status %d before the main menu was shown' % program.returncode)
+            fail('run.sh ended with status %d before the main menu was shown' % program.returncode)
         if time.monotonic() - started > menu_timeout:
-            sys.exit('   FAIL: no main menu after %d min' % (menu_timeout // 60))
+            fail('no main menu after %d min' % (menu_timeout // 60))
         time.sleep(0.3)
         seen = (seen + [grab()])[-3:] if window_shown() else []
     shown = time.monotonic() - started
     print('   the main menu was shown %d min %04.1f s after the start' % (shown // 60, shown % 60))
-    with open(os.path.join(root, 'root/curvepark/docs/images/main_menu.png'), 'rb') as f:
+    with open(os.path.join(project, 'docs/images/main_menu.png'), 'rb') as f:
         picture = harness.parse_png(f.read())
     differing = sum(1 for a, b in zip(seen[-1].rgb, picture.rgb) if a != b)
     print('   the screen %s the README\'s picture of the main menu'
@@ -298,9 +356,9 @@ try:
     try:
         status = program.wait(30)
     except subprocess.TimeoutExpired:
-        sys.exit('   FAIL: the program did not end within 30 s of Esc')
+        fail('the program did not end within 30 s of Esc')
     if status != 0:
-        sys.exit('   FAIL: status %d after Esc' % status)
+        fail('status %d after Esc' % status)
     print('   Esc: status 0')
 finally:
     if program.poll() is None:
@@ -309,26 +367,24 @@ finally:
     server.stop()
 PY
 run_time=$(took "$start")
-umount "$root/tmp/.X11-unix" 2>/dev/null || true
-failed=0
+umount "$root/tmp/.X11-unix" || true
 if [ $run_status -ne 0 ]; then
   failed=1
   tail -30 "$logs/run.log"
 fi
 
-echo "-- bash scripts/test.sh (log: $logs/test.log)"
+echo "-- bash scripts/test.sh as $user (log: $logs/test.log)"
 test_status=0
 start=$(seconds_now)
-step chroot "$root" /usr/bin/env -i PATH="$bare_path" HOME=/root TERM=dumb \
-  bash -c 'cd /root/curvepark && bash scripts/test.sh' </dev/null >"$logs/test.log" 2>&1 || test_status=$?
+in_root "$user" 'cd ~/curvepark && bash scripts/test.sh' "$logs/test.log" || test_status=$?
 test_time=$(took "$start")
 if [ $test_status -ne 0 ]; then
   failed=1
   tail -60 "$logs/test.log"
 fi
 
-verdict() { [ "$1" -eq 0 ] && echo PASS || echo "FAIL (status $1)"; }
-echo "== Fresh Debian 12 ($release, minbase), $(git -C "$repo" rev-parse --short "$commit"):"
-echo "   bash scripts/run.sh:  $(verdict $run_status), $run_time (menu shown, Esc)"
-echo "   bash scripts/test.sh: $(verdict $test_status), $test_time"
+verdict() { [ "$1" -eq 0 ] && echo PASS || echo FAIL; }
+echo "== Fresh Debian 12 ($release, minbase), $(git -C "$repo" rev-parse --short "$commit"), as $user:"
+echo "   bash scripts/run.sh:  $(verdict $run_status), $run_time$([ $run_status -ne 0 ] || echo ' (menu shown, Esc)')"
+echo "   bash scripts/test.sh: $(verdict $test_status), $test_time$([ $test_status -eq 0 ] || echo " (status $test_status)")"
 exit $failed
