@@ -367,7 +367,9 @@ finally:
     server.stop()
 PY
 run_time=$(took "$start")
-umount "$root/tmp/.X11-unix" || true
+# The test command's X servers make that folder themselves, as on a machine
+# where no X server has run yet.
+umount "$root/tmp/.X11-unix" && rmdir "$root/tmp/.X11-unix" || true
 if [ $run_status -ne 0 ]; then
   failed=1
   tail -30 "$logs/run.log"
