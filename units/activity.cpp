@@ -56,7 +56,7 @@ void plot_in_graph(const PlottedCurve& curve) {
 int read_key() { return bioskey(0); }
 
 bool is_letter_key(int key, char lower) {
-  const int c = key & 0xFF;
+  const int c = char_code(key);
   return c == lower || c == lower - 'a' + 'A';
 }
 
