@@ -1,17 +1,20 @@
-// Figures of the web page: the size of its files (raw and gzipped), the time
-// from opening the page to the main menu, the time from a key press to the
-// canvas showing its effect, and the CPU the browser uses while the program
-// waits for a key, against an empty page.
+// Figures of the web page: the size of its files and of the page in one file
+// (raw and gzipped), the time from opening the page to the main menu (served,
+// also over a slow school line, and the one file from disk), the time from a
+// key press or a tap on the keypad to the canvas showing its effect, and the
+// CPU the browser uses while the program waits for a key, against an empty
+// page.
 //
-//   node figures.mjs --url http://127.0.0.1:PORT/ --site SITE --chromium PATH
+//   node figures.mjs --url http://127.0.0.1:PORT/ --site SITE --single FILE --chromium PATH
 import { readFileSync, readdirSync } from "node:fs";
-import { join } from "node:path";
+import { basename, join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
 import { parseArgs } from "node:util";
 import { gzipSync } from "node:zlib";
 import { closePage, launchBrowser, openPage, reachWait } from "./harness.mjs";
 
 const { values: options } = parseArgs({
-  options: { url: { type: "string" }, site: { type: "string" }, chromium: { type: "string" } },
+  options: { url: { type: "string" }, site: { type: "string" }, single: { type: "string" }, chromium: { type: "string" } },
 });
 const loads = 7, presses = 100, idleSeconds = 5, settleMs = 2000;
 const ticksPerSecond = 100;  // /proc's clock ticks
@@ -22,23 +25,41 @@ const percentile = (values, p) => {
 };
 const ms = (v) => `${v.toFixed(1)} ms`;
 
+// A slow school line: 1.6 Mbit/s down, 150 ms round trip.
+const schoolLine = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.5e6 / 8 };
+
 function sizes() {
   console.log("files (raw, gzip -9):");
+  const line = (name, data) =>
+    console.log(`  ${name.padEnd(24)} ${String(data.length).padStart(8)} ${String(gzipSync(data, { level: 9 }).length).padStart(8)}`);
+  const all = [];
   for (const name of readdirSync(options.site).sort()) {
     const data = readFileSync(join(options.site, name));
-    console.log(`  ${name.padEnd(16)} ${String(data.length).padStart(8)} ${String(gzipSync(data, { level: 9 }).length).padStart(8)}`);
+    all.push(data);
+    line(name, data);
   }
+  const raw = all.reduce((n, d) => n + d.length, 0), zipped = all.reduce((n, d) => n + gzipSync(d, { level: 9 }).length, 0);
+  console.log(`  ${"the served folder".padEnd(24)} ${String(raw).padStart(8)} ${String(zipped).padStart(8)}`);
+  line(`one file: ${basename(options.single)}`, readFileSync(options.single));
 }
 
-async function loadTimes(browser) {
+async function loadTimes(browser, what, url, { line = null, count = loads } = {}) {
   const times = [];
-  for (let i = 0; i < loads; ++i) {
-    const page = await openPage(browser, options.url);
+  for (let i = 0; i < count; ++i) {
+    const page = await openPage(browser, url, { query: "" });
+    if (line) {
+      // From a fresh context over the line: the page is opened again on it.
+      const session = await page.context().newCDPSession(page);
+      await session.send("Network.enable");
+      await session.send("Network.setCacheDisabled", { cacheDisabled: true });
+      await session.send("Network.emulateNetworkConditions", line);
+      await page.goto(url);
+    }
     await reachWait(page, 1);
     times.push(await page.evaluate(() => window.curvepark.firstFrameAt));
     await closePage(page);
   }
-  console.log(`page opened to main menu shown (fresh context, ${loads} loads): median ${ms(percentile(times, 50))}, ` +
+  console.log(`${what} (fresh context, ${count} loads): median ${ms(percentile(times, 50))}, ` +
               `min ${ms(Math.min(...times))}, max ${ms(Math.max(...times))}`);
 }
 
@@ -71,6 +92,27 @@ async function keyLatency(browser) {
   console.log(`key to canvas (${presses} arrow keys on the main menu): median ${ms(percentile(canvas, 50))}, ` +
               `p90 ${ms(percentile(canvas, 90))}`);
   console.log(`key to the next painted frame: median ${ms(percentile(painted, 50))}, p90 ${ms(percentile(painted, 90))}`);
+}
+
+// A tap on the keypad's → (touch emulation, the phone's size) to the frame
+// put on the canvas.
+async function tapLatency(browser) {
+  const page = await openPage(browser, options.url, { viewport: { width: 390, height: 844 }, scale: 3, touch: true });
+  await page.evaluate(() => {
+    window.tapTimes = [];
+    document.getElementById("keypad").addEventListener("pointerdown", (e) => window.tapTimes.push(e.timeStamp), true);
+  });
+  await reachWait(page, 1);
+  const canvas = [];
+  for (let i = 0; i < presses; ++i) {
+    await page.tap(`#keypad button[data-key="${i % 2 ? "ArrowLeft" : "ArrowRight"}"]`);
+    await reachWait(page, i + 2);
+    const [tap, frame] = await page.evaluate(() => [window.tapTimes.at(-1), window.curvepark.lastFrameAt]);
+    canvas.push(frame - tap);
+  }
+  await closePage(page);
+  console.log(`keypad tap to canvas (${presses} taps on an arrow on the main menu): median ${ms(percentile(canvas, 50))}, ` +
+              `p90 ${ms(percentile(canvas, 90))}`);
 }
 
 // CPU seconds of this process's children (the browser's processes).
@@ -119,7 +161,11 @@ async function idleCpu(browser) {
 
 sizes();
 const browser = await launchBrowser(options.chromium);
-await loadTimes(browser);
+await loadTimes(browser, "served page opened to main menu shown", options.url);
+await loadTimes(browser, "served page over 1.6 Mbit/s, 150 ms (no gzip from the test server)", options.url,
+                { line: schoolLine, count: 3 });
+await loadTimes(browser, "the one file opened from disk to main menu shown", pathToFileURL(resolve(options.single)).href);
 await keyLatency(browser);
+await tapLatency(browser);
 await idleCpu(browser);
 await browser.close();
