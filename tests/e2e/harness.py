@@ -26,6 +26,7 @@ More of it:
                                 error) closed; or a descriptor to write to
                                 (a pipe's end), which the test then owns
     p.key('a', 'b', ...)        several keys in order; p.type('2x+3') types text
+    p.click(x, y)               the left mouse button at screen pixel (x, y)
     p.screen()                  a Screen: .pixel(x, y), .count(colour, rect),
                                 .only(colour, rect), .colours(rect); rect is
                                 (left, top, right, bottom), inclusive
@@ -41,7 +42,8 @@ More of it:
                                 the Screen the program's own logic draws headless
                                 (the screenshot tool, clock FAKE_EPOCH) at its
                                 wait number 3 after those keys (headless key
-                                names: Esc Enter Down ... 'text:2x+3'): what the
+                                names: Esc Enter Down ... 'text:2x+3', and
+                                'tap:X,Y' for a click or tap): what the
                                 window must show then, pixel for pixel
     p.close_window()            WM_DELETE_WINDOW, as a window manager closes it
     p.terminate()               SIGTERM
@@ -446,6 +448,9 @@ class Program:
 
     def type(self, text, delay_ms=30):
         self._xdotool('type', '--delay', str(delay_ms), '--', text)
+
+    def click(self, x, y):
+        self._xdotool('mousemove', str(x), str(y), 'click', '1')
 
     def _xdotool(self, *args):
         self._need_display()
