@@ -82,6 +82,22 @@ async function pressButtons(page, how, ...keys) {
   }
 }
 
+// Taps (touch) or clicks (mouse) the canvas at a program pixel.
+async function pointAt(page, how, [x, y]) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById("screen").getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  const at = { x: box.left + ((x + 0.5) * box.width) / 640, y: box.top + ((y + 0.5) * box.height) / 480 };
+  if (how === "touch") await page.touchscreen.tap(at.x, at.y);
+  else await page.mouse.click(at.x, at.y);
+}
+
+// Program pixels inside main-menu box 0 (一次函数) and box 7 (结束), and
+// inside item 1 of a unit menu.
+const linearBox = [80, 100], endBox = [600, 250], firstItem = [480, 104];
+const tapName = ([x, y]) => `tap:${x},${y}`;
+
 // Opens the page, runs the test on it and checks what the page did besides.
 async function onPage(run, pageOptions = {}) {
   const page = await openPage(browser, pageOptions.url || options.url, pageOptions);
@@ -365,6 +381,42 @@ const tests = [
       await expectScreen(page, screens, 3, "the main menu again");
       check(JSON.stringify(page.requests) === JSON.stringify([file + `?clock=${clock}`]), `requests: ${page.requests.join(" ")}`);
     }, { url: file });
+  }],
+
+  ["no keyboard: taps on the canvas and the keypad into exercise one, answered right, back, the end and a restart", async () => {
+    const answer = slopeInterceptAnswer(clock);
+    const keys = [tapName(linearBox), tapName(firstItem), `text:${answer}`, "Enter", "Esc", "Esc", tapName(endBox)];
+    const screens = headlessScreens(tool, keys);
+    const runs = [
+      { how: "touch", pageOptions: { viewport: { width: 390, height: 844 }, scale: 3, touch: true } },
+      { how: "mouse", pageOptions: { viewport: { width: 1366, height: 768 } } },
+    ];
+    for (const { how, pageOptions } of runs)
+      await onPage(async (page) => {
+        const tap = (selector) => (how === "touch" ? page.tap(selector) : page.click(selector));
+        await expectScreen(page, screens, 1, `${how}: the main menu`);
+        if (how === "mouse") await tap("#keypad-toggle");  // the keypad is hidden at first without touch
+        await pointAt(page, how, linearBox);
+        await expectScreen(page, screens, 2, `${how}: the linear unit's menu`);
+        await pointAt(page, how, firstItem);
+        await expectScreen(page, screens, 3, `${how}: exercise one`);
+        await pressButtons(page, how, ...answer, "Enter");
+        const n = 4 + answer.length;
+        const judged = await expectScreen(page, screens, n, `${how}: the judged answer`);
+        check(hanziAt(judged, font, 16 * 32, 16 * 19, colours.yellow, "正确！"), `${how}: "正确！" is not shown for ${answer}`);
+        await pressButtons(page, how, "Esc");
+        await expectScreen(page, screens, n + 1, `${how}: the unit menu`);
+        await pressButtons(page, how, "Esc");
+        await expectScreen(page, screens, n + 2, `${how}: the main menu`);
+        await pointAt(page, how, endBox);
+        await waitForState(page, "ended");
+        check((await pageState(page)).status === 0, `${how}: exit status not 0`);
+        await tap("#restart");
+        await expectScreen(page, screens, 1, `${how}: the main menu after the restart`);
+        const boxes = await pageBoxes(page);
+        check(boxes.focused, `${how}: the canvas has not the focus`);
+        check(page.requests.every((url) => url.startsWith(options.url)), `${how}: requests ${page.requests}`);
+      }, pageOptions);
   }],
 
   ["the restart button starts the program again from its first screen, by Enter and by a click", async () => {
