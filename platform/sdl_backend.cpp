@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <string_view>
@@ -310,6 +311,14 @@ PictureRect fit_picture(int width, int height) {
     w = height * screen_width / screen_height;
   }
   return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+std::optional<ScreenPoint> picture_pixel(const PictureRect& fit, double x, double y) {
+  if (fit.width <= 0 || fit.height <= 0) return std::nullopt;
+  const double px = std::floor((x - fit.x) * screen_width / fit.width);
+  const double py = std::floor((y - fit.y) * screen_height / fit.height);
+  if (!(px >= 0 && px < screen_width && py >= 0 && py < screen_height)) return std::nullopt;  // NaN too
+  return ScreenPoint{static_cast<int>(px), static_cast<int>(py)};
 }
 
 std::unique_ptr<Backend> make_sdl_backend() { return std::make_unique<SdlBackend>(); }

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "backend.h"
 
@@ -38,3 +39,12 @@ struct PictureRect {
   bool operator==(const PictureRect&) const = default;
 };
 PictureRect fit_picture(int width, int height);
+
+// The screen pixel shown at point (x, y) of the drawable, in its pixels, when
+// the picture is at `fit`; nothing for a point off the picture (the bars
+// beside or above it).
+struct ScreenPoint {
+  int x, y;
+  bool operator==(const ScreenPoint&) const = default;
+};
+std::optional<ScreenPoint> picture_pixel(const PictureRect& fit, double x, double y);

@@ -1,6 +1,9 @@
 // Where the picture goes in the window's drawable: whole factors when it
-// fits, scaled down with its proportions kept when the drawable is smaller.
+// fits, scaled down with its proportions kept when the drawable is smaller;
+// and which of its pixels a point of the drawable is on.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "sdl_backend.h"
 
@@ -20,6 +23,40 @@ TEST(FitPicture, CentredByTheLargestWholeFactorOrScaledDownToFit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     EXPECT_EQ(fit_picture(c.width, c.height), c.expected);
+  }
+}
+
+// A click or tap lands on the screen pixel drawn under it, wherever and at
+// whatever size the picture is; off the picture it lands nowhere.
+TEST(PicturePixel, ThePixelDrawnThereOrNoneOffThePicture) {
+  struct Case {
+    PictureRect fit;
+    double x, y;
+    std::optional<ScreenPoint> expected;
+  };
+  const PictureRect one{0, 0, 640, 480}, twice_centred{320, 60, 1280, 960}, shrunk{53, 0, 533, 400};
+  const Case cases[] = {
+      {one, 0, 0, ScreenPoint{0, 0}},
+      {one, 639.9, 479.9, ScreenPoint{639, 479}},
+      {one, 640, 100, std::nullopt},
+      {one, -0.5, 100, std::nullopt},
+      {twice_centred, 320, 60, ScreenPoint{0, 0}},
+      {twice_centred, 321.9, 61.9, ScreenPoint{0, 0}},
+      {twice_centred, 322, 62, ScreenPoint{1, 1}},
+      {twice_centred, 1599, 1019, ScreenPoint{639, 479}},
+      {twice_centred, 319, 500, std::nullopt},  // the bar on the left
+      {twice_centred, 1600, 500, std::nullopt},  // and on the right
+      {twice_centred, 900, 59, std::nullopt},
+      {shrunk, 53, 0, ScreenPoint{0, 0}},
+      {shrunk, 53 + 532.9, 399.9, ScreenPoint{639, 479}},
+      {shrunk, 319.5, 200, ScreenPoint{320, 240}},
+      {one, std::nan(""), 10, std::nullopt},
+      {one, 1e300, 10, std::nullopt},
+      {PictureRect{0, 0, 0, 0}, 0, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fit.width) + " wide at (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
+    EXPECT_EQ(picture_pixel(c.fit, c.x, c.y), c.expected);
   }
 }
 
