@@ -4,6 +4,7 @@
 #include "entry_field.h"
 #include "gb2312.h"
 #include "hanzi.h"
+#include "input.h"
 #include "key_codes.h"
 #include "platform.h"
 
@@ -67,5 +68,5 @@ Retry ask_retry(int x, int y, int len) {
 
 bool ask_leave() {
   draw_hanzi(leave_row, leave_col, feedback_colour, leave_text);
-  return bioskey(0) == key_code::esc;
+  return read_key_or_press() == key_code::esc;
 }

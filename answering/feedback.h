@@ -37,6 +37,6 @@ void erase_feedback(const Reveal& previous);
 // length len.
 Retry ask_retry(int x, int y, int len);
 
-// Shows "ＥＳＣ返回，其它键继续！" at (24, 28) and waits for one key with
-// bioskey(0). True when it was Esc: the pupil leaves.
+// Shows "ＥＳＣ返回，其它键继续！" at (24, 28) and waits for one key or a
+// click or tap (which goes on). True when it was Esc: the pupil leaves.
 bool ask_leave();

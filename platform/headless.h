@@ -1,4 +1,4 @@
-// The headless back end: keys from a script, a settable clock, sleeping that
+// The headless back end: keys and taps from a script, a settable clock, sleeping that
 // advances the clock at once, counted bells, captured standard output. The
 // framebuffer is read with framebuffer(). When the script has no key left
 // for a wait, the wait throws InputEnded{out_of_keys}: a run never hangs.
@@ -16,20 +16,22 @@ class HeadlessBackend : public Backend {
  public:
   enum class Wait { key, sleep };
 
-  // A scripted key. Keys marked during_sleep are typed while the program
-  // sleeps: the next sleep queues them (in order) and they wait for the next
-  // read; other keys are handed over one at a time when the program waits
-  // for a key.
-  struct ScriptKey {
-    int code;
+  // A scripted key or pointer press. Those marked during_sleep come while
+  // the program sleeps: the next sleep queues them (in order) and they wait
+  // for the next read; the others are handed over one at a time when the
+  // program waits for input.
+  struct ScriptInput {
+    InputEvent event;
     bool during_sleep = false;
   };
 
-  // Keys by name or code, separated by spaces (see key_code_by_name); a name
-  // prefixed with "~" is typed during the next sleep. Unknown names throw
-  // std::invalid_argument.
+  // Keys by name or code, separated by spaces (see key_code_by_name), and
+  // pointer presses as "tap:X,Y" at screen pixel (X, Y); one prefixed with
+  // "~" comes during the next sleep. Unknown names and taps off the screen
+  // throw std::invalid_argument.
   void type(std::string_view keys);
   void type_key(int code, bool during_sleep = false);
+  void type_tap(int x, int y, bool during_sleep = false);
   // Each character of text as its key ("2x+3" -> 2 x + 3).
   void type_text(std::string_view text);
   std::size_t keys_left() const { return script_.size(); }
@@ -57,7 +59,7 @@ class HeadlessBackend : public Backend {
   void shutdown() override { shut_down_ = true; }
 
  private:
-  std::deque<ScriptKey> script_;
+  std::deque<ScriptInput> script_;
   long clock_ = 0;
   int bells_ = 0;
   int sleeps_ = 0;

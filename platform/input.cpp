@@ -34,6 +34,11 @@ void push_input(const InputEvent& event) {
   ++count;
 }
 
+void push_pointer(int x, int y) {
+  if (x < 0 || x >= screen_width || y < 0 || y >= screen_height) return;
+  push_input({InputEvent::Kind::pointer, 0, x, y});
+}
+
 bool input_waiting() { return count > 0; }
 int input_queue_size() { return count; }
 
@@ -48,6 +53,11 @@ InputEvent read_input() {
   head = (head + 1) % ring.size();
   --count;
   return event;
+}
+
+int read_key_or_press() {
+  const InputEvent event = read_input();
+  return event.kind == InputEvent::Kind::key ? event.code : no_key_code;
 }
 
 // The key view of the queue. Events of other kinds ahead of a key mean

@@ -2,15 +2,16 @@
 // it while the program waits or sleeps; the program reads it when it waits
 // for input. Bounded like the PC's keyboard buffer: 15 events.
 //
-// An event is a key today. A new kind of input (a pointer position, for
-// example) is a new InputEvent::Kind with the fields it needs; readers of
-// keys (bioskey, getch) pass over events of other kinds.
+// An event is a key or a pointer press (a click or a tap). A new kind of
+// input is a new InputEvent::Kind with the fields it needs; readers of keys
+// (bioskey, getch) pass over events of other kinds.
 #pragma once
 
 struct InputEvent {
-  enum class Kind { key };
+  enum class Kind { key, pointer };
   Kind kind = Kind::key;
-  int code = 0;  // key: its BIOS key code (key_codes.h)
+  int code = 0;      // key: its BIOS key code (key_codes.h)
+  int x = 0, y = 0;  // pointer: the screen pixel pressed, 0-639 and 0-479
 };
 
 inline constexpr int input_queue_capacity = 15;
@@ -20,6 +21,9 @@ inline constexpr int input_queue_capacity = 15;
 void push_input(const InputEvent& event);
 // Adds a key event.
 inline void push_key(int code) { push_input({InputEvent::Kind::key, code}); }
+// Adds a pointer press at screen pixel (x, y); one off the screen is not an
+// event (a back end that gives one saw a press beside the picture).
+void push_pointer(int x, int y);
 
 bool input_waiting();
 int input_queue_size();
@@ -28,3 +32,8 @@ void clear_input_queue();
 // The next event of any kind, taken from the queue; waits for one
 // (Backend::wait_for_input) when the queue is empty.
 InputEvent read_input();
+
+// For the waits that go on with any key: the next key's code, or no_key_code
+// for a pointer press, which goes on as a key without a meaning there does.
+inline constexpr int no_key_code = 0;
+int read_key_or_press();

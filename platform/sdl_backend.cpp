@@ -95,6 +95,8 @@ class SdlBackend : public Backend {
   void take_events(int timeout_ms);
   void handle(const SDL_Event& event);
   void toggle_fullscreen();
+  enum class PointUnits { window, fraction };
+  void press_at(double x, double y, PointUnits units);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -135,7 +137,7 @@ bool SdlBackend::start(std::string& error) {
     return false;
   }
   SDL_StopTextInput();
-  SDL_ShowCursor(SDL_DISABLE);
+  SDL_ShowCursor(SDL_ENABLE);  // the mouse chooses in the menus
   exposed_ = true;
   return true;
 }
@@ -255,8 +257,30 @@ void SdlBackend::handle(const SDL_Event& event) {
         push_key(code);
       }
       break;
+    case SDL_MOUSEBUTTONDOWN:
+      // A finger comes as SDL_FINGERDOWN; SDL's mouse copy of it is not a
+      // second press.
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+        press_at(event.button.x, event.button.y, PointUnits::window);
+      break;
+    case SDL_FINGERDOWN: press_at(event.tfinger.x, event.tfinger.y, PointUnits::fraction); break;
     default: break;
   }
+}
+
+// A click or tap at (x, y) of the window, in its coordinates or as fractions
+// of its width and height (a finger). The point is taken to the drawable's
+// pixels (more than the window's on a high-density screen) and through the
+// picture's place to a screen pixel.
+void SdlBackend::press_at(double x, double y, PointUnits units) {
+  int window_w = 0, window_h = 0, output_w = 0, output_h = 0;
+  SDL_GetWindowSize(window_, &window_w, &window_h);
+  if (SDL_GetRendererOutputSize(renderer_, &output_w, &output_h) != 0 || window_w <= 0 || window_h <= 0) return;
+  const bool window_units = units == PointUnits::window;
+  const double drawable_x = window_units ? x * output_w / window_w : x * output_w;
+  const double drawable_y = window_units ? y * output_h / window_h : y * output_h;
+  if (const auto pixel = picture_pixel(fit_picture(output_w, output_h), drawable_x, drawable_y))
+    push_pointer(pixel->x, pixel->y);
 }
 
 void SdlBackend::toggle_fullscreen() {

@@ -14,7 +14,10 @@
 // - Waits block in SDL's event wait: no CPU is used while the pupil thinks.
 //   Keys are taken by physical key and modifiers (sdl_keys.h) into the input
 //   queue, during sleeps too. Alt+Enter switches between window and full
-//   screen and is not passed on.
+//   screen and is not passed on. A press of the left mouse button or of a
+//   finger on the picture is a pointer press at the screen pixel under it
+//   (picture_pixel); one beside the picture is nothing. The mouse pointer is
+//   shown.
 // - Closing the window, its destruction by another client, or SIGTERM,
 //   SIGINT, SIGHUP end the wait with InputEnded{window_closed}; later waits
 //   end the same way. A lost display ends the process (sdl_x11.h).

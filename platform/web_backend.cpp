@@ -52,6 +52,26 @@ EM_JS(void, page_key_arrived, (), {
   if (Module.keyArrived) Module.keyArrived();
 });
 
+// Takes presses on the canvas (mouse button, finger, pen) as pointer presses
+// at the program pixel under them, through the canvas's box on the page:
+// Module._web_pointer_pressed(x, y). With listen 0, no longer.
+EM_JS(void, page_listen_to_pointer, (int listen), {
+  const canvas = document.getElementById("screen");
+  if (Module.pointerListener) canvas.removeEventListener("pointerdown", Module.pointerListener);
+  Module.pointerListener = null;
+  if (!listen) return;
+  Module.pointerListener = (event) => {
+    if (!event.isPrimary || event.button !== 0) return;
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor(((event.clientX - box.left) * canvas.width) / box.width);
+    const y = Math.floor(((event.clientY - box.top) * canvas.height) / box.height);
+    event.preventDefault();  // no text selection, no focus moved
+    canvas.focus();
+    Module._web_pointer_pressed(x, y);
+  };
+  canvas.addEventListener("pointerdown", Module.pointerListener);
+});
+
 // The page's state for its own script and the tests: what the program waits
 // for, and how many waits of each kind it has reached.
 EM_JS(void, page_note_state, (const char* state), {
@@ -130,6 +150,16 @@ EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* event, void*) {
   return EM_TRUE;
 }
 
+}  // namespace
+
+// Called by the page's pointer listener; a point off the screen is nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_pointer_pressed(int x, int y) {
+  push_pointer(x, y);
+  page_key_arrived();
+}
+
+namespace {
+
 class WebBackend : public Backend {
  public:
   ~WebBackend() override { shutdown(); }
@@ -164,6 +194,7 @@ bool WebBackend::start(std::string& error) {
     fixed_clock_ = static_cast<long>(clock);
   slept_ = 0;
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, on_key_down);
+  page_listen_to_pointer(1);
   listening_ = true;
   shown_once_ = false;
   page_note_state("running");
@@ -173,6 +204,7 @@ bool WebBackend::start(std::string& error) {
 void WebBackend::shutdown() {
   if (!listening_) return;
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+  page_listen_to_pointer(0);
   listening_ = false;
 }
 

@@ -13,6 +13,8 @@
 // - Keys are taken from the window's key-down events by physical key and
 //   modifiers (web_keys.h) into the input queue, during sleeps too; keys the
 //   program does not take go on to the browser (F5, F11, F12, Ctrl+...).
+// - A press on the canvas (mouse button, finger, pen) is a pointer press at
+//   the program pixel under it, mapped through the canvas's box on the page.
 // - bell(): the bell line on standard output (the browser's console) and a
 //   0.1 s 880 Hz square-wave beep through the page's audio.
 // - now(): the time of day; a page opened with ?clock=SECONDS has a clock

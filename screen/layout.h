@@ -12,6 +12,11 @@ struct Rect {
   int left, top, right, bottom;
 };
 
+// Whether screen pixel (x, y) lies in the rectangle.
+constexpr bool contains(const Rect& r, int x, int y) {
+  return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+}
+
 // The eight main-menu boxes (0-3 top row, 4-7 bottom row), the whole
 // screen (8) and the two halves below the title strip (9 left, 10 right).
 using MenuBoxes = std::array<Rect, 11>;

@@ -1,6 +1,7 @@
 // The main menu: eight boxes in two rows of four, a red highlight moved with
 // the arrow keys.
 #include "hanzi.h"
+#include "input.h"
 #include "key_codes.h"
 #include "menus.h"
 #include "platform.h"
@@ -58,6 +59,14 @@ int next_box(int box, int key) {
   }
 }
 
+// The box at screen pixel (x, y), or -1 beside them all (the title strip,
+// the credit line).
+int box_at(int x, int y) {
+  for (int box = 0; box < main_box_count; ++box)
+    if (contains(screen_layout.menu_boxes[static_cast<std::size_t>(box)], x, y)) return box;
+  return -1;
+}
+
 }  // namespace
 
 void draw_main_menu() {
@@ -78,7 +87,16 @@ int main_menu_choice(int colour) {
   int box = 0;
   highlight(box, colour);
   while (true) {
-    const int key = bioskey(0);
+    const InputEvent input = read_input();
+    if (input.kind == InputEvent::Kind::pointer) {
+      const int pressed = box_at(input.x, input.y);
+      if (pressed < 0) continue;
+      highlight(box, background);
+      box = pressed;
+      highlight(box, colour);
+      return box;
+    }
+    const int key = input.code;
     switch (key) {
       case key_code::enter:
         return box;

@@ -36,7 +36,8 @@ inline constexpr MainCaptions main_captions = [] {
 void draw_main_menu();
 // Moves a highlight of the colour over the boxes with the arrow keys until
 // Enter (returns the box, 0-7) or Esc (returns esc_choice); other keys ring
-// the bell.
+// the bell. A click or tap on a box highlights it and returns it at once;
+// one beside the boxes does nothing.
 int main_menu_choice(int colour);
 
 // ---- the unit menus -----------------------------------------------------------
@@ -56,6 +57,8 @@ ItemRects draw_sub_menu(ItemList items);
 // The key loop of a drawn unit menu: the highlighted item on Enter, a digit
 // 1-9 typed on the top row as that number (even beyond count), esc_choice on
 // Esc; arrows move the highlight round the items, other keys ring the bell.
+// A click or tap on one of the count items highlights and returns it;
+// elsewhere it does nothing.
 int sub_menu_choice(const ItemRects& rects, int count);
 // draw_sub_menu, then sub_menu_choice.
 int sub_menu(ItemList items);

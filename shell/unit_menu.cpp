@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hanzi.h"
+#include "input.h"
 #include "key_codes.h"
 #include "menus.h"
 #include "platform.h"
@@ -51,6 +52,13 @@ int shown_items(ItemList items) {
   return std::min(static_cast<int>(items.size()) - 1, max_menu_items);
 }
 
+// The item whose rectangle holds screen pixel (x, y), 0 for none.
+int item_at(const ItemRects& rects, int count, int x, int y) {
+  for (int i = 1; i <= count; ++i)
+    if (contains(rects[static_cast<std::size_t>(i)], x, y)) return i;
+  return 0;
+}
+
 void highlight(const ItemRects& rects, int item, int colour) {
   frame_box(rects, item, highlight_margin, colour, THICK_WIDTH);
 }
@@ -96,7 +104,16 @@ ItemRects draw_sub_menu(ItemList items) {
 int sub_menu_choice(const ItemRects& rects, int count) {
   int item = 1;
   while (true) {
-    const int key = bioskey(0);
+    const InputEvent input = read_input();
+    if (input.kind == InputEvent::Kind::pointer) {
+      const int pressed = item_at(rects, count, input.x, input.y);
+      if (pressed == 0) continue;
+      highlight(rects, item, background);
+      item = pressed;
+      highlight(rects, item, highlight_colour);
+      return item;
+    }
+    const int key = input.code;
     const int scan = scan_code(key);
     if (key == key_code::enter) return item;
     if (key == key_code::esc) return esc_choice;

@@ -5,6 +5,7 @@
 
 #include "answering.h"
 #include "hanzi.h"
+#include "input.h"
 #include "platform.h"
 
 namespace {
@@ -53,7 +54,7 @@ void plot_in_graph(const PlottedCurve& curve) {
   full_screen_viewport();
 }
 
-int read_key() { return bioskey(0); }
+int read_key() { return read_key_or_press(); }
 
 bool is_letter_key(int key, char lower) {
   const int c = char_code(key);

@@ -84,7 +84,8 @@ void compose_page(std::optional<Frame> frame, std::span<const Label> heading = {
 // exercise pages; the full-screen viewport is active afterwards.
 void plot_in_graph(const PlottedCurve& curve);
 
-// Waits for a key with bioskey(0) and returns its code.
+// The waits for any key: the next key's code, or no_key_code for a click or
+// tap, which goes on as any key without a meaning there does.
 int read_key();
 // The character code of a key is the letter, either case.
 bool is_letter_key(int key, char lower);

@@ -71,7 +71,7 @@ void show_page(const Demonstration& demo, const SummaryPage& page) {
   draw_labels(page.texts);
   if (page.mark.text) draw_texts({&page.mark, 1}, text_colour);
   full_screen_viewport();
-  getch();
+  read_key();
   clearviewport();
 }
 

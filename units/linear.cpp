@@ -430,7 +430,7 @@ class SymmetryBody final : public LinearBody {
       const Reveal previous = part_reveal(i - 1);
       if (previous_revealed_) {
         draw_labels({&read_reveal_prompt, 1});
-        getch();
+        read_key();
         erase_labels({&read_reveal_prompt, 1});
         erase_feedback(previous);
       } else {

@@ -159,10 +159,10 @@ void draw_line(const TextLine& line) {
   if (line.two) draw_text(*line.two, "2", text_colour);
 }
 
-// Shows the prompt and waits for any key with getch; then erases it.
+// Shows the prompt and waits for any key (or a tap); then erases it.
 void wait_at(const Label& prompt, int background) {
   draw_hanzi(prompt.row, prompt.col, text_colour, prompt.text);
-  getch();
+  read_key();
   draw_hanzi(prompt.row, prompt.col, background, prompt.text);
 }
 
@@ -249,7 +249,7 @@ bool example_page(const Run& run, const ExamplePage& page) {
   const Label& end = page.end_prompt;
   draw_hanzi(end.row, end.col, text_colour, end.text);
   if (!page.esc_leaves) {
-    getch();
+    read_key();
     return true;
   }
   if (read_key() == key_code::esc) return false;
