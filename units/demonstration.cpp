@@ -51,6 +51,34 @@ float read_value(const Demonstration& demo, int row, AnswerBuffer& answer) {
   }
 }
 
+// The screen rectangle of a curve's label: beside the point of its curve,
+// its nearest corner or side label_gap pixels away, anywhere on the screen
+// (it may stand outside the graph viewport, beyond the curve's end).
+Rect curve_label_box(const Demonstration& demo, double value, const CurveLabel& label) {
+  constexpr int label_gap = 2;
+  set_graph_viewport(screen_layout.exercise_panels);
+  const PlotPixel at = plot_pixel(demo.frame, label.at_x, function_of(demo.curve)(label.at_x, value, 0, 0));
+  const Rect graph = graph_viewport(screen_layout.exercise_panels);
+  const int x = graph.left + at.x, y = graph.top + at.y;
+  const int width = glyph_width * static_cast<int>(std::strlen(label.text));
+  const int left_of = x - label_gap - width, right_of = x + label_gap + 1;
+  const int above = y - label_gap - glyph_width, middle = y - glyph_width / 2, below = y + label_gap + 1;
+  const auto box_at = [width](int left, int top) { return Rect{left, top, left + width - 1, top + glyph_width - 1}; };
+  switch (label.side) {
+    case Beside::above_left:
+      return box_at(left_of, above);
+    case Beside::above_right:
+      return box_at(right_of, above);
+    case Beside::right:
+      return box_at(right_of, middle);
+    case Beside::below_right:
+      return box_at(right_of, below);
+    case Beside::left:
+      return box_at(left_of, middle);
+  }
+  return box_at(right_of, middle);
+}
+
 void show_page(const Demonstration& demo, const SummaryPage& page) {
   compose_page(page.graph ? std::optional(demo.frame) : std::nullopt);
   if (page.graph) {
@@ -58,13 +86,11 @@ void show_page(const Demonstration& demo, const SummaryPage& page) {
     setcolor(value_colour);
     for (double value : page.values) plot_curve(function_of(demo.curve), demo.frame, value, 0, 0, 0, 0);
     // Each label on cleared cells, so that no curve runs through its text.
-    const Rect graph = graph_viewport(screen_layout.exercise_panels);
-    for (const Text8& label : page.labels)
-      clear_rect(graph.left + label.x, graph.top + label.y,
-                 graph.left + label.x + glyph_width * static_cast<int>(std::strlen(label.text)) - 1,
-                 graph.top + label.y + glyph_width - 1);
-    set_graph_viewport(screen_layout.exercise_panels);
-    draw_texts(page.labels);
+    for (std::size_t i = 0; i < page.labels.size(); ++i) {
+      const Rect box = curve_label_box(demo, page.values[i], page.labels[i]);
+      clear_rect(box.left, box.top, box.right, box.bottom);
+      draw_text({box.left, box.top}, page.labels[i].text);
+    }
     // The texts stand in the right two thirds of the screen.
     setviewport(getmaxx() / 3, 0, getmaxx(), getmaxy(), 1);
   }

@@ -12,15 +12,29 @@
 inline constexpr const char* demo_key_text = "按Ｄ叠加，按Ｚ总结，ＥＳＣ返回，其它键继续！"_gb;
 inline constexpr Label any_key_line{24, 20, "任意键继续！"_gb};
 
+// Which way from a point of its curve a label stands: its nearest corner (or
+// the middle of its nearest side) a small gap from the point.
+enum class Beside { above_left, above_right, right, below_right, left };
+
+// The label of a summary page's curve, beside the point (at_x, f(at_x)) of
+// its own curve, in the frame's units. The points are where the curves are
+// far apart: where each leaves the graph, so that the label stands just
+// outside it, at the curve's end.
+struct CurveLabel {
+  const char* text;  // white, on cleared cells
+  double at_x;
+  Beside side;
+};
+
 // A Z page: either a graph of three curves with their labels beside the
 // texts in the text viewport (the right two thirds of the screen), or a page
 // of texts alone on the whole screen.
 struct SummaryPage {
   bool graph;
-  std::array<double, 3> values;  // coefficient p1 of each curve
-  std::array<Text8, 3> labels;   // in the graph viewport, white
-  std::span<const Label> texts;  // yellow
-  Text8 mark;                    // yellow, after the texts; no text: none
+  std::array<double, 3> values;      // coefficient p1 of each curve
+  std::array<CurveLabel, 3> labels;  // of the curve of the same place
+  std::span<const Label> texts;      // yellow
+  Text8 mark;                        // yellow, after the texts; no text: none
 };
 
 // A demonstration: the pupil types a value per row and sees its curve; D

@@ -37,11 +37,19 @@ constexpr Label shrinking_texts[] = {
 };
 
 // The "x" of each page is the exponent of the "ａ" on the line at (5, 4).
+// The steep curves leave the graph through its top (y = 5: 4^1.16 and
+// 3^1.46), 12 pixels apart, so their labels stand on either side of the two
+// ends; the third leaves through the side (x = 2 or -2) and its label stands
+// beyond that.
 const SummaryPage pages[] = {
-    {true, {2, 3, 4}, {{{104, 8, "a=4"}, {104, 16, "a=3"}, {104, 24, "a=2"}}}, growing_texts, {208, 74, "x"}},
+    {true,
+     {2, 3, 4},
+     {{{"a=2", 2.0, Beside::right}, {"a=3", 1.46, Beside::above_right}, {"a=4", 1.16, Beside::above_left}}},
+     growing_texts,
+     {208, 74, "x"}},
     {true,
      {0.5, 1.0 / 3.0, 0.25},
-     {{{104, 8, "a=1/2"}, {104, 16, "a=1/3"}, {104, 24, "a=1/4"}}},
+     {{{"a=1/2", -2.0, Beside::left}, {"a=1/3", -1.46, Beside::above_left}, {"a=1/4", -1.16, Beside::above_right}}},
      shrinking_texts,
      {236, 74, "x"}},
 };

@@ -44,12 +44,18 @@ constexpr Label shrinking_texts[] = {
 };
 
 // The "a" of each page is the base of the "ｌｏｇ" on the line at (5, 4),
-// 10 pixels below the row's top.
+// 10 pixels below the row's top. The labels stand beyond the curves' ends
+// at the graph's right edge (x = 3.6), where the curves are furthest apart;
+// of the two closest ends the upper label goes above, the lower below.
 const SummaryPage pages[] = {
-    {true, {2, 4, 10}, {{{104, 8, "a=2"}, {104, 16, "a=4"}, {104, 24, "a=10"}}}, growing_texts, {240, 90, "a"}},
+    {true,
+     {2, 4, 10},
+     {{{"a=2", 3.6, Beside::right}, {"a=4", 3.6, Beside::above_right}, {"a=10", 3.6, Beside::below_right}}},
+     growing_texts,
+     {240, 90, "a"}},
     {true,
      {0.5, 1.0 / 3.0, 0.25},
-     {{{112, 16, "a=1/4"}, {112, 24, "a=1/3"}, {112, 32, "a=1/2"}}},
+     {{{"a=1/2", 3.6, Beside::right}, {"a=1/3", 3.6, Beside::below_right}, {"a=1/4", 3.6, Beside::above_right}}},
      shrinking_texts,
      {272, 90, "a"}},
 };

@@ -1,11 +1,13 @@
 // The demonstrations of the power, exponential and logarithm units: value
 // checks, rows and D, Z and its summary pages, fresh screens and Esc.
+#include "demonstration.h"
+
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "activity_fixture.h"
-#include "demonstration.h"
 
 namespace {
 
@@ -20,7 +22,8 @@ struct Demo {
   Frame frame;
 };
 
-const Demo exponential{"exponential", exponential_demo, exponential_items, 480, 504, 24, 610, 2, "a=", Frame::exponential};
+const Demo exponential{"exponential", exponential_demo,  exponential_items, 480, 504, 24, 610, 2,
+                       "a=",          Frame::exponential};
 const Demo logarithm{"logarithm", logarithm_demo, logarithm_items, 464, 488, 24, 610, 2, "a=", Frame::logarithmic};
 const Demo power{"power", power_demo, power_items, 336, 360, 21, 608, 1, "N=", Frame::power};
 const Demo* const demos[] = {&exponential, &logarithm, &power};
@@ -260,37 +263,110 @@ TEST_F(DemonstrationTest, KeyPromptCursorIsErasedExceptInThePowerDemonstration) 
 
 constexpr int text_left = 213;  // the text viewport starts at maxx / 3
 
+struct CurveName {
+  const char* label;
+  double value;
+};
+
+struct SummaryCase {
+  const Demo& demo;
+  int turns;  // keys typed on earlier pages
+  std::vector<CurveName> curves;
+  Text8 mark;
+  Label line;
+};
+
+const SummaryCase summary_pages[] = {
+    {exponential,
+     0,
+     {{"a=2", 2}, {"a=3", 3}, {"a=4", 4}},
+     {208, 74, "x"},
+     {5, 4, "当ａ＞１时，Ｙ＝ａ　有下列性质："_gb}},
+    {exponential,
+     1,
+     {{"a=1/2", 0.5}, {"a=1/3", 1.0 / 3.0}, {"a=1/4", 0.25}},
+     {236, 74, "x"},
+     {16, 4, "４）在整个实轴Ｒ上是减函数．"_gb}},
+    {logarithm,
+     0,
+     {{"a=2", 2}, {"a=4", 4}, {"a=10", 10}},
+     {240, 90, "a"},
+     {5, 4, "当ａ＞１时，Ｙ＝ｌｏｇ　ｘ有下列性质："_gb}},
+    {logarithm,
+     1,
+     {{"a=1/2", 0.5}, {"a=1/3", 1.0 / 3.0}, {"a=1/4", 0.25}},
+     {272, 90, "a"},
+     {13, 6, "当０＜ｘ＜１时，Ｙ＞０；"_gb}},
+};
+
+// The screen pixels of one curve of the demonstration's frame drawn alone.
+std::vector<Point> curve_pixels(const Demo& demo, Curve curve, double value) {
+  full_screen_viewport();
+  clearviewport();
+  set_graph_viewport(screen_layout.exercise_panels);
+  setcolor(15);
+  plot_curve(function_of(curve), demo.frame, value, 0, 0, 0, 0);
+  std::vector<Point> pixels;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (screen_pixel(x, y) == 15) pixels.push_back({x, y});
+  full_screen_viewport();
+  clearviewport();
+  return pixels;
+}
+
+// The boxes where the 8x8 text stands alone in white about the graph.
+std::vector<Rect> boxes_of(const char* text) {
+  const int width = 8 * static_cast<int>(std::strlen(text));
+  std::vector<Rect> found;
+  for (int y = 60; y + 8 <= 240; ++y)
+    for (int x = 0; x + width <= 280; ++x)
+      if (number_alone_at(x, y, text, static_cast<int>(std::strlen(text))))
+        found.push_back({x, y, x + width - 1, y + 7});
+  return found;
+}
+
+// Pixels from the box to the nearest of the points (0 for a point inside).
+int distance(const Rect& box, const std::vector<Point>& points) {
+  int nearest = 1 << 20;
+  for (const Point& p : points) {
+    const int dx = std::max({box.left - p.x, 0, p.x - box.right});
+    const int dy = std::max({box.top - p.y, 0, p.y - box.bottom});
+    nearest = std::min(nearest, std::max(dx, dy));
+  }
+  return nearest;
+}
+
+// Each label beside its own curve: under its cells no pixel of any curve, and
+// its own curve nearer than the others, within a few pixels.
+TEST_F(DemonstrationTest, SummaryPageLabelsStandBesideTheirOwnCurves) {
+  for (const SummaryCase& page : summary_pages) {
+    SCOPED_TRACE(std::string(page.demo.name) + " page " + std::to_string(page.turns + 1));
+    fresh();
+    const Curve curve = page.demo.run == exponential_demo ? Curve::exponential : Curve::logarithm;
+    std::vector<std::vector<Point>> curves;
+    for (const CurveName& c : page.curves) curves.push_back(curve_pixels(page.demo, curve, c.value));
+    enter("2");
+    backend->type("z");
+    for (int t = 0; t < page.turns; ++t) backend->type("Space");
+    run_until_out_of_keys(page.demo.run, page.demo.items);
+    for (std::size_t i = 0; i < page.curves.size(); ++i) {
+      SCOPED_TRACE(page.curves[i].label);
+      const std::vector<Rect> boxes = boxes_of(page.curves[i].label);
+      ASSERT_EQ(boxes.size(), 1u);
+      const int own = distance(boxes[0], curves[i]);
+      EXPECT_GT(own, 0);
+      EXPECT_LE(own, 4);
+      for (std::size_t j = 0; j < curves.size(); ++j) {
+        if (j == i) continue;
+        EXPECT_GT(distance(boxes[0], curves[j]), own + 3) << page.curves[j].label;
+      }
+    }
+  }
+}
+
 TEST_F(DemonstrationTest, SummaryPagesDrawTheirCurvesLabelsAndTexts) {
-  struct Page {
-    const Demo& demo;
-    int turns;  // keys typed on earlier pages
-    std::vector<Text8> labels;
-    Text8 mark;
-    Label line;
-  };
-  const Page pages[] = {
-      {exponential,
-       0,
-       {{104, 8, "a=4"}, {104, 16, "a=3"}, {104, 24, "a=2"}},
-       {208, 74, "x"},
-       {5, 4, "当ａ＞１时，Ｙ＝ａ　有下列性质："_gb}},
-      {exponential,
-       1,
-       {{104, 8, "a=1/2"}, {104, 16, "a=1/3"}, {104, 24, "a=1/4"}},
-       {236, 74, "x"},
-       {16, 4, "４）在整个实轴Ｒ上是减函数．"_gb}},
-      {logarithm,
-       0,
-       {{104, 8, "a=2"}, {104, 16, "a=4"}, {104, 24, "a=10"}},
-       {240, 90, "a"},
-       {5, 4, "当ａ＞１时，Ｙ＝ｌｏｇ　ｘ有下列性质："_gb}},
-      {logarithm,
-       1,
-       {{112, 16, "a=1/4"}, {112, 24, "a=1/3"}, {112, 32, "a=1/2"}},
-       {272, 90, "a"},
-       {13, 6, "当０＜ｘ＜１时，Ｙ＞０；"_gb}},
-  };
-  for (const Page& page : pages) {
+  for (const SummaryCase& page : summary_pages) {
     SCOPED_TRACE(std::string(page.demo.name) + " page " + std::to_string(page.turns + 1));
     fresh();
     const int bare = bare_graph_white(page.demo);
@@ -298,11 +374,8 @@ TEST_F(DemonstrationTest, SummaryPagesDrawTheirCurvesLabelsAndTexts) {
     backend->type("z");
     for (int t = 0; t < page.turns; ++t) backend->type("Space");
     run_until_out_of_keys(page.demo.run, page.demo.items);
-    // Each label on cleared cells: no curve runs through its text.
-    for (const Text8& label : page.labels)
-      EXPECT_TRUE(number_alone_at(graph_area.left + label.x, graph_area.top + label.y, label.text,
-                                  static_cast<int>(std::strlen(label.text))))
-          << label.text;
+    // Each label on cleared cells, beside its curve.
+    for (const CurveName& c : page.curves) EXPECT_EQ(boxes_of(c.label).size(), 1u) << c.label;
     EXPECT_TRUE(text8_at(text_left + page.mark.x, page.mark.y, 14, page.mark.text));
     EXPECT_TRUE(hanzi_at_pixel(text_left + 16 * 12, 32, 14, page.demo.items[0]));
     EXPECT_TRUE(hanzi_at_pixel(text_left + 16 * page.line.col, 16 * page.line.row, 14, page.line.text));
