@@ -151,16 +151,15 @@ std::optional<Expression> Expression::read(std::string_view text) {
 
 double Expression::at(double x) const {
   std::array<double, capacity> v;
+  std::array<bool, capacity> varies;  // the node's subtree holds x
   for (std::size_t i = 0; i < count_; ++i) {
     const Node& n = nodes_[i];
-    if (n.op == Op::number) {
-      v[i] = n.value;
+    if (n.op == Op::number || n.op == Op::x) {
+      v[i] = n.op == Op::x ? x : n.value;
+      varies[i] = n.op == Op::x;
       continue;
     }
-    if (n.op == Op::x) {
-      v[i] = x;
-      continue;
-    }
+    varies[i] = varies[n.left] || (n.op != Op::negate && varies[n.right]);
     const double l = v[n.left], r = v[n.right];
     switch (n.op) {
       case Op::negate:
@@ -179,7 +178,9 @@ double Expression::at(double x) const {
         v[i] = r == 0 ? NAN : l / r;
         break;
       case Op::power:
-        v[i] = l == 0 && r == 0 ? NAN : std::pow(l, r);
+        // x^0 is 1 everywhere, as in a polynomial; only a constant 0 to the
+        // power 0 has no value.
+        v[i] = l == 0 && r == 0 && !varies[n.left] ? NAN : std::pow(l, r);
         break;
       default:
         break;
@@ -251,11 +252,15 @@ std::optional<LinearForm> Expression::linear() const {
         out = both && r.k == 0 ? Piece{l.k / r.b, l.b / r.b} : not_linear;
         break;
       case Op::power:
-        if (both && l.k == 0 && r.k == 0) {
+        if (!both || r.k != 0) {
+          out = not_linear;  // 2^x, x^x, (x^2)^1
+        } else if (l.k == 0) {
           if (l.b == 0 && r.b == 0) return std::nullopt;  // 0^0
           out = {0, std::pow(l.b, r.b)};
+        } else if (r.b == 0) {
+          out = {0, 1};  // x^0, (2x+1)^0
         } else {
-          out = both && r.k == 0 && r.b == 1 ? l : not_linear;
+          out = r.b == 1 ? l : not_linear;  // x^1 is x; x^2 and x^0.5 are curves
         }
         break;
     }

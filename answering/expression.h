@@ -49,12 +49,15 @@ class Expression {
   static constexpr int deepest = 32;
 
   // The value at x; NaN or an infinity where the expression has no value
-  // there (division by zero, 0^0, a power without a real value, overflow).
+  // there (division by zero, a constant 0 to the power 0, a power without a
+  // real value, overflow). A power 0 of anything with x in it is 1, as x^0
+  // is in a polynomial, also where the base is 0.
   double at(double x) const;
   bool has_x() const;
   // k and b when the expression is written linear in x: sums, differences
   // and multiples of x and constants, divided only by constants, raised
-  // only to the power 1. x^2, xx, 1/x, 2^x and x/x are not; nor is any
+  // only to a constant power 0 or 1 (x^0 is 1, (2x+1)^1 is 2x+1; a constant
+  // may have any power). x^2, xx, 1/x, 2^x and x/x are not; nor is any
   // expression with a constant part that has no finite value (x+1/0).
   std::optional<LinearForm> linear() const;
 

@@ -50,6 +50,15 @@ const Reading readings[] = {
     {"2^3x", Kind::line, 8, 0},  // (2^3)x
     {"-(x-1)/2", Kind::line, -0.5, 0.5},
     {"x^1", Kind::line, 1, 0},
+    // powers 0 and 1 of a line, and any power of a constant, keep it linear
+    {"-2.5x-5.5x^0", Kind::line, -2.5, -5.5},
+    {"2x^1+3", Kind::line, 2, 3},
+    {"x^0", Kind::line, 0, 1},  // 1 also at x = 0, as in a polynomial
+    {"(2x+1)^1", Kind::line, 2, 1},
+    {"(2x+1)^0", Kind::line, 0, 1},
+    {"5^0x", Kind::line, 1, 0},
+    {"x^(2-1)+(1+1)^2", Kind::line, 1, 4},
+    {"3x^(1-1)", Kind::line, 0, 3},
     {"x-x+4", Kind::line, 0, 4},
     {"0x", Kind::line, 0, 0},
     // numbers
@@ -69,6 +78,10 @@ const Reading readings[] = {
     {"(2)(3)", Kind::number, 0, 6},
     // not linear: never read as something else
     {"x^2", Kind::curve, 0, 9},
+    {"(2x+1)^2", Kind::curve, 0, 49},
+    {"x^0.5", Kind::curve, 0, 1.7320508075688772},
+    {"x^-1", Kind::curve, 0, 1.0 / 3},
+    {"(x^2)^1", Kind::curve, 0, 9},
     {"2x^2+3.5", Kind::curve, 0, 21.5},
     {"xx", Kind::curve, 0, 9},
     {"2xx", Kind::curve, 0, 18},
