@@ -94,25 +94,40 @@ async function keyLatency(browser) {
   console.log(`key to the next painted frame: median ${ms(percentile(painted, 50))}, p90 ${ms(percentile(painted, 90))}`);
 }
 
-// A tap on the keypad's → (touch emulation, the phone's size) to the frame
-// put on the canvas.
+// Taps (touch emulation, the phone's size) to the frame put on the canvas:
+// on the keypad's arrows on the main menu, and on the canvas's box 0, which
+// opens the linear unit's menu (the keypad's Esc brings the main menu back).
 async function tapLatency(browser) {
   const page = await openPage(browser, options.url, { viewport: { width: 390, height: 844 }, scale: 3, touch: true });
   await page.evaluate(() => {
     window.tapTimes = [];
-    document.getElementById("keypad").addEventListener("pointerdown", (e) => window.tapTimes.push(e.timeStamp), true);
+    document.addEventListener("pointerdown", (e) => window.tapTimes.push(e.timeStamp), true);
   });
   await reachWait(page, 1);
-  const canvas = [];
-  for (let i = 0; i < presses; ++i) {
-    await page.tap(`#keypad button[data-key="${i % 2 ? "ArrowLeft" : "ArrowRight"}"]`);
-    await reachWait(page, i + 2);
-    const [tap, frame] = await page.evaluate(() => [window.tapTimes.at(-1), window.curvepark.lastFrameAt]);
-    canvas.push(frame - tap);
+  const box = await page.evaluate(() => {
+    const r = document.getElementById("screen").getBoundingClientRect();
+    return { x: r.left + (80 * r.width) / 640, y: r.top + (100 * r.height) / 480 };
+  });
+  const keypad = [], canvas = [];
+  let wait = 1;
+  const timed = async (tap, into) => {
+    await tap();
+    await reachWait(page, ++wait);
+    const [at, frame] = await page.evaluate(() => [window.tapTimes.at(-1), window.curvepark.lastFrameAt]);
+    into.push(frame - at);
+  };
+  for (let i = 0; i < presses; ++i)
+    await timed(() => page.tap(`#keypad button[data-key="${i % 2 ? "ArrowLeft" : "ArrowRight"}"]`), keypad);
+  for (let i = 0; i < presses / 2; ++i) {
+    await timed(() => page.touchscreen.tap(box.x, box.y), canvas);
+    await page.tap('#keypad button[data-key="Escape"]');
+    await reachWait(page, ++wait);
   }
   await closePage(page);
-  console.log(`keypad tap to canvas (${presses} taps on an arrow on the main menu): median ${ms(percentile(canvas, 50))}, ` +
-              `p90 ${ms(percentile(canvas, 90))}`);
+  console.log(`keypad tap to canvas (${presses} taps on an arrow on the main menu): median ${ms(percentile(keypad, 50))}, ` +
+              `p90 ${ms(percentile(keypad, 90))}`);
+  console.log(`canvas tap on a main-menu box to its unit menu on the canvas (${presses / 2} taps): ` +
+              `median ${ms(percentile(canvas, 50))}, p90 ${ms(percentile(canvas, 90))}`);
 }
 
 // CPU seconds of this process's children (the browser's processes).
