@@ -322,8 +322,8 @@ const tests = [
       { viewport: { width: 1280, height: 800 }, scale: 1, larger: 640 },
       { viewport: { width: 800, height: 560 }, scale: 1 },
       { viewport: { width: 600, height: 400 }, scale: 1 },
-      { viewport: { width: 390, height: 844 }, scale: 3, touch: true, css: 390 },
-      { viewport: { width: 844, height: 390 }, scale: 3, touch: true },
+      { viewport: { width: 390, height: 844 }, scale: 3, touch: true, css: 390, keypad: "below" },
+      { viewport: { width: 844, height: 390 }, scale: 3, touch: true, keypad: "beside" },
       { viewport: { width: 360, height: 740 }, scale: 2, touch: true, css: 360 },
       { viewport: { width: 1024, height: 1366 }, scale: 2, touch: true, css: 960 },
       { viewport: { width: 1366, height: 1024 }, scale: 2, touch: true },
@@ -353,6 +353,8 @@ const tests = [
         if (c.css) check(Math.abs(canvas.width - c.css) < 0.5, `${what}: ${canvas.width} CSS px wide, not ${c.css}`);
         if (c.larger) check(canvas.width > c.larger, `${what}: ${canvas.width} CSS px wide`);
         check(got.keypadShown === Boolean(c.touch), `${what}: keypad shown ${got.keypadShown}`);
+        // Held upright a phone has the keypad below the picture, held sideways beside it.
+        if (c.keypad) check(got.beside === (c.keypad === "beside"), `${what}: the keypad is not ${c.keypad} the picture`);
         for (const k of got.keys) check(k.width >= 44 && k.height >= 44, `${what}: a key of ${k.width}x${k.height}`);
         check(got.rendering === "pixelated", `${what}: image-rendering ${got.rendering}`);
         check(got.focused, `${what}: the canvas has not the keyboard focus`);
@@ -462,6 +464,12 @@ const tests = [
       const taken = await page.evaluate(() => window.taken);
       check(taken.length === keys.length && taken.every((t) => t.endsWith(":true")), `keys: ${taken.join(" ")}`);
       check(taken.filter((t) => t.includes("+shift")).length === 5, `shifted: ${taken.join(" ")}`);
+      // Taps are taps: no double-tap zoom on the buttons, no panning on the screen.
+      const touchActions = await page.evaluate(() => [
+        getComputedStyle(document.querySelector("#keypad button")).touchAction,
+        getComputedStyle(document.getElementById("screen")).touchAction,
+      ]);
+      check(JSON.stringify(touchActions) === '["manipulation","none"]', `touch-action: ${touchActions}`);
       // Hidden and shown again with its button.
       await page.tap("#keypad-toggle");
       check((await pageBoxes(page)).keys.length === 0, "the keypad is still shown");
