@@ -36,16 +36,21 @@ void draw_right_mark(int colour) { draw_hanzi(mark_row, mark_col, colour, right_
 void draw_wrong_mark(int colour) { draw_hanzi(mark_row, mark_col, colour, wrong_text); }
 
 void draw_reveal(const Reveal& reveal, int label_colour, int text_colour) {
-  draw_hanzi(reveal.row, reveal_col, label_colour, reveal_label);
+  draw_hanzi(reveal.row, reveal.col, label_colour, reveal_label);
   setcolor(text_colour);
   outtextxy(reveal.x, reveal.y, reveal.text.c_str());
   setcolor(field_colour);
 }
 
-void erase_feedback(const Reveal& previous) {
+void erase_marks() {
   const int background = getbkcolor();
   draw_right_mark(background);
   draw_wrong_mark(background);
+}
+
+void erase_feedback(const Reveal& previous) {
+  erase_marks();
+  const int background = getbkcolor();
   draw_reveal(previous, background, background);
 }
 

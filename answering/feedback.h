@@ -4,7 +4,7 @@
 
 #include <string>
 
-inline constexpr int feedback_colour = 14;  // Chinese feedback texts: yellow
+inline constexpr int feedback_colour = 14;          // Chinese feedback texts: yellow
 inline constexpr int mark_row = 19, mark_col = 32;  // "正确！" / "错误！"
 inline constexpr int reveal_col = 2;                // "正确答案为：" at (row, 2)
 
@@ -18,6 +18,7 @@ struct Reveal {
   int row = 22;
   std::string text = {};
   int x = 140, y = 360;
+  int col = reveal_col;  // of the label; a second answer on the row has its own
 };
 
 // "正确！" at (19, 32); drawn in the background colour it is erased.
@@ -30,6 +31,9 @@ void draw_reveal(const Reveal& reveal, int label_colour = feedback_colour, int t
 // the background colour; the colour is white afterwards. Exercises asking
 // several answers on one screen call it before judging the next one.
 void erase_feedback(const Reveal& previous);
+// Erases either mark alone, where an earlier answer's reveal stays on screen
+// beside the next answer's mark.
+void erase_marks();
 
 // Shows "错　误！" at (19, 32) and "改正吗？ｙ／ｎ" at (21, 31), waits with
 // getch for y, Y, n or N (other keys ring the bell), erases both texts and

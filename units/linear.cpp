@@ -181,9 +181,12 @@ class LineQuestionBody final : public LinearBody {
 constexpr Label figure_label[] = {{19, 2, "已知直线如图："_gb}};
 constexpr Label slope_intercept_fields_labels[] = {
     {21, 2, "斜率ｋ＝"_gb}, {21, 16, "截距ｂ＝"_gb}, {14, 25, "输入近似值精确到０．０１"_gb, hint_colour}};
+// Each value's reveal under its own field, as the fields stand on row 21:
+// the slope's from column 2, the intercept's from column 16.
 constexpr int read_off_reveal_row = 23;
 constexpr Point read_off_reveal{144, 372};
-constexpr Point second_value_reveal{240, 372};  // the b text beside the k text
+constexpr int intercept_reveal_col = 16;
+constexpr Point intercept_reveal_at{368, 372};
 constexpr float zero_limit = 0.001f;
 
 class ReadOffBody final : public LinearBody {
@@ -201,18 +204,21 @@ class ReadOffBody final : public LinearBody {
     int parts = 0;
     Retry slope_retry = Retry::no, intercept_retry = Retry::no;
     const Reveal slope_reveal = reveal_at(read_off_reveal_row, read_off_reveal, k_text_);
+    const Reveal intercept_reveal{read_off_reveal_row, b_text_, intercept_reveal_at.x, intercept_reveal_at.y,
+                                  intercept_reveal_col};
     answer_sequence({.fields = {&slope_, 1}, .judge = judge_values({line_.k}, usual_tolerance), .reveal = slope_reveal},
                     slope_retry, parts);
+    // A revealed slope stays beside the intercept's judgement; the slope's
+    // mark goes.
     answer_sequence({.fields = {&intercept_, 1},
                      .judge = judge_values({line_.b}, usual_tolerance),
-                     .reveal = reveal_at(read_off_reveal_row, read_off_reveal, b_text_),
-                     .after_read = [&] { erase_feedback(slope_reveal); }},
+                     .reveal = intercept_reveal,
+                     .after_read = erase_marks},
                     intercept_retry, parts);
     // A horizontal line or one through the origin: the whole answer is shown.
     if (std::fabs(line_.k) < zero_limit || std::fabs(line_.b) < zero_limit) {
-      draw_text(read_off_reveal, b_text_.c_str(), getbkcolor());
-      draw_reveal(reveal_at(read_off_reveal_row, read_off_reveal, k_text_));
-      draw_text(second_value_reveal, b_text_.c_str());
+      draw_reveal(slope_reveal);
+      draw_reveal(intercept_reveal);
     }
     return parts == 2;
   }

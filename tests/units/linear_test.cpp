@@ -13,8 +13,8 @@
 #include "graphing.h"
 #include "platform.h"
 #include "problems.h"
-#include "screen.h"
 #include "program.h"
+#include "screen.h"
 #include "units.h"
 
 namespace {
@@ -49,6 +49,7 @@ struct Answers {
   std::string reveal;
   std::vector<Line> lines;  // drawn on the graph
   bool plain = true;        // no special case of the exercise
+  int reveal_col = 2;       // of the last answer's "正确答案为："
 };
 
 Answers slope_intercept_answers(ProblemRandom& random) {
@@ -58,8 +59,15 @@ Answers slope_intercept_answers(ProblemRandom& random) {
 
 Answers read_off_answers(ProblemRandom& random) {
   const auto [k, b] = draw_line_to_read_off(random);
-  return {{typed_number(k), typed_number(b)}, {typed_number(k + 1), typed_number(b + 1)}, 23, 144, 372,
-          printed("b=%f", b), {{k, b}}, k != 0 && b != 0};
+  return {{typed_number(k), typed_number(b)},
+          {typed_number(k + 1), typed_number(b + 1)},
+          23,
+          368,
+          372,
+          printed("b=%f", b),
+          {{k, b}},
+          k != 0 && b != 0,
+          16};
 }
 
 // Exercise 3's problem, the relation of its lines and where they intersect.
@@ -103,8 +111,7 @@ std::vector<std::string> two_lines_typed(const TwoLinesCase& p) {
 // Plain: parallel lines, the digit alone answers the problem.
 Answers two_lines_answers(ProblemRandom& random) {
   const TwoLinesCase p = two_lines_case(draw_two_lines(random, 1));
-  return {two_lines_typed(p), {"1"}, 23, 136, 376, std::string(1, p.relation), {p.first, p.second},
-          p.relation == '3'};
+  return {two_lines_typed(p), {"1"}, 23, 136, 376, std::string(1, p.relation), {p.first, p.second}, p.relation == '3'};
 }
 
 Answers point_slope_answers(ProblemRandom& random) {
@@ -116,8 +123,14 @@ Answers point_slope_answers(ProblemRandom& random) {
 Answers two_points_answers(ProblemRandom& random) {
   const auto [x1, y1, x2, y2] = draw_two_points(random);
   const float k = (y2 - y1) / (x2 - x1), b = y1 - k * x1;
-  return {{typed_line(k, b)}, {typed_line(k, b + 1)}, 23,       136,
-          376,                 line_text("y=", k, b),    {{k, b}}, std::fabs(b) < 4 && std::fabs(k) < 4};
+  return {{typed_line(k, b)},
+          {typed_line(k, b + 1)},
+          23,
+          136,
+          376,
+          line_text("y=", k, b),
+          {{k, b}},
+          std::fabs(b) < 4 && std::fabs(k) < 4};
 }
 
 // The answers of problem 1 of a run begun at the clock.
@@ -153,7 +166,7 @@ struct ExerciseCase {
   bool score_redrawn;
   bool offers_correction;
   Answers (*answers)(ProblemRandom& random);  // problem 1's, drawn from the generator
-  bool reveal_waits_for_key = false;  // a part's revealed answer stays until a key, but the last part's
+  bool reveal_waits_for_key = false;          // a part's revealed answer stays until a key, but the last part's
 };
 
 void PrintTo(const ExerciseCase& c, std::ostream* out) { *out << c.name; }
@@ -215,8 +228,8 @@ int text8_ink(const char* text) {
     bool found = false;
     for (int dy = -slack; dy <= slack && !found; ++dy) found = screen_pixel(g.left + px, g.top + py + dy) == white;
     if (!found)
-      return ::testing::AssertionFailure() << "y=" << l.k << "x+" << l.b << " missing at graph pixel (" << px << ", "
-                                           << py << ")";
+      return ::testing::AssertionFailure()
+             << "y=" << l.k << "x+" << l.b << " missing at graph pixel (" << px << ", " << py << ")";
     ++checked;
   }
   if (checked < 10) return ::testing::AssertionFailure() << "too little of the line inside the graph";
@@ -347,7 +360,7 @@ TEST_P(ExerciseTest, AWrongAnswerRevealsTheRightOne) {
   const Answers a = plain_problem();
   type_declined(exercise(), a);
   EXPECT_FALSE(run(exercise().run));
-  EXPECT_TRUE(hanzi_at(a.reveal_row, 2, yellow, "正确答案为："_gb));
+  EXPECT_TRUE(hanzi_at(a.reveal_row, a.reveal_col, yellow, "正确答案为："_gb));
   EXPECT_TRUE(shows_exactly(a.reveal_x, a.reveal_y, white, a.reveal));
   EXPECT_TRUE(only_colour(496, 336, 636, 356, blue));  // no retry question
   for (const Line& l : a.lines) EXPECT_TRUE(line_on_screen(l));
@@ -475,29 +488,53 @@ TEST_F(LinearTest, ReadOffShowsTheWholeAnswerForAZeroSlopeOrIntercept) {
     EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
     EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
     EXPECT_TRUE(shows_exactly(144, 372, white, printed("k=%f", k)));
-    EXPECT_TRUE(shows_exactly(240, 372, white, printed("b=%f", b)));
+    EXPECT_TRUE(hanzi_at(23, 16, yellow, "正确答案为："_gb));
+    EXPECT_TRUE(shows_exactly(368, 372, white, printed("b=%f", b)));
     EXPECT_TRUE(shows_exactly(540, 134, white, "1"));
   }
 }
 
-TEST_F(LinearTest, ReadOffGoesOnToTheInterceptAfterADeclinedSlope) {
+// A declined slope's reveal stays under the slope's field while the
+// intercept is answered and after it; a declined intercept's reveal stands
+// under its own field beside it.
+TEST_F(LinearTest, ReadOffKeepsTheRevealedSlopeBesideTheIntercept) {
   const long clock = clock_where([](long t) { return answers_at(read_off_answers, t).plain; });
-  start_clock(clock);
   const Answers a = answers_at(read_off_answers, clock);
+  const std::string k_text = printed("k=%f", a.lines[0].k), b_text = printed("b=%f", a.lines[0].b);
+  start_clock(clock);
   type_texts({a.wrong[0]});
   backend->type("n");
   backend->type_text(a.right[1]);
   EXPECT_FALSE(run(slope_intercept_from_graph));  // the intercept typed, not yet entered
-  EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));  // the slope's reveal stays meanwhile
-  EXPECT_TRUE(line_on_screen(a.lines[0]));                 // drawn before the question
+  EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
+  EXPECT_TRUE(shows_exactly(144, 372, white, k_text));
+  EXPECT_TRUE(line_on_screen(a.lines[0]));  // drawn before the question
 
-  type_texts({a.wrong[0]});
-  backend->type("n");
-  type_texts({a.right[1]});
-  EXPECT_FALSE(run(slope_intercept_from_graph));
-  EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
-  EXPECT_TRUE(only_colour(32, 368, 330, 383, blue));  // the slope's reveal is gone
-  EXPECT_TRUE(shows_exactly(540, 134, white, "0"));
+  struct Case {
+    const char* name;
+    bool intercept_right;
+  };
+  for (const Case c : {Case{"intercept right", true}, Case{"intercept declined", false}}) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    start_clock(clock);
+    type_texts({a.wrong[0]});
+    backend->type("n");
+    type_texts({c.intercept_right ? a.right[1] : a.wrong[1]});
+    if (!c.intercept_right) backend->type("n");
+    EXPECT_FALSE(run(slope_intercept_from_graph));
+    EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
+    EXPECT_TRUE(shows_exactly(144, 372, white, k_text));
+    if (c.intercept_right) {
+      EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
+      EXPECT_TRUE(only_colour(256, 368, 470, 383, blue));
+    } else {
+      EXPECT_TRUE(only_colour(512, 304, 607, 319, blue));  // no mark of the slope's
+      EXPECT_TRUE(hanzi_at(23, 16, yellow, "正确答案为："_gb));
+      EXPECT_TRUE(shows_exactly(368, 372, white, b_text));
+    }
+    EXPECT_TRUE(shows_exactly(540, 134, white, "0"));
+  }
 }
 
 // ---- exercise 5: lines written as a pupil writes them ----
@@ -618,7 +655,7 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
     EXPECT_TRUE(text8_at(32, 328, white, "x="));
     EXPECT_TRUE(text8_at(128, 328, white, "y="));
     if (c.digit == "1") {
-      EXPECT_TRUE(only_colour(32, 340, 300, 383, blue));  // the relation's texts are gone
+      EXPECT_TRUE(only_colour(32, 340, 300, 383, blue));   // the relation's texts are gone
       EXPECT_TRUE(only_colour(512, 304, 575, 319, blue));  // and so is "正确！"
     } else {
       EXPECT_TRUE(only_colour(32, 340, 300, 359, blue));  // its texts and the typed digit are gone
@@ -685,9 +722,9 @@ TEST_F(LinearTest, QuadrantsExpectTheSetThatFitsTheSigns) {
     bool right;
   };
   const Case cases[] = {
-      {-1, -1, "1", '1', true}, {-1, 1, "3", '3', true},  {1, -1, "4", '4', true}, {1, 1, "6", '6', true},
-      {1, 1, "66", '6', false}, {1, 1, "6x", '6', false}, {1, 1, "06", '6', false}, {-1, 1, "2", '3', false},
-      {1, -1, "5", '4', false},
+      {-1, -1, "1", '1', true}, {-1, 1, "3", '3', true},  {1, -1, "4", '4', true},
+      {1, 1, "6", '6', true},   {1, 1, "66", '6', false}, {1, 1, "6x", '6', false},
+      {1, 1, "06", '6', false}, {-1, 1, "2", '3', false}, {1, -1, "5", '4', false},
   };
   const auto sign = [](float v) { return v < 0 ? -1 : 1; };
   for (const Case& c : cases) {
@@ -758,8 +795,8 @@ TEST_F(LinearTest, SymmetricLinesRevealGoesBeforeTheNextPartAsks) {
   EXPECT_FALSE(run(symmetric_lines));  // at part 3
   EXPECT_TRUE(hanzi_at(19, 2, yellow, "３）关于Ｙ轴对称的直线："_gb));
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));  // part 2's mark
-  EXPECT_TRUE(only_colour(62, 342, 374, 347, blue));  // part 2's answer is cleared,
-  EXPECT_TRUE(only_colour(74, 348, 374, 356, blue));  // only the cursor is in the field
+  EXPECT_TRUE(only_colour(62, 342, 374, 347, blue));   // part 2's answer is cleared,
+  EXPECT_TRUE(only_colour(74, 348, 374, 356, blue));   // only the cursor is in the field
 
   type_texts({a.wrong[0]});
   backend->type("n Space");
