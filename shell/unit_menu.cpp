@@ -1,6 +1,7 @@
 // The unit menu screen: the unit's picture and name on the left half, its
 // numbered items on the right half, and the loop that runs the chosen item.
 #include <algorithm>
+#include <cstring>
 
 #include "hanzi.h"
 #include "input.h"
@@ -24,15 +25,23 @@ constexpr int picture_bottom_inset = 140;
 // The name cell: its row counted up from the half's bottom, its column.
 constexpr int name_rows_above_bottom = 5, name_col = 7;
 
-// Inside the right half: the cleared area's inset, the title cell, the items'
-// column, their first row and the rows from one item to the next.
+// Inside the right half: the cleared area's inset, the title cell, the
+// items' first text row and the rows from one item to the next.
 constexpr int items_inset = 2;
 constexpr int title_row = 2, title_col = 7;
-constexpr int item_col = 1, item_row_step = 2;
+constexpr int item_row_step = 2;
 // Item i's rectangle, relative to the right half: from (16, 32 (i + 1)),
-// 288 wide and 20 high.
+// 288 wide and 20 high, its text from x = 18. The highlight takes the 2
+// pixels round the rectangle.
+constexpr int item_text_left = 18;
 constexpr int item_rect_left = 16, item_rect_width = 288, item_rect_height = 20, item_rect_step = 32;
+constexpr int text_inset = item_text_left - item_rect_left;
 constexpr int highlight_margin = 2;
+// The half's thick frame covers its last 2 columns; a highlight keeps 3
+// columns of background from it, so no item's text may run further right
+// than this many pixels before the half's right edge.
+constexpr int frame_width = 2, highlight_clearance = 3;
+constexpr int item_text_right_inset = frame_width + highlight_clearance + highlight_margin + text_inset;
 
 // Top-row digits 1-9 have scan codes 2-10.
 constexpr int first_digit_scan = 2, last_digit_scan = 10;
@@ -50,6 +59,25 @@ void draw_picture(const PictureCurve& curve) {
 int shown_items(ItemList items) {
   if (items.empty()) return 0;
   return std::min(static_cast<int>(items.size()) - 1, max_menu_items);
+}
+
+// Where a menu's items stand, in screen x: their text column and their
+// rectangles' left and right edges. The usual column holds items of up to
+// 18 characters; a menu with a longer one moves its column left until that
+// item ends where the highlight still clears the frame, and widens its
+// rectangles to hold it.
+struct ItemColumn {
+  int text_left, rect_left, rect_right;
+};
+
+ItemColumn item_column(ItemList items, int count) {
+  const Rect& half = screen_layout.menu_boxes[unit_right_half_box];
+  int widest = 0;
+  for (int i = 1; i <= count; ++i)
+    widest = std::max(widest, 16 * static_cast<int>(std::strlen(items[static_cast<std::size_t>(i)]) / 2));
+  const int text_left = std::min(half.left + item_text_left, half.right - item_text_right_inset + 1 - widest);
+  return {text_left, std::min(half.left + item_rect_left, text_left - text_inset),
+          std::max(half.left + item_rect_left + item_rect_width, text_left + widest - 1 + text_inset)};
 }
 
 // The item whose rectangle holds screen pixel (x, y), 0 for none.
@@ -91,11 +119,12 @@ ItemRects draw_sub_menu(ItemList items) {
   if (items.empty()) return rects;
   draw_hanzi(title_row, title_col, text_colour, items[0]);
   const int count = shown_items(items);
+  const ItemColumn column = item_column(items, count);
+  setviewport(column.text_left, half.top + items_inset, half.right - items_inset, half.bottom - items_inset, 1);
   for (int i = 1; i <= count; ++i) {
-    draw_hanzi(item_row_step * i + 2, item_col, text_colour, items[static_cast<std::size_t>(i)]);
+    draw_hanzi(item_row_step * i + 2, 0, text_colour, items[static_cast<std::size_t>(i)]);
     const int top = half.top + item_rect_step * (i + 1);
-    rects[static_cast<std::size_t>(i)] = {half.left + item_rect_left, top, half.left + item_rect_left + item_rect_width,
-                                          top + item_rect_height};
+    rects[static_cast<std::size_t>(i)] = {column.rect_left, top, column.rect_right, top + item_rect_height};
   }
   if (count > 0) highlight(rects, 1, highlight_colour);
   return rects;

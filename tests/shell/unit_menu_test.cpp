@@ -1,4 +1,5 @@
 // The unit menu screen, its key loop and the menu loop of the units.
+#include <string>
 #include <vector>
 
 #include "hanzi.h"
@@ -67,6 +68,40 @@ TEST_F(UnitMenuTest, RightHalfShowsTitleAndItems) {
   EXPECT_EQ(sub_menu_choice(rects, 9), 9);
   EXPECT_EQ(screen_pixel(400, 372), 4);
   EXPECT_EQ(colour_split(highlight_of(rects, 9), 4).outside, 0);
+}
+
+// Every item of every unit's menu, highlighted, stands whole inside its red
+// outline, and the outline inside the half's white frame: no glyph cut by
+// the screen's edge, drawn over the frame or out of the highlight.
+TEST_F(UnitMenuTest, EveryItemFitsItsHighlightAndTheFrame) {
+  const Rect inside_frame{321, 32, 637, 477};
+  for (std::size_t u = 0; u < units.size(); ++u) {
+    const Unit& unit = units[u];
+    const int count = static_cast<int>(unit.items.size()) - 1;
+    for (int item = 1; item <= count; ++item) {
+      const char* text = unit.items[static_cast<std::size_t>(item)];
+      SCOPED_TRACE(testing::Message() << "unit " << u << " item " << item);
+      // The text's ink, drawn alone at the screen's left.
+      SetUp();
+      draw_hanzi(0, 0, 14, text);
+      const int ink = count_colour(0, 0, 639, 15, 14);
+      ASSERT_GT(ink, 0);
+
+      SetUp();
+      std::string keys;
+      for (int i = 1; i < item; ++i) keys += "Down ";
+      backend->type(keys + "Enter");
+      const ItemRects rects = draw_sub_menu(unit.items);
+      ASSERT_EQ(sub_menu_choice(rects, count), item);
+      const Rect& r = rects[static_cast<std::size_t>(item)];
+      EXPECT_EQ(count_colour(r.left, r.top, r.right, r.bottom, 14), ink);
+      EXPECT_EQ(count_colour(0, r.top - 2, 639, r.bottom + 2, 14), ink);
+      EXPECT_EQ(colour_split(highlight_of(rects, item), 4).outside, 0);
+      EXPECT_EQ(colour_split(inside_frame, 4).outside, 0);
+      EXPECT_TRUE(only_colour(319, 31, 320, 478, 15));
+      EXPECT_TRUE(only_colour(638, 31, 639, 478, 15));
+    }
+  }
 }
 
 TEST_F(UnitMenuTest, LeftHalfShowsTheUnitsName) {

@@ -107,7 +107,7 @@ TEST_F(TranslationTest, UnitMenuRunsTheLessonsAndComesBack) {
 
   SetUp();
   run_to_wait_in_unit("3 Enter Enter Enter Enter");
-  EXPECT_TRUE(hanzi_at_pixel(337, 160, yellow, items[3]));  // the menu again
+  EXPECT_TRUE(hanzi_at_pixel(327, 160, yellow, items[3]));  // the menu again, its long items moved left
   EXPECT_EQ(backend->sleeps(), 7);
 }
 
