@@ -1,6 +1,7 @@
 """The mouse in the real program's window: a click on a main-menu box opens
 that unit, a click on a unit-menu item opens it, a click on the end box ends
-the program; the screens are the headless run's for the same taps."""
+the program; the screens are the headless run's for the same taps. On a
+screen of another size the click lands on the picture's pixel under it."""
 
 import os
 import sys
@@ -8,6 +9,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import Program, headless_screen  # noqa: E402
+from faults_e2e import picture_place, wait_for_picture  # noqa: E402
 
 # Inside main-menu box 1 (二次函数) and box 7 (结束); inside item 2 (提高题)
 # of a unit menu. Under the 640x480 X server the window's pixels are the
@@ -43,6 +45,25 @@ class PointerTest(unittest.TestCase):
             p.click(*END_BOX)
             self.assertEqual(p.wait_exit(), 0)
             self.assertEqual(p.stdout, '')
+
+    def test_a_click_lands_on_the_pixel_under_it_wherever_the_picture_is(self):
+        main_menu = headless_screen()
+        unit_menu = headless_screen([tap(QUADRATIC_BOX)], at=2)
+        # Centred at 1:1, twice the size, scaled down.
+        for size in [(1024, 768), (1280, 960), (640, 400)]:
+            with self.subTest(screen=size), Program(faketime=True, screen=size) as p:
+                p.wait_for_frame()
+                wait_for_picture(p, main_menu, size, 'the main menu')
+                x, y, width, height = picture_place(*size)
+                p.click(x + QUADRATIC_BOX[0] * width // 640, y + QUADRATIC_BOX[1] * height // 480)
+                wait_for_picture(p, unit_menu, size, "the quadratic unit's menu")
+                # Beside the picture a click does nothing.
+                if x > 0:
+                    p.click(x // 2, size[1] // 2)
+                    p.key('Escape')
+                    wait_for_picture(p, main_menu, size, 'the main menu after Esc')
+                p.close_window()
+                self.assertEqual(p.wait_exit(), 0)
 
 
 if __name__ == '__main__':
