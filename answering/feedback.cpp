@@ -33,7 +33,7 @@ char lower(int c) { return static_cast<char>(c == 'Y' || c == 'N' ? c - 'A' + 'a
 
 void draw_right_mark(int colour) { draw_hanzi(mark_row, mark_col, colour, right_text); }
 
-void draw_wrong_mark(int colour) { draw_hanzi(mark_row, mark_col, colour, wrong_text); }
+void draw_wrong_mark(int colour, int row, int col) { draw_hanzi(row, col, colour, wrong_text); }
 
 void draw_reveal(const Reveal& reveal, int label_colour, int text_colour) {
   draw_hanzi(reveal.row, reveal.col, label_colour, reveal_label);

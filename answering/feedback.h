@@ -23,8 +23,9 @@ struct Reveal {
 
 // "正确！" at (19, 32); drawn in the background colour it is erased.
 void draw_right_mark(int colour = feedback_colour);
-// "错误！" at (19, 32), for exercises that offer no correction.
-void draw_wrong_mark(int colour = feedback_colour);
+// "错误！" at (19, 32), for exercises that offer no correction, or at another
+// text cell where an earlier part's judgement stays beside a later one's.
+void draw_wrong_mark(int colour = feedback_colour, int row = mark_row, int col = mark_col);
 // The label and the answer text of the reveal, in the given colours.
 void draw_reveal(const Reveal& reveal, int label_colour = feedback_colour, int text_colour = 15);
 // Erases what an answer left at (19, 32) (either mark) and the reveal by drawing them in

@@ -244,6 +244,11 @@ constexpr Point line_texts[] = {{436, 134}, {436, 166}};
 constexpr Point x_label{32, 328}, y_label{128, 328};
 constexpr int no_correction_reveal_row = 23;
 constexpr Point no_correction_reveal{136, 376};
+// Once the point is judged at the places of every judgement, a wrong
+// digit's judgement and its right digit stand on row 22 as one line:
+// "错误！正确答案为：N".
+constexpr int relation_verdict_row = 22, relation_verdict_col = 2, relation_reveal_col = 6;
+constexpr Point relation_reveal_at{200, 360};
 
 class TwoLinesBody final : public LinearBody {
  public:
@@ -280,14 +285,15 @@ class TwoLinesBody final : public LinearBody {
     // A wrong digit's feedback stays while the point is typed; "正确！" goes.
     if (right) erase_feedback(relation_reveal);
     // Both the digit and the point must be right for the problem to count.
-    return ask_intersection(relation_reveal) && right;
+    return ask_intersection(relation_reveal, right) && right;
   }
 
   std::span<const Line> lines_after_answer() const override { return lines_; }
 
  private:
-  // The relation's feedback is erased once the point is typed.
-  bool ask_intersection(const Reveal& relation_reveal) {
+  // The relation's feedback leaves the places of the point's once the point
+  // is typed; a wrong digit's goes to its own row and stays.
+  bool ask_intersection(const Reveal& relation_reveal, bool relation_right) {
     const Line& first = lines_[0];
     const Line& second = lines_[1];
     const float x = (second.b - first.b) / (first.k - second.k);
@@ -303,7 +309,14 @@ class TwoLinesBody final : public LinearBody {
          .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("(%f,%f)", x, y)),
          .offers_correction = false,
          .marks_wrong = true,
-         .after_read = [&] { erase_feedback(relation_reveal); }},
+         .after_read =
+             [&] {
+               erase_feedback(relation_reveal);
+               if (relation_right) return;
+               draw_wrong_mark(feedback_colour, relation_verdict_row, relation_verdict_col);
+               draw_reveal({relation_verdict_row, relation_reveal.text, relation_reveal_at.x, relation_reveal_at.y,
+                            relation_reveal_col});
+             }},
         retry, scratch);
   }
 

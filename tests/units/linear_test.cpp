@@ -622,7 +622,8 @@ TEST_F(LinearTest, TwoLinesSecondLineFollowsTheProblemNumber) {
 
 // The point typed as decimals or as fractions; the problem counts only when
 // the digit and the point are both right, and a wrong digit's feedback
-// stays on screen until the point is typed.
+// stays on screen until the problem ends: at the places of every judgement
+// while the point is typed, then on a row of its own.
 TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
   struct Case {
     const char* name;
@@ -669,9 +670,17 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
                     : std::vector<std::string>{c.digit, typed_number(p.x + c.offset), typed_number(p.y + c.offset)};
     type_texts(typed);
     EXPECT_FALSE(run(two_lines_relation));  // the end of problem 1
+    // A wrong digit's judgement and right digit stay, on row 22 of their own.
+    if (c.digit == "1") {
+      EXPECT_TRUE(only_colour(32, 352, 300, 367, blue));
+    } else {
+      EXPECT_TRUE(hanzi_at(22, 2, yellow, "错误！"_gb));
+      EXPECT_TRUE(hanzi_at(22, 6, yellow, "正确答案为："_gb));
+      EXPECT_TRUE(shows_exactly(200, 360, white, "1"));
+    }
     if (c.point_right) {
       EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
-      EXPECT_TRUE(only_colour(32, 360, 300, 383, blue));  // the digit's reveal is gone
+      EXPECT_TRUE(only_colour(32, 368, 300, 383, blue));  // nothing on the point's reveal row
     } else {
       EXPECT_TRUE(hanzi_at(19, 32, yellow, "错误！"_gb));
       EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
@@ -683,6 +692,7 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
     backend->type("Space");
     EXPECT_FALSE(run(two_lines_relation));  // problem 2 shows the count
     EXPECT_TRUE(shows_exactly(540, 102, white, c.counts ? "1" : "0"));
+    EXPECT_TRUE(only_colour(32, 352, 259, 367, blue));  // problem 1's judgements are gone, up to the new field
   }
 }
 
