@@ -492,29 +492,41 @@ namespace {
 // fifth) two lines through the same point of the x axis.
 constexpr int same_line_every = 5, same_root_every = 3;
 
-// A line drawn as k = below(k_count) + k_offset, then b likewise.
+// A line drawn as k = below(k_count) + k_offset, then b likewise; where the
+// problem names b or the pupil reads it off, the point (0, b) must be seen.
 struct LineDraw {
   int k_count;
   double k_offset;
   int b_count;
   double b_offset;
+  bool intercept_seen = false;
 };
 // The frame every linear exercise draws its lines in.
 bool line_seen(float k, float b) { return graph_window(Frame::linear).shows_line(k, b); }
+
+// A point a problem names or asks for lies inside the frame, a quarter of a
+// unit at least off its edges: one on an edge (b = -5 on the bottom edge) has
+// no tick to read it by, and one beyond it is not there at all.
+constexpr double point_margin = 0.25;
+bool point_seen(float x, float y) {
+  const PlotWindow w = graph_window(Frame::linear);
+  return PlotWindow{w.left + point_margin, w.right - point_margin, w.bottom + point_margin, w.top - point_margin}.shows(
+      x, y);
+}
 
 Line draw_line(ProblemRandom& random, LineDraw d) {
   for (;;) {
     const float k = random.value(d.k_count, d.k_offset);
     const Line line{k, random.value(d.b_count, d.b_offset)};
-    if (line_seen(line.k, line.b)) return line;
+    if (line_seen(line.k, line.b) && (!d.intercept_seen || point_seen(0, line.b))) return line;
   }
 }
 
 }  // namespace
 
-Line draw_slope_intercept(ProblemRandom& random) { return draw_line(random, {4, -2.5, 10, -5.5}); }
+Line draw_slope_intercept(ProblemRandom& random) { return draw_line(random, {4, -2.5, 10, -5.5, true}); }
 
-Line draw_line_to_read_off(ProblemRandom& random) { return draw_line(random, {6, -3, 10, -5}); }
+Line draw_line_to_read_off(ProblemRandom& random) { return draw_line(random, {6, -3, 10, -5, true}); }
 
 namespace {
 
@@ -546,22 +558,24 @@ TwoLines draw_two_lines(ProblemRandom& random, int problem_number) {
     // Where they intersect, worked out as the exercise does.
     const float x = (b.b - a.b) / (a.k - b.k);
     const float y = (b.b - a.b) * a.k / (a.k - b.k) + a.b;
-    if (graph_window(Frame::linear).shows(x, y)) return p;
+    if (point_seen(x, y)) return p;
   }
 }
 
 // A braced list is evaluated from left to right: the draws come in the order
 // of the members.
 PointSlope draw_point_slope(ProblemRandom& random) {
-  return {random.value(4, -1.5), random.value(10, -5.5), random.value(4, -2.5)};
+  for (;;) {
+    const PointSlope p{random.value(4, -1.5), random.value(10, -5.5), random.value(4, -2.5)};
+    if (point_seen(p.px, p.py)) return p;
+  }
 }
 
 TwoPoints draw_two_points(ProblemRandom& random) {
   for (;;) {
     TwoPoints p{random.value(4, -1.5), random.value(10, -3.5), random.value(4, -1.5), random.value(10, -2.5)};
     if (std::fabs(p.x1 - p.x2) < zero_limit) p.x2 = p.x1 + 2.5f;
-    const float k = (p.y2 - p.y1) / (p.x2 - p.x1);
-    if (line_seen(k, p.y1 - k * p.x1)) return p;
+    if (point_seen(p.x1, p.y1) && point_seen(p.x2, p.y2)) return p;  // and so is the line through them
   }
 }
 

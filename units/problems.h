@@ -2,7 +2,10 @@
 // of the generator (and the problem number where a rule depends on it); the
 // exercise draws one from the program's running generator and shows what the
 // function returned. A problem whose answer could not be seen in its frame
-// (a line that misses it, a point or vertex outside it) is drawn again. The
+// (a line that misses it, a point or vertex outside it) is drawn again, and
+// so is one that names a point the frame does not show inside it: the
+// linear exercises' given and asked-for points lie inside the frame, off its
+// edges (y from -5 to 5 there, so b = -5 and y = 5.5 are drawn again). The
 // tests ask the same functions for the problem on screen.
 #pragma once
 
@@ -18,32 +21,33 @@ struct Line {
   bool operator==(const Line&) const = default;
 };
 
-// Exercise 1: k from -2.5 to 0.5, b from -5.5 to 3.5 (halves).
+// Exercise 1: k from -2.5 to 0.5, b from -5.5 to 3.5 (halves), (0, b)
+// inside the frame.
 Line draw_slope_intercept(ProblemRandom& random);
 // Exercise 2, the line to read off: k from -3 to 2, b from -5 to 4 (whole),
-// but not the line y = -5 along the frame's bottom edge.
+// (0, b) inside the frame, so never on its bottom edge.
 Line draw_line_to_read_off(ProblemRandom& random);
 
 // Exercise 3: k from 0 to 3, b from -5.5 to 3.5. Every fifth problem shows
 // one line twice; every third (not fifth) two lines through the same point
 // of the x axis (or, when the first is horizontal, any second b). Both lines
-// cross the frame and two that intersect do so inside it.
+// cross the frame and two that intersect do so inside it, off its edges.
 struct TwoLines {
   Line first, second;
   bool operator==(const TwoLines&) const = default;
 };
 TwoLines draw_two_lines(ProblemRandom& random, int problem_number);
 
-// Exercise 4: the point (px, py) of the line and its slope k.
+// Exercise 4: the point (px, py) of the line, inside the frame, and its
+// slope k.
 struct PointSlope {
   float px, py, k;
   bool operator==(const PointSlope&) const = default;
 };
 PointSlope draw_point_slope(ProblemRandom& random);
 
-// Exercise 5: two points of the line; a second point straight above the
-// first moves 2.5 to the right. The line crosses the frame (y = 5.5 would
-// not).
+// Exercise 5: two points of the line, both inside the frame; a second
+// point straight above the first moves 2.5 to the right.
 struct TwoPoints {
   float x1, y1, x2, y2;
   bool operator==(const TwoPoints&) const = default;
