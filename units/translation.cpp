@@ -1,6 +1,7 @@
 // The graph-translation unit: its menu and three lessons. Each lesson shows a
 // page of rules, then example pages on which a curve slides across the frame,
 // one step a second. One routine runs all three from their tables.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -36,15 +37,19 @@ struct TextLine {
 
 constexpr Label continue_prompt{24, 25, "任意键继续！"_gb};
 
-// ---- the marker: two lines and a label "2" beside the moved curve ----------------
+// ---- the marker: a measuring line with its label "2" -------------------------------
 
-// Drawn from the frame's origin along the axis of the shift, as long as the
-// shift in the frame's units: a line this far below the x axis (or right of
-// the y axis) and a short one back to the axis at its end. The label of a
-// sideways marker stands under its line inside the end, clear of a curve
-// that runs down beside an asymptote there; an upward one's at its end.
-constexpr int marker_offset = 8;
-constexpr int label_gap = 2, label_width = 8;
+// Drawn beside the axis of the shift, from the frame's origin as far as the
+// shift in the frame's units, with a short line back to the axis at its end;
+// the label "2" stands in a gap at the line's middle, as on a measured
+// drawing. A sideways line runs below the x axis's labels and an upward one
+// well right of the y axis, clear of the curves near the axis, so that the
+// label cannot be read as a tick label of either axis.
+constexpr int sideways_offset = 26;  // below the x axis; its labels end 16 below
+constexpr int upward_offset = 24;    // right of the y axis
+constexpr int glyph_size = 8;
+constexpr int label_gap = 2;
+constexpr int gap_half = glyph_size / 2 + label_gap;  // the line stops this far from its middle
 constexpr const char* marker_label = "2";
 
 // ---- the lessons' tables ---------------------------------------------------------
@@ -200,14 +205,17 @@ void shift_marker(const Rect& graph, Frame frame, Shift start, Shift end) {
   const PlotPixel o = plot_pixel(frame, 0, 0);
   const PlotPixel tip = plot_pixel(frame, end.x - start.x, end.y - start.y);
   if (end.x != start.x) {
-    line(o.x, o.y + marker_offset, tip.x, o.y + marker_offset);
-    line(tip.x, o.y, tip.x, o.y + marker_offset);
-    const int label_x = tip.x > o.x ? tip.x - label_gap - label_width : tip.x + label_gap;
-    outtextxy(label_x, o.y + marker_offset + label_gap, marker_label);
+    const int y = o.y + sideways_offset, middle = (o.x + tip.x) / 2;
+    line(std::min(o.x, tip.x), y, middle - gap_half, y);
+    line(middle + gap_half, y, std::max(o.x, tip.x), y);
+    line(tip.x, o.y, tip.x, y);
+    outtextxy(middle - glyph_size / 2, y - glyph_size / 2, marker_label);
   } else {
-    line(o.x + marker_offset, o.y, o.x + marker_offset, tip.y);
-    line(o.x, tip.y, o.x + marker_offset, tip.y);
-    outtextxy(o.x + marker_offset, tip.y, marker_label);
+    const int x = o.x + upward_offset, middle = (o.y + tip.y) / 2;
+    line(x, std::min(o.y, tip.y), x, middle - gap_half);
+    line(x, middle + gap_half, x, std::max(o.y, tip.y));
+    line(o.x, tip.y, x, tip.y);
+    outtextxy(x - glyph_size / 2, middle - glyph_size / 2, marker_label);
   }
 }
 

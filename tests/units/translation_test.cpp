@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "activity_fixture.h"
 #include "gb2312.h"
 #include "graphing.h"
 #include "layout.h"
@@ -374,9 +375,11 @@ struct MarkerCase {
   const char* name;
   LessonFn lesson;
   const char* keys;
-  int origin_x;                                // the frame's origin in the graph viewport
-  int a_x, a_y, b_x, b_y, c_x, c_y, d_x, d_y;  // first line a-b, second c-d, from the origin
-  int label_x, label_y;                        // the label "2", from the origin
+  int origin_x;  // the frame's origin in the graph viewport
+  // From the origin: the measuring line in two pieces a-b and c-d round the
+  // gap of its label, and the line e-f back to the axis at its end.
+  int a_x, a_y, b_x, b_y, c_x, c_y, d_x, d_y, e_x, e_y, f_x, f_y;
+  int label_x, label_y;  // the label "2", from the origin
 };
 
 class Marker : public TranslationTest, public ::testing::WithParamInterface<MarkerCase> {};
@@ -392,29 +395,35 @@ bool white_line(int x1, int y1, int x2, int y2) {
 // Each marker runs from the origin as far as the shift: 2 units of the frame,
 // 28 pixels right, 29 left, 29 up and 28 down in the parabola frame (origin
 // (84, 72); pixels truncate toward zero as the curve's do), 41 right and 42 up
-// in the logarithm frame (origin (33, 72)).
-TEST_P(Marker, IsAsLongAsTheShift) {
+// in the logarithm frame (origin (33, 72)). Its label stands alone in the
+// gap at its middle: below the x axis's labels (which end 16 below the axis)
+// or 20 right of the y axis, where no tick label stands.
+TEST_P(Marker, IsAsLongAsTheShiftWithItsLabelAtItsMiddle) {
   const MarkerCase& c = GetParam();
   run_to_wait(c.lesson, c.keys);
   const int ox = graph_left + c.origin_x, oy = centre_y;
   EXPECT_TRUE(white_line(ox + c.a_x, oy + c.a_y, ox + c.b_x, oy + c.b_y));
   EXPECT_TRUE(white_line(ox + c.c_x, oy + c.c_y, ox + c.d_x, oy + c.d_y));
+  EXPECT_TRUE(white_line(ox + c.e_x, oy + c.e_y, ox + c.f_x, oy + c.f_y));
   if (c.a_y == c.b_y) {  // nothing of a sideways line beyond its end
-    EXPECT_NE(screen_pixel(ox + c.b_x + (c.b_x > 0 ? 1 : -1), oy + c.b_y), white);
+    EXPECT_NE(screen_pixel(ox + c.d_x + (c.d_x > 0 ? 1 : -1), oy + c.d_y), white);
   }
-  EXPECT_TRUE(text8_at(ox + c.label_x, oy + c.label_y, white, "2"));
+  EXPECT_TRUE(number_alone_at(ox + c.label_x, oy + c.label_y, "2", 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Translation, Marker,
-    ::testing::Values(
-        MarkerCase{"right", horizontal_shift_lesson, "Enter Enter", 84, 0, 8, 28, 8, 28, 0, 28, 8, 18, 10},
-        MarkerCase{"left", horizontal_shift_lesson, "Enter Enter Enter Enter", 84, 0, 8, -29, 8, -29, 0, -29, 8, -27,
-                   10},
-        MarkerCase{"up", vertical_shift_lesson, "Enter Enter", 84, 8, 0, 8, -29, 0, -29, 8, -29, 8, -29},
-        MarkerCase{"down", vertical_shift_lesson, "Enter Enter Enter Enter", 84, 8, 0, 8, 28, 0, 28, 8, 28, 8, 28},
-        MarkerCase{"right_by_two", combined_shift_lesson, "Enter Enter", 33, 0, 8, 41, 8, 41, 0, 41, 8, 31, 10},
-        MarkerCase{"up_by_two", combined_shift_lesson, "Enter Enter Enter", 33, 8, 0, 8, -42, 0, -42, 8, -42, 8, -42}),
-    [](const ::testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Translation, Marker,
+                         ::testing::Values(MarkerCase{"right", horizontal_shift_lesson, "Enter Enter", 84, 0, 26, 8, 26,
+                                                      20, 26, 28, 26, 28, 0, 28, 26, 10, 22},
+                                           MarkerCase{"left", horizontal_shift_lesson, "Enter Enter Enter Enter", 84, 0,
+                                                      26, -9, 26, -21, 26, -29, 26, -29, 0, -29, 26, -19, 22},
+                                           MarkerCase{"up", vertical_shift_lesson, "Enter Enter", 84, 24, 0, 24, -9, 24,
+                                                      -21, 24, -29, 0, -29, 24, -29, 20, -19},
+                                           MarkerCase{"down", vertical_shift_lesson, "Enter Enter Enter Enter", 84, 24,
+                                                      0, 24, 8, 24, 20, 24, 28, 0, 28, 24, 28, 20, 10},
+                                           MarkerCase{"right_by_two", combined_shift_lesson, "Enter Enter", 33, 0, 26,
+                                                      14, 26, 26, 26, 41, 26, 41, 0, 41, 26, 16, 22},
+                                           MarkerCase{"up_by_two", combined_shift_lesson, "Enter Enter Enter", 33, 24,
+                                                      0, 24, -15, 24, -27, 24, -42, 0, -42, 24, -42, 20, -25}),
+                         [](const ::testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
