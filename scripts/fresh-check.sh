@@ -6,7 +6,7 @@
 #   - runs `bash scripts/run.sh` on a private X server of this machine, waits
 #     for the main menu, presses Esc and expects status 0;
 #   - runs `bash scripts/test.sh`.
-# With --as-user the commands run as an ordinary user instead: first with no
+# With --as-user they run as an ordinary user, pupil, instead: first with no
 # sudo on the machine (run.sh must say what is missing and stop), then with
 # sudo installed by root and set up for that user.
 # Prints pass or fail and the wall time of each. Needs root and the network to
