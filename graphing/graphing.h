@@ -98,9 +98,9 @@ void draw_axes(Frame frame);
 // drawn.
 void plot_curve(curve_fn f, Frame frame, double p1, double p2, double p3, double shift_x, double shift_y);
 // The same curve with x and y exchanged, the graph of the inverse function in
-// the same frame: f(x) + shift_y is laid off horizontally with the x scale,
-// x + shift_x vertically with the y scale. No tick marks; the logarithmic
-// frame samples x only up to 4.
+// the same frame: the pixels plot_curve would draw, turned about y = x. Only
+// the frames with as long a unit across as up (equal_scale) have a mirror
+// line; in the others nothing is drawn. No tick marks.
 void plot_inverse(curve_fn f, Frame frame, double p1, double p2, double p3, double shift_x, double shift_y);
 
 // The pixel of the point (x, y) of the frame in the current viewport, where

@@ -12,8 +12,7 @@
 namespace {
 
 struct PlotType {
-  PlotScale curve;      // plot_curve; x range unused in the equal-scale frames
-  float inverse_x_max;  // plot_inverse samples up to this
+  PlotScale curve;  // plot_curve; x range unused in the equal-scale frames
   // As many pixels per unit across as up (the y span sets both), and curves
   // sampled across the whole viewport wherever they are shifted to.
   bool equal_scale = false;
@@ -22,14 +21,14 @@ struct PlotType {
 
 // By Frame, in its order.
 constexpr std::array<PlotType, 8> plot_types{{
-    {{10.0f, -5.0f, 5.0f}, 5.0f},            // linear
-    {{25.0f, -6.0f, 6.0f}, 6.0f},            // quadratic
-    {{20.0f, -7.0f, 7.0f}, 7.0f},            // power
-    {{10.0f, -2.0f, 2.0f}, 2.0f},            // exponential
-    {{5.0f, 0.125f, 4.6f}, 4.0f, false, 5},  // logarithmic
-    {{10.0f, -6.0f, 6.0f}, 6.0f},            // parabola lessons
-    {{12.0f, 0, 0}, 0, true},                // mirror: 12 px a unit on 640x480
-    {{7.0f, 0, 0}, 0, true, 5},              // logarithm lesson: 20.6 px a unit
+    {{10.0f, -5.0f, 5.0f}},            // linear
+    {{25.0f, -6.0f, 6.0f}},            // quadratic
+    {{20.0f, -7.0f, 7.0f}},            // power
+    {{10.0f, -2.0f, 2.0f}},            // exponential
+    {{5.0f, 0.125f, 4.6f}, false, 5},  // logarithmic
+    {{10.0f, -6.0f, 6.0f}},            // parabola lessons
+    {{12.0f, 0, 0}, true},             // mirror: 12 px a unit on 640x480
+    {{7.0f, 0, 0}, true, 5},           // logarithm lesson: 20.6 px a unit
 }};
 static_assert(plot_types.size() == static_cast<std::size_t>(Frame::logarithm_lesson) + 1, "a row for every frame");
 
@@ -100,33 +99,20 @@ class Tracer {
 
   double value(double x) const { return to_single(f_(x, p1_, p2_, p3_) + shift_y_); }
 
-  // The pixel coordinate along which the value is laid off, and the range of
-  // it that lies in the viewport.
-  double value_pixel(double v) const {
-    return orientation_ == Orientation::inverse ? pixel_across(frame_, size_, v) : pixel_up(frame_, size_, v);
-  }
+  // The pixel row at which the value is laid off, and the range of it that
+  // lies in the viewport (once turned, for a mirrored curve).
+  double value_pixel(double v) const { return pixel_up(frame_, size_, v); }
   std::pair<double, double> value_view() const {
     const Origin o = frame_.origin;
-    switch (orientation_) {
-      case Orientation::graph:
-        return {0, size_.height};
-      case Orientation::inverse:
-        return {0, size_.width};
-      case Orientation::mirrored:
-        return {o.x + o.y - size_.width, o.x + o.y};
-    }
-    return {0, 0};
+    if (orientation_ == Orientation::mirrored) return {o.x + o.y - size_.width, o.x + o.y};
+    return {0, size_.height};
   }
   // One pixel along the value's axis, in units.
-  double value_pixel_units() const {
-    return orientation_ == Orientation::inverse ? frame_.x_units / size_.width : frame_.y_units / size_.height;
-  }
+  double value_pixel_units() const { return frame_.y_units / size_.height; }
 
   void draw(const Sample& s, bool move) const {
-    const double across = orientation_ == Orientation::inverse ? s.value : s.x + shift_x_;
-    const double up = orientation_ == Orientation::inverse ? s.x + shift_x_ : s.value;
-    int px = pixel_coord(pixel_across(frame_, size_, across));
-    int py = pixel_coord(pixel_up(frame_, size_, up));
+    int px = pixel_coord(pixel_across(frame_, size_, s.x + shift_x_));
+    int py = pixel_coord(pixel_up(frame_, size_, s.value));
     if (orientation_ == Orientation::mirrored) {
       // Turned about the line through the origin at 45 degrees.
       const Origin o = frame_.origin;
@@ -282,17 +268,12 @@ void plot_curve(curve_fn f, Frame frame, double p1, double p2, double p3, double
 void plot_inverse(curve_fn f, Frame frame_name, double p1, double p2, double p3, double shift_x, double shift_y) {
   const PlotType& type = type_of(frame_name);
   const ViewSize size = current_view_size();
-  FrameMap frame = plot_frame(frame_name, size);
-  if (type.equal_scale) {
-    // The curve's own polyline turned about y = x, pixel for pixel: sampled
-    // where its pixels land in the viewport once turned.
-    const Origin o = frame.origin;
-    const SampleRange range =
-        across_whole_view(o.x + o.y - size.height, o.x + o.y, size.width, frame.x_units, o.x, shift_x);
-    trace_curve(f, frame, size, range, Orientation::mirrored, p1, p2, p3, shift_x, shift_y);
-    return;
-  }
-  frame.x_units = static_cast<double>(type.inverse_x_max - type.curve.x_min);
-  trace_curve(f, frame, size, {type.curve.x_min, type.inverse_x_max, plot_step}, Orientation::inverse, p1, p2, p3,
-              shift_x, shift_y);
+  if (!type.equal_scale) return;  // only where a unit is as long across as up
+  const FrameMap frame = plot_frame(frame_name, size);
+  // The curve's own polyline turned about y = x, pixel for pixel: sampled
+  // where its pixels land in the viewport once turned.
+  const Origin o = frame.origin;
+  const SampleRange range =
+      across_whole_view(o.x + o.y - size.height, o.x + o.y, size.width, frame.x_units, o.x, shift_x);
+  trace_curve(f, frame, size, range, Orientation::mirrored, p1, p2, p3, shift_x, shift_y);
 }

@@ -46,10 +46,10 @@ bool equal_scale(Frame frame);
 // and the labels "x" and "y", in the current colour.
 void draw_axis_pair(ViewSize size, Origin origin);
 
-// Which way a curve is laid into the frame: as its graph; with x and y
-// exchanged, each on its own axis's scale; or as its graph's pixels turned
-// about the line through the origin at 45 degrees (the equal-scale frames).
-enum class Orientation { graph, inverse, mirrored };
+// Which way a curve is laid into the frame: as its graph, or as its graph's
+// pixels turned about the line through the origin at 45 degrees (the
+// equal-scale frames).
+enum class Orientation { graph, mirrored };
 
 // The x values sampled: from `from`, kept in single precision, while x < to,
 // adding step each time. Where the curve has no value at lead_in (an x

@@ -90,7 +90,6 @@ TEST_F(PlotTest, SamplesTheRangeOfEachPlotter) {
   const RangeCase cases[] = {
       {"curve, linear", [] { plot_curve(recording, Frame::linear, 0, 0, 0, 0, 0); }, -5, 5, 0.03},
       {"curve, logarithmic", [] { plot_curve(recording, Frame::logarithmic, 2, 0, 0, 0, 0); }, 0.125, 4.6, 0.03},
-      {"inverse, logarithmic", [] { plot_inverse(recording, Frame::logarithmic, 2, 0, 0, 0, 0); }, 0.125, 4, 0.03},
       {"thumbnail, logarithmic",
        [] {
          draw_thumbnail(recording, Frame::logarithmic, {2, 0, 0}, 15);
@@ -130,7 +129,6 @@ TEST_F(PlotTest, CoefficientsReachTheCurve) {
 
 struct DotCase {
   const char* name;
-  Plotter plot;
   std::size_t sample;  // which sample carries the dot
   double shift_x, shift_y;
   int x, y;  // the dot in the graph viewport
@@ -139,27 +137,23 @@ struct DotCase {
 // The quadratic frame (no tick marks): x from -6 to 6 over 169 pixels, 25 y
 // units over 144, origin (84, 72). A curve with the value 0 at one sample:
 // sample 0 is x = -6, sample 100 about -3.
-TEST_F(PlotTest, ShiftsMoveTheSampleAndTheInverseSwapsItsAxes) {
+TEST_F(PlotTest, ShiftsMoveTheSample) {
   plot_curve(recording, Frame::quadratic, 0, 0, 0, 0, 0);
   dot_value = 0;
   const DotCase cases[] = {
-      {"curve", plot_curve, 0, 0, 0, 0, 72},            // 169 * -6 / 12 + 84 = -0.5
-      {"curve, 1 right", plot_curve, 0, 1, 0, 13, 72},  // 169 * -5 / 12 + 84 = 13.6
-      {"curve, 1 up", plot_curve, 0, 0, 1, 0, 66},      // 72 - 144 / 25 = 66.2
-      {"curve at -3", plot_curve, 100, 0, 0, 41, 72},   // 169 * -3 / 12 + 84 = 41.75
-      {"curve at -3, 1 right", plot_curve, 100, 1, 0, 55, 72},
-      {"curve at -3, 1 up", plot_curve, 100, 0, 1, 41, 66},
-      {"inverse", plot_inverse, 0, 0, 0, 84, 106},  // 72 + 144 * 6 / 25 = 106.6
-      {"inverse, shift_x", plot_inverse, 0, 1, 0, 84, 100},
-      {"inverse, shift_y", plot_inverse, 0, 0, 1, 98, 106},  // 169 / 12 + 84 = 98.1
-      {"inverse at -3", plot_inverse, 100, 0, 0, 84, 89},    // 72 + 144 * 3 / 25 = 89.3
+      {"curve", 0, 0, 0, 0, 72},            // 169 * -6 / 12 + 84 = -0.5
+      {"curve, 1 right", 0, 1, 0, 13, 72},  // 169 * -5 / 12 + 84 = 13.6
+      {"curve, 1 up", 0, 0, 1, 0, 66},      // 72 - 144 / 25 = 66.2
+      {"curve at -3", 100, 0, 0, 41, 72},   // 169 * -3 / 12 + 84 = 41.75
+      {"curve at -3, 1 right", 100, 1, 0, 55, 72},
+      {"curve at -3, 1 up", 100, 0, 1, 41, 66},
   };
   for (const DotCase& c : cases) {
     SCOPED_TRACE(c.name);
     dot_x = static_cast<float>(calls.at(c.sample).x);
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    c.plot(dot, Frame::quadratic, 0, 0, 0, c.shift_x, c.shift_y);
+    plot_curve(dot, Frame::quadratic, 0, 0, 0, c.shift_x, c.shift_y);
     EXPECT_EQ(lit_in_graph(), (std::vector<std::pair<int, int>>{{c.x, c.y}}));
   }
 }
@@ -197,11 +191,12 @@ TEST_F(PlotTest, UndefinedAndInfiniteValuesStayOutOfTheFrame) {
       {"far and undefined", wild, Frame::quadratic, 0, false},
   };
   for (const WildCase& c : cases) {
+    // The inverse only where it has a mirror line.
     for (Plotter plot : {plot_curve, plot_inverse}) {
       SCOPED_TRACE(c.name);
       reset_graphics_state();
       set_graph_viewport(screen_layout.exercise_panels);
-      plot(c.f, c.frame, c.p1, 0, 0, 0, 0);
+      plot(c.f, plot == plot_curve ? c.frame : Frame::mirror, c.p1, 0, 0, 0, 0);
       EXPECT_TRUE(blank_outside(graph_left, graph_top, graph_right, graph_bottom));
       if (c.left_half_empty && plot == plot_curve) {
         EXPECT_TRUE(only_colour(graph_left, graph_top, graph_left + 83, graph_bottom, 0));
@@ -222,9 +217,10 @@ struct BreakCase {
 // Across a pole or a jump out of the frame the pen is lifted. In the power
 // frame (origin (84, 72), 12.07 pixels a unit across, 7.2 up) nothing of 1/x
 // or 1/x^3 lies in the y axis's column or the one left of it, and nothing of
-// the step on its way up at x = 1 (column 96). The inverse, drawn with x laid
-// off upwards, has nothing on the x axis's row (nor, for the step, right of
-// its foot on row 64). Both branches are still drawn.
+// the step on its way up at x = 1 (column 96). The inverse, turned about
+// y = x in the mirror frame (origin (84, 72), 12 pixels a unit), has nothing
+// on the x axis's row (nor, for the step, right of its foot on row 60, x = 1).
+// Both branches are still drawn.
 TEST_F(PlotTest, PenLiftsAcrossPolesAndJumpsOutOfTheFrame) {
   struct Case {
     const char* name;
@@ -234,7 +230,7 @@ TEST_F(PlotTest, PenLiftsAcrossPolesAndJumpsOutOfTheFrame) {
   };
   const Case cases[] = {{"x^-1", power_fn, -1, 83, 84, 72, 1},
                         {"x^-3", power_fn, -3, 83, 84, 72, 1},
-                        {"step", step_up_at_one, 0, 95, 97, 64, 86}};
+                        {"step", step_up_at_one, 0, 95, 97, 60, 86}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     reset_graphics_state();
@@ -249,7 +245,7 @@ TEST_F(PlotTest, PenLiftsAcrossPolesAndJumpsOutOfTheFrame) {
 
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    plot_inverse(c.f, Frame::power, c.p1, 0, 0, 0, 0);
+    plot_inverse(c.f, Frame::mirror, c.p1, 0, 0, 0, 0);
     EXPECT_TRUE(
         only_colour(graph_left + c.first_empty_in_row, graph_top + c.row, graph_right - 1, graph_top + c.row, 0));
   }
@@ -358,7 +354,7 @@ TEST_F(PlotTest, InverseIsTheMirrorImageInAnEqualScaleFrame) {
 
 TEST_F(PlotTest, NothingDrawnWhereTheCurveHasNoValue) {
   plot_curve(nowhere, Frame::quadratic, 0, 0, 0, 0, 0);
-  plot_inverse(nowhere, Frame::quadratic, 0, 0, 0, 0, 0);
+  plot_inverse(nowhere, Frame::mirror, 0, 0, 0, 0, 0);
   EXPECT_TRUE(lit_in_graph().empty());
 }
 
