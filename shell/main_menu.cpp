@@ -26,14 +26,6 @@ constexpr int credit_row = 26, credit_col = 13;
 
 constexpr int highlight_margin = -3;
 
-void draw_picture(std::size_t box_index, const PictureCurve& curve) {
-  const Rect& box = screen_layout.menu_boxes[box_index];
-  setviewport(box.left + picture_inset, box.top + picture_inset, box.right - picture_inset,
-              box.bottom - picture_bottom_inset, 1);
-  draw_thumbnail(function_of(curve.curve.curve), curve.curve.frame, curve.curve.c, curve.colour);
-  full_screen_viewport();
-}
-
 void draw_name(int box_index, const char* name) {
   const Rect& box = screen_layout.menu_boxes[static_cast<std::size_t>(box_index)];
   setviewport(box.left, box.top, box.right, box.bottom, 1);
@@ -77,10 +69,17 @@ void draw_main_menu() {
   frame_box(screen_layout.menu_boxes, whole_screen_box, 0, frame_colour, NORM_WIDTH);
   for (int box = 0; box < main_box_count; ++box) frame_box(screen_layout.menu_boxes, box, 0, frame_colour, NORM_WIDTH);
   for (std::size_t box = 0; box < units.size(); ++box)
-    for (const PictureCurve& curve : units[box].picture) draw_picture(box, curve);
+    for (const PictureCurve& curve : units[box].picture)
+      draw_menu_picture(screen_layout.menu_boxes[box], picture_inset, picture_bottom_inset, curve);
   for (int box = 0; box < main_box_count; ++box) draw_name(box, main_captions[static_cast<std::size_t>(box)]);
   full_screen_viewport();
   draw_hanzi(credit_row, credit_col, name_colour, credit_line);
+}
+
+void draw_menu_picture(const Rect& area, int inset, int bottom_inset, const PictureCurve& curve) {
+  setviewport(area.left + inset, area.top + inset, area.right - inset, area.bottom - bottom_inset, 1);
+  draw_thumbnail(function_of(curve.curve.curve), curve.curve.frame, curve.curve.c, curve.colour);
+  full_screen_viewport();
 }
 
 int main_menu_choice(int colour) {

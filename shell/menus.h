@@ -15,6 +15,11 @@ inline constexpr const char* program_title = "曲线奇遇乐园"_gb;
 // What a menu returns for Esc.
 inline constexpr int esc_choice = 27;
 
+// Draws one curve of a unit's picture as a thumbnail in the area, inset by
+// inset on the left, top and right and by bottom_inset at the bottom; the
+// whole screen is the viewport afterwards. Both menus show the pictures so.
+void draw_menu_picture(const Rect& area, int inset, int bottom_inset, const PictureCurve& curve);
+
 // ---- the main menu ------------------------------------------------------------
 
 // A box per unit of the table, in its order, and the end box after them.

@@ -46,14 +46,6 @@ constexpr int item_text_right_inset = frame_width + highlight_clearance + highli
 // Top-row digits 1-9 have scan codes 2-10.
 constexpr int first_digit_scan = 2, last_digit_scan = 10;
 
-void draw_picture(const PictureCurve& curve) {
-  const Rect& half = screen_layout.menu_boxes[unit_left_half_box];
-  setviewport(half.left + picture_inset, half.top + picture_inset, half.right - picture_inset,
-              half.bottom - picture_bottom_inset, 1);
-  draw_thumbnail(function_of(curve.curve.curve), curve.curve.frame, curve.curve.c, curve.colour);
-  full_screen_viewport();
-}
-
 // How many items a unit's menu shows: those of the list, as far as the
 // rectangles hold them.
 int shown_items(ItemList items) {
@@ -103,7 +95,8 @@ void unit_preview(const Unit& unit) {
   frame_box(screen_layout.menu_boxes, unit_left_half_box, 0, 0, NORM_WIDTH);
   clearviewport();
   frame_box(screen_layout.menu_boxes, unit_left_half_box, 0, frame_colour, NORM_WIDTH);
-  for (const PictureCurve& curve : unit.picture) draw_picture(curve);
+  for (const PictureCurve& curve : unit.picture)
+    draw_menu_picture(screen_layout.menu_boxes[unit_left_half_box], picture_inset, picture_bottom_inset, curve);
   frame_box(screen_layout.menu_boxes, unit_left_half_box, 0, 0, NORM_WIDTH);
   const Rect& half = screen_layout.menu_boxes[unit_left_half_box];
   draw_hanzi((half.bottom - half.top) / 16 - name_rows_above_bottom, name_col, text_colour, unit.name);
