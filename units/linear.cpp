@@ -296,8 +296,7 @@ class TwoLinesBody final : public LinearBody {
   bool ask_intersection(const Reveal& relation_reveal, bool relation_right) {
     const Line& first = lines_[0];
     const Line& second = lines_[1];
-    const float x = (second.b - first.b) / (first.k - second.k);
-    const float y = (second.b - first.b) * first.k / (first.k - second.k) + first.b;
+    const auto [x, y] = line_intersection(first, second);
     draw_labels(intersection_label);
     draw_text(x_label, "x=");
     draw_text(y_label, y_equals);
@@ -548,6 +547,12 @@ TwoLines draw_any_two_lines(ProblemRandom& random, int problem_number) {
 
 }  // namespace
 
+Crossing line_intersection(const Line& first, const Line& second) {
+  const float x = (second.b - first.b) / (first.k - second.k);
+  const float y = (second.b - first.b) * first.k / (first.k - second.k) + first.b;
+  return {x, y};
+}
+
 TwoLines draw_two_lines(ProblemRandom& random, int problem_number) {
   for (;;) {
     const TwoLines p = draw_any_two_lines(random, problem_number);
@@ -555,10 +560,8 @@ TwoLines draw_two_lines(ProblemRandom& random, int problem_number) {
     const Line& b = p.second;
     if (!line_seen(a.k, a.b) || !line_seen(b.k, b.b)) continue;
     if (std::fabs(a.k - b.k) < zero_limit) return p;
-    // Where they intersect, worked out as the exercise does.
-    const float x = (b.b - a.b) / (a.k - b.k);
-    const float y = (b.b - a.b) * a.k / (a.k - b.k) + a.b;
-    if (point_seen(x, y)) return p;
+    const Crossing crossing = line_intersection(a, b);
+    if (point_seen(crossing.x, crossing.y)) return p;
   }
 }
 

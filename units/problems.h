@@ -21,6 +21,13 @@ struct Line {
   bool operator==(const Line&) const = default;
 };
 
+// Where two lines that are not parallel meet, in single precision as
+// exercise three works it out and shows it.
+struct Crossing {
+  float x, y;
+};
+Crossing line_intersection(const Line& first, const Line& second);
+
 // Exercise 1: k from -2.5 to 0.5, b from -5.5 to 3.5 (halves), (0, b)
 // inside the frame.
 Line draw_slope_intercept(ProblemRandom& random);

@@ -92,12 +92,8 @@ void write_equation(const QuadraticExercise& exercise, const Problem& problem) {
 }
 
 // A zero worked out as -0 (from -m with m = 0, or -b/(2a) with b = 0) is
-// shown without its sign.
-float shown_value(float v) { return v == 0 ? 0.0f : v; }
-
-std::string vertex_text(Vertex vertex) {
-  return format_text("x=%f            y=%f", shown_value(vertex.x), shown_value(vertex.y));
-}
+// shown without its sign, as format_text writes every number.
+std::string vertex_text(Vertex vertex) { return format_text("x=%f            y=%f", vertex.x, vertex.y); }
 
 class QuadraticBody final : public Exercise {
  public:
