@@ -25,6 +25,12 @@ void erase_labels(std::span<const Label> labels) {
   for (const Label& label : labels) draw_hanzi(label.row, label.col, background, label.text);
 }
 
+void wait_at(const Label& prompt) {
+  draw_labels({&prompt, 1});
+  read_key();
+  erase_labels({&prompt, 1});
+}
+
 void draw_text(Point at, const char* text, int colour) {
   setcolor(colour);
   outtextxy(at.x, at.y, text);

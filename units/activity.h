@@ -87,6 +87,11 @@ void plot_in_graph(const PlottedCurve& curve);
 // The waits for any key: the next key's code, or no_key_code for a click or
 // tap, which goes on as any key without a meaning there does.
 int read_key();
+// "任意键继续！" at cell (24, 25), where the lessons and exercise seven's
+// revealed parts wait.
+inline constexpr Label continue_line{24, 25, "任意键继续！"_gb};
+// Shows the label, waits for any key (or a tap), then erases the label.
+void wait_at(const Label& prompt);
 // The character code of a key is the letter, either case.
 bool is_letter_key(int key, char lower);
 

@@ -409,7 +409,6 @@ constexpr Point given_line_at{464, 168};
 constexpr Point symmetric_y_label{40, 344};
 constexpr int symmetric_reveal_row = 23;
 constexpr Point symmetric_reveal{134, 376};
-constexpr Label read_reveal_prompt{24, 25, "任意键继续！"_gb};
 
 class SymmetryBody final : public LinearBody {
  public:
@@ -447,9 +446,7 @@ class SymmetryBody final : public LinearBody {
     if (i > 0) {
       const Reveal previous = part_reveal(i - 1);
       if (previous_revealed_) {
-        draw_labels({&read_reveal_prompt, 1});
-        read_key();
-        erase_labels({&read_reveal_prompt, 1});
+        wait_at(continue_line);
         erase_feedback(previous);
       } else {
         erase_previous = [previous] { erase_feedback(previous); };

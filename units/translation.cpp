@@ -35,8 +35,6 @@ struct TextLine {
   std::optional<Point> two = std::nullopt;
 };
 
-constexpr Label continue_prompt{24, 25, "任意键继续！"_gb};
-
 // ---- the marker: a measuring line with its label "2" -------------------------------
 
 // Drawn beside the axis of the shift, from the frame's origin as far as the
@@ -164,13 +162,6 @@ void draw_line(const TextLine& line) {
   if (line.two) draw_text(*line.two, "2", text_colour);
 }
 
-// Shows the prompt and waits for any key (or a tap); then erases it.
-void wait_at(const Label& prompt, int background) {
-  draw_hanzi(prompt.row, prompt.col, text_colour, prompt.text);
-  read_key();
-  draw_hanzi(prompt.row, prompt.col, background, prompt.text);
-}
-
 void plot_shifted(const PlottedCurve& curve, Shift shift) {
   plot_curve(function_of(curve.curve), curve.frame, curve.c.p1, curve.c.p2, curve.c.p3, shift.x, shift.y);
 }
@@ -236,7 +227,7 @@ void compose_lesson_page(const Run& run, std::optional<Frame> axes, int subtitle
 void rule_page(const Run& run) {
   compose_lesson_page(run, std::nullopt, rule_page_subtitle_row);
   for (const TextLine& rule : run.lesson.rules) draw_line(rule);
-  wait_at(continue_prompt, run.background);
+  wait_at(continue_line);
 }
 
 // One example page; false when the pupil leaves the lesson with Esc.
@@ -248,7 +239,7 @@ bool example_page(const Run& run, const ExamplePage& page) {
   }
   draw_line(page.heading);
   for (const Stage& stage : page.stages) {
-    wait_at(continue_prompt, run.background);
+    wait_at(continue_line);
     for (const TextLine& line : stage.lines) draw_line(line);
     shift_animation(run.lesson.curve, run.graph, stage.start, stage.frames, stage.final_shift, run.background);
     shift_marker(run.graph, run.lesson.curve.frame, stage.start, stage.final_shift);
