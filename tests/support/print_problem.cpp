@@ -16,18 +16,10 @@
 #include <sstream>
 #include <string>
 
+#include "activity.h"
 #include "problems.h"
 
 namespace {
-
-// One exercise's problems within a visit: each unlike the one before.
-template <typename Problem, typename Draw>
-Problem next_problem(std::optional<Problem>& previous, Draw draw) {
-  Problem problem = draw();
-  while (previous && problem == *previous) problem = draw();
-  previous = problem;
-  return problem;
-}
 
 struct Visit {
   std::string exercise;
@@ -42,17 +34,17 @@ bool print_next(const std::string& exercise, ProblemRandom& random, Visit& visit
   if (exercise != visit.exercise) visit = {exercise, {}, {}, 0, {}, {}};
   ++visit.problem_number;
   if (exercise == "slope-intercept") {
-    const Line l = next_problem(visit.line, [&] { return draw_slope_intercept(random); });
+    const Line l = draw_unlike(visit.line, [&] { return draw_slope_intercept(random); });
     std::printf("%g %g\n", l.k, l.b);
   } else if (exercise == "two-lines") {
-    const TwoLines t = next_problem(visit.lines, [&] { return draw_two_lines(random, visit.problem_number); });
+    const TwoLines t = draw_unlike(visit.lines, [&] { return draw_two_lines(random, visit.problem_number); });
     std::printf("%g %g %g %g\n", t.first.k, t.first.b, t.second.k, t.second.b);
   } else if (exercise == "quadratic" || exercise == "quadratic-general") {
     const QuadraticForm form = exercise == "quadratic" ? QuadraticForm::vertex : QuadraticForm::general;
-    const QuadraticProblem p = next_problem(visit.parabola, [&] { return draw_quadratic_problem(random, form); });
+    const QuadraticProblem p = draw_unlike(visit.parabola, [&] { return draw_quadratic_problem(random, form); });
     std::printf("%g %g %g\n", p.a, p.p, p.q);
   } else if (exercise == "inverse") {
-    const InverseProblem p = next_problem(visit.inverse, [&] { return draw_inverse_problem(random); });
+    const InverseProblem p = draw_unlike(visit.inverse, [&] { return draw_inverse_problem(random); });
     std::printf("%d %d\n", p.base, p.shift);
   } else {
     std::fprintf(stderr, "no exercise %s\n", exercise.c_str());

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "activity.h"
 #include "activity_fixture.h"
 #include "hanzi.h"
 #include "problems.h"
@@ -123,12 +125,9 @@ struct Problem {
 // before.
 Problem problem_at(const Exercise& e, long clock, int number) {
   ProblemRandom random(static_cast<std::uint64_t>(clock));
-  Problem p{e.draws(random, 1), 0};
-  for (int n = 2; n <= number; ++n) {
-    std::vector<Draw> next = e.draws(random, n);
-    while (next == p.terms) next = e.draws(random, n);
-    p.terms = next;
-  }
+  std::optional<std::vector<Draw>> previous;
+  for (int n = 1; n <= number; ++n) draw_unlike(previous, [&] { return e.draws(random, n); });
+  Problem p{*previous, 0};
   std::vector<float> values;
   for (Draw t : p.terms) values.push_back(e.value(t));
   p.expected = expected_digit(values);

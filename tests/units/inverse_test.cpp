@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "activity.h"
 #include "exercise_screen.h"
 #include "gb2312.h"
 #include "problems.h"
@@ -23,9 +25,9 @@ InverseProblem problem_at(long clock) {
 // draw of the generator unlike the first.
 std::string second_inverse(long clock) {
   ProblemRandom random(static_cast<std::uint64_t>(clock));
-  const InverseProblem first = draw_inverse_problem(random);
-  InverseProblem second = draw_inverse_problem(random);
-  while (second == first) second = draw_inverse_problem(random);
+  std::optional<InverseProblem> previous;
+  draw_unlike(previous, [&] { return draw_inverse_problem(random); });
+  const InverseProblem second = draw_unlike(previous, [&] { return draw_inverse_problem(random); });
   char text[16];
   std::snprintf(text, sizeof text, second.shift > 0 ? "%d^(x-%d)" : "%d^(x+%d)", second.base, std::abs(second.shift));
   return text;

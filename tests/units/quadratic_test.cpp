@@ -2,8 +2,10 @@
 // fixed clock; the problem on screen comes from the unit's draw function and
 // the screen is checked.
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "activity.h"
 #include "exercise_screen.h"
 #include "gb2312.h"
 #include "problems.h"
@@ -23,13 +25,9 @@ Parabola parabola_at(long clock, QuadraticForm form) {
 // from the generator seeded at start, each unlike the one before.
 Parabola nth_parabola(long clock, QuadraticForm form, int n) {
   ProblemRandom random(static_cast<std::uint64_t>(clock));
-  Parabola previous = draw_quadratic_problem(random, form);
-  for (int i = 1; i < n; ++i) {
-    Parabola next = draw_quadratic_problem(random, form);
-    while (next == previous) next = draw_quadratic_problem(random, form);
-    previous = next;
-  }
-  return previous;
+  std::optional<Parabola> previous;
+  for (int i = 0; i < n; ++i) draw_unlike(previous, [&] { return draw_quadratic_problem(random, form); });
+  return *previous;
 }
 
 long clock_for(QuadraticForm form, const std::function<bool(const Parabola&)>& wanted) {
