@@ -370,14 +370,8 @@ class Program:
         from Xlib import X
         root = self._display().screen().root
         check = self._display().intern_atom('_NET_SUPPORTING_WM_CHECK')
-        self._until_ready('the window manager', lambda: root.get_full_property(check, X.AnyPropertyType))
-
-    def _until_ready(self, what, check, timeout=DEFAULT_TIMEOUT):
-        deadline = time.monotonic() + timeout
-        while not check():
-            if time.monotonic() > deadline:
-                raise HarnessError('%s: timed out after %.1f s' % (what, timeout))
-            time.sleep(_POLL)
+        self._until('the window manager', lambda: root.get_full_property(check, X.AnyPropertyType),
+                    DEFAULT_TIMEOUT)
 
     def __enter__(self):
         return self
@@ -388,12 +382,14 @@ class Program:
     # -- waiting --
 
     def _until(self, what, check, timeout):
+        """Polls check() until it gives something true; fails at the timeout
+        or, once the program is started, when it ends."""
         deadline = time.monotonic() + timeout
         while True:
             result = check()
             if result:
                 return result
-            if self.process.poll() is not None:
+            if self.process is not None and self.process.poll() is not None:
                 self._collect()
                 raise HarnessError('%s: the program ended with status %d; stdout %r, stderr %r'
                                    % (what, self.process.returncode, self.stdout, self.stderr))
