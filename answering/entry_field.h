@@ -14,7 +14,6 @@ inline constexpr std::string_view answer_chars = "0123456789xX.+-*/^:;()";
 constexpr bool is_answer_char(char c) { return c != 0 && answer_chars.find(c) != std::string_view::npos; }
 
 inline constexpr int field_cell_width = 10;  // pixels from one cell to the next
-inline constexpr int field_colour = 15;      // characters and visible cursor: white
 
 // The bytes behind a field of length len: cells 0 to len (len + 1 cells) and
 // a terminating zero, len + 2 bytes. Byte i is cell i; a zero byte is an

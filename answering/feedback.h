@@ -4,7 +4,8 @@
 
 #include <string>
 
-inline constexpr int feedback_colour = 14;          // Chinese feedback texts: yellow
+#include "layout.h"
+
 inline constexpr int mark_row = 19, mark_col = 32;  // "正确！" / "错误！"
 inline constexpr int reveal_col = 2;                // "正确答案为：" at (row, 2)
 
@@ -27,7 +28,7 @@ void draw_right_mark(int colour = feedback_colour);
 // text cell where an earlier part's judgement stays beside a later one's.
 void draw_wrong_mark(int colour = feedback_colour, int row = mark_row, int col = mark_col);
 // The label and the answer text of the reveal, in the given colours.
-void draw_reveal(const Reveal& reveal, int label_colour = feedback_colour, int text_colour = 15);
+void draw_reveal(const Reveal& reveal, int label_colour = feedback_colour, int text_colour = value_colour);
 // Erases what an answer left at (19, 32) (either mark) and the reveal by drawing them in
 // the background colour; the colour is white afterwards. Exercises asking
 // several answers on one screen call it before judging the next one.

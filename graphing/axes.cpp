@@ -10,7 +10,6 @@ namespace {
 // The graph viewport's inset from the graph panel.
 constexpr int inset_left = 50, inset_top = 20, inset_right = 260, inset_bottom = 60;
 
-constexpr int frame_colour = 15;
 constexpr int rule_y = 288;  // the rule above the bottom panel
 constexpr int arrow_size = 3;
 constexpr int label_offset = 8;      // labels sit this far right of or below an axis

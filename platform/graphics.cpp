@@ -13,8 +13,8 @@ namespace {
 
 struct GraphicsState {
   viewporttype view{0, 0, screen_width - 1, screen_height - 1, 1};
-  int colour = 15;
-  int bkcolor = 0;
+  int colour = WHITE;
+  int bkcolor = BLACK;
   int thickness = NORM_WIDTH;
   int cx = 0, cy = 0;  // current position, viewport-relative
 };

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "colours.h"
+
 // ---- graphics start and screen size -----------------------------------------
 
 inline constexpr int DETECT = 0;

@@ -1,7 +1,7 @@
 // Chinese texts are written in the source as UTF-8 and reach draw_hanzi as
 // GB2312 bytes: the literal suffix _gb converts them while compiling.
 //
-//   draw_hanzi(19, 32, 14, "正确！"_gb);
+//   draw_hanzi(19, 32, YELLOW, "正确！"_gb);
 //
 // The result is a NUL-terminated string with static storage. ASCII passes
 // through unchanged; a character outside GB2312 stops the compilation.

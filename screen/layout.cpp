@@ -9,7 +9,7 @@ void frame_rect(const Rect& r, int margin, int colour, int thickness) {
   setviewport(r.left - margin, r.top - margin, r.right + margin, r.bottom + margin, 1);
   setcolor(colour);
   setlinestyle(SOLID_LINE, 0, thickness);
-  if (colour != 0) rectangle(0, 0, r.right - r.left + 2 * margin, r.bottom - r.top + 2 * margin);
+  if (colour != BLACK) rectangle(0, 0, r.right - r.left + 2 * margin, r.bottom - r.top + 2 * margin);
 }
 
 void full_screen_viewport() { setviewport(0, 0, getmaxx(), getmaxy(), 1); }
@@ -30,5 +30,5 @@ void title_bar(const char* text) {
   setcolor(getmaxcolor());
   setviewport(1, 1, getmaxx() - 1, 29, 1);
   clearviewport();
-  draw_hanzi(0, 17, 14, text);
+  draw_hanzi(0, 17, text_colour, text);
 }

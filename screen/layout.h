@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "colour_roles.h"
 #include "platform.h"
 
 // Left, top, right, bottom, all inclusive, in screen pixels.

@@ -8,9 +8,8 @@
 
 namespace {
 
-constexpr int background = 1;
-constexpr int frame_colour = 15;
-constexpr int name_colour = 14;
+constexpr int background = page_background;
+constexpr int name_colour = text_colour;
 constexpr int boxes_per_row = main_box_count / 2;
 
 // Inset of a box's picture area: left, top, right, bottom.

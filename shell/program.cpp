@@ -11,15 +11,12 @@
 
 namespace {
 
-// The main menu's highlight: red.
-constexpr int main_highlight_colour = 4;
-
 // The main loop: the main menu, drawn from scratch each time, and the chosen
 // unit, until the pupil chooses the end box or presses Esc.
 void main_loop() {
   while (true) {
     draw_main_menu();
-    const int choice = main_menu_choice(main_highlight_colour);
+    const int choice = main_menu_choice(highlight_colour);
     if (choice == end_box || choice == esc_choice) return;
     open_unit(choice);
   }

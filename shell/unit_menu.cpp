@@ -12,9 +12,6 @@
 namespace {
 
 constexpr int background = 1;
-constexpr int frame_colour = 15;
-constexpr int text_colour = 14;
-constexpr int highlight_colour = 4;
 
 // Inset of the screen left uncleared: the border holding the white frame.
 constexpr int border = 2;

@@ -19,9 +19,9 @@ int main(int argc, char** argv) {
     const int size = std::atoi(argv[i]);
     if (size < 16 || size > screen_height) return 2;
     setviewport(0, 0, size - 1, size - 1, 1);
-    setbkcolor(1);
+    setbkcolor(page_background);
     clearviewport();
-    setcolor(15);
+    setcolor(frame_colour);
     setlinestyle(SOLID_LINE, 0, size >= 64 ? THICK_WIDTH : NORM_WIDTH);
     rectangle(0, 0, size - 1, size - 1);
     const int inset = size / 8;

@@ -23,11 +23,6 @@
 
 // ---- colours, texts and positions ---------------------------------------------------
 
-inline constexpr int page_background = 1;  // blue
-inline constexpr int text_colour = 14;     // Chinese texts: yellow
-inline constexpr int value_colour = 15;    // formulas, numbers, curves, frames: white
-inline constexpr int hint_colour = 4;      // accuracy hints and the mirror line: red
-
 struct Point {
   int x, y;
 };

@@ -136,7 +136,7 @@ void combined_shift_lesson(ItemList items);
 // One curve of a unit's picture in the menus, in its colour.
 struct PictureCurve {
   PlottedCurve curve;
-  int colour = 15;
+  int colour = value_colour;
 };
 
 // A unit: its name in the main menu and over its picture, its menu (the
@@ -172,7 +172,7 @@ inline constexpr PictureCurve exponential_picture[] = {{{Curve::exponential, Fra
 inline constexpr PictureCurve logarithm_picture[] = {{{Curve::logarithm, Frame::logarithmic, {2, 0, 0}}}};
 // y = 2x + 1 and its inverse either side of the red mirror line y = x.
 inline constexpr PictureCurve inverse_picture[] = {
-    {{Curve::linear, Frame::linear, {1, 0, 0}}, 4},
+    {{Curve::linear, Frame::linear, {1, 0, 0}}, hint_colour},
     {{Curve::linear, Frame::linear, {2, 1, 0}}},
     {{Curve::linear, Frame::linear, {0.5f, -0.5f, 0}}},
 };
