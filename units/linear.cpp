@@ -58,14 +58,14 @@ class LinearBody : public Exercise {
 
 // Runs exercise number (1-7) in the mode.
 template <typename Body, typename... Args>
-Leave run_linear(int number, ItemList items, RunMode mode, const Args&... body_args) {
+Leave run_linear(int number, ItemList items, RunMode mode, int first_problem, const Args&... body_args) {
   const ExerciseInfo& info = exercise_infos[static_cast<std::size_t>(number - 1)];
   const auto item = static_cast<std::size_t>(info.item);
   const std::array<Label, 2> heading{
       {{title_row, title_col, info.title}, {item_row, item_col, item < items.size() ? items[item] : nullptr}}};
   const ExercisePage page{Frame::linear, std::span(heading).first(item < items.size() ? 2 : 1), problem_row,
                           info.score_row, info.score_redrawn};
-  return run_exercise_of<Body>(page, mode, body_args...) ? Leave::leave : Leave::stay;
+  return run_exercise_of<Body>(page, mode, first_problem, body_args...) ? Leave::leave : Leave::stay;
 }
 
 constexpr int kx_field_len = 30;          // the field for an answer written kx+b
@@ -75,13 +75,11 @@ constexpr const char* y_equals = "y=";
 constexpr Point no_text{-1, -1};
 
 // The answer sequence for one field that holds a line written kx+b.
-bool ask_line(AnswerField& field, Line expected, const Reveal& reveal, Retry& retry, int& parts,
-              std::function<void()> after_read = {}) {
+AnswerResult ask_line(AnswerField& field, Line expected, const Reveal& reveal, std::function<void()> after_read = {}) {
   return answer_sequence({.fields = {&field, 1},
                           .judge = judge_line(expected.k, expected.b, usual_tolerance),
                           .reveal = reveal,
-                          .after_read = std::move(after_read)},
-                         retry, parts);
+                          .after_read = std::move(after_read)});
 }
 
 Reveal reveal_at(int row, Point at, const std::string& text) { return {row, text, at.x, at.y}; }
@@ -161,10 +159,10 @@ class LineQuestionBody final : public LinearBody {
     for (const PlacedText& given : givens_.texts)
       if (given.at.x != no_text.x) draw_text(given.at, given.text.c_str());
     draw_text(question_.y_label, y_equals);
-    Retry retry = Retry::no;
-    int parts = 0;
-    return ask_line(field_, givens_.line, reveal_at(question_.reveal_row, question_.reveal, expected_), retry, parts);
+    return ask_line(field_, givens_.line, reveal_at(question_.reveal_row, question_.reveal, expected_)).counted;
   }
+
+  std::string problem_text() const override { return givens_.texts[0].text + givens_.texts[1].text; }
 
   std::span<const Line> lines_after_answer() const override { return {&givens_.line, 1}; }
 
@@ -201,27 +199,26 @@ class ReadOffBody final : public LinearBody {
     draw_labels(figure_label);
     draw_lines({&line_, 1});
     draw_labels(slope_intercept_fields_labels);
-    int parts = 0;
-    Retry slope_retry = Retry::no, intercept_retry = Retry::no;
     const Reveal slope_reveal = reveal_at(read_off_reveal_row, read_off_reveal, k_text_);
     const Reveal intercept_reveal{read_off_reveal_row, b_text_, intercept_reveal_at.x, intercept_reveal_at.y,
                                   intercept_reveal_col};
-    answer_sequence({.fields = {&slope_, 1}, .judge = judge_values({line_.k}, usual_tolerance), .reveal = slope_reveal},
-                    slope_retry, parts);
+    AnswerResult slope = answer_sequence(
+        {.fields = {&slope_, 1}, .judge = judge_values({line_.k}, usual_tolerance), .reveal = slope_reveal});
     // A revealed slope stays beside the intercept's judgement; the slope's
     // mark goes.
-    answer_sequence({.fields = {&intercept_, 1},
-                     .judge = judge_values({line_.b}, usual_tolerance),
-                     .reveal = intercept_reveal,
-                     .after_read = erase_marks},
-                    intercept_retry, parts);
+    AnswerResult intercept = answer_sequence({.fields = {&intercept_, 1},
+                                              .judge = judge_values({line_.b}, usual_tolerance),
+                                              .reveal = intercept_reveal,
+                                              .after_read = [&] { slope.feedback.erase_mark(); }});
     // A horizontal line or one through the origin: the whole answer is shown.
     if (std::fabs(line_.k) < zero_limit || std::fabs(line_.b) < zero_limit) {
-      draw_reveal(slope_reveal);
-      draw_reveal(intercept_reveal);
+      slope.feedback.show_reveal(slope_reveal);
+      intercept.feedback.show_reveal(intercept_reveal);
     }
-    return parts == 2;
+    return slope.counted && intercept.counted;
   }
+
+  std::string problem_text() const override { return format_line(y_equals, line_.k, line_.b); }
 
   // The line is on the page before the question.
   std::span<const Line> lines_after_answer() const override { return {}; }
@@ -271,37 +268,34 @@ class TwoLinesBody final : public LinearBody {
     draw_labels(relation_labels);
     const Reveal relation_reveal =
         reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", relation_));
-    Retry retry = Retry::no;
-    int scratch = 0;
-    const bool right = answer_sequence({.fields = {&relation_field_, 1},
-                                        .judge = judge_choice(relation_),
-                                        .reveal = relation_reveal,
-                                        .offers_correction = false,
-                                        .marks_wrong = true},
-                                       retry, scratch);
-    if (relation_ != intersecting) return right;  // the digit alone counts
+    AnswerResult relation = answer_sequence({.fields = {&relation_field_, 1},
+                                             .judge = judge_choice(relation_),
+                                             .reveal = relation_reveal,
+                                             .offers_correction = false,
+                                             .marks_wrong = true});
+    if (relation_ != intersecting) return relation.counted;  // the digit alone counts
     erase_labels(relation_labels);
     relation_field_.clear();
     // A wrong digit's feedback stays while the point is typed; "正确！" goes.
-    if (right) erase_feedback(relation_reveal);
+    if (relation.counted) relation.feedback.erase();
     // Both the digit and the point must be right for the problem to count.
-    return ask_intersection(relation_reveal, right) && right;
+    return ask_intersection(relation, relation_reveal.text) && relation.counted;
   }
+
+  std::string problem_text() const override { return texts_[0] + " " + texts_[1]; }
 
   std::span<const Line> lines_after_answer() const override { return lines_; }
 
  private:
   // The relation's feedback leaves the places of the point's once the point
   // is typed; a wrong digit's goes to its own row and stays.
-  bool ask_intersection(const Reveal& relation_reveal, bool relation_right) {
+  bool ask_intersection(AnswerResult& relation, const std::string& right_digit) {
     const Line& first = lines_[0];
     const Line& second = lines_[1];
     const auto [x, y] = line_intersection(first, second);
     draw_labels(intersection_label);
     draw_text(x_label, "x=");
     draw_text(y_label, y_equals);
-    Retry retry = Retry::no;
-    int scratch = 0;
     return answer_sequence(
         {.fields = point_fields_,
          .judge = judge_values({x, y}, point_tolerance),
@@ -310,13 +304,13 @@ class TwoLinesBody final : public LinearBody {
          .marks_wrong = true,
          .after_read =
              [&] {
-               erase_feedback(relation_reveal);
-               if (relation_right) return;
-               draw_wrong_mark(feedback_colour, relation_verdict_row, relation_verdict_col);
-               draw_reveal({relation_verdict_row, relation_reveal.text, relation_reveal_at.x, relation_reveal_at.y,
-                            relation_reveal_col});
-             }},
-        retry, scratch);
+               relation.feedback.erase();
+               if (relation.counted) return;
+               relation.feedback.show_wrong(relation_verdict_row, relation_verdict_col);
+               relation.feedback.show_reveal(
+                   {relation_verdict_row, right_digit, relation_reveal_at.x, relation_reveal_at.y, relation_reveal_col});
+             }})
+        .counted;
   }
 
   AnswerField relation_field_{264, 344, 0};
@@ -360,15 +354,15 @@ class QuadrantsBody final : public LinearBody {
     draw_labels(quadrant_labels);
     int row = first_choice_row;
     for (const QuadrantChoice& choice : quadrant_choices) draw_hanzi(row++, choice_col, text_colour, choice.text);
-    Retry retry = Retry::no;
-    int counted = 0;
     return answer_sequence(
-        {.fields = {&choice_field_, 1},
-         .judge = judge_choice(expected_),
-         .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", expected_)),
-         .offers_correction = false},
-        retry, counted);
+               {.fields = {&choice_field_, 1},
+                .judge = judge_choice(expected_),
+                .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", expected_)),
+                .offers_correction = false})
+        .counted;
   }
+
+  std::string problem_text() const override { return equation_; }
 
   std::span<const Line> lines_after_answer() const override { return {&line_, 1}; }
 
@@ -425,10 +419,12 @@ class SymmetryBody final : public LinearBody {
     draw_labels(given_line_label);
     draw_text(given_line_at, given_text_.c_str());
     draw_text(symmetric_y_label, y_equals);
-    int parts = 0;
-    for (std::size_t i = 0; i < symmetry_parts.size(); ++i) ask_part(i, parts);
-    return parts == static_cast<int>(symmetry_parts.size());
+    bool all_counted = true;
+    for (std::size_t i = 0; i < symmetry_parts.size(); ++i) all_counted = ask_part(i) && all_counted;
+    return all_counted;
   }
+
+  std::string problem_text() const override { return given_text_; }
 
   std::span<const Line> lines_after_answer() const override { return {&line_, 1}; }
 
@@ -441,26 +437,24 @@ class SymmetryBody final : public LinearBody {
   // way. A revealed line of the previous part would read as this part's
   // answer: it stays until the pupil has read it and pressed a key, and goes
   // before this part asks. A "正确！" stays until this part's answer is typed.
-  void ask_part(std::size_t i, int& parts) {
+  bool ask_part(std::size_t i) {
     std::function<void()> erase_previous;
     if (i > 0) {
-      const Reveal previous = part_reveal(i - 1);
-      if (previous_revealed_) {
+      if (last_part_.revealed) {
         wait_at(continue_line);
-        erase_feedback(previous);
+        last_part_.feedback.erase();
       } else {
-        erase_previous = [previous] { erase_feedback(previous); };
+        erase_previous = [this] { last_part_.feedback.erase(); };
       }
       draw_hanzi(prompt_row, prompt_col, getbkcolor(), symmetry_parts[i - 1].prompt);
       field_.clear();
     }
     draw_hanzi(prompt_row, prompt_col, text_colour, symmetry_parts[i].prompt);
-    Retry retry = Retry::no;
-    const bool counted = ask_line(field_, expected_[i], part_reveal(i), retry, parts, std::move(erase_previous));
-    previous_revealed_ = !counted && retry == Retry::no;
+    last_part_ = ask_line(field_, expected_[i], part_reveal(i), std::move(erase_previous));
+    return last_part_.counted;
   }
 
-  bool previous_revealed_ = false;
+  AnswerResult last_part_;  // what the part before left on the page
   AnswerField field_{64, 344, kx_field_len};
   Line line_{};
   std::optional<Line> previous_;
@@ -589,29 +583,29 @@ int draw_mixed_exercise(ProblemRandom& random) {
 
 // ---- the exercises ----
 
-Leave line_from_slope_intercept(ItemList items, RunMode mode) {
-  return run_linear<LineQuestionBody>(1, items, mode, slope_intercept_question);
+Leave line_from_slope_intercept(ItemList items, RunMode mode, int first_problem) {
+  return run_linear<LineQuestionBody>(1, items, mode, first_problem, slope_intercept_question);
 }
 
-Leave slope_intercept_from_graph(ItemList items, RunMode mode) { return run_linear<ReadOffBody>(2, items, mode); }
+Leave slope_intercept_from_graph(ItemList items, RunMode mode, int first_problem) { return run_linear<ReadOffBody>(2, items, mode, first_problem); }
 
-Leave two_lines_relation(ItemList items, RunMode mode) { return run_linear<TwoLinesBody>(3, items, mode); }
+Leave two_lines_relation(ItemList items, RunMode mode, int first_problem) { return run_linear<TwoLinesBody>(3, items, mode, first_problem); }
 
-Leave line_from_point_slope(ItemList items, RunMode mode) {
-  return run_linear<LineQuestionBody>(4, items, mode, point_slope_question);
+Leave line_from_point_slope(ItemList items, RunMode mode, int first_problem) {
+  return run_linear<LineQuestionBody>(4, items, mode, first_problem, point_slope_question);
 }
 
-Leave line_from_two_points(ItemList items, RunMode mode) {
-  return run_linear<LineQuestionBody>(5, items, mode, two_points_question);
+Leave line_from_two_points(ItemList items, RunMode mode, int first_problem) {
+  return run_linear<LineQuestionBody>(5, items, mode, first_problem, two_points_question);
 }
 
-Leave line_quadrants(ItemList items, RunMode mode) { return run_linear<QuadrantsBody>(6, items, mode); }
+Leave line_quadrants(ItemList items, RunMode mode, int first_problem) { return run_linear<QuadrantsBody>(6, items, mode, first_problem); }
 
-Leave symmetric_lines(ItemList items, RunMode mode) { return run_linear<SymmetryBody>(7, items, mode); }
+Leave symmetric_lines(ItemList items, RunMode mode, int first_problem) { return run_linear<SymmetryBody>(7, items, mode, first_problem); }
 
 void linear_mixed_practice(ItemList items) {
-  for (;;) {
+  for (int problem = 1;; ++problem) {
     const int n = draw_mixed_exercise(problem_random());
-    if (linear_exercises[n - 1](items, RunMode::single) == Leave::leave) return;
+    if (linear_exercises[n - 1](items, RunMode::single, problem) == Leave::leave) return;
   }
 }

@@ -116,10 +116,10 @@ class QuadraticBody final : public Exercise {
       sequence.after_read = [] { erase_labels(formula_hint); };
       sequence.on_retry = [] { draw_labels(formula_hint); };
     }
-    Retry retry = Retry::no;
-    int counted = 0;
-    return answer_sequence(sequence, retry, counted);
+    return answer_sequence(sequence).counted;
   }
+
+  std::string problem_text() const override { return exercise_.equation(problem_); }
 
   void complete() override { plot_in_graph({Curve::quadratic, Frame::quadratic, exercise_.curve(problem_)}); }
 
