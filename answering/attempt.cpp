@@ -45,4 +45,8 @@ void report_attempt(std::string typed, Verdict verdict, std::string_view mistake
   if (observer) observer->judged(attempt);
 }
 
+void finish_attempts() {
+  if (observer) observer->finish();
+}
+
 const Attempt& current_attempt() { return open; }

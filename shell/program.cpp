@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "attempt.h"
 #include "backend.h"
 #include "graphing.h"
 #include "menus.h"
@@ -27,6 +28,7 @@ void main_loop() {
 void open_unit(int box) {
   const Unit& unit = units[static_cast<std::size_t>(box)];
   if (unit.items.empty()) {
+    open_activity({unit.name, unit.name});
     unit.activities.front()(unit.items);
   } else {
     run_unit_menu(unit);
@@ -45,13 +47,18 @@ bool graphics_start() {
 int run_program() {
   if (!graphics_start()) return 1;
   seed_problems(time_seconds());
+  set_abrupt_end(finish_attempts);
+  // Every way out passes here: Esc or the end box, the window closed or a
+  // signal (InputEnded), a headless script run out.
   try {
     main_loop();
   } catch (const InputEnded& ended) {
+    finish_attempts();
     textmode(-1);
     if (ended.reason == InputEnded::Reason::out_of_keys) throw;
     return 0;
   }
+  finish_attempts();
   textmode(-1);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "attempt.h"
 #include "hanzi.h"
 #include "input.h"
 #include "key_codes.h"
@@ -162,6 +163,8 @@ void run_unit_menu(const Unit& unit) {
     const int choice = sub_menu(unit.items);
     if (choice == last_item || choice == esc_choice) return;
     const auto index = static_cast<std::size_t>(choice - 1);
-    if (choice >= 1 && index < unit.activities.size() && unit.activities[index]) unit.activities[index](unit.items);
+    if (choice < 1 || index >= unit.activities.size() || !unit.activities[index]) continue;
+    open_activity({unit.name, unit.items[static_cast<std::size_t>(choice)]});
+    unit.activities[index](unit.items);
   }
 }

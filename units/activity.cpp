@@ -130,6 +130,7 @@ bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode, in
 
 void end_for_lack_of_memory() {
   std::fputs("cannot alloc the enough memory!\n", stderr);
+  finish_attempts();
   textmode(-1);
   std::exit(1);
 }
