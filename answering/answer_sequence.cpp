@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "answer_parser.h"
+#include "answer_reading.h"
 #include "attempt.h"
 
 bool within(float typed, float expected, double tolerance) {

@@ -31,7 +31,7 @@ using AnswerJudge = std::function<bool(std::span<const AnswerField> fields)>;
 // |typed - expected| strictly below the tolerance, in single precision.
 bool within(float typed, float expected, double tolerance);
 
-// The judges read the fields with answer_parser.h; a text that reads as
+// The judges read the fields with answer_reading.h; a text that reads as
 // nothing is wrong.
 // The first field's text written linear in x: k and b each within the
 // tolerance.

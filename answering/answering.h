@@ -37,7 +37,7 @@
 // asks ask_leave().
 #pragma once
 
-#include "answer_parser.h"
+#include "answer_reading.h"
 #include "answer_sequence.h"
 #include "attempt.h"
 #include "entry_field.h"

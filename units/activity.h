@@ -1,4 +1,4 @@
-// The frame every activity is built from: the page (colours, texts, the
+// What every activity is built from: the page (colours, texts, the
 // heading, the coordinate frame), the counters of a run of problems, the
 // draws of a problem's numbers and the loop of an exercise's problems. The
 // linear exercises, the quadratic, inverse and comparison exercises, the
@@ -72,7 +72,7 @@ void draw_texts(std::span<const Text8> texts, int colour = value_colour);
 
 // ---- the page ------------------------------------------------------------------------
 
-// A fresh page: the whole screen cleared in blue inside the thick white frame
+// A fresh page: the whole screen cleared in blue inside the thick white border
 // round it, the coordinate frame of the type when there is one, then the
 // heading lines. Full-screen viewport, colour white afterwards.
 void compose_page(std::optional<Frame> frame, std::span<const Label> heading = {});
@@ -153,7 +153,7 @@ Problem draw_unlike(std::optional<Problem>& previous, Draw draw) {
 
 // ---- exercises -----------------------------------------------------------------------
 
-// What the frame shows of an exercise on every page: the coordinate frame,
+// What the exercise loop shows of an exercise on every page: the coordinate frame,
 // the heading (title and subtitle) and the rows of its counters.
 struct ExercisePage {
   Frame frame;

@@ -113,8 +113,7 @@ TEST_F(AttemptPathTest, OneProblemOfEachKind) {
       EXPECT_EQ(recorder.seen[i].typed, c.attempts[i].first);
       EXPECT_EQ(recorder.seen[i].verdict, c.attempts[i].second);
       EXPECT_EQ(recorder.seen[i].problem, 1);
-      EXPECT_NE(recorder.seen[i].problem_text.find(c.problem_text), std::string::npos)
-          << recorder.seen[i].problem_text;
+      EXPECT_NE(recorder.seen[i].problem_text.find(c.problem_text), std::string::npos) << recorder.seen[i].problem_text;
     }
     EXPECT_EQ(recorder.seen.back().unit, std::string(units[static_cast<std::size_t>(c.box)].name));
   }
