@@ -6,21 +6,50 @@
 
 #include "answer_reading.h"
 #include "attempt.h"
+#include "expression.h"
 
 bool within(float typed, float expected, double tolerance) {
   const float difference = typed - expected;  // a single-precision difference
   return std::fabs(difference) < tolerance;
 }
 
-AnswerJudge judge_line(float k, float b, double tolerance) {
+namespace {
+
+// The linear reading of the text in double precision, as typed.
+std::optional<LinearForm> typed_line(std::string_view text) {
+  const auto expression = Expression::read(text);
+  return expression ? expression->linear() : std::nullopt;
+}
+
+// The value of an expression without x, in double precision.
+std::optional<double> typed_number(std::string_view text) {
+  const auto expression = Expression::read(text);
+  if (!expression || expression->has_x()) return std::nullopt;
+  return expression->at(0);
+}
+
+}  // namespace
+
+AnswerJudge judge_line(Exact k, Exact b) {
   return [=](std::span<const AnswerField> fields) {
     if (fields.empty()) return false;
-    const auto typed = read_linear_answer(fields.front().text());
-    return typed && within(typed->k, k, tolerance) && within(typed->b, b, tolerance);
+    const auto typed = typed_line(fields.front().text());
+    return typed && matches_exact(typed->k, k) && matches_exact(typed->b, b);
   };
 }
 
-AnswerJudge judge_values(std::vector<float> expected, double tolerance) {
+AnswerJudge judge_values(std::vector<Exact> expected) {
+  return [expected = std::move(expected)](std::span<const AnswerField> fields) {
+    if (fields.size() < expected.size()) return false;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const auto typed = typed_number(fields[i].text());
+      if (!typed || !matches_exact(*typed, expected[i])) return false;
+    }
+    return true;
+  };
+}
+
+AnswerJudge judge_read_off(std::vector<float> expected, double tolerance) {
   return [expected = std::move(expected), tolerance](std::span<const AnswerField> fields) {
     if (fields.size() < expected.size()) return false;
     for (std::size_t i = 0; i < expected.size(); ++i) {

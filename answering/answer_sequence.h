@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entry_field.h"
+#include "exact_value.h"
 #include "feedback.h"
 
 // An entry field of the exercise: its position, length and buffer. The
@@ -32,19 +33,19 @@ using AnswerJudge = std::function<bool(std::span<const AnswerField> fields)>;
 bool within(float typed, float expected, double tolerance);
 
 // The judges read the fields with answer_reading.h; a text that reads as
-// nothing is wrong.
-// The first field's text written linear in x: k and b each within the
-// tolerance.
-AnswerJudge judge_line(float k, float b, double tolerance);
-// Field i holds a number (an expression without x) within the tolerance of
-// expected[i].
-AnswerJudge judge_values(std::vector<float> expected, double tolerance);
+// nothing is wrong. Where the problem's numbers are exact, so is the judge:
+// a value is right as matches_exact (exact_value.h) says.
+// The first field's text written linear in x, with exactly the k and b.
+AnswerJudge judge_line(Exact k, Exact b);
+// Field i holds a number (an expression without x) that is expected[i].
+AnswerJudge judge_values(std::vector<Exact> expected);
+// Field i holds a number within the tolerance of expected[i]: values read
+// off a drawn picture, which cannot be read exactly.
+AnswerJudge judge_read_off(std::vector<float> expected, double tolerance);
 // The first field holds the expected digit and nothing else.
 AnswerJudge judge_choice(char expected);
 // The first field's text is the same function of x as the expected text.
 AnswerJudge judge_function(std::string expected);
-
-inline constexpr double usual_tolerance = 0.01;
 
 struct AnswerSequence {
   std::span<AnswerField> fields = {};  // read in order; the retry prompt clears the last

@@ -21,7 +21,7 @@ AnswerField typed(std::string_view text) {
 
 void BM_JudgeLine(benchmark::State& state) {
   const AnswerField field = typed(line_text);
-  const AnswerJudge judge = judge_line(4.0f / 3, -0.5f, usual_tolerance);  // (4/3)x - 1/2
+  const AnswerJudge judge = judge_line(Exact(4, 3), Exact(-1, 2));  // (4/3)x - 1/2
   if (!judge({&field, 1})) state.SkipWithError("the line is judged wrong");
   for (auto _ : state) benchmark::DoNotOptimize(judge({&field, 1}));
 }

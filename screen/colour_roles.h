@@ -11,4 +11,5 @@ inline constexpr int value_colour = WHITE;      // formulas, numbers, curves
 inline constexpr int feedback_colour = YELLOW;  // "正确！", the retry prompt, the reveal's label
 inline constexpr int field_colour = WHITE;      // typed characters and the visible cursor
 inline constexpr int highlight_colour = RED;    // the menus' highlight
-inline constexpr int hint_colour = RED;         // accuracy hints and the mirror line
+inline constexpr int hint_colour = RED;         // the mirror line
+inline constexpr int note_colour = LIGHTCYAN;   // what an answer may be (legible on blue, unlike red)

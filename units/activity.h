@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "gb2312.h"
@@ -59,6 +60,14 @@ std::string format_text(const char* format, Values... values) {
   char text[64];
   std::snprintf(text, sizeof text, format, without_signed_zero(values)...);
   return text;
+}
+
+// The text cell column where a label following the 8x8 text drawn from
+// pixel x starts: the first whole cell after the text and one blank
+// character.
+constexpr int col_after(int x, std::string_view text) {
+  constexpr int glyph = 8, cell = 16;
+  return (x + glyph * (static_cast<int>(text.size()) + 1) + cell - 1) / cell;
 }
 
 // Draws the labels in their colours; erase_labels draws them again in the

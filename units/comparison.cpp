@@ -9,6 +9,7 @@
 #include "answering.h"
 #include "hanzi.h"
 #include "platform.h"
+#include "textbook.h"
 
 namespace {
 
@@ -56,8 +57,9 @@ void draw_terms(const Comparison& exercise, const ComparisonProblem& problem) {
     const Term& term = problem.terms[n];
     const float line_value = exercise.base_shown_small ? term.arg : term.base;
     const float small_value = exercise.base_shown_small ? term.base : term.arg;
-    draw_text(exercise.term_at[n], format_text(exercise.term_format, term_letters[n], line_value).c_str());
-    draw_text(exercise.small_at[n], format_text("%4.2f", small_value).c_str());
+    const std::string line = term_letters[n] + std::string(exercise.term_middle) + decimal_text(line_value);
+    draw_text(exercise.term_at[n], line.c_str());
+    draw_text(exercise.small_at[n], decimal_text(small_value).c_str());
   }
 }
 
@@ -99,8 +101,10 @@ class ComparisonBody final : public Exercise {
     for (int i = 0; i < exercise_.choices.terms; ++i) {
       const Term& term = problem_.terms[static_cast<std::size_t>(i)];
       if (!text.empty()) text += ' ';
-      text += format_text(exercise_.curve == Curve::logarithm ? "%c=log%g(%g)" : "%c=%g^%g",
-                          term_letters[static_cast<std::size_t>(i)], term.base, term.arg);
+      text += term_letters[static_cast<std::size_t>(i)];
+      text += exercise_.curve == Curve::logarithm
+                  ? "=log" + decimal_text(term.base) + "(" + decimal_text(term.arg) + ")"
+                  : "=" + decimal_text(term.base) + "^" + decimal_text(term.arg);
     }
     return text;
   }

@@ -25,7 +25,7 @@ struct Comparison {
   Frame frame;
   int subtitle_item;
   int number_row, right_row;      // the counters at (row, 32); numbers 6 pixels lower
-  const char* term_format;        // "%c=..." with the letter, then the shown value
+  const char* term_middle;        // between the letter and the shown value: "=" or "=log" and blanks
   bool base_shown_small;          // the base (else the argument) in the small text
   std::array<Point, 3> term_at;   // the line of each term
   std::array<Point, 3> small_at;  // its raised exponent or lowered base

@@ -4,10 +4,16 @@
 
 #include "activity.h"
 #include "graphing.h"
+#include "textbook.h"
 
-std::string format_line(const char* prefix, float k, float b) {
-  b = without_signed_zero(b);
-  return b < 0 ? format_text("%s%fx%f", prefix, k, b) : format_text("%s%fx+%f", prefix, k, b);
+std::string format_line(const char* prefix, Exact k, Exact b) { return prefix + line_text(k, b); }
+
+Exact exact_k(const Line& l) { return Exact::of_decimal(l.k); }
+Exact exact_b(const Line& l) { return Exact::of_decimal(l.b); }
+
+ExactPoint exact_intersection(const Line& first, const Line& second) {
+  const Exact x = (exact_b(second) - exact_b(first)) / (exact_k(first) - exact_k(second));
+  return {x, exact_k(first) * x + exact_b(first)};
 }
 
 Crossing line_intersection(const Line& first, const Line& second) {

@@ -5,14 +5,23 @@
 
 #include <string>
 
+#include "exact_value.h"
 #include "problems.h"
 
 // Below it a difference of slopes or intercepts counts as none.
 inline constexpr float zero_limit = 0.001f;
 
-// "<prefix>%fx%f" when b is negative, else "<prefix>%fx+%f"; a negative
-// zero (0 * -1.5 / 2) is written as 0.
-std::string format_line(const char* prefix, float k, float b);
+// The prefix, then kx+b as a textbook writes it (textbook.h): y=3x-2, y=x,
+// y=-x+1, y=2x, y=3.
+std::string format_line(const char* prefix, Exact k, Exact b);
+// The line's k and b as the exact values its drawn decimals stand for.
+Exact exact_k(const Line& l);
+Exact exact_b(const Line& l);
+// Where two lines that are not parallel meet, worked out exactly.
+struct ExactPoint {
+  Exact x, y;
+};
+ExactPoint exact_intersection(const Line& first, const Line& second);
 
 // How two lines lie, as the digit the pupil answers with.
 enum Relation : char { intersecting = '1', coinciding = '2', parallel = '3' };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "activity.h"
 #include "answering.h"
@@ -12,6 +13,7 @@
 #include "line_geometry.h"
 #include "linear_pages.h"
 #include "platform.h"
+#include "textbook.h"
 #include "units.h"
 
 namespace {
@@ -41,10 +43,18 @@ Leave run_linear(int number, ItemList items, RunMode mode, int first_problem, co
   return run_exercise_of<Body>(page, mode, first_problem, body_args...) ? Leave::leave : Leave::stay;
 }
 
+// A line's exact k and b.
+struct ExactLine {
+  Exact k, b;
+  Line drawn() const { return {static_cast<float>(k.value()), static_cast<float>(b.value())}; }
+};
+ExactLine exact_line(const Line& l) { return {exact_k(l), exact_b(l)}; }
+
 // The answer sequence for one field that holds a line written kx+b.
-AnswerResult ask_line(AnswerField& field, Line expected, const Reveal& reveal, std::function<void()> after_read = {}) {
+AnswerResult ask_line(AnswerField& field, ExactLine expected, const Reveal& reveal,
+                      std::function<void()> after_read = {}) {
   return answer_sequence({.fields = {&field, 1},
-                          .judge = judge_line(expected.k, expected.b, usual_tolerance),
+                          .judge = judge_line(expected.k, expected.b),
                           .reveal = reveal,
                           .after_read = std::move(after_read)});
 }
@@ -59,10 +69,12 @@ struct PlacedText {
   std::string text{};
 };
 
-// The problem of a line question: the line and the texts that state it.
+// The problem of a line question: the line, the texts that state it and the
+// labels whose places follow those texts.
 struct LineGivens {
-  Line line;
+  ExactLine line;
   std::array<PlacedText, 2> texts;
+  std::vector<Label> labels{};
 };
 
 struct LineQuestion {
@@ -75,24 +87,35 @@ struct LineQuestion {
   LineGivens (*draw)(ProblemRandom& random);  // the problem and its texts
 };
 
-// 1: k and b given.
+// 1: k and b given, on row 19 one after another: 斜率 k=-2.5 截距 b=3.5
+// 则直线方程为：
 LineGivens slope_and_intercept(ProblemRandom& random) {
-  const Line l = draw_slope_intercept(random);
-  return {l, {{{{64, 312}, format_text(" k=%f", l.k)}, {{200, 312}, format_text("b=%f", l.b)}}}};
+  const ExactLine l = exact_line(draw_slope_intercept(random));
+  const Label& slope = slope_intercept_labels[0];
+  const PlacedText k_text{{slope_value_x, slope_intercept_text_y}, "k=" + number_text(l.k)};
+  const int intercept_col = col_after(k_text.at.x, k_text.text);
+  const PlacedText b_text{{16 * intercept_col + label_value_gap, slope_intercept_text_y}, "b=" + number_text(l.b)};
+  return {l,
+          {k_text, b_text},
+          {slope,
+           {slope.row, intercept_col, slope_intercept_labels[1].text},
+           {slope.row, col_after(b_text.at.x, b_text.text), slope_intercept_labels[2].text}}};
 }
 
 // 4: a point of the line and its slope given.
 LineGivens point_and_slope(ProblemRandom& random) {
   const PointSlope p = draw_point_slope(random);
-  return {{p.k, p.py - p.k * p.px},
-          {{{{472, 134}, format_text("(%f,%f)", p.px, p.py)}, {{424, 166}, format_text("k=%f", p.k)}}}};
+  const Exact k = Exact::of_decimal(p.k), px = Exact::of_decimal(p.px), py = Exact::of_decimal(p.py);
+  return {{k, py - k * px}, {{{{472, 134}, point_text(px, py)}, {{424, 166}, "k=" + number_text(k)}}}};
 }
 
 // 5: two points given.
 LineGivens two_points(ProblemRandom& random) {
   const TwoPoints p = draw_two_points(random);
-  const float k = (p.y2 - p.y1) / (p.x2 - p.x1);
-  return {{k, p.y1 - k * p.x1}, {{{{56, 312}, format_text("(%f,%f) (%f,%f)", p.x1, p.y1, p.x2, p.y2)}, {}}}};
+  const Exact x1 = Exact::of_decimal(p.x1), y1 = Exact::of_decimal(p.y1);
+  const Exact x2 = Exact::of_decimal(p.x2), y2 = Exact::of_decimal(p.y2);
+  const Exact k = (y2 - y1) / (x2 - x1);
+  return {{k, y1 - k * x1}, {{{{56, 312}, point_text(x1, y1) + " " + point_text(x2, y2)}, {}}}};
 }
 
 constexpr LineQuestion slope_intercept_question{slope_intercept_labels, {80, 330}, {100, 330}, 22, {140, 360}, "",
@@ -114,10 +137,12 @@ class LineQuestionBody final : public LinearBody {
       return givens_.texts[0].text + givens_.texts[1].text;
     });
     expected_ = format_line(question_.prefix, givens_.line.k, givens_.line.b);
+    drawn_ = givens_.line.drawn();
   }
 
   bool ask() override {
     draw_labels(question_.labels);
+    draw_labels(givens_.labels);
     for (const PlacedText& given : givens_.texts)
       if (given.at.x != no_text.x) draw_text(given.at, given.text.c_str());
     draw_text(question_.y_label, y_equals);
@@ -126,7 +151,7 @@ class LineQuestionBody final : public LinearBody {
 
   std::string problem_text() const override { return givens_.texts[0].text + givens_.texts[1].text; }
 
-  std::span<const Line> lines_after_answer() const override { return {&givens_.line, 1}; }
+  std::span<const Line> lines_after_answer() const override { return {&drawn_, 1}; }
 
  private:
   const LineQuestion& question_;
@@ -134,6 +159,7 @@ class LineQuestionBody final : public LinearBody {
   LineGivens givens_{};
   std::optional<std::string> previous_;
   std::string expected_{};
+  Line drawn_{};
 };
 
 // ---- exercise 2: slope and intercept read from the drawn line ----
@@ -142,8 +168,8 @@ class ReadOffBody final : public LinearBody {
  public:
   void draw_problem(ProblemRandom& random, int) override {
     line_ = draw_unlike(previous_, [&] { return draw_line_to_read_off(random); });
-    k_text_ = format_text("k=%f", line_.k);
-    b_text_ = format_text("b=%f", line_.b);
+    k_text_ = "k=" + decimal_text(line_.k);
+    b_text_ = "b=" + decimal_text(line_.b);
   }
 
   bool ask() override {
@@ -154,11 +180,11 @@ class ReadOffBody final : public LinearBody {
     const Reveal intercept_reveal{read_off_reveal_row, b_text_, intercept_reveal_at.x, intercept_reveal_at.y,
                                   intercept_reveal_col};
     AnswerResult slope = answer_sequence(
-        {.fields = {&slope_, 1}, .judge = judge_values({line_.k}, usual_tolerance), .reveal = slope_reveal});
+        {.fields = {&slope_, 1}, .judge = judge_read_off({line_.k}, read_off_tolerance), .reveal = slope_reveal});
     // A revealed slope stays beside the intercept's judgement; the slope's
     // mark goes.
     AnswerResult intercept = answer_sequence({.fields = {&intercept_, 1},
-                                              .judge = judge_values({line_.b}, usual_tolerance),
+                                              .judge = judge_read_off({line_.b}, read_off_tolerance),
                                               .reveal = intercept_reveal,
                                               .after_read = [&] { slope.feedback.erase_mark(); }});
     // A horizontal line or one through the origin: the whole answer is shown.
@@ -169,7 +195,7 @@ class ReadOffBody final : public LinearBody {
     return slope.counted && intercept.counted;
   }
 
-  std::string problem_text() const override { return format_line(y_equals, line_.k, line_.b); }
+  std::string problem_text() const override { return format_line(y_equals, exact_k(line_), exact_b(line_)); }
 
   // The line is on the page before the question.
   std::span<const Line> lines_after_answer() const override { return {}; }
@@ -191,8 +217,8 @@ class TwoLinesBody final : public LinearBody {
     lines_ = {drawn.first, drawn.second};
     const Line& first = lines_[0];
     const Line& second = lines_[1];
-    texts_[0] = format_line("1) y=", first.k, first.b);
-    texts_[1] = format_line("2) y=", second.k, second.b);
+    texts_[0] = format_line("1) y=", exact_k(first), exact_b(first));
+    texts_[1] = format_line("2) y=", exact_k(second), exact_b(second));
     relation_ = relation_of(first, second);
   }
 
@@ -226,14 +252,14 @@ class TwoLinesBody final : public LinearBody {
   bool ask_intersection(AnswerResult& relation, const std::string& right_digit) {
     const Line& first = lines_[0];
     const Line& second = lines_[1];
-    const auto [x, y] = line_intersection(first, second);
+    const auto [x, y] = exact_intersection(first, second);
     draw_labels(intersection_label);
     draw_text(x_label, "x=");
     draw_text(y_label, y_equals);
     return answer_sequence(
                {.fields = point_fields_,
-                .judge = judge_values({x, y}, point_tolerance),
-                .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("(%f,%f)", x, y)),
+                .judge = judge_values({x, y}),
+                .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, point_text(x, y)),
                 .offers_correction = false,
                 .marks_wrong = true,
                 .after_read =
@@ -262,7 +288,7 @@ class QuadrantsBody final : public LinearBody {
  public:
   void draw_problem(ProblemRandom& random, int) override {
     line_ = draw_unlike(previous_, [&] { return draw_quadrant_line(random); });
-    equation_ = format_line(y_equals, line_.k, line_.b);
+    equation_ = format_line(y_equals, exact_k(line_), exact_b(line_));
     expected_ = quadrant_choice(line_);
   }
 
@@ -307,9 +333,9 @@ class SymmetryBody final : public LinearBody {
  public:
   void draw_problem(ProblemRandom& random, int) override {
     line_ = draw_unlike(previous_, [&] { return draw_line_to_mirror(random); });
-    given_text_ = format_line(y_equals, line_.k, line_.b);
+    given_text_ = format_line(y_equals, exact_k(line_), exact_b(line_));
     for (std::size_t i = 0; i < symmetry_parts.size(); ++i) {
-      expected_[i] = {symmetry_parts[i].k_factor * line_.k, symmetry_parts[i].b_factor * line_.b};
+      expected_[i] = {symmetry_parts[i].k_factor * exact_k(line_), symmetry_parts[i].b_factor * exact_b(line_)};
       expected_texts_[i] = format_line(y_equals, expected_[i].k, expected_[i].b);
     }
   }
@@ -358,7 +384,7 @@ class SymmetryBody final : public LinearBody {
   Line line_{};
   std::optional<Line> previous_;
   std::string given_text_{};
-  std::array<Line, 3> expected_{};
+  std::array<ExactLine, 3> expected_{};
   std::array<std::string, 3> expected_texts_{};
 };
 

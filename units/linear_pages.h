@@ -29,22 +29,30 @@ constexpr int title_row = 1, title_col = 16;
 constexpr int item_row = 3, item_col = 12;
 constexpr int problem_row = 5;
 
-constexpr int kx_field_len = 30;          // the field for an answer written kx+b
-constexpr double point_tolerance = 0.05;  // the intersection of exercise 3
+constexpr int kx_field_len = 30;  // the field for an answer written kx+b
 
 constexpr const char* y_equals = "y=";
 constexpr Point no_text{-1, -1};
 
-// Exercises 1, 4 and 5.
+// Exercises 1, 4 and 5. Exercise one's labels follow its numbers on row
+// 19: each label from the first whole cell after the number before it and
+// a blank, each number label_value_gap pixels after its label.
 constexpr Label slope_intercept_labels[] = {{19, 2, "斜率"_gb}, {19, 10, "截距"_gb}, {19, 19, "则直线方程为："_gb}};
+constexpr int slope_value_x = 72, slope_intercept_text_y = 312;
+constexpr int label_value_gap = 40;  // a two-character label and a blank
 constexpr Label point_slope_labels[] = {
     {8, 23, "已知直线过点："_gb}, {10, 24, "斜率"_gb}, {19, 2, "这个函数为：（ｋｘ＋ｂ的形式）"_gb}};
-constexpr Label two_points_labels[] = {{14, 25, "输入近似值到０．０１"_gb}, {19, 2, "过"_gb}, {21, 2, "的直线为："_gb}};
+// What is accepted where a value may have no finite decimal form.
+constexpr Label rounding_note{14, 25, "除不尽时保留两位小数"_gb, note_colour};
+constexpr Label two_points_labels[] = {rounding_note, {19, 2, "过"_gb}, {21, 2, "的直线为："_gb}};
 
 // Exercise 2.
 constexpr Label figure_label[] = {{19, 2, "已知直线如图："_gb}};
+// The values read off the picture are right within a quarter of a unit,
+// as the note says: the line can be read no closer than that.
+constexpr double read_off_tolerance = 0.25;
 constexpr Label slope_intercept_fields_labels[] = {
-    {21, 2, "斜率ｋ＝"_gb}, {21, 16, "截距ｂ＝"_gb}, {14, 25, "输入近似值精确到０．０１"_gb, hint_colour}};
+    {21, 2, "斜率ｋ＝"_gb}, {21, 16, "截距ｂ＝"_gb}, {14, 25, "允许误差小于０．２５"_gb, note_colour}};
 // Each value's reveal under its own field, as the fields stand on row 21:
 // the slope's from column 2, the intercept's from column 16.
 constexpr int read_off_reveal_row = 23;
@@ -53,8 +61,9 @@ constexpr int intercept_reveal_col = 16;
 constexpr Point intercept_reveal_at{368, 372};
 
 // Exercise 3.
-constexpr Label relation_labels[] = {{19, 2, "其位置关系，选择１，２，３"_gb}, {21, 2, "１）相交２）重合３）平行"_gb}};
-constexpr Label intersection_label[] = {{19, 2, "二直线交点为："_gb}};
+constexpr Label relation_labels[] = {{19, 2, "其位置关系，选择１，２，３"_gb},
+                                     {21, 2, "１）相交　２）重合　３）平行"_gb}};
+constexpr Label intersection_label[] = {{19, 2, "二直线交点为："_gb}, rounding_note};
 constexpr Point line_texts[] = {{436, 134}, {436, 166}};
 constexpr Point x_label{32, 328}, y_label{128, 328};
 constexpr int no_correction_reveal_row = 23;
@@ -86,7 +95,7 @@ constexpr Point equation_at{452, 130};
 // constant as multiples of the given line's.
 struct SymmetryPart {
   const char* prompt;
-  float k_factor, b_factor;
+  int k_factor, b_factor;
 };
 constexpr std::array<SymmetryPart, 3> symmetry_parts = {{
     {"１）关于原点对称的直线："_gb, 1, -1},

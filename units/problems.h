@@ -11,6 +11,7 @@
 
 #include <array>
 
+#include "exact_value.h"
 #include "problem_random.h"
 
 // ---- the linear-function unit ----------------------------------------------------------
@@ -95,10 +96,10 @@ constexpr VertexForm vertex_form(const QuadraticProblem& p) { return {p.a, p.sec
 constexpr GeneralForm general_form(const QuadraticProblem& p) { return {p.a, p.second, p.third}; }
 enum class QuadraticForm { vertex, general };
 QuadraticProblem draw_quadratic_problem(ProblemRandom& random, QuadraticForm form);
-// The vertex of the problem's parabola in the form, in single precision as
-// the exercise works it out.
+// The vertex of the problem's parabola in the form, worked out exactly from
+// the numbers shown.
 struct Vertex {
-  float x, y;
+  Exact x, y;
 };
 Vertex quadratic_vertex(const QuadraticProblem& problem, QuadraticForm form);
 

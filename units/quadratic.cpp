@@ -1,6 +1,7 @@
 // The quadratic-function unit: its menu and two exercises on the vertex of a
 // parabola, shown in vertex form (the basic exercise) or in general form
 // (the advanced exercise, which offers the vertex formula as a hint).
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -8,21 +9,24 @@
 #include "answering.h"
 #include "graphing.h"
 #include "platform.h"
+#include "textbook.h"
 #include "units.h"
 
 namespace {
 
 using Problem = QuadraticProblem;
 
-// The equation leaves a blank where the raised exponent "2" goes.
+Exact exact(float shown) { return Exact::of_decimal(shown); }
+
+// The equation with "^2" for the square: y=-1.5(x+4)^2, y=0.5x^2-3x+2.
 std::string vertex_form_equation(const Problem& problem) {
   const auto [a, m, k] = vertex_form(problem);
-  return format_text(m < 0 ? "y=%3.2f(x%3.2f) +%3.2f" : "y=%3.2f(x+%3.2f) +%3.2f", a, m, k);
+  return "y=" + vertex_form_text(exact(a), exact(m), exact(k));
 }
 
 std::string general_form_equation(const Problem& problem) {
   const auto [a, b, c] = general_form(problem);
-  return format_text(b < 0 ? "y=%3.2fx %3.2fx+%3.2f" : "y=%3.2fx +%3.2fx+%3.2f", a, b, c);
+  return "y=" + general_form_text(exact(a), exact(b), exact(c));
 }
 
 // The parabola's coefficients p1, p2, p3.
@@ -42,18 +46,18 @@ struct QuadraticExercise {
   int item;  // its entry in the unit's item list, shown as the subtitle
   QuadraticForm form;
   std::string (*equation)(const Problem&);
-  // The raised "2", right after the equation's base: at exponent_x when a is
-  // positive, one character further right when the minus sign of a is there.
-  int exponent_x, exponent_y;
+  // The raised "2" over the blank after the square's base, this far above
+  // the equation's line.
+  int exponent_raise;
   Coefficients (*curve)(const Problem&);
   bool shows_formula_hint;
 };
 
 constexpr QuadraticExercise basic_exercise = {
-    "练习一"_gb, 1, QuadraticForm::vertex, vertex_form_equation, 568, 156, vertex_form_curve, false,
+    "练习一"_gb, 1, QuadraticForm::vertex, vertex_form_equation, 12, vertex_form_curve, false,
 };
 constexpr QuadraticExercise advanced_exercise = {
-    "练习二"_gb, 2, QuadraticForm::general, general_form_equation, 512, 158, general_form_curve, true,
+    "练习二"_gb, 2, QuadraticForm::general, general_form_equation, 10, general_form_curve, true,
 };
 
 // ---- the page --------------------------------------------------------------------
@@ -76,8 +80,6 @@ constexpr int fields_y = 328;
 constexpr int x_field_x = 56, y_field_x = 248;
 constexpr int x_prefix_x = 32, y_prefix_x = 224;
 
-constexpr double vertex_tolerance = usual_tolerance;
-
 // The revealed vertex: "正确答案为：" on row 22, the coordinates below it.
 constexpr int reveal_row = 22;
 constexpr int reveal_x = 40, reveal_y = 376;
@@ -89,14 +91,19 @@ constexpr Label formula_hint[] = {
 };
 
 void write_equation(const QuadraticExercise& exercise, const Problem& problem) {
-  draw_text({equation_x, equation_y}, exercise.equation(problem).c_str());
-  const int exponent_x = exercise.exponent_x + (problem.a < 0 ? char_width : 0);
-  draw_text({exponent_x, exercise.exponent_y}, "2");
+  const RaisedText equation = with_raised_squares(exercise.equation(problem));
+  draw_text({equation_x, equation_y}, equation.line.c_str());
+  for (int cell : equation.raised_cells)
+    draw_text({equation_x + char_width * cell, equation_y - exercise.exponent_raise}, "2");
 }
 
-// A zero worked out as -0 (from -m with m = 0, or -b/(2a) with b = 0) is
-// shown without its sign, as format_text writes every number.
-std::string vertex_text(Vertex vertex) { return format_text("x=%f            y=%f", vertex.x, vertex.y); }
+// "x=..." under the x field's label and "y=..." under the y field's.
+std::string vertex_text(Vertex vertex) {
+  std::string text = "x=" + number_text(vertex.x);
+  const auto y_cell = static_cast<std::size_t>((y_prefix_x - reveal_x) / char_width);
+  text.resize(std::max(text.size() + 1, y_cell), ' ');
+  return text + "y=" + number_text(vertex.y);
+}
 
 class QuadraticBody final : public Exercise {
  public:
@@ -113,7 +120,7 @@ class QuadraticBody final : public Exercise {
     draw_text({y_prefix_x, fields_y}, "y=");
     const Vertex vertex = quadratic_vertex(problem_, exercise_.form);
     AnswerSequence sequence{.fields = fields_,
-                            .judge = judge_values({vertex.x, vertex.y}, vertex_tolerance),
+                            .judge = judge_values({vertex.x, vertex.y}),
                             .reveal = {reveal_row, vertex_text(vertex), reveal_x, reveal_y}};
     if (exercise_.shows_formula_hint) {
       sequence.after_read = [] { erase_labels(formula_hint); };
@@ -146,14 +153,14 @@ void run_quadratic(const QuadraticExercise& exercise, ItemList items) {
 }  // namespace
 
 // y = a(x+m)^2 + k has its vertex at (-m, k); y = ax^2 + bx + c at (-b/(2a),
-// (4ac - b^2)/(4a)), worked out in single precision like the pupil's answer
-// it is judged against.
+// (4ac - b^2)/(4a)).
 Vertex quadratic_vertex(const QuadraticProblem& problem, QuadraticForm form) {
   if (form == QuadraticForm::vertex) {
     const auto [a, m, k] = vertex_form(problem);
-    return {-m, k};
+    return {-exact(m), exact(k)};
   }
-  const auto [a, b, c] = general_form(problem);
+  const auto [fa, fb, fc] = general_form(problem);
+  const Exact a = exact(fa), b = exact(fb), c = exact(fc);
   return {-b / (2 * a), (4 * a * c - b * b) / (4 * a)};
 }
 
@@ -165,7 +172,7 @@ QuadraticProblem draw_quadratic_problem(ProblemRandom& random, QuadraticForm for
     problem.second = random.value(10, -5);
     problem.third = random.value(5, 0);
     const Vertex v = quadratic_vertex(problem, form);
-    if (window.shows(v.x, v.y)) return problem;
+    if (window.shows(v.x.value(), v.y.value())) return problem;
   }
 }
 

@@ -208,51 +208,78 @@ std::vector<AnswerField> typed_field(const char* typed) {
   return fields;
 }
 
+// A typed number against an exact value: the exact value itself in any
+// form, a non-terminating one also correctly rounded to two decimals or
+// more; near misses and other roundings are wrong.
 struct Judged {
   const char* typed;
-  float expected;
-  double tolerance;
+  Exact expected;
   bool right;
 };
 
-// The typed value and the expected one are single-precision floats: a value
-// a nominal tolerance away can lie just inside it.
 const Judged judged[] = {
-    {"2", 2, 0.01, true},         {"1.995", 2, 0.01, true},    {"1.99", 2, 0.01, true},
-    {"2.01", 2, 0.01, true},      {"1.98", 2, 0.01, false},    {"2.02", 2, 0.01, false},
-    {"-1.49", -1.5f, 0.01, true}, {"0.54", 0.5f, 0.05, true},  {"1.04", 1, 0.05, true},
-    {"1.06", 1, 0.05, false},     {"2x", 2, 0.01, false},      {"", 0, 0.01, false},
-    {"-1/3", -1.0f / 3, 0.01, true}, {"-1/3", -0.33f, 0.01, true}, {"-1/3", -0.32f, 0.01, false},
-    {"1/0", 0, 0.01, false},      {"2:3", 2, 0.01, false},
+    // terminating values: the one decimal, in any form
+    {"2", 2, true}, {"2.0", 2, true}, {"4/2", 2, true}, {"1.99", 2, false}, {"2.01", 2, false},
+    {"-2.5", Exact(-5, 2), true}, {"-5/2", Exact(-5, 2), true}, {"-2.51", Exact(-5, 2), false},
+    {"-2.49", Exact(-5, 2), false}, {"-2.5001", Exact(-5, 2), false}, {"0.25", Exact(1, 4), true},
+    {"0.3", Exact(1, 4), false}, {"0.125", Exact(1, 8), true}, {"0.13", Exact(1, 8), false},
+    {"0", 0, true}, {"-0", 0, true}, {"0.01", 0, false},
+    // non-terminating values: the fraction, or a correct rounding to 2 or more decimals
+    {"4/3", Exact(4, 3), true}, {"8/6", Exact(4, 3), true}, {"1.33", Exact(4, 3), true},
+    {"1.333", Exact(4, 3), true}, {"1.3333333", Exact(4, 3), true}, {"1.3", Exact(4, 3), false},
+    {"1.34", Exact(4, 3), false}, {"1.32", Exact(4, 3), false}, {"1.334", Exact(4, 3), false},
+    {"5/3", Exact(5, 3), true}, {"1.67", Exact(5, 3), true}, {"1.667", Exact(5, 3), true},
+    {"1.66", Exact(5, 3), false}, {"1.7", Exact(5, 3), false}, {"-1/6", Exact(-1, 6), true},
+    {"-0.17", Exact(-1, 6), true}, {"-0.167", Exact(-1, 6), true}, {"-0.16", Exact(-1, 6), false},
+    {"-0.2", Exact(-1, 6), false}, {"0.17", Exact(-1, 6), false},
+    // what is not a number
+    {"2x", 2, false}, {"", 0, false}, {"1/0", 0, false}, {"2:3", 2, false},
 };
 
 }  // namespace
 
-TEST(JudgeValues, ComparesInSinglePrecision) {
+TEST(JudgeValues, ExactValuesAndCorrectRoundings) {
   for (const Judged& j : judged) {
-    EXPECT_EQ(judge_values({j.expected}, j.tolerance)(typed_field(j.typed)), j.right)
-        << j.typed << " against " << j.expected << " with " << j.tolerance;
+    EXPECT_EQ(judge_values({j.expected})(typed_field(j.typed)), j.right)
+        << j.typed << " against " << j.expected.num() << "/" << j.expected.den();
   }
 }
 
-TEST(JudgeLine, NeedsTheLineWithinTheTolerance) {
+TEST(JudgeReadOff, WithinTheTolerance) {
+  const struct {
+    const char* typed;
+    float expected;
+    bool right;
+  } cases[] = {{"2", 2, true}, {"2.2", 2, true}, {"1.8", 2, true}, {"2.3", 2, false}, {"-3", -3, true},
+               {"-2.76", -3, true}, {"-2.7", -3, false}, {"x", 0, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(judge_read_off({c.expected}, 0.25)(typed_field(c.typed)), c.right) << c.typed;
+}
+
+TEST(JudgeLine, NeedsExactlyTheLine) {
   struct Case {
     const char* typed;
-    float k, b;
+    Exact k, b;
     bool right;
   };
+  const Exact k = Exact(-5, 2), b = Exact(7, 2);
   const Case cases[] = {
-      {"-1.5x+2.5", -1.5f, 2.5f, true},  {"2.5-1.5x", -1.5f, 2.5f, true},   {"-1.49x+2.5", -1.5f, 2.5f, true},
-      {"-1.52x+2.5", -1.5f, 2.5f, false}, {"-1.5x+2.52", -1.5f, 2.5f, false}, {"2.5", -1.5f, 2.5f, false},
-      {"2/3x-1.5", 2.0f / 3, -1.5f, true}, {"0.67x-1.5", 2.0f / 3, -1.5f, true},
-      {"(2x+3)", 2, 3, true},             {"2(x+1.75)", 2, 3.5f, true},      {"3.5+2x", 2, 3.5f, true},
-      {"7/2+2x", 2, 3.5f, true},          {"2x^2+3.5", 2, 3.5f, false},      {"x/2", 1, 0, false},
-      {"x^2", 1, 0, false},               {"2xx", 2, 0, false},             {"2(x+1)", 2, 1, false},
-      {"2x+3x", 3, 2, false},             {"2x+", 2, 0, false},
+      {"-2.5x+3.5", k, b, true},  {"3.5-2.5x", k, b, true},          {"-5/2x+7/2", k, b, true},
+      {"-2.51x+3.51", k, b, false}, {"-2.49x+3.5", k, b, false},     {"-2.5x+3.51", k, b, false},
+      {"-2.5x-0.26", k, Exact(-1, 4), false}, {"-2.5x-0.25", k, Exact(-1, 4), true},
+      {"3.5x+1.76", Exact(7, 2), Exact(7, 4), false}, {"3.5x+1.75", Exact(7, 2), Exact(7, 4), true},
+      {"2/3x-1.5", Exact(2, 3), Exact(-3, 2), true}, {"0.67x-1.5", Exact(2, 3), Exact(-3, 2), true},
+      {"0.667x-1.5", Exact(2, 3), Exact(-3, 2), true}, {"0.66x-1.5", Exact(2, 3), Exact(-3, 2), false},
+      {"0.7x-1.5", Exact(2, 3), Exact(-3, 2), false}, {"4/3x+1/3", Exact(4, 3), Exact(1, 3), true},
+      {"1.33x+0.33", Exact(4, 3), Exact(1, 3), true}, {"1.33x+0.3", Exact(4, 3), Exact(1, 3), false},
+      {"(2x+3)", 2, 3, true},             {"2(x+1.75)", 2, Exact(7, 2), true}, {"7/2+2x", 2, Exact(7, 2), true},
+      {"2x^2+3.5", 2, Exact(7, 2), false}, {"x/2", 1, 0, false},            {"x^2", 1, 0, false},
+      {"2xx", 2, 0, false},               {"2(x+1)", 2, 1, false},            {"2x+3x", 3, 2, false},
+      {"2x+", 2, 0, false},               {"2.5", 0, Exact(5, 2), true},      {"x", 1, 0, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(judge_line(c.k, c.b, usual_tolerance)(typed_field(c.typed)), c.right)
-        << c.typed << " for y = " << c.k << "x + " << c.b;
+    EXPECT_EQ(judge_line(c.k, c.b)(typed_field(c.typed)), c.right)
+        << c.typed << " for y = " << c.k.value() << "x + " << c.b.value();
 }
 
 TEST(JudgeChoiceAndFunction, ReadTheWholeText) {

@@ -12,8 +12,8 @@ class AnswerSequenceTest : public AnsweringTest {
   AnswerField field{100, 330, 30};
   AnswerResult run_line_question() {
     return answer_sequence({.fields = {&field, 1},
-                            .judge = judge_line(2, 3, usual_tolerance),
-                            .reveal = {22, "2.000000x+3.000000", 140, 360}});
+                            .judge = judge_line(2, 3),
+                            .reveal = {22, "2x+3", 140, 360}});
   }
 };
 
@@ -48,7 +48,7 @@ TEST_F(AnswerSequenceTest, DecliningRevealsTheAnswer) {
   EXPECT_FALSE(result.counted);
   EXPECT_TRUE(result.revealed);
   EXPECT_TRUE(hanzi_at(22, 2, yellow, "正确答案为："_gb));
-  EXPECT_TRUE(text8_at(140, 360, white, "2.000000x+3.000000"));
+  EXPECT_TRUE(text8_at(140, 360, white, "2x+3"));
   EXPECT_TRUE(only_colour(512, 304, 575, 319, blue));  // neither mark
   EXPECT_TRUE(field_shows(100, 330, "5 "));
 }
@@ -61,8 +61,8 @@ TEST_F(AnswerSequenceTest, TwoFieldsAreBothTypedAgain) {
   backend->type("3 Enter 1 Enter y 3 Enter 2 Enter");
   const AnswerResult result = answer_sequence(
       {.fields = vertex,
-       .judge = judge_values({3, 2}, usual_tolerance),
-       .reveal = {22, "x=3.000000            y=2.000000", 40, 376},
+       .judge = judge_values({3, 2}),
+       .reveal = {22, "x=3                   y=2", 40, 376},
        .after_read = [&] { events += "judge "; },
        .on_retry =
            [&] {

@@ -109,7 +109,7 @@ TEST(ProblemDraws, EveryAnswerCanBeSeenInItsFrame) {
 
     for (QuadraticForm form : {QuadraticForm::vertex, QuadraticForm::general}) {
       const Vertex v = quadratic_vertex(draw_quadratic_problem(random, form), form);
-      EXPECT_TRUE(parabolas.shows(v.x, v.y)) << seed;
+      EXPECT_TRUE(parabolas.shows(v.x.value(), v.y.value())) << seed;
     }
   }
   // The frames themselves: x -5..5 and y -5..5 for lines, x -6..6 and y
