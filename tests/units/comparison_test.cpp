@@ -11,6 +11,7 @@
 
 #include "activity.h"
 #include "activity_fixture.h"
+#include "textbook.h"
 #include "hanzi.h"
 #include "problems.h"
 
@@ -62,7 +63,7 @@ struct Exercise {
   ItemList items;
   std::vector<Draw> (*draws)(ProblemRandom&, int);
   float (*value)(Draw);
-  const char* line_format;  // with the letter
+  const char* line_middle;  // between the letter and the value
   bool base_small;
   std::vector<At> line_at, small_at;
   int number_y, right_y;
@@ -74,7 +75,7 @@ const Exercise exercises[] = {
      exponential_items,
      exponential_two,
      power_value,
-     "%c=%4.2f",
+     "=",
      false,
      {{448, 144}, {448, 160}},
      {{504, 140}, {504, 156}},
@@ -85,7 +86,7 @@ const Exercise exercises[] = {
      exponential_items,
      exponential_three,
      power_value,
-     "%c=%4.2f",
+     "=",
      false,
      {{448, 144}, {448, 160}, {448, 176}},
      {{504, 140}, {504, 156}, {504, 172}},
@@ -96,7 +97,7 @@ const Exercise exercises[] = {
      logarithm_items,
      logarithm_two,
      log_value,
-     "%c=log      %4.2f",
+     "=log      ",
      true,
      {{448, 144}, {448, 166}},
      {{494, 152}, {494, 174}},
@@ -107,7 +108,7 @@ const Exercise exercises[] = {
      logarithm_items,
      logarithm_three,
      log_value,
-     "%c=log     %4.2f",
+     "=log     ",
      true,
      {{448, 112}, {448, 144}, {448, 176}},
      {{488, 120}, {488, 152}, {488, 184}},
@@ -148,16 +149,9 @@ class ComparisonTest : public ActivityTest {
   }
 };
 
-std::string text_of(const char* format, char letter, float v) {
-  char s[32];
-  std::snprintf(s, sizeof s, format, letter, v);
-  return s;
-}
-std::string text_of(float v) {
-  char s[32];
-  std::snprintf(s, sizeof s, "%4.2f", v);
-  return s;
-}
+// The drawn decimals as the page writes them: 0.22, 8.5, -10, 1.5.
+std::string text_of(const char* middle, char letter, float v) { return letter + std::string(middle) + decimal_text(v); }
+std::string text_of(float v) { return decimal_text(v); }
 
 TEST_F(ComparisonTest, RightDigitCountsWrongDigitRevealsTheRightOne) {
   for (const Exercise& e : exercises) {
@@ -180,7 +174,7 @@ TEST_F(ComparisonTest, RightDigitCountsWrongDigitRevealsTheRightOne) {
         const char letters[] = "ABC";
         for (std::size_t i = 0; i < p.terms.size(); ++i) {
           const Draw t = p.terms[i];
-          const std::string line = text_of(e.line_format, letters[i], e.base_small ? t.arg : t.base);
+          const std::string line = text_of(e.line_middle, letters[i], e.base_small ? t.arg : t.base);
           const std::string small = text_of(e.base_small ? t.base : t.arg);
           EXPECT_TRUE(text8_at(e.line_at[i].x, e.line_at[i].y, 15, line.c_str())) << line;
           EXPECT_TRUE(text8_at(e.small_at[i].x, e.small_at[i].y, 15, small.c_str())) << small;

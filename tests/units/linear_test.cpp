@@ -15,6 +15,7 @@
 #include "problems.h"
 #include "program.h"
 #include "screen.h"
+#include "textbook.h"
 #include "units.h"
 
 namespace {
@@ -32,10 +33,10 @@ std::string printed(const char* format, auto... values) {
   std::snprintf(text, sizeof text, format, values...);
   return text;
 }
-// The program's way of writing a line: "%fx%f", or "%fx+%f" for b >= 0.
-std::string line_text(const char* prefix, float k, float b) {
-  return printed(b < 0 ? "%s%fx%f" : "%s%fx+%f", prefix, k == 0 ? 0.0f : k, b == 0 ? 0.0f : b);
-}
+Exact exact(float shown) { return Exact::of_decimal(shown); }
+// A line as the page writes it (the writer's own table is in textbook_test).
+std::string shown_line(const char* prefix, Exact k, Exact b) { return prefix + line_text(k, b); }
+std::string shown_line(const char* prefix, float k, float b) { return shown_line(prefix, exact(k), exact(b)); }
 // The pupil's way of writing it, or a number.
 std::string typed_line(float k, float b) { return printed("%.4fx%+.4f", k, b); }
 std::string typed_number(float v) { return printed("%.4f", v); }
@@ -54,7 +55,7 @@ struct Answers {
 
 Answers slope_intercept_answers(ProblemRandom& random) {
   const auto [k, b] = draw_slope_intercept(random);
-  return {{typed_line(k, b)}, {typed_line(k + 1, b)}, 22, 140, 360, line_text("", k, b), {{k, b}}};
+  return {{typed_line(k, b)}, {typed_line(k + 1, b)}, 22, 140, 360, shown_line("", k, b), {{k, b}}};
 }
 
 Answers read_off_answers(ProblemRandom& random) {
@@ -64,7 +65,7 @@ Answers read_off_answers(ProblemRandom& random) {
           23,
           368,
           372,
-          printed("b=%f", b),
+          "b=" + decimal_text(b),
           {{k, b}},
           k != 0 && b != 0,
           16};
@@ -102,9 +103,18 @@ TwoLinesCase two_lines_problem(long clock, int problem_number) {
   return two_lines_case(drawn);
 }
 
+// Where the case's lines meet, worked out exactly, as the page writes it.
+Exact exact_point_x(const TwoLinesCase& p) {
+  return (exact(p.second.b) - exact(p.first.b)) / (exact(p.first.k) - exact(p.second.k));
+}
+Exact exact_point_y(const TwoLinesCase& p) { return exact(p.first.k) * exact_point_x(p) + exact(p.first.b); }
+std::string exact_point(const TwoLinesCase& p) {
+  return "(" + number_text(exact_point_x(p)) + "," + number_text(exact_point_y(p)) + ")";
+}
+
 std::vector<std::string> two_lines_typed(const TwoLinesCase& p) {
   std::vector<std::string> typed{std::string(1, p.relation)};
-  if (p.relation == '1') typed.insert(typed.end(), {typed_number(p.x), typed_number(p.y)});
+  if (p.relation == '1') typed.insert(typed.end(), {number_text(exact_point_x(p)), number_text(exact_point_y(p))});
   return typed;
 }
 
@@ -117,18 +127,19 @@ Answers two_lines_answers(ProblemRandom& random) {
 Answers point_slope_answers(ProblemRandom& random) {
   const auto [px, py, k] = draw_point_slope(random);
   const float b = py - k * px;
-  return {{typed_line(k, b)}, {typed_line(k, b + 0.05f)}, 23, 134, 376, line_text("y=", k, b), {{k, b}}};
+  return {{typed_line(k, b)}, {typed_line(k, b + 0.05f)}, 23, 134, 376, shown_line("y=", k, b), {{k, b}}};
 }
 
 Answers two_points_answers(ProblemRandom& random) {
   const auto [x1, y1, x2, y2] = draw_two_points(random);
   const float k = (y2 - y1) / (x2 - x1), b = y1 - k * x1;
+  const Exact exact_k = (exact(y2) - exact(y1)) / (exact(x2) - exact(x1));
   return {{typed_line(k, b)},
           {typed_line(k, b + 1)},
           23,
           136,
           376,
-          line_text("y=", k, b),
+          shown_line("y=", exact_k, exact(y1) - exact_k * exact(x1)),
           {{k, b}},
           std::fabs(b) < 4 && std::fabs(k) < 4};
 }
@@ -154,7 +165,7 @@ Answers symmetry_answers(ProblemRandom& random) {
           23,
           134,
           376,
-          line_text("y=", -k, b),
+          shown_line("y=", -k, b),
           {{k, b}}};
 }
 
@@ -487,9 +498,9 @@ TEST_F(LinearTest, ReadOffShowsTheWholeAnswerForAZeroSlopeOrIntercept) {
     EXPECT_FALSE(run(slope_intercept_from_graph));
     EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
     EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
-    EXPECT_TRUE(shows_exactly(144, 372, white, printed("k=%f", k)));
+    EXPECT_TRUE(shows_exactly(144, 372, white, "k=" + decimal_text(k)));
     EXPECT_TRUE(hanzi_at(23, 16, yellow, "正确答案为："_gb));
-    EXPECT_TRUE(shows_exactly(368, 372, white, printed("b=%f", b)));
+    EXPECT_TRUE(shows_exactly(368, 372, white, "b=" + decimal_text(b)));
     EXPECT_TRUE(shows_exactly(540, 134, white, "1"));
   }
 }
@@ -500,7 +511,7 @@ TEST_F(LinearTest, ReadOffShowsTheWholeAnswerForAZeroSlopeOrIntercept) {
 TEST_F(LinearTest, ReadOffKeepsTheRevealedSlopeBesideTheIntercept) {
   const long clock = clock_where([](long t) { return answers_at(read_off_answers, t).plain; });
   const Answers a = answers_at(read_off_answers, clock);
-  const std::string k_text = printed("k=%f", a.lines[0].k), b_text = printed("b=%f", a.lines[0].b);
+  const std::string k_text = "k=" + decimal_text(a.lines[0].k), b_text = "b=" + decimal_text(a.lines[0].b);
   start_clock(clock);
   type_texts({a.wrong[0]});
   backend->type("n");
@@ -612,10 +623,10 @@ TEST_F(LinearTest, TwoLinesSecondLineFollowsTheProblemNumber) {
     EXPECT_FALSE(run(two_lines_relation));  // at the problem's digit
     EXPECT_TRUE(shows_exactly(540, 86, white, std::to_string(c.problem_number)));
     EXPECT_TRUE(shows_exactly(540, 102, white, std::to_string(c.problem_number - 1)));
-    EXPECT_TRUE(shows_exactly(436, 134, white, line_text("1) y=", p.first.k, p.first.b)));
-    EXPECT_TRUE(shows_exactly(436, 166, white, line_text("2) y=", p.second.k, p.second.b)));
+    EXPECT_TRUE(shows_exactly(436, 134, white, shown_line("1) y=", p.first.k, p.first.b)));
+    EXPECT_TRUE(shows_exactly(436, 166, white, shown_line("2) y=", p.second.k, p.second.b)));
     if (p.second.k == 0 && c.problem_number % 3 == 0 && p.first.k != 0) {
-      EXPECT_TRUE(shows_exactly(436, 166, white, "2) y=0.000000x+0.000000"));  // not +-0.000000
+      EXPECT_TRUE(shows_exactly(436, 166, white, "2) y=0"));  // not 0x+-0
     }
   }
 }
@@ -632,11 +643,11 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
     bool fractions;
     bool point_right, counts;
   };
-  const Case cases[] = {{"right, 0.04 off", "1", 0.04f, false, true, true},
+  const Case cases[] = {{"right, rounded to four decimals", "1", 0, false, true, true},
                         {"right, as fractions", "1", 0, true, true, true},
-                        {"off by 0.06", "1", 0.06f, false, false, false},
+                        {"off by 0.01", "1", 0.01f, false, false, false},
                         {"wrong digit, right point", "3", 0, true, true, false},
-                        {"wrong digit, wrong point", "2", -0.06f, false, false, false}};
+                        {"wrong digit, wrong point", "2", -0.01f, false, false, false}};
   // Slopes three apart: the point's x is a third.
   const long clock = clock_where([](long t) {
     const TwoLinesCase p = two_lines_problem(t, 1);
@@ -684,7 +695,7 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
     } else {
       EXPECT_TRUE(hanzi_at(19, 32, yellow, "错误！"_gb));
       EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
-      EXPECT_TRUE(shows_exactly(136, 376, white, printed("(%f,%f)", p.x, p.y)));
+      EXPECT_TRUE(shows_exactly(136, 376, white, exact_point(p)));
     }
     for (const Line& l : {p.first, p.second}) EXPECT_TRUE(line_on_screen(l));
 
@@ -719,7 +730,7 @@ TEST_F(LinearTest, TwoLinesRevealWritesZeroWithoutASign) {
   start_clock(clock);
   type_texts({"1", "9", "9"});
   EXPECT_FALSE(run(two_lines_relation));
-  EXPECT_TRUE(shows_exactly(136, 376, white, printed("(0.000000,%f)", p.y)));
+  EXPECT_TRUE(shows_exactly(136, 376, white, "(0," + number_text(exact_point_y(p)) + ")"));
 }
 
 // ---- exercise 6: the quadrant table ----
@@ -753,7 +764,7 @@ TEST_F(LinearTest, QuadrantsExpectTheSetThatFitsTheSigns) {
     const Answers a = answers_at(quadrants_answers, clock);
     type_texts({c.typed});
     EXPECT_FALSE(run(line_quadrants));
-    EXPECT_TRUE(shows_exactly(452, 130, white, line_text("y=", a.lines[0].k, a.lines[0].b)));
+    EXPECT_TRUE(shows_exactly(452, 130, white, shown_line("y=", a.lines[0].k, a.lines[0].b)));
     EXPECT_TRUE(hanzi_at(9, 28, yellow, "所在象限："_gb));
     EXPECT_TRUE(hanzi_at(11, 28, yellow, "（１）２，３，４"_gb));
     EXPECT_TRUE(hanzi_at(16, 28, yellow, "（６）１，２，３"_gb));
@@ -780,7 +791,7 @@ TEST_F(LinearTest, SymmetricLinesRevealGoesBeforeTheNextPartAsks) {
   ProblemRandom random = at(clock);
   const auto [k, b] = draw_line_to_mirror(random);
   EXPECT_TRUE(k < 0 && b != 0);
-  const std::string origin_text = line_text("y=", k, -b);
+  const std::string origin_text = shown_line("y=", k, -b);
 
   type_texts({a.wrong[0]});
   backend->type("n");
@@ -794,7 +805,7 @@ TEST_F(LinearTest, SymmetricLinesRevealGoesBeforeTheNextPartAsks) {
   backend->type_text(a.right[1]);
   EXPECT_FALSE(run(symmetric_lines));  // part 2 typed, not yet entered
   EXPECT_TRUE(hanzi_at(9, 29, yellow, "已知直线方程为："_gb));
-  EXPECT_TRUE(shows_exactly(464, 168, white, line_text("y=", k, b)));
+  EXPECT_TRUE(shows_exactly(464, 168, white, shown_line("y=", k, b)));
   EXPECT_TRUE(hanzi_at(19, 2, yellow, "２）关于Ｘ轴对称的直线："_gb));
   EXPECT_TRUE(only_colour(32, 358, 620, 399, blue));  // part 1's reveal and the key prompt are gone
   EXPECT_TRUE(text8_at(40, 344, white, "y="));
@@ -827,14 +838,14 @@ TEST_F(LinearTest, SymmetricLinesExpectedTexts) {
   const struct {
     const char* keys;
     const char* revealed;
-  } cases[] = {{"0 Enter n", "y=-2.500000x-1.500000"},
-               {"0 Enter n Space 0 Enter n", "y=2.500000x-1.500000"},
-               {"0 Enter n Space 0 Enter n Space 0 Enter n", "y=2.500000x+1.500000"}};
+  } cases[] = {{"0 Enter n", "y=-2.5x-1.5"},
+               {"0 Enter n Space 0 Enter n", "y=2.5x-1.5"},
+               {"0 Enter n Space 0 Enter n Space 0 Enter n", "y=2.5x+1.5"}};
   for (const auto& c : cases) {
     start_clock(clock);
     backend->type(c.keys);
     EXPECT_FALSE(run(symmetric_lines));
-    EXPECT_TRUE(shows_exactly(464, 168, white, "y=-2.500000x+1.500000"));
+    EXPECT_TRUE(shows_exactly(464, 168, white, "y=-2.5x+1.5"));
     EXPECT_TRUE(shows_exactly(134, 376, white, c.revealed));
   }
 }

@@ -7,6 +7,7 @@
 
 #include "activity.h"
 #include "exercise_screen.h"
+#include "textbook.h"
 #include "gb2312.h"
 #include "problems.h"
 #include "program.h"
@@ -38,26 +39,35 @@ long clock_for(QuadraticForm form, float a, float p, float q) {
   return clock_for(form, [=](const Parabola& z) { return z.a == a && z.second == p && z.third == q; });
 }
 
+// The vertex in single precision, and exactly as the reveal writes it.
 struct Vertex {
   float x, y;
+  Exact exact_x = 0, exact_y = 0;
 };
 
-Vertex vertex_of_vertex_form(const Parabola& z) { return {-z.second, z.third}; }
+Exact exact(float shown) { return Exact::of_decimal(shown); }
+
+Vertex vertex_of_vertex_form(const Parabola& z) { return {-z.second, z.third, -exact(z.second), exact(z.third)}; }
 Vertex vertex_of_general_form(const Parabola& z) {
-  return {-z.second / (2 * z.a), (4 * z.a * z.third - z.second * z.second) / (4 * z.a)};
+  const Exact a = exact(z.a), b = exact(z.second), c = exact(z.third);
+  return {-z.second / (2 * z.a), (4 * z.a * z.third - z.second * z.second) / (4 * z.a), -b / (2 * a),
+          (4 * a * c - b * b) / (4 * a)};
 }
 
-std::string number_text(float v) {
+// A coordinate as the pupil types it: rounded to three decimals.
+std::string typed_text(float v) {
   char text[16];
   std::snprintf(text, sizeof text, "%.3f", v);
   return text;
 }
 
-std::string vertex_text(Vertex v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "x=%f            y=%f", v.x, v.y);
-  return text;
+// "x=..." and "y=..." 23 characters apart, under the fields' labels.
+std::string revealed(const std::string& x, const std::string& y) {
+  std::string text = "x=" + x;
+  text.resize(23, ' ');
+  return text + "y=" + y;
 }
+std::string vertex_text(Vertex v) { return revealed(number_text(v.exact_x), number_text(v.exact_y)); }
 
 // The graph viewport's pixel of a point in the quadratic frame (12 units
 // across, 25 up, origin in the middle).
@@ -102,18 +112,18 @@ class QuadraticTest : public ExerciseTest {
   }
 
   void answer_right() {
-    enter(number_text(vertex.x));
-    enter(number_text(vertex.y));
+    enter(typed_text(vertex.x));
+    enter(typed_text(vertex.y));
   }
   // Answers problem n of the run right.
   void answer_right(int n) {
     const Vertex v = current->vertex(nth_parabola(backend->clock(), current->form, n));
-    enter(number_text(v.x));
-    enter(number_text(v.y));
+    enter(typed_text(v.x));
+    enter(typed_text(v.y));
   }
   void answer_wrong() {
-    enter(number_text(vertex.x + 1));
-    enter(number_text(vertex.y));
+    enter(typed_text(vertex.x + 1));
+    enter(typed_text(vertex.y));
   }
 
   const Exercise* current = nullptr;
@@ -156,8 +166,8 @@ TEST_P(QuadraticFlow, AnswerRightAfterACorrectionDoesNotCount) {
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
   EXPECT_TRUE(text8_alone(count_x, count_y, "0"));
   // Only the second attempt is in the fields.
-  EXPECT_TRUE(field_shows(x_field, fields_y, number_text(vertex.x) + "   "));
-  EXPECT_TRUE(field_shows(y_field, fields_y, number_text(vertex.y) + "   "));
+  EXPECT_TRUE(field_shows(x_field, fields_y, typed_text(vertex.x) + "   "));
+  EXPECT_TRUE(field_shows(y_field, fields_y, typed_text(vertex.y) + "   "));
   EXPECT_TRUE(colour_near(pixel_x(vertex.x), pixel_y(vertex.y), white));
 }
 
@@ -235,12 +245,13 @@ TEST_P(QuadraticEquation, IsWrittenWithTheExponentInItsGap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Problems, QuadraticEquation,
-    ::testing::Values(EquationCase{"VertexFormShiftLeft", &basic, {1.5f, -3, 2}, "y=1.50(x-3.00) +2.00", 568, 156},
-                      EquationCase{"VertexFormNegative", &basic, {-0.5f, 4, 0}, "y=-0.50(x+4.00) +0.00", 576, 156},
-                      EquationCase{"VertexFormNoShift", &basic, {0.5f, 0, 3}, "y=0.50(x+0.00) +3.00", 568, 156},
-                      EquationCase{"GeneralFormNegativeB", &advanced, {1.5f, -3, 2}, "y=1.50x -3.00x+2.00", 512, 158},
-                      EquationCase{"GeneralFormNegativeA", &advanced, {-0.5f, 3, 1}, "y=-0.50x +3.00x+1.00", 520, 158},
-                      EquationCase{"GeneralFormNoB", &advanced, {0.5f, 0, 2}, "y=0.50x +0.00x+2.00", 512, 158}),
+    ::testing::Values(EquationCase{"VertexFormShiftLeft", &basic, {1.5f, -3, 2}, "y=1.5(x-3) +2", 536, 156},
+                      EquationCase{"VertexFormNegative", &basic, {-0.5f, 4, 0}, "y=-0.5(x+4)", 544, 156},
+                      EquationCase{"VertexFormNoShift", &basic, {0.5f, 0, 3}, "y=0.5x +3", 504, 156},
+                      EquationCase{"GeneralFormNegativeB", &advanced, {1.5f, -3, 2}, "y=1.5x -3x+2", 504, 158},
+                      EquationCase{"GeneralFormNegativeA", &advanced, {-0.5f, 3, 1}, "y=-0.5x +3x+1", 512, 158},
+                      EquationCase{"GeneralFormNoB", &advanced, {0.5f, 0, 2}, "y=0.5x +2", 504, 158},
+                      EquationCase{"GeneralFormUnitB", &advanced, {0.5f, -1, 0}, "y=0.5x -x", 504, 158}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- judging the vertex ---------------------------------------------------------------
@@ -254,14 +265,15 @@ struct JudgeCase {
   const char* typed_x;
   const char* typed_y;
   bool right;
-  const char* revealed;  // after a wrong answer and n
+  const char* revealed_x = "";  // after a wrong answer and n
+  const char* revealed_y = "";
 };
 
 class QuadraticJudging : public QuadraticTest, public ::testing::WithParamInterface<JudgeCase> {};
 
 }  // namespace
 
-TEST_P(QuadraticJudging, ComparesBothCoordinatesInSinglePrecision) {
+TEST_P(QuadraticJudging, ComparesBothCoordinatesExactly) {
   const JudgeCase& c = GetParam();
   start(*c.exercise, clock_for(c.exercise->form, c.problem.a, c.problem.second, c.problem.third));
   enter(c.typed_x);
@@ -273,7 +285,7 @@ TEST_P(QuadraticJudging, ComparesBothCoordinatesInSinglePrecision) {
     EXPECT_TRUE(text8_alone(count_x, count_y, "1"));
   } else {
     EXPECT_TRUE(hanzi_at(22, 2, yellow, "正确答案为："_gb));
-    EXPECT_TRUE(text8_alone(40, 376, c.revealed));
+    EXPECT_TRUE(text8_alone(40, 376, revealed(c.revealed_x, c.revealed_y)));
     EXPECT_TRUE(text8_alone(count_x, count_y, "0"));
   }
 }
@@ -281,33 +293,20 @@ TEST_P(QuadraticJudging, ComparesBothCoordinatesInSinglePrecision) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, QuadraticJudging,
     ::testing::Values(
-        JudgeCase{"ShiftedVertex", &basic, {1.5f, -3, 2}, "3", "2", true, ""},
-        JudgeCase{"NominalHundredthIsRight", &basic, {1.5f, -3, 2}, "3", "1.99", true, ""},
-        JudgeCase{
-            "TwoHundredthsIsWrong", &basic, {1.5f, -3, 2}, "2.98", "2", false, "x=3.000000            y=2.000000"},
-        JudgeCase{"ZeroShiftTypedZero", &basic, {0.5f, 0, 3}, "0", "3", true, ""},
-        JudgeCase{
-            "ZeroShiftRevealedUnsigned", &basic, {0.5f, 0, 3}, "1", "3", false, "x=0.000000            y=3.000000"},
-        JudgeCase{"FirstCoordinateWrongSecondStillRead",
-                  &basic,
-                  {-1.5f, 2, 4},
-                  "2",
-                  "4",
-                  false,
-                  "x=-2.000000            y=4.000000"},
-        JudgeCase{"GeneralFormWorkedVertex", &advanced, {1.5f, -3, 2}, "1", "0.5", true, ""},
-        JudgeCase{"ThirdsWithinAHundredth", &advanced, {1.5f, 1, 0}, "-0.333", "-0.167", true, ""},
-        JudgeCase{"Fractions", &advanced, {1.5f, 1, 0}, "-1/3", "-1/6", true, ""},
-        JudgeCase{
-            "NoPieceOfAMalformedText", &basic, {1.5f, -3, 2}, "3", "2:5", false, "x=3.000000            y=2.000000"},
-        JudgeCase{"NoLinearTermTypedZero", &advanced, {0.5f, 0, 2}, "0", "2", true, ""},
-        JudgeCase{"NoLinearTermRevealedUnsigned",
-                  &advanced,
-                  {0.5f, 0, 2},
-                  "1",
-                  "2",
-                  false,
-                  "x=0.000000            y=2.000000"}),
+        JudgeCase{"ShiftedVertex", &basic, {1.5f, -3, 2}, "3", "2", true},
+        JudgeCase{"AHundredthOffIsWrong", &basic, {1.5f, -3, 2}, "3", "1.99", false, "3", "2"},
+        JudgeCase{"TwoHundredthsIsWrong", &basic, {1.5f, -3, 2}, "2.98", "2", false, "3", "2"},
+        JudgeCase{"ZeroShiftTypedZero", &basic, {0.5f, 0, 3}, "0", "3", true},
+        JudgeCase{"ZeroShiftRevealedUnsigned", &basic, {0.5f, 0, 3}, "1", "3", false, "0", "3"},
+        JudgeCase{"FirstCoordinateWrongSecondStillRead", &basic, {-1.5f, 2, 4}, "2", "4", false, "-2", "4"},
+        JudgeCase{"GeneralFormWorkedVertex", &advanced, {1.5f, -3, 2}, "1", "0.5", true},
+        JudgeCase{"ThirdsCorrectlyRounded", &advanced, {1.5f, 1, 0}, "-0.333", "-0.17", true},
+        JudgeCase{"ThirdsWronglyRounded", &advanced, {1.5f, 1, 0}, "-0.33", "-0.16", false, "-1/3", "-1/6"},
+        JudgeCase{"ThirdsToOneDecimal", &advanced, {1.5f, 1, 0}, "-0.3", "-0.17", false, "-1/3", "-1/6"},
+        JudgeCase{"Fractions", &advanced, {1.5f, 1, 0}, "-1/3", "-1/6", true},
+        JudgeCase{"NoPieceOfAMalformedText", &basic, {1.5f, -3, 2}, "3", "2:5", false, "3", "2"},
+        JudgeCase{"NoLinearTermTypedZero", &advanced, {0.5f, 0, 2}, "0", "2", true},
+        JudgeCase{"NoLinearTermRevealedUnsigned", &advanced, {0.5f, 0, 2}, "1", "2", false, "0", "2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the vertex formula hint -------------------------------------------------------------
@@ -340,7 +339,7 @@ TEST_P(QuadraticHint, ShowsOnlyAfterAWrongAnswerAndYUntilBothAnswersAreIn) {
     else if (*s == 'R')
       answer_right();
     else if (*s == 'X')
-      enter(number_text(vertex.x));
+      enter(typed_text(vertex.x));
     else
       backend->type(std::string(1, *s));
   }
