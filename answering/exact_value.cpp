@@ -4,12 +4,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 
 namespace {
 
-// The denominators of decimals of up to six places, smallest first.
-constexpr std::int64_t decimal_denominators[] = {1, 2, 4, 5, 8, 10, 16, 20, 25, 32, 40, 50, 64, 100, 1000, 1000000};
-constexpr double shown_closeness = 1e-6;  // of a float's stored value to the decimal it shows
+// The denominators of the fractions a value may stand for: every one up to
+// 12, then those of decimals of up to six places, smallest first.
+constexpr std::int64_t smallest_fraction_denominators = 12;
+constexpr std::int64_t decimal_denominators[] = {16, 20, 25, 32, 40, 50, 64, 100, 1000, 1000000};
+constexpr double shown_closeness = 1e-6;  // of a float's stored value to the number it stands for
 
 // Double arithmetic on the pupil's text and on the fraction agrees this
 // closely, relative to the value (or absolutely below 1).
@@ -29,6 +32,15 @@ std::int64_t rounded_quotient(std::int64_t num, std::int64_t den) {
 
 }  // namespace
 
+// num/den when the value is that close to it.
+static std::optional<Exact> near_fraction(double shown, std::int64_t den) {
+  const double scaled = shown * static_cast<double>(den);
+  const double whole = std::round(scaled);
+  if (std::fabs(scaled - whole) > shown_closeness * static_cast<double>(den) * std::fmax(1.0, std::fabs(shown)))
+    return std::nullopt;
+  return Exact(static_cast<std::int64_t>(whole), den);
+}
+
 Exact::Exact(std::int64_t num, std::int64_t den) {
   if (den < 0) num = -num, den = -den;
   const std::int64_t g = std::gcd(num, den);
@@ -36,13 +48,11 @@ Exact::Exact(std::int64_t num, std::int64_t den) {
   den_ = g ? den / g : 1;
 }
 
-Exact Exact::of_decimal(double shown) {
-  for (std::int64_t den : decimal_denominators) {
-    const double scaled = shown * static_cast<double>(den);
-    const double whole = std::round(scaled);
-    if (std::fabs(scaled - whole) <= shown_closeness * static_cast<double>(den) * std::fmax(1.0, std::fabs(shown)))
-      return Exact(static_cast<std::int64_t>(whole), den);
-  }
+Exact Exact::of(double shown) {
+  for (std::int64_t den = 1; den <= smallest_fraction_denominators; ++den)
+    if (const auto exact = near_fraction(shown, den)) return *exact;
+  for (std::int64_t den : decimal_denominators)
+    if (const auto exact = near_fraction(shown, den)) return *exact;
   return Exact(static_cast<std::int64_t>(std::round(shown * 1e6)), 1000000);
 }
 

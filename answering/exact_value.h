@@ -12,18 +12,19 @@
 class Exact {
  public:
   constexpr Exact() = default;
-  // A whole number is exact; a decimal goes through of_decimal.
+  // A whole number is exact; a decimal goes through Exact::of.
   template <std::integral Whole>
   constexpr Exact(Whole whole) : num_(static_cast<std::int64_t>(whole)) {}  // NOLINT: implicit on purpose
   template <std::floating_point Real>
   Exact(Real) = delete;
   Exact(std::int64_t num, std::int64_t den);
 
-  // The decimal a problem shows, read back as the fraction it stands for:
-  // 2.5 is 5/2 and 0.22f (stored as 0.2199999988) is 11/50. Nothing but
-  // decimals of up to six places are meant; other values become the
-  // nearest such decimal.
-  static Exact of_decimal(double shown);
+  // The exact number a problem's value stands for, held in single
+  // precision: a fraction with a denominator up to 12 (-1/6, worked out as
+  // -0.16666667f) or else a decimal of up to six places (2.5 is 5/2; 0.22f,
+  // stored as 0.2199999988, is 11/50). The draws make nothing else; any
+  // other value becomes the nearest such decimal.
+  static Exact of(double shown);
 
   std::int64_t num() const { return num_; }
   std::int64_t den() const { return den_; }

@@ -8,8 +8,8 @@
 
 std::string format_line(const char* prefix, Exact k, Exact b) { return prefix + line_text(k, b); }
 
-Exact exact_k(const Line& l) { return Exact::of_decimal(l.k); }
-Exact exact_b(const Line& l) { return Exact::of_decimal(l.b); }
+Exact exact_k(const Line& l) { return Exact::of(l.k); }
+Exact exact_b(const Line& l) { return Exact::of(l.b); }
 
 ExactPoint exact_intersection(const Line& first, const Line& second) {
   const Exact x = (exact_b(second) - exact_b(first)) / (exact_k(first) - exact_k(second));

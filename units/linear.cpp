@@ -105,15 +105,15 @@ LineGivens slope_and_intercept(ProblemRandom& random) {
 // 4: a point of the line and its slope given.
 LineGivens point_and_slope(ProblemRandom& random) {
   const PointSlope p = draw_point_slope(random);
-  const Exact k = Exact::of_decimal(p.k), px = Exact::of_decimal(p.px), py = Exact::of_decimal(p.py);
+  const Exact k = Exact::of(p.k), px = Exact::of(p.px), py = Exact::of(p.py);
   return {{k, py - k * px}, {{{{472, 134}, point_text(px, py)}, {{424, 166}, "k=" + number_text(k)}}}};
 }
 
 // 5: two points given.
 LineGivens two_points(ProblemRandom& random) {
   const TwoPoints p = draw_two_points(random);
-  const Exact x1 = Exact::of_decimal(p.x1), y1 = Exact::of_decimal(p.y1);
-  const Exact x2 = Exact::of_decimal(p.x2), y2 = Exact::of_decimal(p.y2);
+  const Exact x1 = Exact::of(p.x1), y1 = Exact::of(p.y1);
+  const Exact x2 = Exact::of(p.x2), y2 = Exact::of(p.y2);
   const Exact k = (y2 - y1) / (x2 - x1);
   return {{k, y1 - k * x1}, {{{{56, 312}, point_text(x1, y1) + " " + point_text(x2, y2)}, {}}}};
 }

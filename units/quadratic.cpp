@@ -16,7 +16,7 @@ namespace {
 
 using Problem = QuadraticProblem;
 
-Exact exact(float shown) { return Exact::of_decimal(shown); }
+Exact exact(float shown) { return Exact::of(shown); }
 
 // The equation with "^2" for the square: y=-1.5(x+4)^2, y=0.5x^2-3x+2.
 std::string vertex_form_equation(const Problem& problem) {

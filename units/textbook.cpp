@@ -27,7 +27,7 @@ std::string number_text(Exact v) {
   return std::to_string(v.num()) + "/" + std::to_string(v.den());
 }
 
-std::string decimal_text(double shown) { return number_text(Exact::of_decimal(shown)); }
+std::string decimal_text(double shown) { return number_text(Exact::of(shown)); }
 
 std::string sum_text(std::span<const SumTerm> terms) {
   std::string text;

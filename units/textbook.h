@@ -22,7 +22,7 @@
 // "3", "-2.5", "0.125", "4/3", "-1/6"; zero is "0", never "-0".
 std::string number_text(Exact v);
 // A number a problem shows (a drawn decimal, held in single precision) as
-// the decimal it stands for: Exact::of_decimal, then number_text.
+// the decimal it stands for: Exact::of, then number_text.
 std::string decimal_text(double shown);
 
 // One term of a sum: its coefficient and what it multiplies ("x", "x^2",

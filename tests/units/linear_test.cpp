@@ -33,7 +33,7 @@ std::string printed(const char* format, auto... values) {
   std::snprintf(text, sizeof text, format, values...);
   return text;
 }
-Exact exact(float shown) { return Exact::of_decimal(shown); }
+Exact exact(float shown) { return Exact::of(shown); }
 // A line as the page writes it (the writer's own table is in textbook_test).
 std::string shown_line(const char* prefix, Exact k, Exact b) { return prefix + line_text(k, b); }
 std::string shown_line(const char* prefix, float k, float b) { return shown_line(prefix, exact(k), exact(b)); }

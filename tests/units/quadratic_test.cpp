@@ -45,7 +45,7 @@ struct Vertex {
   Exact exact_x = 0, exact_y = 0;
 };
 
-Exact exact(float shown) { return Exact::of_decimal(shown); }
+Exact exact(float shown) { return Exact::of(shown); }
 
 Vertex vertex_of_vertex_form(const Parabola& z) { return {-z.second, z.third, -exact(z.second), exact(z.third)}; }
 Vertex vertex_of_general_form(const Parabola& z) {

@@ -18,14 +18,15 @@ TEST(Textbook, Numbers) {
 }
 
 // The drawn numbers are held in single precision: 0.22f is not 0.22, yet it
-// stands for it.
+// stands for it, and -0.16666667f, a draw's k2 * b1 / k1, stands for -1/6.
 TEST(Textbook, DrawnDecimals) {
   const struct {
     double shown;
     const char* text;
   } cases[] = {
       {-2.0f, "-2"}, {-0.0f, "0"}, {3.5f, "3.5"}, {0.22f, "0.22"}, {9.22f, "9.22"}, {-10.5f, "-10.5"},
-      {0.15f, "0.15"}, {5.05f, "5.05"}, {4.0f / 3, "1.333333"}, {1e-9, "0"},
+      {0.15f, "0.15"}, {5.05f, "5.05"}, {-1.0f / 6, "-1/6"}, {4.0f / 3, "4/3"}, {1e-9, "0"}, {0.1f, "0.1"},
+      {1.4142135f, "1.414214"},
   };
   for (const auto& c : cases) EXPECT_EQ(decimal_text(c.shown), c.text) << c.shown;
 }
