@@ -1,6 +1,7 @@
 // The shared answer sequence and its judges.
 #include "answer_sequence.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -63,6 +64,16 @@ AnswerJudge judge_read_off(std::vector<float> expected, double tolerance) {
 AnswerJudge judge_choice(char expected) {
   return [=](std::span<const AnswerField> fields) {
     return !fields.empty() && read_choice_answer(fields.front().text()) == expected;
+  };
+}
+
+AnswerJudge judge_digit_set(std::string expected) {
+  std::sort(expected.begin(), expected.end());
+  return [expected = std::move(expected)](std::span<const AnswerField> fields) {
+    if (fields.empty()) return false;
+    std::string typed(fields.front().text());
+    std::sort(typed.begin(), typed.end());
+    return typed == expected;
   };
 }
 

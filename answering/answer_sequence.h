@@ -44,6 +44,9 @@ AnswerJudge judge_values(std::vector<Exact> expected);
 AnswerJudge judge_read_off(std::vector<float> expected, double tolerance);
 // The first field holds the expected digit and nothing else.
 AnswerJudge judge_choice(char expected);
+// The first field holds the expected digits, each once, in any order, and
+// nothing else: the quadrants "13" of a graph typed as 13 or 31.
+AnswerJudge judge_digit_set(std::string expected);
 // The first field's text is the same function of x as the expected text.
 AnswerJudge judge_function(std::string expected);
 

@@ -31,7 +31,8 @@ constexpr LinearExercise exercises[] = {
 
 void run_until_out_of_keys(LinearExercise exercise) {
   try {
-    exercise(linear_items, RunMode::run, 1);
+    Tally tally;
+    exercise(linear_items, RunMode::run, tally);
   } catch (const InputEnded&) {
   }
 }

@@ -79,20 +79,20 @@ void Counter::erase() { number_.erase(); }
 void ExerciseRun::draw_counters() {
   problem_counter.draw_label();
   count_counter.draw_label();
-  problem_counter.show(problem);
-  count_counter.show(right_count);
+  problem_counter.show(tally.problem);
+  count_counter.show(tally.right_count);
 }
 
 void ExerciseRun::redraw_numbers() {
   problem_counter.erase();
   count_counter.erase();
-  problem_counter.show(problem);
-  count_counter.show(right_count);
+  problem_counter.show(tally.problem);
+  count_counter.show(tally.right_count);
 }
 
 void ExerciseRun::redraw_count() {
   count_counter.erase();
-  count_counter.show(right_count);
+  count_counter.show(tally.right_count);
 }
 
 namespace {
@@ -107,25 +107,33 @@ ProblemRandom& problem_random() { return program_random; }
 
 NextProblem Exercise::ask_next() { return ask_leave() ? NextProblem::leave : NextProblem::fresh_page; }
 
-bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode, int first_number) {
-  ExerciseRun run(page.problem_row, page.count_row);
-  const bool counts = mode == RunMode::run;
-  for (NextProblem next = NextProblem::fresh_page;; ++run.problem) {
-    exercise.draw_problem(problem_random(), run.problem);
-    open_problem(first_number + run.problem - 1, exercise.problem_text());
-    if (next == NextProblem::fresh_page) {
+bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode, Tally& tally) {
+  ExerciseRun run(page.problem_row, page.count_row, tally);
+  NextProblem next_problem = NextProblem::fresh_page;
+  for (int own_number = 1;; ++own_number, ++tally.problem) {
+    exercise.draw_problem(problem_random(), own_number);
+    open_problem(tally.problem, exercise.problem_text());
+    if (next_problem == NextProblem::fresh_page) {
       compose_page(page.frame, page.heading);
-      if (counts) run.draw_counters();
-    } else if (counts) {
+      run.draw_counters();
+    } else {
       run.redraw_numbers();
     }
-    if (exercise.ask()) ++run.right_count;
-    if (counts && page.count_redrawn) run.redraw_count();
+    if (exercise.ask()) ++tally.right_count;
+    run.redraw_count();
     exercise.complete();
-    next = exercise.ask_next();
-    if (next == NextProblem::leave) return true;
-    if (!counts) return false;
+    next_problem = exercise.ask_next();
+    if (next_problem == NextProblem::leave) return true;
+    if (mode == RunMode::single) {
+      ++tally.problem;
+      return false;
+    }
   }
+}
+
+bool run_exercise(const ExercisePage& page, Exercise& exercise) {
+  Tally tally;
+  return run_exercise(page, exercise, RunMode::run, tally);
 }
 
 void end_for_lack_of_memory() {

@@ -126,11 +126,10 @@ class Counter {
   ShownText number_;
 };
 
-// The problem number and the one count of problems right at the first
-// attempt of a run of problems: 1 and 0 at entry.
+// The counters of a run of problems, showing its tally.
 struct ExerciseRun {
-  ExerciseRun(int problem_row, int count_row)
-      : problem_counter(number_counter, problem_row), count_counter(right_counter, count_row) {}
+  ExerciseRun(int problem_row, int count_row, const Tally& tally)
+      : tally(tally), problem_counter(number_counter, problem_row), count_counter(right_counter, count_row) {}
   // Both labels and both numbers, on a new page.
   void draw_counters();
   // Both numbers again, the last problem's erased, on the page it is on.
@@ -138,8 +137,7 @@ struct ExerciseRun {
   // After an answer: the count erased and written again.
   void redraw_count();
 
-  int problem = 1;
-  int right_count = 0;
+  const Tally& tally;
   Counter problem_counter, count_counter;
 };
 
@@ -168,7 +166,6 @@ struct ExercisePage {
   Frame frame;
   std::span<const Label> heading;
   int problem_row, count_row;
-  bool count_redrawn = true;  // the count is redrawn after the answer
 };
 
 // What follows a problem: the pupil leaves, or the next problem comes on a
@@ -179,7 +176,7 @@ enum class NextProblem { leave, fresh_page, same_page };
 // draw_problem with the program's generator, opens the problem on the
 // attempt path with problem_text, composes the page with the counters (or
 // renews the counters' numbers on the same page), calls ask, redraws the
-// count, calls complete and then ask_next.
+// count at once, calls complete and then ask_next.
 class Exercise {
  public:
   virtual ~Exercise() = default;
@@ -201,10 +198,13 @@ class Exercise {
 };
 
 // Runs the exercise's problems in the mode until one ends with Esc or, in
-// single mode, after the first. The attempts number the problems from
-// first_number (the mixed practice goes on counting across its exercises).
-// True when Esc ended it.
-bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode = RunMode::run, int first_number = 1);
+// single mode, after the first, counting them on the tally (the mixed
+// practice goes on counting across its exercises); the attempts number the
+// problems as the tally does. The exercise's draws number its own problems
+// from 1. True when Esc ended it.
+bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode, Tally& tally);
+// A run of problems on a tally of its own.
+bool run_exercise(const ExercisePage& page, Exercise& exercise);
 
 // Ends the program when an exercise cannot get the memory it needs: the
 // message on standard error, exit status 1.
@@ -213,10 +213,10 @@ bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode = R
 // Makes the exercise (its buffers) from the arguments and runs it; a failed
 // allocation, then or later, ends the program through end_for_lack_of_memory.
 template <typename Body, typename... Args>
-bool run_exercise_of(const ExercisePage& page, RunMode mode, int first_number, const Args&... body_args) {
+bool run_exercise_of(const ExercisePage& page, RunMode mode, Tally& tally, const Args&... body_args) {
   try {
     Body body(body_args...);
-    return run_exercise(page, body, mode, first_number);
+    return run_exercise(page, body, mode, tally);
   } catch (const std::bad_alloc&) {
     end_for_lack_of_memory();
   }

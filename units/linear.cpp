@@ -31,16 +31,18 @@ class LinearBody : public Exercise {
   virtual std::span<const Line> lines_after_answer() const = 0;
 };
 
-// Runs exercise number (1-7) in the mode.
+// Runs exercise number (1-7) in the mode; the mixed practice's single
+// problems have its title.
 template <typename Body, typename... Args>
-Leave run_linear(int number, ItemList items, RunMode mode, int first_problem, const Args&... body_args) {
+Leave run_linear(int number, ItemList items, RunMode mode, Tally& tally, const Args&... body_args) {
   const ExerciseInfo& info = exercise_infos[static_cast<std::size_t>(number - 1)];
   const auto item = static_cast<std::size_t>(info.item);
+  const char* title = mode == RunMode::single ? mixed_practice_title : info.title;
   const std::array<Label, 2> heading{
-      {{title_row, title_col, info.title}, {item_row, item_col, item < items.size() ? items[item] : nullptr}}};
+      {{title_row, title_col, title}, {item_row, item_col, item < items.size() ? items[item] : nullptr}}};
   const ExercisePage page{Frame::linear, std::span(heading).first(item < items.size() ? 2 : 1), problem_row,
-                          info.score_row, info.score_redrawn};
-  return run_exercise_of<Body>(page, mode, first_problem, body_args...) ? Leave::leave : Leave::stay;
+                          info.score_row};
+  return run_exercise_of<Body>(page, mode, tally, body_args...) ? Leave::leave : Leave::stay;
 }
 
 // A line's exact k and b.
@@ -118,7 +120,7 @@ LineGivens two_points(ProblemRandom& random) {
   return {{k, y1 - k * x1}, {{{{56, 312}, point_text(x1, y1) + " " + point_text(x2, y2)}, {}}}};
 }
 
-constexpr LineQuestion slope_intercept_question{slope_intercept_labels, {80, 330}, {100, 330}, 22, {140, 360}, "",
+constexpr LineQuestion slope_intercept_question{{}, {80, 330}, {100, 330}, 22, {140, 360}, "",
                                                 slope_and_intercept};
 constexpr LineQuestion point_slope_question{point_slope_labels, {40, 344}, {64, 344},      23,
                                             {134, 376},         y_equals,  point_and_slope};
@@ -402,37 +404,38 @@ static_assert(std::size(linear_exercises) == mixed_exercise_count);
 
 // ---- the exercises ----
 
-Leave line_from_slope_intercept(ItemList items, RunMode mode, int first_problem) {
-  return run_linear<LineQuestionBody>(1, items, mode, first_problem, slope_intercept_question);
+Leave line_from_slope_intercept(ItemList items, RunMode mode, Tally& tally) {
+  return run_linear<LineQuestionBody>(1, items, mode, tally, slope_intercept_question);
 }
 
-Leave slope_intercept_from_graph(ItemList items, RunMode mode, int first_problem) {
-  return run_linear<ReadOffBody>(2, items, mode, first_problem);
+Leave slope_intercept_from_graph(ItemList items, RunMode mode, Tally& tally) {
+  return run_linear<ReadOffBody>(2, items, mode, tally);
 }
 
-Leave two_lines_relation(ItemList items, RunMode mode, int first_problem) {
-  return run_linear<TwoLinesBody>(3, items, mode, first_problem);
+Leave two_lines_relation(ItemList items, RunMode mode, Tally& tally) {
+  return run_linear<TwoLinesBody>(3, items, mode, tally);
 }
 
-Leave line_from_point_slope(ItemList items, RunMode mode, int first_problem) {
-  return run_linear<LineQuestionBody>(4, items, mode, first_problem, point_slope_question);
+Leave line_from_point_slope(ItemList items, RunMode mode, Tally& tally) {
+  return run_linear<LineQuestionBody>(4, items, mode, tally, point_slope_question);
 }
 
-Leave line_from_two_points(ItemList items, RunMode mode, int first_problem) {
-  return run_linear<LineQuestionBody>(5, items, mode, first_problem, two_points_question);
+Leave line_from_two_points(ItemList items, RunMode mode, Tally& tally) {
+  return run_linear<LineQuestionBody>(5, items, mode, tally, two_points_question);
 }
 
-Leave line_quadrants(ItemList items, RunMode mode, int first_problem) {
-  return run_linear<QuadrantsBody>(6, items, mode, first_problem);
+Leave line_quadrants(ItemList items, RunMode mode, Tally& tally) {
+  return run_linear<QuadrantsBody>(6, items, mode, tally);
 }
 
-Leave symmetric_lines(ItemList items, RunMode mode, int first_problem) {
-  return run_linear<SymmetryBody>(7, items, mode, first_problem);
+Leave symmetric_lines(ItemList items, RunMode mode, Tally& tally) {
+  return run_linear<SymmetryBody>(7, items, mode, tally);
 }
 
 void linear_mixed_practice(ItemList items) {
-  for (int problem = 1;; ++problem) {
+  Tally tally;
+  for (;;) {
     const int n = draw_mixed_exercise(problem_random());
-    if (linear_exercises[n - 1](items, RunMode::single, problem) == Leave::leave) return;
+    if (linear_exercises[n - 1](items, RunMode::single, tally) == Leave::leave) return;
   }
 }

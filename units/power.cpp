@@ -59,7 +59,7 @@ const Demonstration demonstration{
 // ---- the exercise on quadrants -------------------------------------------------------
 
 constexpr int exponent_label_x = 320, exponent_field_x = 344, exponent_field_len = 5;
-constexpr int choice_x = 200, choice_y = 306, choice_len = 2;
+constexpr int quadrants_x = 200, quadrants_y = 306, quadrants_len = 4;
 constexpr int reveal_row = 23, reveal_x = 136, reveal_y = 376;
 constexpr int number_row = 3, right_row = 5;
 constexpr Label continue_prompt{24, 20, "按Ｄ叠加，ＥＳＣ返回，其它键继续！"_gb};
@@ -70,14 +70,16 @@ constexpr Text8 exercise_formula[] = {
     {348, 106, "N"},
 };
 constexpr Label exponent_prompt[] = {{8, 20, "请输入Ｎ值：（Ｎ为整数，－４＜Ｎ＜４）"_gb}};
+// The quadrants are typed as their numbers, as many as the pupil thinks the
+// graph passes through: not a choice between the two sets that can be
+// right, which a guess would answer half the time.
 constexpr Label question[] = {
     {19, 2, "函数图像所在象限为："_gb},
-    {20, 2, "１）１，２"_gb},
-    {21, 2, "２）１，３"_gb},
+    {20, 2, "（输入各象限的序号，如１３４）"_gb},
 };
 
-// Even N: quadrants 1 and 2; odd N: quadrants 1 and 3.
-char quadrant_choice(int n) { return n % 2 == 0 ? '1' : '2'; }
+// Even N (0 too): quadrants 1 and 2; odd N: quadrants 1 and 3.
+const char* graph_quadrants(int n) { return n % 2 == 0 ? "12" : "13"; }
 
 // Reads N on the row, from a cleared field (a row comes round again after
 // five D's), until it is an integer with -4 < N < 4, as the prompt asks;
@@ -114,11 +116,11 @@ class QuadrantBody final : public Exercise {
     set_problem_text(format_text("y=x^%i", n_));
 
     draw_labels(question);
-    const char expected = quadrant_choice(n_);
-    choice_.clear();
-    result_ = answer_sequence({.fields = {&choice_, 1},
-                               .judge = judge_choice(expected),
-                               .reveal = {reveal_row, std::string(1, expected), reveal_x, reveal_y},
+    const char* expected = graph_quadrants(n_);
+    quadrants_.clear();
+    result_ = answer_sequence({.fields = {&quadrants_, 1},
+                               .judge = judge_digit_set(expected),
+                               .reveal = {reveal_row, expected, reveal_x, reveal_y},
                                .offers_correction = false});
     return result_.counted;
   }
@@ -139,7 +141,7 @@ class QuadrantBody final : public Exercise {
 
  private:
   AnswerBuffer exponent_text_{exponent_field_len};
-  AnswerField choice_{choice_x, choice_y, choice_len};
+  AnswerField quadrants_{quadrants_x, quadrants_y, quadrants_len};
   AnswerResult result_;
   bool fresh_page_ = true;
   int row_ = 0;
@@ -153,5 +155,5 @@ void power_demo(ItemList items) { run_demonstration(demonstration, items); }
 void power_quadrant_exercise(ItemList items) {
   const Label heading[] = {{1, 16, items[0]}, {3, 15, items[2]}};
   QuadrantBody body;
-  run_exercise({Frame::power, heading, number_row, right_row, false}, body);
+  run_exercise({Frame::power, heading, number_row, right_row}, body);
 }

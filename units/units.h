@@ -71,33 +71,41 @@ using UnitActivity = void (*)(ItemList items);
 // ---- the linear-function unit ---------------------------------------------------
 
 // Exercise modes, 'y' and 'n' as the unit's menu has always passed them: a
-// run of problems with number and score, or one problem without them.
+// run of problems, or one problem of the mixed practice.
 enum class RunMode : char { run = 'y', single = 'n' };
+// What a run of problems counts: the number of the problem on the page and
+// the problems right at the first attempt. The mixed practice keeps one
+// across its exercises.
+struct Tally {
+  int problem = 1;
+  int right_count = 0;
+};
 // How a linear exercise ended: with Esc (the pupil leaves) or otherwise.
 enum class Leave : char { stay = 'n', leave = 'y' };
 
-// A linear exercise: the unit's item list, the mode and the number its
-// first problem has on the attempt path.
-using LinearExercise = Leave (*)(ItemList items, RunMode mode, int first_problem);
+// A linear exercise: the unit's item list, the mode and the tally its
+// problems count on (and number the attempts by).
+using LinearExercise = Leave (*)(ItemList items, RunMode mode, Tally& tally);
 
 // The seven exercises (each problem seeds a generator with the clock and
 // draws its numbers with the exercise's draw of problems.h) and the mixed
 // practice, which serves one problem of a randomly chosen exercise in single
-// mode after another until the pupil ends one with Esc, numbering them on
-// from 1.
-Leave line_from_slope_intercept(ItemList items, RunMode mode, int first_problem);
-Leave slope_intercept_from_graph(ItemList items, RunMode mode, int first_problem);
-Leave two_lines_relation(ItemList items, RunMode mode, int first_problem);
-Leave line_from_point_slope(ItemList items, RunMode mode, int first_problem);
-Leave line_from_two_points(ItemList items, RunMode mode, int first_problem);
-Leave line_quadrants(ItemList items, RunMode mode, int first_problem);
-Leave symmetric_lines(ItemList items, RunMode mode, int first_problem);
+// mode after another until the pupil ends one with Esc, its pages titled
+// 综合练习 and counting on one tally from 1.
+Leave line_from_slope_intercept(ItemList items, RunMode mode, Tally& tally);
+Leave slope_intercept_from_graph(ItemList items, RunMode mode, Tally& tally);
+Leave two_lines_relation(ItemList items, RunMode mode, Tally& tally);
+Leave line_from_point_slope(ItemList items, RunMode mode, Tally& tally);
+Leave line_from_two_points(ItemList items, RunMode mode, Tally& tally);
+Leave line_quadrants(ItemList items, RunMode mode, Tally& tally);
+Leave symmetric_lines(ItemList items, RunMode mode, Tally& tally);
 void linear_mixed_practice(ItemList items);
 
 // A linear exercise as its menu item runs it: a run of problems.
 template <LinearExercise exercise>
 void run_of_problems(ItemList items) {
-  exercise(items, RunMode::run, 1);
+  Tally tally;
+  exercise(items, RunMode::run, tally);
 }
 
 // ---- the quadratic-function unit ------------------------------------------------

@@ -50,8 +50,8 @@ std::vector<ScreenSign> program_screen_signs() {
     signs.push_back({"linear exercise " + std::to_string(n),
                      {at_cell(1, 16, linear_titles[n - 1]), at_cell(3, 12, linear_items[static_cast<std::size_t>(n)]),
                       at_cell(5, 32, problem_counter)}});
-  // The mixed practice serves single problems: an exercise's page without counters.
-  signs.push_back({"linear mixed practice", {at_cell(1, 16, "练习"_gb)}, at_cell(5, 32, problem_counter)});
+  // The mixed practice serves single problems, titled as the practice and counted on.
+  signs.push_back({"linear mixed practice", {at_cell(1, 16, "综合练习"_gb), at_cell(5, 32, problem_counter)}});
 
   signs.push_back({"quadratic basic", {at_cell(1, 16, "练习一"_gb), at_cell(3, 15, quadratic_items[1])}});
   signs.push_back({"quadratic advanced", {at_cell(1, 16, "练习二"_gb), at_cell(3, 15, quadratic_items[2])}});

@@ -174,7 +174,6 @@ struct ExerciseCase {
   int number;  // the menu item, and the exercise's title
   LinearExercise run;
   int score_row;
-  bool score_redrawn;
   bool offers_correction;
   Answers (*answers)(ProblemRandom& random);  // problem 1's, drawn from the generator
   bool reveal_waits_for_key = false;          // a part's revealed answer stays until a key, but the last part's
@@ -183,13 +182,13 @@ struct ExerciseCase {
 void PrintTo(const ExerciseCase& c, std::ostream* out) { *out << c.name; }
 
 const ExerciseCase exercise_cases[] = {
-    {"SlopeIntercept", 1, line_from_slope_intercept, 8, true, true, slope_intercept_answers},
-    {"ReadOff", 2, slope_intercept_from_graph, 8, true, true, read_off_answers},
-    {"TwoLines", 3, two_lines_relation, 6, false, false, two_lines_answers},
-    {"PointSlope", 4, line_from_point_slope, 6, false, true, point_slope_answers},
-    {"TwoPoints", 5, line_from_two_points, 8, true, true, two_points_answers},
-    {"Quadrants", 6, line_quadrants, 6, false, false, quadrants_answers},
-    {"Symmetric", 7, symmetric_lines, 7, true, true, symmetry_answers, true},
+    {"SlopeIntercept", 1, line_from_slope_intercept, 8, true, slope_intercept_answers},
+    {"ReadOff", 2, slope_intercept_from_graph, 8, true, read_off_answers},
+    {"TwoLines", 3, two_lines_relation, 6, false, two_lines_answers},
+    {"PointSlope", 4, line_from_point_slope, 6, true, point_slope_answers},
+    {"TwoPoints", 5, line_from_two_points, 8, true, two_points_answers},
+    {"Quadrants", 6, line_quadrants, 6, false, quadrants_answers},
+    {"Symmetric", 7, symmetric_lines, 7, true, symmetry_answers, true},
 };
 
 constexpr const char* titles[] = {"练习一"_gb, "练习二"_gb, "练习三"_gb, "练习四"_gb,
@@ -247,13 +246,6 @@ int text8_ink(const char* text) {
   return ::testing::AssertionSuccess();
 }
 
-// The counters' cells are blank (single mode).
-::testing::AssertionResult no_counters(int score_row) {
-  if (auto r = only_colour(512, 80, 575, 95, blue); !r) return r << " (problem number)";
-  if (auto r = only_colour(512, 16 * score_row, 575, 16 * score_row + 15, blue); !r) return r << " (score)";
-  return ::testing::AssertionSuccess();
-}
-
 class LinearTest : public HeadlessTest {
  protected:
   void SetUp() override {
@@ -296,7 +288,8 @@ class LinearTest : public HeadlessTest {
   }
   bool run(LinearExercise exercise, RunMode mode = RunMode::run) {
     leave = Leave::stay;
-    return runs_through([&] { leave = exercise(linear_items, mode, 1); });
+    Tally tally;
+    return runs_through([&] { leave = exercise(linear_items, mode, tally); });
   }
   bool run_unit() {
     return runs_through([] { open_unit(0); });
@@ -337,7 +330,7 @@ TEST_P(ExerciseTest, RightFirstAnswerCountsAndTheLineIsDrawn) {
   EXPECT_TRUE(hanzi_at(24, 28, yellow, "ＥＳＣ返回，其它键继续！"_gb));
   EXPECT_TRUE(only_colour(32, 368, 127, 383, blue));  // no reveal
   for (const Line& l : a.lines) EXPECT_TRUE(line_on_screen(l));
-  expect_counters(exercise(), 1, exercise().score_redrawn ? 1 : 0);
+  expect_counters(exercise(), 1, 1);  // the count changes as soon as the problem is judged
 
   type_texts(a.right);
   backend->type("Space");
@@ -383,14 +376,15 @@ TEST_P(ExerciseTest, AWrongAnswerRevealsTheRightOne) {
   expect_counters(exercise(), 2, 0);
 }
 
-TEST_P(ExerciseTest, SingleModeShowsNoCountersAndEndsAfterOneProblem) {
+TEST_P(ExerciseTest, SingleModeCountsOnTheTallyAndEndsAfterOneProblem) {
   const Answers a = plain_problem();
   type_texts(a.right);
   backend->type("Space");
   EXPECT_TRUE(run(exercise().run, RunMode::single));
   EXPECT_EQ(leave, Leave::stay);
+  EXPECT_TRUE(hanzi_at(1, 16, yellow, "综合练习"_gb));
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
-  EXPECT_TRUE(no_counters(exercise().score_row));
+  expect_counters(exercise(), 1, 1);
 
   type_texts(a.right);
   backend->type("Esc");
@@ -464,9 +458,10 @@ TEST_F(LinearTest, MixedPracticeServesSingleProblemsUntilEsc) {
   backend->type("Space");
   type_texts(problems[1].answers.right);
   EXPECT_FALSE(runs_through([] { linear_mixed_practice(linear_items); }));  // at the second problem's end
-  EXPECT_TRUE(hanzi_at(1, 16, yellow, titles[b.number - 1]));
+  EXPECT_TRUE(hanzi_at(1, 16, yellow, "综合练习"_gb));
+  EXPECT_TRUE(hanzi_at(3, 12, yellow, linear_items[static_cast<std::size_t>(b.number)]));
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
-  EXPECT_TRUE(no_counters(b.score_row));
+  expect_counters(b, 2, 2);  // counted on across the exercises
 
   backend->type("8");
   type_texts(problems[0].answers.right);
@@ -869,7 +864,8 @@ struct BodyWithoutMemory : Exercise {
 TEST_F(LinearTest, FailedAllocationEndsWithStatusOneAndAMessage) {
   for (const bool at_entry : {true, false}) {
     SCOPED_TRACE(at_entry ? "at entry" : "during a problem");
-    EXPECT_EXIT(run_exercise_of<BodyWithoutMemory>({Frame::linear, {}, 5, 8}, RunMode::run, 1, at_entry),
+    Tally tally;
+    EXPECT_EXIT(run_exercise_of<BodyWithoutMemory>({Frame::linear, {}, 5, 8}, RunMode::run, tally, at_entry),
                 ::testing::ExitedWithCode(1), "cannot alloc the enough memory!");
   }
 }

@@ -31,29 +31,37 @@ TEST_F(PowerTest, PropertiesPageIsTextAloneUnderTheUnitsTitle) {
   EXPECT_EQ(count_colour(10, 286, 629, 290, 15), 0);
 }
 
-TEST_F(PowerTest, ExpectedChoiceComesFromTheParityOfN) {
+// The quadrants come from the parity of N; they are typed in any order,
+// each once, and nothing else.
+TEST_F(PowerTest, ExpectedQuadrantsComeFromTheParityOfN) {
   struct Case {
     const char* n;
-    const char* choice;
+    const char* quadrants;
+    std::string typed;
+    bool right;
   };
-  const Case cases[] = {{"2", "1"},  {"-2", "1"},  {"3", "2"},    {"-1", "2"}, {"0", "1"},
-                        {"-3", "2"}, {"4/2", "1"}, {"-6/2", "2"}, {"2.0", "1"}};
+  const Case cases[] = {
+      {"2", "12", "12", true},    {"-2", "12", "21", true},   {"3", "13", "13", true},  {"-1", "13", "31", true},
+      {"0", "12", "12", true},    {"-3", "13", "13", true},   {"4/2", "12", "12", true}, {"-6/2", "13", "13", true},
+      {"2.0", "12", "12", true},  {"2", "12", "13", false},   {"3", "13", "12", false},  {"3", "13", "1", false},
+      {"3", "13", "133", false},  {"3", "13", "134", false},  {"2", "12", "1234", false}, {"2", "12", "1+2", false},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.n);
+    SCOPED_TRACE(std::string(c.n) + ": " + c.typed);
     fresh();
     enter(c.n);
-    enter("9");  // never right: the right choice is revealed
+    enter(c.typed.c_str());
     run_until_out_of_keys(power_quadrant_exercise, power_items);
-    EXPECT_TRUE(hanzi_at(23, 2, 14, "正确答案为："_gb));
-    EXPECT_TRUE(number_alone_at(136, 376, c.choice, 1));
-    EXPECT_FALSE(hanzi_at(19, 32, 14, "正确！"_gb));
-
-    fresh();
-    enter(c.n);
-    enter(c.choice);
-    run_until_out_of_keys(power_quadrant_exercise, power_items);
-    EXPECT_TRUE(hanzi_at(19, 32, 14, "正确！"_gb));
-    EXPECT_TRUE(only_colour(30, 366, 192, 386, 1));
+    if (c.right) {
+      EXPECT_TRUE(hanzi_at(19, 32, 14, "正确！"_gb));
+      EXPECT_TRUE(only_colour(30, 366, 192, 386, 1));
+      EXPECT_TRUE(number_alone_at(540, 86, "1"));  // counted at once
+    } else {
+      EXPECT_TRUE(hanzi_at(23, 2, 14, "正确答案为："_gb));
+      EXPECT_TRUE(number_alone_at(136, 376, c.quadrants, 2));
+      EXPECT_FALSE(hanzi_at(19, 32, 14, "正确！"_gb));
+      EXPECT_TRUE(number_alone_at(540, 86, "0"));
+    }
   }
 }
 
@@ -65,7 +73,7 @@ TEST_F(PowerTest, ExponentOutsideThePromptIsReadAgain) {
     fresh();
     enter(refused);
     enter("3");
-    enter("2");
+    enter("13");
     run_until_out_of_keys(power_quadrant_exercise, power_items);
     EXPECT_EQ(backend->bells(), 2);
     EXPECT_TRUE(text8_at(344, row_y(0), 15, "3"));
@@ -89,26 +97,26 @@ TEST_F(PowerTest, ScreenShowsTheQuestionAndTheMendedPrompt) {
   EXPECT_TRUE(text8_at(320, row_y(0), 15, "N="));
   EXPECT_TRUE(text8_at(344, row_y(0), 15, "3"));
   EXPECT_TRUE(hanzi_at(19, 2, 14, "函数图像所在象限为："_gb));
-  EXPECT_TRUE(hanzi_at(20, 2, 14, "１）１，２"_gb));
-  EXPECT_TRUE(hanzi_at(21, 2, 14, "２）１，３"_gb));
-  EXPECT_TRUE(text8_at(200, 310, 15, "_"));  // the choice field is open
+  EXPECT_TRUE(hanzi_at(20, 2, 14, "（输入各象限的序号，如１３４）"_gb));
+  EXPECT_TRUE(only_colour(30, 336, 400, 383, 1));  // no choices to guess between
+  EXPECT_TRUE(text8_at(200, 310, 15, "_"));  // the quadrants' field is open
 }
 
 TEST_F(PowerTest, CountShowsAtTheNextRowAndDOverlaysOnTheSameScreen) {
   int graph_at_prompt = -1;
   at_each_wait([&](int wait) {
-    if (wait != 5) return;  // the key prompt after "2 Enter 1 Enter"
+    if (wait != 6) return;  // the key prompt after "2 Enter 12 Enter"
     graph_at_prompt = white_in(graph_area);
     EXPECT_TRUE(hanzi_at(24, 20, 14, "按Ｄ叠加，ＥＳＣ返回，其它键继续！"_gb));
     EXPECT_TRUE(text8_at(588, 388, 15, "_"));
     EXPECT_TRUE(hanzi_at(19, 32, 14, "正确！"_gb));
-    EXPECT_TRUE(number_alone_at(540, 86, "0"));  // not yet
+    EXPECT_TRUE(number_alone_at(540, 86, "1"));  // counted as soon as judged
   });
   enter("2");
-  enter("1");
+  enter("12");
   backend->type("d");
   enter("3");
-  enter("1");  // wrong: 3 is odd
+  enter("12");  // wrong: 3 is odd
   backend->type("D");
   run_until_out_of_keys(power_quadrant_exercise, power_items);
   // Row 2 is open on the same screen; both curves and the earlier rows stay.
@@ -125,10 +133,10 @@ TEST_F(PowerTest, CountShowsAtTheNextRowAndDOverlaysOnTheSameScreen) {
 
 TEST_F(PowerTest, OtherKeyStartsAFreshScreenAndEscReturns) {
   enter("2");
-  enter("1");
+  enter("12");
   backend->type("d");
   enter("3");
-  enter("2");
+  enter("31");
   backend->type("Space");
   run_until_out_of_keys(power_quadrant_exercise, power_items);
   EXPECT_TRUE(text8_at(320, row_y(0), 15, "N="));
@@ -139,7 +147,7 @@ TEST_F(PowerTest, OtherKeyStartsAFreshScreenAndEscReturns) {
 
   fresh();
   enter("2");
-  enter("1");
+  enter("12");
   backend->type("Esc");
   run_to_return(power_quadrant_exercise, power_items);
 }
