@@ -205,7 +205,6 @@ class TwoLinesBody final : public LinearBody {
     AnswerResult relation = answer_sequence({.fields = {&relation_field_, 1},
                                              .judge = judge_choice(relation_),
                                              .reveal = relation_reveal,
-                                             .offers_correction = false,
                                              .marks_wrong = true});
     if (relation_ != intersecting) return relation.counted;  // the digit alone counts
     erase_labels(relation_labels);
@@ -234,7 +233,6 @@ class TwoLinesBody final : public LinearBody {
                {.fields = point_fields_,
                 .judge = judge_values({x, y}, point_tolerance),
                 .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("(%f,%f)", x, y)),
-                .offers_correction = false,
                 .marks_wrong = true,
                 .after_read =
                     [&] {
@@ -275,7 +273,7 @@ class QuadrantsBody final : public LinearBody {
                {.fields = {&choice_field_, 1},
                 .judge = judge_choice(expected_),
                 .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", expected_)),
-                .offers_correction = false})
+                })
         .counted;
   }
 

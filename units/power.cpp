@@ -119,7 +119,7 @@ class QuadrantBody final : public Exercise {
     result_ = answer_sequence({.fields = {&choice_, 1},
                                .judge = judge_choice(expected),
                                .reveal = {reveal_row, std::string(1, expected), reveal_x, reveal_y},
-                               .offers_correction = false});
+                               });
     return result_.counted;
   }
 
