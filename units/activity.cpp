@@ -56,7 +56,7 @@ void plot_in_graph(const PlottedCurve& curve) {
   set_graph_viewport(screen_layout.exercise_panels);
   setcolor(value_colour);
   setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
-  plot_curve(function_of(curve.curve), curve.frame, curve.c.p1, curve.c.p2, curve.c.p3, 0, 0);
+  plot_curve(curve_of(curve), curve.frame);
   full_screen_viewport();
 }
 
