@@ -7,20 +7,42 @@
 #include "graphing.h"
 #include "menus.h"
 #include "platform.h"
+#include "record_page.h"
 #include "units.h"
 
 namespace {
 
 // The main loop: the main menu, drawn from scratch each time, and the chosen
-// unit, until the pupil chooses the end box or presses Esc.
-void main_loop() {
+// unit or the record page, until the pupil chooses the end box or presses
+// Esc.
+void main_loop(const SessionRecord& record) {
   while (true) {
     draw_main_menu();
     const int choice = main_menu_choice(highlight_colour);
     if (choice == end_box || choice == esc_choice) return;
-    open_unit(choice);
+    if (choice == record_choice)
+      show_record_page(record);
+    else
+      open_unit(choice);
   }
 }
+
+// The record as the attempt observer for as long as the run lasts; finished
+// on every way out of it (the end, the window closed, a headless script run
+// out, an exception).
+class ObservedSession {
+ public:
+  explicit ObservedSession(SessionRecord& record) : record_(record) { set_attempt_observer(&record_); }
+  ~ObservedSession() {
+    record_.finish();
+    set_attempt_observer(nullptr);
+  }
+  ObservedSession(const ObservedSession&) = delete;
+  ObservedSession& operator=(const ObservedSession&) = delete;
+
+ private:
+  SessionRecord& record_;
+};
 
 }  // namespace
 
@@ -42,11 +64,14 @@ bool graphics_start() {
   return false;
 }
 
-int run_program() {
+int run_program(const RecordSetup& setup) {
   if (!graphics_start()) return 1;
-  seed_problems(time_seconds());
+  const long start = time_seconds();
+  seed_problems(start);
+  SessionRecord record(setup, start);
+  const ObservedSession observed(record);
   try {
-    main_loop();
+    main_loop(record);
   } catch (const InputEnded& ended) {
     textmode(-1);
     if (ended.reason == InputEnded::Reason::out_of_keys) throw;

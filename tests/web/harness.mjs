@@ -98,7 +98,8 @@ export function headlessScreens(tool, keys) {
   const folder = mkdtempSync(join(tmpdir(), "curvepark-web-"));
   try {
     execFileSync(tool.path, ["--clock", String(clock), "--every", "--out", join(folder, "s"), ...keys],
-                 { cwd: tool.cwd, stdio: ["ignore", "ignore", "inherit"] });
+                 { cwd: tool.cwd, stdio: ["ignore", "ignore", "inherit"],
+                   env: { ...process.env, XDG_DATA_HOME: folder } });
     const screens = new Map();
     for (const name of readdirSync(folder)) {
       const n = Number(/^s-(\d+)\.png$/.exec(name)?.[1]);
