@@ -79,7 +79,8 @@ void SessionRecord::judged(const Attempt& attempt) {
   const std::string pupil = pupil_ ? pupil_() : std::string();
   rows_.push_back(csv_row(attempt_cells(attempt, time_seconds(), pupil)));
   count_attempt(summary_for(attempt.activity), attempt);
-  if (failure_.failed()) return;
+  // Every row goes to the store, after a failure too: the file store refuses
+  // it at once, the browser's keeps it for the page's download.
   std::string reason;
   if (!store_->append(rows_.back(), reason)) failure_.report(store_->place().text, reason);
 }

@@ -46,7 +46,9 @@ class SessionRecord : public AttemptObserver {
   // The row: the time (local, "2026-12-22 08:05:09"), the pupil, the unit
   // and the activity, the problem's number and text, the typed text, 对 or
   // 错, the mistake's tag, the hints shown and the seconds spent; written
-  // and flushed to the store before this returns.
+  // and flushed to the store before this returns. The store's first
+  // failure is reported (record_failure.h); the rows after it are offered
+  // to the store all the same.
   void judged(const Attempt& attempt) override;
   void finish() override {}
 

@@ -106,7 +106,7 @@ TEST_F(SessionRecordTest, FailingStoreIsSaidOnceAndRowsStayInMemory) {
             "curvepark: the session record is not being saved in /data/records/2026-12-22_08-05-09.csv: No space left "
             "on device (the program goes on; this session's rows are kept until it ends)\n");
   EXPECT_EQ(stored.size(), 1u);
-  EXPECT_EQ(log.tries, 2);  // not asked again after the failure
+  EXPECT_EQ(log.tries, 4);  // each row offered, the failure said once
   EXPECT_EQ(record.rows().size(), 4u);
   EXPECT_EQ(record.activities()[0].problems, 4);
   EXPECT_TRUE(record.failure().failed());
