@@ -4,7 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "answer_parser.h"
+#include "answer_reading.h"
+#include "attempt.h"
 
 bool within(float typed, float expected, double tolerance) {
   const float difference = typed - expected;  // a single-precision difference
@@ -42,27 +43,44 @@ AnswerJudge judge_function(std::string expected) {
   };
 }
 
-bool answer_sequence(const AnswerSequence& sequence, Retry& retry_choice, int& right_count) {
-  if (sequence.fields.empty() || !sequence.judge) return false;
-  for (;;) {
+namespace {
+
+// The fields' texts as the attempt records them.
+std::string typed_text(std::span<const AnswerField> fields) {
+  std::string typed;
+  for (const AnswerField& field : fields) {
+    if (!typed.empty()) typed += " ; ";
+    typed += field.text();
+  }
+  return typed;
+}
+
+}  // namespace
+
+AnswerResult answer_sequence(const AnswerSequence& sequence) {
+  AnswerResult result;
+  if (sequence.fields.empty() || !sequence.judge) return result;
+  for (bool first = true;; first = false) {
     for (AnswerField& field : sequence.fields) field.read();
     if (sequence.after_read) sequence.after_read();
-    if (sequence.judge(sequence.fields)) {
-      draw_right_mark();
-      const bool counted = retry_choice == Retry::no;
-      if (counted) ++right_count;
-      return counted;
+    const bool right = sequence.judge(sequence.fields);
+    report_attempt(typed_text(sequence.fields), right ? Verdict::right : Verdict::wrong);
+    if (right) {
+      result.feedback.show_right();
+      result.counted = first;
+      return result;
     }
     if (!sequence.offers_correction) {
-      if (sequence.marks_wrong) draw_wrong_mark();
-      draw_reveal(sequence.reveal);
-      return false;
+      if (sequence.marks_wrong) result.feedback.show_wrong();
+      result.feedback.show_reveal(sequence.reveal);
+      result.revealed = true;
+      return result;
     }
     const AnswerField& last = sequence.fields.back();
-    retry_choice = ask_retry(last.x, last.y, last.len());
-    if (retry_choice != Retry::yes) {
-      draw_reveal(sequence.reveal);
-      return false;
+    if (ask_retry(last.x, last.y, last.len()) != Retry::yes) {
+      result.feedback.show_reveal(sequence.reveal);
+      result.revealed = true;
+      return result;
     }
     // ask_retry cleared the last field; the others are typed again too.
     for (const AnswerField& field : sequence.fields.first(sequence.fields.size() - 1)) field.clear();

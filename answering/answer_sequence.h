@@ -31,7 +31,7 @@ using AnswerJudge = std::function<bool(std::span<const AnswerField> fields)>;
 // |typed - expected| strictly below the tolerance, in single precision.
 bool within(float typed, float expected, double tolerance);
 
-// The judges read the fields with answer_parser.h; a text that reads as
+// The judges read the fields with answer_reading.h; a text that reads as
 // nothing is wrong.
 // The first field's text written linear in x: k and b each within the
 // tolerance.
@@ -59,9 +59,15 @@ struct AnswerSequence {
   std::function<void()> on_retry = nullptr;
 };
 
-// Runs the sequence. A right answer draws "正确！" and, while retry_choice is
-// still Retry::no, adds one to right_count. A wrong one asks ask_retry with
-// the last field and keeps its reply in retry_choice: y clears every field
-// and reads them again, n draws the reveal. Returns true when the answer was
-// counted (right at the first attempt).
-bool answer_sequence(const AnswerSequence& sequence, Retry& retry_choice, int& right_count);
+// How a question's answers ended, and what they left on the page.
+struct AnswerResult {
+  bool counted = false;   // right at the first attempt
+  bool revealed = false;  // the right answer was shown
+  AnswerFeedback feedback;
+};
+
+// Runs the sequence. Every judged reading of the fields is reported as an
+// attempt (attempt.h) before anything is shown or cleared. A right answer
+// draws "正确！". A wrong one asks ask_retry with the last field: y clears
+// every field and reads them again, n draws the reveal.
+AnswerResult answer_sequence(const AnswerSequence& sequence);

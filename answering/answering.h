@@ -1,17 +1,17 @@
 // Answering: the entry field, the reading of typed answers, the retry prompt
 // and the feedback sequence shared by the exercises.
 //
-// An exercise keeps its fields (position, length, buffer) for its run, sets
-// a retry choice to Retry::no for each question and runs the answer sequence with
-// its judge and the reveal to show when the pupil declines a correction:
+// An exercise keeps its fields (position, length, buffer) for its run and
+// runs the answer sequence for each question with its judge and the reveal
+// to show when the pupil declines a correction:
 //
 //   AnswerField field{100, 330, 30};                 // at exercise start
 //   ...
-//   Retry retry = Retry::no;                         // per problem
-//   answer_sequence({.fields = {&field, 1},
-//                    .judge = judge_line(k, b, usual_tolerance),
-//                    .reveal = {22, expected_text, 140, 360}},
-//                   retry, right_count);
+//   const AnswerResult result = answer_sequence(
+//       {.fields = {&field, 1},
+//        .judge = judge_line(k, b, usual_tolerance),
+//        .reveal = {22, expected_text, 140, 360}});   // per problem
+//   return result.counted;                           // right at the first attempt
 //
 // Two fields judged as numbers, the hint of a correction drawn on y and
 // erased once both answers are in:
@@ -20,25 +20,25 @@
 //   answer_sequence({.fields = vertex,
 //                    .judge = judge_values({vx, vy}, usual_tolerance),
 //                    .reveal = {22, vertex_text, 40, 376},
-//                    .after_read = [&] { draw_hint(background); },
-//                    .on_retry = [&] { draw_hint(14); }},
-//                   retry, right_count);
+//                    .after_read = [&] { erase_labels(hint); },
+//                    .on_retry = [&] { draw_labels(hint); }});
 //
 // A choice digit without correction ("错误！" and the digit at once):
 //
 //   answer_sequence({.fields = {&choice, 1}, .judge = judge_choice('2'),
 //                    .reveal = {23, "2", 136, 376},
-//                    .offers_correction = false, .marks_wrong = true},
-//                   retry, right_count);
+//                    .offers_correction = false, .marks_wrong = true});
 //
-// Several questions on one screen (one sequence each, with their own retry
-// choice) erase the previous one's feedback in after_read with
-// erase_feedback(previous_reveal). A function answer (the inverse) uses
-// judge_function(expected_text).
-// After the sequence the exercise completes its screen and calls ask_leave().
+// Several questions on one screen erase the previous one's feedback in
+// after_read with previous.feedback.erase(). A function answer (the inverse)
+// uses judge_function(expected_text). Every judged reading is reported on
+// the attempt path (attempt.h) by the sequence itself.
+// After the sequence the exercise completes its screen; the exercise loop
+// asks ask_leave().
 #pragma once
 
-#include "answer_parser.h"
+#include "answer_reading.h"
 #include "answer_sequence.h"
+#include "attempt.h"
 #include "entry_field.h"
 #include "feedback.h"

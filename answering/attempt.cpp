@@ -9,8 +9,8 @@
 namespace {
 
 AttemptObserver* observer = nullptr;
-Attempt open;            // the activity and problem being worked on
-long clock_from = 0;     // when the problem was shown or last judged
+Attempt open;         // the activity and problem being worked on
+long clock_from = 0;  // when the problem was shown or last judged
 
 }  // namespace
 
@@ -43,6 +43,10 @@ void report_attempt(std::string typed, Verdict verdict, std::string_view mistake
   clock_from = now;
   ++open.try_number;
   if (observer) observer->judged(attempt);
+}
+
+void finish_attempts() {
+  if (observer) observer->finish();
 }
 
 const Attempt& current_attempt() { return open; }

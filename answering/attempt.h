@@ -3,7 +3,7 @@
 // teaches, the session record and the tests read attempts there; no exercise
 // calls them itself.
 //
-// The frame of an activity says what is being worked on (open_activity,
+// Whoever runs an activity says what is being worked on (open_activity,
 // open_problem); the answer sequence fills in the rest when it judges.
 #pragma once
 
@@ -47,7 +47,7 @@ void set_attempt_observer(AttemptObserver* observer);
 AttemptObserver* attempt_observer();
 
 // The activity being worked on, set by whoever starts it (the unit menu,
-// the inverse unit's box); the problem's number and text, set by the frame
+// the inverse unit's box); the problem's number and text, set by the exercise loop
 // of the activity as each problem is shown. The attempt's seconds count from
 // open_problem or from the previous attempt.
 void open_activity(ActivityName name);
@@ -58,6 +58,9 @@ void set_problem_text(std::string problem_text);
 // Builds the attempt from the open activity and problem and hands it to the
 // observer; counts the problem's tries.
 void report_attempt(std::string typed, Verdict verdict, std::string_view mistake = {});
+
+// The program ends: the observer writes out what it holds.
+void finish_attempts();
 
 // The current activity and problem, as the attempts will carry them.
 const Attempt& current_attempt();

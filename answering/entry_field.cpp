@@ -12,9 +12,9 @@ namespace {
 // Cell clearing reaches one pixel left of the character and two above it.
 constexpr int clear_left = 1;
 constexpr int clear_top = 2;
-constexpr int typed_clear_bottom = 8;    // below the row when a character is typed
+constexpr int typed_clear_bottom = 8;     // below the row when a character is typed
 constexpr int deleted_clear_bottom = 10;  // below the row when Del redraws cells
-constexpr int cursor_drop = 4;           // the "_" is drawn this far below the row
+constexpr int cursor_drop = 4;            // the "_" is drawn this far below the row
 
 void draw_char(int x, int y, char c) {
   const char text[2] = {c, 0};
@@ -91,8 +91,10 @@ bool EntryField::handle_key(int code) {
     return false;
   }
   if (char_code(code)) {
-    if (accepted_key(code)) accept(static_cast<char>(char_code(code)));
-    else bell();
+    if (accepted_key(code))
+      accept(static_cast<char>(char_code(code)));
+    else
+      bell();
     return false;
   }
   switch (scan_code(code)) {

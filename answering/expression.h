@@ -1,6 +1,6 @@
 // The one reader of typed answers: the characters of an entry field read as
 // an arithmetic expression in x, held as a small tree of nodes and evaluated
-// in double precision. The judges of answer_parser.h build on it.
+// in double precision. The judges of answer_reading.h build on it.
 //
 // What it reads, as a textbook writes it:
 //   numbers      12  0.5  .5  5.   decimal only: no exponent notation, no

@@ -31,27 +31,21 @@ char lower(int c) { return static_cast<char>(c == 'Y' || c == 'N' ? c - 'A' + 'a
 
 }  // namespace
 
-void draw_right_mark(int colour) { draw_hanzi(mark_row, mark_col, colour, right_text); }
+void AnswerFeedback::show_right() { mark_.show_hanzi(mark_row, mark_col, right_text, feedback_colour); }
 
-void draw_wrong_mark(int colour, int row, int col) { draw_hanzi(row, col, colour, wrong_text); }
+void AnswerFeedback::show_wrong(int row, int col) { mark_.show_hanzi(row, col, wrong_text, feedback_colour); }
 
-void draw_reveal(const Reveal& reveal, int label_colour, int text_colour) {
-  draw_hanzi(reveal.row, reveal.col, label_colour, reveal_label);
-  setcolor(text_colour);
-  outtextxy(reveal.x, reveal.y, reveal.text.c_str());
-  setcolor(field_colour);
+void AnswerFeedback::show_reveal(const Reveal& reveal) {
+  reveal_label_.show_hanzi(reveal.row, reveal.col, reveal_label, feedback_colour);
+  reveal_text_.show_text(reveal.x, reveal.y, reveal.text, value_colour);
 }
 
-void erase_marks() {
-  const int background = getbkcolor();
-  draw_right_mark(background);
-  draw_wrong_mark(background);
-}
+void AnswerFeedback::erase_mark() { mark_.erase(); }
 
-void erase_feedback(const Reveal& previous) {
-  erase_marks();
-  const int background = getbkcolor();
-  draw_reveal(previous, background, background);
+void AnswerFeedback::erase() {
+  mark_.erase();
+  reveal_label_.erase();
+  reveal_text_.erase();
 }
 
 Retry ask_retry(int x, int y, int len) {

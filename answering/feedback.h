@@ -5,6 +5,7 @@
 #include <string>
 
 #include "layout.h"
+#include "shown_text.h"
 
 inline constexpr int mark_row = 19, mark_col = 32;  // "正确！" / "错误！"
 inline constexpr int reveal_col = 2;                // "正确答案为：" at (row, 2)
@@ -22,20 +23,27 @@ struct Reveal {
   int col = reveal_col;  // of the label; a second answer on the row has its own
 };
 
-// "正确！" at (19, 32); drawn in the background colour it is erased.
-void draw_right_mark(int colour = feedback_colour);
-// "错误！" at (19, 32), for exercises that offer no correction, or at another
-// text cell where an earlier part's judgement stays beside a later one's.
-void draw_wrong_mark(int colour = feedback_colour, int row = mark_row, int col = mark_col);
-// The label and the answer text of the reveal, in the given colours.
-void draw_reveal(const Reveal& reveal, int label_colour = feedback_colour, int text_colour = value_colour);
-// Erases what an answer left at (19, 32) (either mark) and the reveal by drawing them in
-// the background colour; the colour is white afterwards. Exercises asking
-// several answers on one screen call it before judging the next one.
-void erase_feedback(const Reveal& previous);
-// Erases either mark alone, where an earlier answer's reveal stays on screen
-// beside the next answer's mark.
-void erase_marks();
+// What the answers to one question left on the page: its mark and its
+// revealed answer, each erased without repeating it. Exercises asking
+// several answers on one screen erase one question's feedback before the
+// next is judged.
+class AnswerFeedback {
+ public:
+  // "正确！" at (19, 32).
+  void show_right();
+  // "错误！" at (19, 32), for exercises that offer no correction, or at another
+  // text cell where an earlier part's judgement stays beside a later one's.
+  void show_wrong(int row = mark_row, int col = mark_col);
+  // The label in yellow and the answer text in white.
+  void show_reveal(const Reveal& reveal);
+  // The mark alone, where the reveal stays beside the next answer's mark.
+  void erase_mark();
+  // The mark and the reveal; the colour is white afterwards.
+  void erase();
+
+ private:
+  ShownText mark_, reveal_label_, reveal_text_;
+};
 
 // Shows "错　误！" at (19, 32) and "改正吗？ｙ／ｎ" at (21, 31), waits with
 // getch for y, Y, n or N (other keys ring the bell), erases both texts and

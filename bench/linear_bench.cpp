@@ -31,7 +31,7 @@ constexpr LinearExercise exercises[] = {
 
 void run_until_out_of_keys(LinearExercise exercise) {
   try {
-    exercise(linear_items, RunMode::run);
+    exercise(linear_items, RunMode::run, 1);
   } catch (const InputEnded&) {
   }
 }

@@ -63,3 +63,15 @@ void write_now(int fd, std::string_view text) {
     text.remove_prefix(static_cast<std::size_t>(written));
   }
 }
+
+namespace {
+
+void (*abrupt_end)() = nullptr;
+
+}  // namespace
+
+void set_abrupt_end(void (*last_words)()) { abrupt_end = last_words; }
+
+void run_abrupt_end() {
+  if (abrupt_end) abrupt_end();
+}

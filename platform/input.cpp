@@ -55,9 +55,10 @@ InputEvent read_input() {
   return event;
 }
 
-int read_key_or_press() {
+std::optional<int> read_key_or_press() {
   const InputEvent event = read_input();
-  return event.kind == InputEvent::Kind::key ? event.code : no_key_code;
+  if (event.kind == InputEvent::Kind::key) return event.code;
+  return std::nullopt;
 }
 
 // The key view of the queue. Events of other kinds ahead of a key mean

@@ -7,6 +7,8 @@
 // (bioskey, getch) pass over events of other kinds.
 #pragma once
 
+#include <optional>
+
 struct InputEvent {
   enum class Kind { key, pointer };
   Kind kind = Kind::key;
@@ -33,7 +35,6 @@ void clear_input_queue();
 // (Backend::wait_for_input) when the queue is empty.
 InputEvent read_input();
 
-// For the waits that go on with any key: the next key's code, or no_key_code
+// For the waits that go on with any key: the next key's code, or nothing
 // for a pointer press, which goes on as a key without a meaning there does.
-inline constexpr int no_key_code = 0;
-int read_key_or_press();
+std::optional<int> read_key_or_press();

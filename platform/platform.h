@@ -121,3 +121,9 @@ void console_write(std::string_view text);
 void write_now(int fd, std::string_view text);
 // Back to the text mode active at start: the back end shuts down.
 void textmode(int mode);
+
+// What the program must still do when it is ended at once, without
+// unwinding (the display connection lost): set by the program's top, run by
+// the back end just before it ends the process. Nothing by default.
+void set_abrupt_end(void (*last_words)());
+void run_abrupt_end();

@@ -59,9 +59,11 @@ bool load_xlib() {
 
 // Xlib calls this when the connection breaks and ends the process if it
 // returns. Exit handlers and static destructors would talk to the dead
-// connection (and spin there): none of them runs.
+// connection (and spin there): none of them runs, only the program's last
+// words (which touch no display).
 int on_io_error(Display*) {
   write_now(STDERR_FILENO, display_lost);
+  run_abrupt_end();
   _exit(lost_status);
 }
 

@@ -142,6 +142,12 @@ bool FileStore::append(std::string_view row, std::string& reason) {
   return true;
 }
 
+void FileStore::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (failure_.empty()) failure_ = "the session has ended";
+}
+
 StorePlace FileStore::place() const {
   if (path_.empty()) return {StorePlace::Kind::folder, folder_};
   return {StorePlace::Kind::file, path_};

@@ -34,6 +34,7 @@ class FileStore : public RecordStore {
   bool append(std::string_view row, std::string& reason) override;
   // The file once it is made, the folder before that.
   StorePlace place() const override;
+  void close() override;
 
  private:
   bool open_file(std::string& reason);

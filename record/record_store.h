@@ -24,4 +24,7 @@ class RecordStore {
   virtual bool append(std::string_view row, std::string& reason) = 0;
   // Where the rows go, for the record page and the error line.
   virtual StorePlace place() const = 0;
+  // The session ends: the store lets go of what it holds open. Rows offered
+  // after it are refused.
+  virtual void close() {}
 };

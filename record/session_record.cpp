@@ -85,6 +85,12 @@ void SessionRecord::judged(const Attempt& attempt) {
   if (!store_->append(rows_.back(), reason)) failure_.report(store_->place().text, reason);
 }
 
+void SessionRecord::finish() {
+  if (finished_) return;
+  finished_ = true;
+  store_->close();
+}
+
 ActivitySummary& SessionRecord::summary_for(ActivityName name) {
   for (ActivitySummary& summary : activities_)
     if (same_activity(summary.name, name)) return summary;

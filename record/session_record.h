@@ -50,7 +50,9 @@ class SessionRecord : public AttemptObserver {
   // failure is reported (record_failure.h); the rows after it are offered
   // to the store all the same.
   void judged(const Attempt& attempt) override;
-  void finish() override {}
+  // The run ends: every row is in the store already; the store is closed,
+  // once however often this is called.
+  void finish() override;
 
   // The session's rows, all of them, whether the store took them or not.
   const std::vector<std::string>& rows() const { return rows_; }
@@ -69,6 +71,7 @@ class SessionRecord : public AttemptObserver {
   std::vector<std::string> rows_;
   std::vector<ActivitySummary> activities_;
   RecordFailure failure_;
+  bool finished_ = false;
 };
 
 // The cells of an attempt's row, in the header's order.

@@ -4,11 +4,11 @@
 
 #include "colours.h"
 
-inline constexpr int page_background = BLUE;   // every page but the main menu's
-inline constexpr int frame_colour = WHITE;     // screen frames, boxes, axes
-inline constexpr int text_colour = YELLOW;     // Chinese texts: titles, labels, menu names
-inline constexpr int value_colour = WHITE;     // formulas, numbers, curves
-inline constexpr int feedback_colour = YELLOW; // "正确！", the retry prompt, the reveal's label
-inline constexpr int field_colour = WHITE;     // typed characters and the visible cursor
-inline constexpr int highlight_colour = RED;   // the menus' highlight
-inline constexpr int hint_colour = RED;        // accuracy hints and the mirror line
+inline constexpr int page_background = BLUE;    // every page but the main menu's
+inline constexpr int frame_colour = WHITE;      // screen frames, boxes, axes
+inline constexpr int text_colour = YELLOW;      // Chinese texts: titles, labels, menu names
+inline constexpr int value_colour = WHITE;      // formulas, numbers, curves
+inline constexpr int feedback_colour = YELLOW;  // "正确！", the retry prompt, the reveal's label
+inline constexpr int field_colour = WHITE;      // typed characters and the visible cursor
+inline constexpr int highlight_colour = RED;    // the menus' highlight
+inline constexpr int hint_colour = RED;         // accuracy hints and the mirror line

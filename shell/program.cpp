@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "attempt.h"
 #include "backend.h"
 #include "graphing.h"
 #include "menus.h"
@@ -27,9 +28,8 @@ void main_loop(const SessionRecord& record) {
   }
 }
 
-// The record as the attempt observer for as long as the run lasts; finished
-// on every way out of it (the end, the window closed, a headless script run
-// out, an exception).
+// The record as the attempt observer for as long as the run lasts, and
+// finished when it goes, whatever way the run ends (an exception too).
 class ObservedSession {
  public:
   explicit ObservedSession(SessionRecord& record) : record_(record) { set_attempt_observer(&record_); }
@@ -49,6 +49,7 @@ class ObservedSession {
 void open_unit(int box) {
   const Unit& unit = units[static_cast<std::size_t>(box)];
   if (unit.items.empty()) {
+    open_activity({unit.name, unit.name});
     unit.activities.front()(unit.items);
   } else {
     run_unit_menu(unit);
@@ -70,13 +71,18 @@ int run_program(const RecordSetup& setup) {
   seed_problems(start);
   SessionRecord record(setup, start);
   const ObservedSession observed(record);
+  set_abrupt_end(finish_attempts);
+  // Every way out passes here: Esc or the end box, the window closed or a
+  // signal (InputEnded), a headless script run out.
   try {
     main_loop(record);
   } catch (const InputEnded& ended) {
+    finish_attempts();
     textmode(-1);
     if (ended.reason == InputEnded::Reason::out_of_keys) throw;
     return 0;
   }
+  finish_attempts();
   textmode(-1);
   return 0;
 }

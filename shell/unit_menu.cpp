@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "attempt.h"
 #include "hanzi.h"
 #include "input.h"
 #include "key_codes.h"
@@ -89,12 +90,12 @@ void clear_unit_screen() {
 }
 
 void unit_preview(const Unit& unit) {
-  frame_box(screen_layout.menu_boxes, unit_left_half_box, 0, 0, NORM_WIDTH);
+  frame_box(screen_layout.menu_boxes, unit_left_half_box, 0, BLACK, NORM_WIDTH);
   clearviewport();
   frame_box(screen_layout.menu_boxes, unit_left_half_box, 0, frame_colour, NORM_WIDTH);
   for (const PictureCurve& curve : unit.picture)
     draw_menu_picture(screen_layout.menu_boxes[unit_left_half_box], picture_inset, picture_bottom_inset, curve);
-  frame_box(screen_layout.menu_boxes, unit_left_half_box, 0, 0, NORM_WIDTH);
+  frame_box(screen_layout.menu_boxes, unit_left_half_box, 0, BLACK, NORM_WIDTH);
   const Rect& half = screen_layout.menu_boxes[unit_left_half_box];
   draw_hanzi((half.bottom - half.top) / 16 - name_rows_above_bottom, name_col, text_colour, unit.name);
 }
@@ -162,6 +163,8 @@ void run_unit_menu(const Unit& unit) {
     const int choice = sub_menu(unit.items);
     if (choice == last_item || choice == esc_choice) return;
     const auto index = static_cast<std::size_t>(choice - 1);
-    if (choice >= 1 && index < unit.activities.size() && unit.activities[index]) unit.activities[index](unit.items);
+    if (choice < 1 || index >= unit.activities.size() || !unit.activities[index]) continue;
+    open_activity({unit.name, unit.items[static_cast<std::size_t>(choice)]});
+    unit.activities[index](unit.items);
   }
 }

@@ -27,7 +27,7 @@ void erase_labels(std::span<const Label> labels) {
 
 void wait_at(const Label& prompt) {
   draw_labels({&prompt, 1});
-  read_key();
+  read_key_or_press();
   erase_labels({&prompt, 1});
 }
 
@@ -60,10 +60,9 @@ void plot_in_graph(const PlottedCurve& curve) {
   full_screen_viewport();
 }
 
-int read_key() { return read_key_or_press(); }
-
-bool is_letter_key(int key, char lower) {
-  const int c = char_code(key);
+bool is_letter_key(std::optional<int> key, char lower) {
+  if (!key) return false;
+  const int c = char_code(*key);
   return c == lower || c == lower - 'a' + 'A';
 }
 
@@ -72,15 +71,21 @@ Counter::Counter(const char* label, int row) : label_(label), row_(row) {}
 void Counter::draw_label() const { draw_hanzi(row_, counter_col, text_colour, label_); }
 
 void Counter::show(int value) {
-  text_ = format_text("%i", value);
-  draw_text({counter_number_x, 16 * row_ + counter_number_drop}, text_.c_str());
+  number_.show_text(counter_number_x, 16 * row_ + counter_number_drop, format_text("%i", value), value_colour);
 }
 
-void Counter::erase() { draw_text({counter_number_x, 16 * row_ + counter_number_drop}, text_.c_str(), getbkcolor()); }
+void Counter::erase() { number_.erase(); }
 
 void ExerciseRun::draw_counters() {
   problem_counter.draw_label();
   count_counter.draw_label();
+  problem_counter.show(problem);
+  count_counter.show(right_count);
+}
+
+void ExerciseRun::redraw_numbers() {
+  problem_counter.erase();
+  count_counter.erase();
   problem_counter.show(problem);
   count_counter.show(right_count);
 }
@@ -100,22 +105,32 @@ void seed_problems(long seconds) { program_random = ProblemRandom(static_cast<st
 
 ProblemRandom& problem_random() { return program_random; }
 
-bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode) {
+NextProblem Exercise::ask_next() { return ask_leave() ? NextProblem::leave : NextProblem::fresh_page; }
+
+bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode, int first_number) {
   ExerciseRun run(page.problem_row, page.count_row);
-  for (;; ++run.problem) {
+  const bool counts = mode == RunMode::run;
+  for (NextProblem next = NextProblem::fresh_page;; ++run.problem) {
     exercise.draw_problem(problem_random(), run.problem);
-    compose_page(page.frame, page.heading);
-    if (mode == RunMode::run) run.draw_counters();
+    open_problem(first_number + run.problem - 1, exercise.problem_text());
+    if (next == NextProblem::fresh_page) {
+      compose_page(page.frame, page.heading);
+      if (counts) run.draw_counters();
+    } else if (counts) {
+      run.redraw_numbers();
+    }
     if (exercise.ask()) ++run.right_count;
-    if (mode == RunMode::run && page.count_redrawn) run.redraw_count();
+    if (counts && page.count_redrawn) run.redraw_count();
     exercise.complete();
-    if (ask_leave()) return true;
-    if (mode != RunMode::run) return false;
+    next = exercise.ask_next();
+    if (next == NextProblem::leave) return true;
+    if (!counts) return false;
   }
 }
 
 void end_for_lack_of_memory() {
   std::fputs("cannot alloc the enough memory!\n", stderr);
+  finish_attempts();
   textmode(-1);
   std::exit(1);
 }

@@ -1,4 +1,4 @@
-// The frame every activity is built from: the page (colours, texts, the
+// What every activity is built from: the page (colours, texts, the
 // heading, the coordinate frame), the counters of a run of problems, the
 // draws of a problem's numbers and the loop of an exercise's problems. The
 // linear exercises, the quadratic, inverse and comparison exercises, the
@@ -15,10 +15,12 @@
 
 #include "gb2312.h"
 #include "graphing.h"
+#include "input.h"
 #include "key_codes.h"
 #include "layout.h"
 #include "problem_random.h"
 #include "problems.h"
+#include "shown_text.h"
 #include "units.h"
 
 // ---- colours, texts and positions ---------------------------------------------------
@@ -70,7 +72,7 @@ void draw_texts(std::span<const Text8> texts, int colour = value_colour);
 
 // ---- the page ------------------------------------------------------------------------
 
-// A fresh page: the whole screen cleared in blue inside the thick white frame
+// A fresh page: the whole screen cleared in blue inside the thick white border
 // round it, the coordinate frame of the type when there is one, then the
 // heading lines. Full-screen viewport, colour white afterwards.
 void compose_page(std::optional<Frame> frame, std::span<const Label> heading = {});
@@ -79,16 +81,13 @@ void compose_page(std::optional<Frame> frame, std::span<const Label> heading = {
 // exercise pages; the full-screen viewport is active afterwards.
 void plot_in_graph(const PlottedCurve& curve);
 
-// The waits for any key: the next key's code, or no_key_code for a click or
-// tap, which goes on as any key without a meaning there does.
-int read_key();
 // "任意键继续！" at cell (24, 25), where the lessons and exercise seven's
 // revealed parts wait.
 inline constexpr Label continue_line{24, 25, "任意键继续！"_gb};
 // Shows the label, waits for any key (or a tap), then erases the label.
 void wait_at(const Label& prompt);
-// The character code of a key is the letter, either case.
-bool is_letter_key(int key, char lower);
+// The key's character code is the letter, either case; a press is no letter.
+bool is_letter_key(std::optional<int> key, char lower);
 
 // Entry rows 0 to 4 of the demonstrations and the power exercise.
 inline constexpr int last_entry_row = 4;
@@ -102,9 +101,8 @@ inline constexpr const char* number_counter = "第　  题"_gb;
 inline constexpr const char* right_counter = "对　  题"_gb;
 
 // A counter: its label at text cell (row, 32) and its number in the label's
-// blank cell, at x = 540 and 6 pixels below the row's top. The number shown
-// is kept, so that it can be erased by writing it again in the background
-// colour.
+// blank cell, at x = 540 and 6 pixels below the row's top. The number owns
+// its erase.
 class Counter {
  public:
   Counter(const char* label, int row);
@@ -116,16 +114,18 @@ class Counter {
  private:
   const char* label_;
   int row_;
-  std::string text_;
+  ShownText number_;
 };
 
-// The problem number and the right count of a run of problems: 1 and 0 at
-// entry.
+// The problem number and the one count of problems right at the first
+// attempt of a run of problems: 1 and 0 at entry.
 struct ExerciseRun {
   ExerciseRun(int problem_row, int count_row)
       : problem_counter(number_counter, problem_row), count_counter(right_counter, count_row) {}
   // Both labels and both numbers, on a new page.
   void draw_counters();
+  // Both numbers again, the last problem's erased, on the page it is on.
+  void redraw_numbers();
   // After an answer: the count erased and written again.
   void redraw_count();
 
@@ -153,7 +153,7 @@ Problem draw_unlike(std::optional<Problem>& previous, Draw draw) {
 
 // ---- exercises -----------------------------------------------------------------------
 
-// What the frame shows of an exercise on every page: the coordinate frame,
+// What the exercise loop shows of an exercise on every page: the coordinate frame,
 // the heading (title and subtitle) and the rows of its counters.
 struct ExercisePage {
   Frame frame;
@@ -162,25 +162,40 @@ struct ExercisePage {
   bool count_redrawn = true;  // the count is redrawn after the answer
 };
 
-// One exercise's problems. For each problem the frame calls draw_problem
-// with the program's generator, composes the page with the counters,
-// calls ask, redraws the count, calls complete and waits for the key that
-// ends the problem.
+// What follows a problem: the pupil leaves, or the next problem comes on a
+// fresh page or over this one (the power exercise's D).
+enum class NextProblem { leave, fresh_page, same_page };
+
+// One exercise's problems. For each problem the exercise loop calls
+// draw_problem with the program's generator, opens the problem on the
+// attempt path with problem_text, composes the page with the counters (or
+// renews the counters' numbers on the same page), calls ask, redraws the
+// count, calls complete and then ask_next.
 class Exercise {
  public:
   virtual ~Exercise() = default;
   // Draws the problem with the exercise's draw function (problems.h).
   virtual void draw_problem(ProblemRandom& random, int problem_number) = 0;
-  // Shows the question on the composed page, reads and judges the answer and
-  // gives the feedback. True when the problem counts as answered right.
+  // The problem as the page states it, its formulas in ASCII, for the
+  // attempts; an exercise whose problem is typed by the pupil sets it on the
+  // attempt path once it is known.
+  virtual std::string problem_text() const = 0;
+  // Shows the question on the page, reads and judges the answer and gives
+  // the feedback. True when the problem counts as answered right at the
+  // first attempt.
   virtual bool ask() = 0;
   // Completes the page once the answer is judged (the graph).
   virtual void complete() = 0;
+  // The end of the problem: "ＥＳＣ返回，其它键继续！" and a key; Esc
+  // leaves, any other key or a tap brings the next problem on a fresh page.
+  virtual NextProblem ask_next();
 };
 
 // Runs the exercise's problems in the mode until one ends with Esc or, in
-// single mode, after the first. True when Esc ended it.
-bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode = RunMode::run);
+// single mode, after the first. The attempts number the problems from
+// first_number (the mixed practice goes on counting across its exercises).
+// True when Esc ended it.
+bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode = RunMode::run, int first_number = 1);
 
 // Ends the program when an exercise cannot get the memory it needs: the
 // message on standard error, exit status 1.
@@ -189,10 +204,10 @@ bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode = R
 // Makes the exercise (its buffers) from the arguments and runs it; a failed
 // allocation, then or later, ends the program through end_for_lack_of_memory.
 template <typename Body, typename... Args>
-bool run_exercise_of(const ExercisePage& page, RunMode mode, const Args&... body_args) {
+bool run_exercise_of(const ExercisePage& page, RunMode mode, int first_number, const Args&... body_args) {
   try {
     Body body(body_args...);
-    return run_exercise(page, body, mode);
+    return run_exercise(page, body, mode, first_number);
   } catch (const std::bad_alloc&) {
     end_for_lack_of_memory();
   }

@@ -87,13 +87,22 @@ class ComparisonBody final : public Exercise {
     draw_hanzi(choice_prompt_row, exercise_.choices.prompt_col, text_colour, choose_text);
     draw_texts(exercise_.choices.choices);
     draw_hanzi(answer_label_row, answer_label_col, text_colour, exercise_.choices.answer_label);
-    Retry retry = Retry::no;
-    int counted = 0;
     return answer_sequence({.fields = {&answer_, 1},
                             .judge = judge_choice(expected_),
                             .reveal = {reveal_row, std::string(1, expected_), reveal_x, reveal_y},
-                            .offers_correction = false},
-                           retry, counted);
+                            .offers_correction = false})
+        .counted;
+  }
+
+  std::string problem_text() const override {
+    std::string text;
+    for (int i = 0; i < exercise_.choices.terms; ++i) {
+      const Term& term = problem_.terms[static_cast<std::size_t>(i)];
+      if (!text.empty()) text += ' ';
+      text += format_text(exercise_.curve == Curve::logarithm ? "%c=log%g(%g)" : "%c=%g^%g",
+                          term_letters[static_cast<std::size_t>(i)], term.base, term.arg);
+    }
+    return text;
   }
 
   void complete() override {

@@ -97,7 +97,7 @@ void show_page(const Demonstration& demo, const SummaryPage& page) {
   draw_labels(page.texts);
   if (page.mark.text) draw_texts({&page.mark, 1}, text_colour);
   full_screen_viewport();
-  read_key();
+  read_key_or_press();
   clearviewport();
 }
 
@@ -111,12 +111,12 @@ struct DemoRun {
 
 // Step E: the key prompt, as often as Z brings the pupil back to it. Returns
 // the first key that is not Z.
-int await_key(const Demonstration& demo, ItemList items, DemoRun& run) {
+std::optional<int> await_key(const Demonstration& demo, ItemList items, DemoRun& run) {
   const int cursor_y = 16 * demo.key_prompt.row;
   for (;;) {
     draw_labels({&demo.key_prompt, 1});
     draw_cursor(demo.cursor_x, cursor_y, value_colour);
-    const int key = read_key();
+    const std::optional<int> key = read_key_or_press();
     if (key == key_code::esc) return key;
     if (demo.erases_cursor) draw_cursor(demo.cursor_x, cursor_y, run.background);
     if (!is_letter_key(key, 'z')) return key;
@@ -140,7 +140,7 @@ void run_demonstration(const Demonstration& demo, ItemList items) {
     run.number_text.show(run.curve_number);
     const float value = read_value(demo, run.row, answer);
     plot_in_graph({demo.curve, demo.frame, {value, 0, 0}});
-    const int key = await_key(demo, items, run);
+    const std::optional<int> key = await_key(demo, items, run);
     if (key == key_code::esc) return;
     ++run.curve_number;
     run.number_text.erase();

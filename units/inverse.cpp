@@ -80,12 +80,14 @@ class InverseBody final : public Exercise {
   bool ask() override {
     draw_question(problem_);
     const std::string expected = expected_inverse(problem_);
-    Retry retry = Retry::no;
-    int counted = 0;
     return answer_sequence({.fields = {&answer_, 1},
                             .judge = judge_function(expected),
-                            .reveal = {reveal_row, expected, reveal_x, reveal_y}},
-                           retry, counted);
+                            .reveal = {reveal_row, expected, reveal_x, reveal_y}})
+        .counted;
+  }
+
+  std::string problem_text() const override {
+    return format_text(problem_.shift > 0 ? "y=log%i(x)+%i" : "y=log%i(x)%i", problem_.base, problem_.shift);
   }
 
   void complete() override { draw_graph(problem_); }

@@ -9,39 +9,12 @@
 #include "activity.h"
 #include "answering.h"
 #include "hanzi.h"
+#include "line_geometry.h"
+#include "linear_pages.h"
 #include "platform.h"
 #include "units.h"
 
 namespace {
-
-// What the frame shows of each exercise: its title, its item in the unit's
-// list (the subtitle), the row of its score and whether the score is redrawn
-// after the answer.
-struct ExerciseInfo {
-  const char* title;
-  int item;
-  int score_row;
-  bool score_redrawn;
-};
-constexpr std::array<ExerciseInfo, 7> exercise_infos = {{
-    {"练习一"_gb, 1, 8, true},
-    {"练习二"_gb, 2, 8, true},
-    {"练习三"_gb, 3, 6, false},
-    {"练习四"_gb, 4, 6, false},
-    {"练习五"_gb, 5, 8, true},
-    {"练习六"_gb, 6, 6, false},
-    {"练习七"_gb, 7, 7, true},
-}};
-constexpr int title_row = 1, title_col = 16;
-constexpr int item_row = 3, item_col = 12;
-constexpr int problem_row = 5;
-
-// "<prefix>%fx%f" when b is negative, else "<prefix>%fx+%f"; a negative
-// zero (0 * -1.5 / 2) is written as 0.
-std::string format_line(const char* prefix, float k, float b) {
-  b = without_signed_zero(b);
-  return b < 0 ? format_text("%s%fx%f", prefix, k, b) : format_text("%s%fx+%f", prefix, k, b);
-}
 
 // Plots the lines into the graph viewport in white.
 void draw_lines(std::span<const Line> lines) {
@@ -58,30 +31,22 @@ class LinearBody : public Exercise {
 
 // Runs exercise number (1-7) in the mode.
 template <typename Body, typename... Args>
-Leave run_linear(int number, ItemList items, RunMode mode, const Args&... body_args) {
+Leave run_linear(int number, ItemList items, RunMode mode, int first_problem, const Args&... body_args) {
   const ExerciseInfo& info = exercise_infos[static_cast<std::size_t>(number - 1)];
   const auto item = static_cast<std::size_t>(info.item);
   const std::array<Label, 2> heading{
       {{title_row, title_col, info.title}, {item_row, item_col, item < items.size() ? items[item] : nullptr}}};
   const ExercisePage page{Frame::linear, std::span(heading).first(item < items.size() ? 2 : 1), problem_row,
                           info.score_row, info.score_redrawn};
-  return run_exercise_of<Body>(page, mode, body_args...) ? Leave::leave : Leave::stay;
+  return run_exercise_of<Body>(page, mode, first_problem, body_args...) ? Leave::leave : Leave::stay;
 }
 
-constexpr int kx_field_len = 30;          // the field for an answer written kx+b
-constexpr double point_tolerance = 0.05;  // the intersection of exercise 3
-
-constexpr const char* y_equals = "y=";
-constexpr Point no_text{-1, -1};
-
 // The answer sequence for one field that holds a line written kx+b.
-bool ask_line(AnswerField& field, Line expected, const Reveal& reveal, Retry& retry, int& parts,
-              std::function<void()> after_read = {}) {
+AnswerResult ask_line(AnswerField& field, Line expected, const Reveal& reveal, std::function<void()> after_read = {}) {
   return answer_sequence({.fields = {&field, 1},
                           .judge = judge_line(expected.k, expected.b, usual_tolerance),
                           .reveal = reveal,
-                          .after_read = std::move(after_read)},
-                         retry, parts);
+                          .after_read = std::move(after_read)});
 }
 
 Reveal reveal_at(int row, Point at, const std::string& text) { return {row, text, at.x, at.y}; }
@@ -130,11 +95,6 @@ LineGivens two_points(ProblemRandom& random) {
   return {{k, p.y1 - k * p.x1}, {{{{56, 312}, format_text("(%f,%f) (%f,%f)", p.x1, p.y1, p.x2, p.y2)}, {}}}};
 }
 
-constexpr Label slope_intercept_labels[] = {{19, 2, "斜率"_gb}, {19, 10, "截距"_gb}, {19, 19, "则直线方程为："_gb}};
-constexpr Label point_slope_labels[] = {
-    {8, 23, "已知直线过点："_gb}, {10, 24, "斜率"_gb}, {19, 2, "这个函数为：（ｋｘ＋ｂ的形式）"_gb}};
-constexpr Label two_points_labels[] = {{14, 25, "输入近似值到０．０１"_gb}, {19, 2, "过"_gb}, {21, 2, "的直线为："_gb}};
-
 constexpr LineQuestion slope_intercept_question{slope_intercept_labels, {80, 330}, {100, 330}, 22, {140, 360}, "",
                                                 slope_and_intercept};
 constexpr LineQuestion point_slope_question{point_slope_labels, {40, 344}, {64, 344},      23,
@@ -161,10 +121,10 @@ class LineQuestionBody final : public LinearBody {
     for (const PlacedText& given : givens_.texts)
       if (given.at.x != no_text.x) draw_text(given.at, given.text.c_str());
     draw_text(question_.y_label, y_equals);
-    Retry retry = Retry::no;
-    int parts = 0;
-    return ask_line(field_, givens_.line, reveal_at(question_.reveal_row, question_.reveal, expected_), retry, parts);
+    return ask_line(field_, givens_.line, reveal_at(question_.reveal_row, question_.reveal, expected_)).counted;
   }
+
+  std::string problem_text() const override { return givens_.texts[0].text + givens_.texts[1].text; }
 
   std::span<const Line> lines_after_answer() const override { return {&givens_.line, 1}; }
 
@@ -178,17 +138,6 @@ class LineQuestionBody final : public LinearBody {
 
 // ---- exercise 2: slope and intercept read from the drawn line ----
 
-constexpr Label figure_label[] = {{19, 2, "已知直线如图："_gb}};
-constexpr Label slope_intercept_fields_labels[] = {
-    {21, 2, "斜率ｋ＝"_gb}, {21, 16, "截距ｂ＝"_gb}, {14, 25, "输入近似值精确到０．０１"_gb, hint_colour}};
-// Each value's reveal under its own field, as the fields stand on row 21:
-// the slope's from column 2, the intercept's from column 16.
-constexpr int read_off_reveal_row = 23;
-constexpr Point read_off_reveal{144, 372};
-constexpr int intercept_reveal_col = 16;
-constexpr Point intercept_reveal_at{368, 372};
-constexpr float zero_limit = 0.001f;
-
 class ReadOffBody final : public LinearBody {
  public:
   void draw_problem(ProblemRandom& random, int) override {
@@ -201,27 +150,26 @@ class ReadOffBody final : public LinearBody {
     draw_labels(figure_label);
     draw_lines({&line_, 1});
     draw_labels(slope_intercept_fields_labels);
-    int parts = 0;
-    Retry slope_retry = Retry::no, intercept_retry = Retry::no;
     const Reveal slope_reveal = reveal_at(read_off_reveal_row, read_off_reveal, k_text_);
     const Reveal intercept_reveal{read_off_reveal_row, b_text_, intercept_reveal_at.x, intercept_reveal_at.y,
                                   intercept_reveal_col};
-    answer_sequence({.fields = {&slope_, 1}, .judge = judge_values({line_.k}, usual_tolerance), .reveal = slope_reveal},
-                    slope_retry, parts);
+    AnswerResult slope = answer_sequence(
+        {.fields = {&slope_, 1}, .judge = judge_values({line_.k}, usual_tolerance), .reveal = slope_reveal});
     // A revealed slope stays beside the intercept's judgement; the slope's
     // mark goes.
-    answer_sequence({.fields = {&intercept_, 1},
-                     .judge = judge_values({line_.b}, usual_tolerance),
-                     .reveal = intercept_reveal,
-                     .after_read = erase_marks},
-                    intercept_retry, parts);
+    AnswerResult intercept = answer_sequence({.fields = {&intercept_, 1},
+                                              .judge = judge_values({line_.b}, usual_tolerance),
+                                              .reveal = intercept_reveal,
+                                              .after_read = [&] { slope.feedback.erase_mark(); }});
     // A horizontal line or one through the origin: the whole answer is shown.
     if (std::fabs(line_.k) < zero_limit || std::fabs(line_.b) < zero_limit) {
-      draw_reveal(slope_reveal);
-      draw_reveal(intercept_reveal);
+      slope.feedback.show_reveal(slope_reveal);
+      intercept.feedback.show_reveal(intercept_reveal);
     }
-    return parts == 2;
+    return slope.counted && intercept.counted;
   }
+
+  std::string problem_text() const override { return format_line(y_equals, line_.k, line_.b); }
 
   // The line is on the page before the question.
   std::span<const Line> lines_after_answer() const override { return {}; }
@@ -236,20 +184,6 @@ class ReadOffBody final : public LinearBody {
 
 // ---- exercise 3: how two lines lie, and where they intersect ----
 
-enum Relation : char { intersecting = '1', coinciding = '2', parallel = '3' };
-
-constexpr Label relation_labels[] = {{19, 2, "其位置关系，选择１，２，３"_gb}, {21, 2, "１）相交２）重合３）平行"_gb}};
-constexpr Label intersection_label[] = {{19, 2, "二直线交点为："_gb}};
-constexpr Point line_texts[] = {{436, 134}, {436, 166}};
-constexpr Point x_label{32, 328}, y_label{128, 328};
-constexpr int no_correction_reveal_row = 23;
-constexpr Point no_correction_reveal{136, 376};
-// Once the point is judged at the places of every judgement, a wrong
-// digit's judgement and its right digit stand on row 22 as one line:
-// "错误！正确答案为：N".
-constexpr int relation_verdict_row = 22, relation_verdict_col = 2, relation_reveal_col = 6;
-constexpr Point relation_reveal_at{200, 360};
-
 class TwoLinesBody final : public LinearBody {
  public:
   void draw_problem(ProblemRandom& random, int problem_number) override {
@@ -259,10 +193,7 @@ class TwoLinesBody final : public LinearBody {
     const Line& second = lines_[1];
     texts_[0] = format_line("1) y=", first.k, first.b);
     texts_[1] = format_line("2) y=", second.k, second.b);
-    if (std::fabs(first.k - second.k) < zero_limit && std::fabs(first.b - second.b) < zero_limit)
-      relation_ = coinciding;
-    else
-      relation_ = first.k == second.k ? parallel : intersecting;
+    relation_ = relation_of(first, second);
   }
 
   bool ask() override {
@@ -271,52 +202,49 @@ class TwoLinesBody final : public LinearBody {
     draw_labels(relation_labels);
     const Reveal relation_reveal =
         reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", relation_));
-    Retry retry = Retry::no;
-    int scratch = 0;
-    const bool right = answer_sequence({.fields = {&relation_field_, 1},
-                                        .judge = judge_choice(relation_),
-                                        .reveal = relation_reveal,
-                                        .offers_correction = false,
-                                        .marks_wrong = true},
-                                       retry, scratch);
-    if (relation_ != intersecting) return right;  // the digit alone counts
+    AnswerResult relation = answer_sequence({.fields = {&relation_field_, 1},
+                                             .judge = judge_choice(relation_),
+                                             .reveal = relation_reveal,
+                                             .offers_correction = false,
+                                             .marks_wrong = true});
+    if (relation_ != intersecting) return relation.counted;  // the digit alone counts
     erase_labels(relation_labels);
     relation_field_.clear();
     // A wrong digit's feedback stays while the point is typed; "正确！" goes.
-    if (right) erase_feedback(relation_reveal);
+    if (relation.counted) relation.feedback.erase();
     // Both the digit and the point must be right for the problem to count.
-    return ask_intersection(relation_reveal, right) && right;
+    return ask_intersection(relation, relation_reveal.text) && relation.counted;
   }
+
+  std::string problem_text() const override { return texts_[0] + " " + texts_[1]; }
 
   std::span<const Line> lines_after_answer() const override { return lines_; }
 
  private:
   // The relation's feedback leaves the places of the point's once the point
   // is typed; a wrong digit's goes to its own row and stays.
-  bool ask_intersection(const Reveal& relation_reveal, bool relation_right) {
+  bool ask_intersection(AnswerResult& relation, const std::string& right_digit) {
     const Line& first = lines_[0];
     const Line& second = lines_[1];
     const auto [x, y] = line_intersection(first, second);
     draw_labels(intersection_label);
     draw_text(x_label, "x=");
     draw_text(y_label, y_equals);
-    Retry retry = Retry::no;
-    int scratch = 0;
     return answer_sequence(
-        {.fields = point_fields_,
-         .judge = judge_values({x, y}, point_tolerance),
-         .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("(%f,%f)", x, y)),
-         .offers_correction = false,
-         .marks_wrong = true,
-         .after_read =
-             [&] {
-               erase_feedback(relation_reveal);
-               if (relation_right) return;
-               draw_wrong_mark(feedback_colour, relation_verdict_row, relation_verdict_col);
-               draw_reveal({relation_verdict_row, relation_reveal.text, relation_reveal_at.x, relation_reveal_at.y,
-                            relation_reveal_col});
-             }},
-        retry, scratch);
+               {.fields = point_fields_,
+                .judge = judge_values({x, y}, point_tolerance),
+                .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("(%f,%f)", x, y)),
+                .offers_correction = false,
+                .marks_wrong = true,
+                .after_read =
+                    [&] {
+                      relation.feedback.erase();
+                      if (relation.counted) return;
+                      relation.feedback.show_wrong(relation_verdict_row, relation_verdict_col);
+                      relation.feedback.show_reveal({relation_verdict_row, right_digit, relation_reveal_at.x,
+                                                     relation_reveal_at.y, relation_reveal_col});
+                    }})
+        .counted;
   }
 
   AnswerField relation_field_{264, 344, 0};
@@ -329,23 +257,6 @@ class TwoLinesBody final : public LinearBody {
 };
 
 // ---- exercise 6: the quadrants a line passes through ----
-
-// A set of quadrants to choose and the signs of k and b for which it is the
-// set the line passes through; a b sign of 0 (a line through the origin)
-// never comes.
-struct QuadrantChoice {
-  const char* text;
-  int k_sign, b_sign;
-};
-constexpr QuadrantChoice quadrant_choices[] = {
-    {"（１）２，３，４"_gb, -1, -1}, {"（２）２，４"_gb, -1, 0}, {"（３）１，２，４"_gb, -1, 1},
-    {"（４）１，３，４"_gb, 1, -1},  {"（５）１，３"_gb, 1, 0},  {"（６）１，２，３"_gb, 1, 1},
-};
-constexpr int first_choice_row = 11, choice_col = 28;
-constexpr Label quadrant_labels[] = {{9, 28, "所在象限："_gb}, {20, 2, "请选择（１－６）："_gb}};
-constexpr Point equation_at{452, 130};
-
-int sign(float v) { return (v > 0) - (v < 0); }
 
 class QuadrantsBody final : public LinearBody {
  public:
@@ -360,15 +271,15 @@ class QuadrantsBody final : public LinearBody {
     draw_labels(quadrant_labels);
     int row = first_choice_row;
     for (const QuadrantChoice& choice : quadrant_choices) draw_hanzi(row++, choice_col, text_colour, choice.text);
-    Retry retry = Retry::no;
-    int counted = 0;
     return answer_sequence(
-        {.fields = {&choice_field_, 1},
-         .judge = judge_choice(expected_),
-         .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", expected_)),
-         .offers_correction = false},
-        retry, counted);
+               {.fields = {&choice_field_, 1},
+                .judge = judge_choice(expected_),
+                .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", expected_)),
+                .offers_correction = false})
+        .counted;
   }
+
+  std::string problem_text() const override { return equation_; }
 
   std::span<const Line> lines_after_answer() const override { return {&line_, 1}; }
 
@@ -392,24 +303,6 @@ class QuadrantsBody final : public LinearBody {
 
 // ---- exercise 7: the lines symmetric to a given line ----
 
-// A part of the question: the prompt and the symmetric line's slope and
-// constant as multiples of the given line's.
-struct SymmetryPart {
-  const char* prompt;
-  float k_factor, b_factor;
-};
-constexpr std::array<SymmetryPart, 3> symmetry_parts = {{
-    {"１）关于原点对称的直线："_gb, 1, -1},
-    {"２）关于Ｘ轴对称的直线："_gb, -1, -1},
-    {"３）关于Ｙ轴对称的直线："_gb, -1, 1},
-}};
-constexpr int prompt_row = 19, prompt_col = 2;
-constexpr Label given_line_label[] = {{9, 29, "已知直线方程为："_gb}};
-constexpr Point given_line_at{464, 168};
-constexpr Point symmetric_y_label{40, 344};
-constexpr int symmetric_reveal_row = 23;
-constexpr Point symmetric_reveal{134, 376};
-
 class SymmetryBody final : public LinearBody {
  public:
   void draw_problem(ProblemRandom& random, int) override {
@@ -425,10 +318,12 @@ class SymmetryBody final : public LinearBody {
     draw_labels(given_line_label);
     draw_text(given_line_at, given_text_.c_str());
     draw_text(symmetric_y_label, y_equals);
-    int parts = 0;
-    for (std::size_t i = 0; i < symmetry_parts.size(); ++i) ask_part(i, parts);
-    return parts == static_cast<int>(symmetry_parts.size());
+    bool all_counted = true;
+    for (std::size_t i = 0; i < symmetry_parts.size(); ++i) all_counted = ask_part(i) && all_counted;
+    return all_counted;
   }
+
+  std::string problem_text() const override { return given_text_; }
 
   std::span<const Line> lines_after_answer() const override { return {&line_, 1}; }
 
@@ -441,26 +336,24 @@ class SymmetryBody final : public LinearBody {
   // way. A revealed line of the previous part would read as this part's
   // answer: it stays until the pupil has read it and pressed a key, and goes
   // before this part asks. A "正确！" stays until this part's answer is typed.
-  void ask_part(std::size_t i, int& parts) {
+  bool ask_part(std::size_t i) {
     std::function<void()> erase_previous;
     if (i > 0) {
-      const Reveal previous = part_reveal(i - 1);
-      if (previous_revealed_) {
+      if (last_part_.revealed) {
         wait_at(continue_line);
-        erase_feedback(previous);
+        last_part_.feedback.erase();
       } else {
-        erase_previous = [previous] { erase_feedback(previous); };
+        erase_previous = [this] { last_part_.feedback.erase(); };
       }
       draw_hanzi(prompt_row, prompt_col, getbkcolor(), symmetry_parts[i - 1].prompt);
       field_.clear();
     }
     draw_hanzi(prompt_row, prompt_col, text_colour, symmetry_parts[i].prompt);
-    Retry retry = Retry::no;
-    const bool counted = ask_line(field_, expected_[i], part_reveal(i), retry, parts, std::move(erase_previous));
-    previous_revealed_ = !counted && retry == Retry::no;
+    last_part_ = ask_line(field_, expected_[i], part_reveal(i), std::move(erase_previous));
+    return last_part_.counted;
   }
 
-  bool previous_revealed_ = false;
+  AnswerResult last_part_;  // what the part before left on the page
   AnswerField field_{64, 344, kx_field_len};
   Line line_{};
   std::optional<Line> previous_;
@@ -477,141 +370,43 @@ constexpr LinearExercise linear_exercises[] = {
     line_from_point_slope,     line_from_two_points,       line_quadrants,
     symmetric_lines,
 };
+static_assert(std::size(linear_exercises) == mixed_exercise_count);
 
 }  // namespace
-
-// ---- the problems ----
-
-namespace {
-
-// Every fifth problem of exercise 3 shows one line twice; every third (not
-// fifth) two lines through the same point of the x axis.
-constexpr int same_line_every = 5, same_root_every = 3;
-
-// A line drawn as k = below(k_count) + k_offset, then b likewise; where the
-// problem names b or the pupil reads it off, the point (0, b) must be seen.
-struct LineDraw {
-  int k_count;
-  double k_offset;
-  int b_count;
-  double b_offset;
-  bool intercept_seen = false;
-};
-// The frame every linear exercise draws its lines in.
-bool line_seen(float k, float b) { return graph_window(Frame::linear).shows_line(k, b); }
-
-// A point a problem names or asks for lies inside the frame, a quarter of a
-// unit at least off its edges: one on an edge (b = -5 on the bottom edge) has
-// no tick to read it by, and one beyond it is not there at all.
-constexpr double point_margin = 0.25;
-bool point_seen(float x, float y) {
-  const PlotWindow w = graph_window(Frame::linear);
-  return PlotWindow{w.left + point_margin, w.right - point_margin, w.bottom + point_margin, w.top - point_margin}.shows(
-      x, y);
-}
-
-Line draw_line(ProblemRandom& random, LineDraw d) {
-  for (;;) {
-    const float k = random.value(d.k_count, d.k_offset);
-    const Line line{k, random.value(d.b_count, d.b_offset)};
-    if (line_seen(line.k, line.b) && (!d.intercept_seen || point_seen(0, line.b))) return line;
-  }
-}
-
-}  // namespace
-
-Line draw_slope_intercept(ProblemRandom& random) { return draw_line(random, {4, -2.5, 10, -5.5, true}); }
-
-Line draw_line_to_read_off(ProblemRandom& random) { return draw_line(random, {6, -3, 10, -5, true}); }
-
-namespace {
-
-TwoLines draw_any_two_lines(ProblemRandom& random, int problem_number) {
-  TwoLines p{};
-  p.first.k = random.value(4, 0);
-  p.first.b = random.value(10, -5.5);
-  if (problem_number % same_line_every == 0) {
-    p.second = p.first;
-  } else if (problem_number % same_root_every == 0) {
-    p.second.k = random.value(4, 0);
-    p.second.b = std::fabs(p.first.k) < zero_limit ? random.value(10, -5.5) : p.second.k * p.first.b / p.first.k;
-  } else {
-    p.second.k = random.value(4, 0);
-    p.second.b = random.value(10, -5.5);
-  }
-  return p;
-}
-
-}  // namespace
-
-Crossing line_intersection(const Line& first, const Line& second) {
-  const float x = (second.b - first.b) / (first.k - second.k);
-  const float y = (second.b - first.b) * first.k / (first.k - second.k) + first.b;
-  return {x, y};
-}
-
-TwoLines draw_two_lines(ProblemRandom& random, int problem_number) {
-  for (;;) {
-    const TwoLines p = draw_any_two_lines(random, problem_number);
-    const Line& a = p.first;
-    const Line& b = p.second;
-    if (!line_seen(a.k, a.b) || !line_seen(b.k, b.b)) continue;
-    if (std::fabs(a.k - b.k) < zero_limit) return p;
-    const Crossing crossing = line_intersection(a, b);
-    if (point_seen(crossing.x, crossing.y)) return p;
-  }
-}
-
-// A braced list is evaluated from left to right: the draws come in the order
-// of the members.
-PointSlope draw_point_slope(ProblemRandom& random) {
-  for (;;) {
-    const PointSlope p{random.value(4, -1.5), random.value(10, -5.5), random.value(4, -2.5)};
-    if (point_seen(p.px, p.py)) return p;
-  }
-}
-
-TwoPoints draw_two_points(ProblemRandom& random) {
-  for (;;) {
-    TwoPoints p{random.value(4, -1.5), random.value(10, -3.5), random.value(4, -1.5), random.value(10, -2.5)};
-    if (std::fabs(p.x1 - p.x2) < zero_limit) p.x2 = p.x1 + 2.5f;
-    if (point_seen(p.x1, p.y1) && point_seen(p.x2, p.y2)) return p;  // and so is the line through them
-  }
-}
-
-Line draw_quadrant_line(ProblemRandom& random) { return draw_line(random, {4, -2.5, 10, -3.5}); }
-
-Line draw_line_to_mirror(ProblemRandom& random) { return draw_line(random, {4, -4.5, 10, -2.5}); }
-
-int draw_mixed_exercise(ProblemRandom& random) {
-  return random.below(static_cast<int>(std::size(linear_exercises))) + 1;
-}
 
 // ---- the exercises ----
 
-Leave line_from_slope_intercept(ItemList items, RunMode mode) {
-  return run_linear<LineQuestionBody>(1, items, mode, slope_intercept_question);
+Leave line_from_slope_intercept(ItemList items, RunMode mode, int first_problem) {
+  return run_linear<LineQuestionBody>(1, items, mode, first_problem, slope_intercept_question);
 }
 
-Leave slope_intercept_from_graph(ItemList items, RunMode mode) { return run_linear<ReadOffBody>(2, items, mode); }
-
-Leave two_lines_relation(ItemList items, RunMode mode) { return run_linear<TwoLinesBody>(3, items, mode); }
-
-Leave line_from_point_slope(ItemList items, RunMode mode) {
-  return run_linear<LineQuestionBody>(4, items, mode, point_slope_question);
+Leave slope_intercept_from_graph(ItemList items, RunMode mode, int first_problem) {
+  return run_linear<ReadOffBody>(2, items, mode, first_problem);
 }
 
-Leave line_from_two_points(ItemList items, RunMode mode) {
-  return run_linear<LineQuestionBody>(5, items, mode, two_points_question);
+Leave two_lines_relation(ItemList items, RunMode mode, int first_problem) {
+  return run_linear<TwoLinesBody>(3, items, mode, first_problem);
 }
 
-Leave line_quadrants(ItemList items, RunMode mode) { return run_linear<QuadrantsBody>(6, items, mode); }
+Leave line_from_point_slope(ItemList items, RunMode mode, int first_problem) {
+  return run_linear<LineQuestionBody>(4, items, mode, first_problem, point_slope_question);
+}
 
-Leave symmetric_lines(ItemList items, RunMode mode) { return run_linear<SymmetryBody>(7, items, mode); }
+Leave line_from_two_points(ItemList items, RunMode mode, int first_problem) {
+  return run_linear<LineQuestionBody>(5, items, mode, first_problem, two_points_question);
+}
+
+Leave line_quadrants(ItemList items, RunMode mode, int first_problem) {
+  return run_linear<QuadrantsBody>(6, items, mode, first_problem);
+}
+
+Leave symmetric_lines(ItemList items, RunMode mode, int first_problem) {
+  return run_linear<SymmetryBody>(7, items, mode, first_problem);
+}
 
 void linear_mixed_practice(ItemList items) {
-  for (;;) {
+  for (int problem = 1;; ++problem) {
     const int n = draw_mixed_exercise(problem_random());
-    if (linear_exercises[n - 1](items, RunMode::single) == Leave::leave) return;
+    if (linear_exercises[n - 1](items, RunMode::single, problem) == Leave::leave) return;
   }
 }

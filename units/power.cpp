@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "activity.h"
 #include "answering.h"
 #include "demonstration.h"
 #include "hanzi.h"
@@ -75,15 +76,6 @@ constexpr Label question[] = {
     {21, 2, "２）１，３"_gb},
 };
 
-void compose_exercise(ItemList items, const ExerciseRun& run) {
-  const Label heading[] = {{1, 16, items[0]}, {3, 15, items[2]}};
-  compose_page(Frame::power, heading);
-  run.problem_counter.draw_label();
-  run.count_counter.draw_label();
-  draw_labels(exponent_prompt);
-  draw_texts(exercise_formula);
-}
-
 // Even N: quadrants 1 and 2; odd N: quadrants 1 and 3.
 char quadrant_choice(int n) { return n % 2 == 0 ? '1' : '2'; }
 
@@ -101,50 +93,65 @@ int read_exponent(int y, AnswerBuffer& text) {
   }
 }
 
+// A problem is the exponent the pupil types, then the quadrants of its
+// graph. After it, D draws the next problem's curve over this one on the
+// next entry row; any other key starts a fresh page.
+class QuadrantBody final : public Exercise {
+ public:
+  void draw_problem(ProblemRandom&, int) override {}
+
+  std::string problem_text() const override { return ""; }  // set once N is typed
+
+  bool ask() override {
+    if (fresh_page_) {
+      draw_labels(exponent_prompt);
+      draw_texts(exercise_formula);
+      row_ = 0;
+    }
+    const int y = entry_row_y(row_);
+    draw_text({exponent_label_x, y}, "N=");
+    n_ = read_exponent(y, exponent_text_);
+    set_problem_text(format_text("y=x^%i", n_));
+
+    draw_labels(question);
+    const char expected = quadrant_choice(n_);
+    choice_.clear();
+    result_ = answer_sequence({.fields = {&choice_, 1},
+                               .judge = judge_choice(expected),
+                               .reveal = {reveal_row, std::string(1, expected), reveal_x, reveal_y},
+                               .offers_correction = false});
+    return result_.counted;
+  }
+
+  void complete() override { plot_in_graph({Curve::power, Frame::power, {static_cast<float>(n_), 0, 0}}); }
+
+  NextProblem ask_next() override {
+    draw_labels({&continue_prompt, 1});
+    draw_cursor(continue_cursor_x, 16 * continue_prompt.row, value_colour);
+    const std::optional<int> key = read_key_or_press();
+    if (key == key_code::esc) return NextProblem::leave;
+    result_.feedback.erase();  // "正确！" or the revealed choice: the next N is judged afresh
+    fresh_page_ = !is_letter_key(key, 'd');
+    if (fresh_page_) return NextProblem::fresh_page;
+    row_ = next_entry_row(row_);
+    return NextProblem::same_page;
+  }
+
+ private:
+  AnswerBuffer exponent_text_{exponent_field_len};
+  AnswerField choice_{choice_x, choice_y, choice_len};
+  AnswerResult result_;
+  bool fresh_page_ = true;
+  int row_ = 0;
+  int n_ = 0;
+};
+
 }  // namespace
 
 void power_demo(ItemList items) { run_demonstration(demonstration, items); }
 
 void power_quadrant_exercise(ItemList items) {
-  ExerciseRun run(number_row, right_row);
-  int row = 0;
-  AnswerBuffer exponent_text{exponent_field_len};
-  AnswerField choice{choice_x, choice_y, choice_len};
-  Reveal reveal;
-  compose_exercise(items, run);
-  for (;;) {
-    const int y = entry_row_y(row);
-    draw_text({exponent_label_x, y}, "N=");
-    run.problem_counter.show(run.problem);
-    run.count_counter.show(run.right_count);
-
-    const int n = read_exponent(y, exponent_text);
-
-    draw_labels(question);
-    const char expected = quadrant_choice(n);
-    Retry retry = Retry::no;
-    choice.clear();
-    reveal = {reveal_row, std::string(1, expected), reveal_x, reveal_y};
-    answer_sequence({.fields = {&choice, 1},
-                     .judge = judge_choice(expected),
-                     .reveal = reveal,
-                     .offers_correction = false},
-                    retry, run.right_count);
-    plot_in_graph({Curve::power, Frame::power, {static_cast<float>(n), 0, 0}});
-
-    draw_labels({&continue_prompt, 1});
-    draw_cursor(continue_cursor_x, 16 * continue_prompt.row, value_colour);
-    const int key = read_key();
-    if (key == key_code::esc) return;
-    ++run.problem;
-    erase_feedback(reveal);  // "正确！" or the revealed choice: the next N is judged afresh
-    run.problem_counter.erase();
-    run.count_counter.erase();
-    if (is_letter_key(key, 'd')) {
-      row = next_entry_row(row);
-    } else {
-      row = 0;
-      compose_exercise(items, run);
-    }
-  }
+  const Label heading[] = {{1, 16, items[0]}, {3, 15, items[2]}};
+  QuadrantBody body;
+  run_exercise({Frame::power, heading, number_row, right_row, false}, body);
 }

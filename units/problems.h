@@ -69,18 +69,30 @@ Line draw_line_to_mirror(ProblemRandom& random);
 
 // The mixed practice: the number of the exercise that serves the next
 // problem, 1 to 7.
+inline constexpr int mixed_exercise_count = 7;
 int draw_mixed_exercise(ProblemRandom& random);
 
 // ---- the quadratic-function unit -------------------------------------------------------
 
-// a is one of -1.5, -0.5, 0.5, 1.5 (never 0), p an integer from -5 to 4, q
-// an integer from 0 to 4. The basic exercise shows y = a(x+p)^2 + q, the
-// advanced one (general form) y = ax^2 + px + q; the vertex lies inside
-// the frame.
+// The three numbers a quadratic problem is drawn as: a is one of -1.5,
+// -0.5, 0.5, 1.5 (never 0), then an integer from -5 to 4 and one from 0 to
+// 4, the two that follow a in the equation shown. What they are depends on
+// the form: see VertexForm and GeneralForm. The vertex lies inside the
+// frame.
 struct QuadraticProblem {
-  float a, p, q;
+  float a, second, third;
   bool operator==(const QuadraticProblem&) const = default;
 };
+// The basic exercise shows y = a(x+m)^2 + k.
+struct VertexForm {
+  float a, m, k;
+};
+// The advanced one shows y = ax^2 + bx + c.
+struct GeneralForm {
+  float a, b, c;
+};
+constexpr VertexForm vertex_form(const QuadraticProblem& p) { return {p.a, p.second, p.third}; }
+constexpr GeneralForm general_form(const QuadraticProblem& p) { return {p.a, p.second, p.third}; }
 enum class QuadraticForm { vertex, general };
 QuadraticProblem draw_quadratic_problem(ProblemRandom& random, QuadraticForm form);
 // The vertex of the problem's parabola in the form, in single precision as

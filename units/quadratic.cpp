@@ -16,22 +16,25 @@ using Problem = QuadraticProblem;
 
 // The equation leaves a blank where the raised exponent "2" goes.
 std::string vertex_form_equation(const Problem& problem) {
-  return format_text(problem.p < 0 ? "y=%3.2f(x%3.2f) +%3.2f" : "y=%3.2f(x+%3.2f) +%3.2f", problem.a, problem.p,
-                     problem.q);
+  const auto [a, m, k] = vertex_form(problem);
+  return format_text(m < 0 ? "y=%3.2f(x%3.2f) +%3.2f" : "y=%3.2f(x+%3.2f) +%3.2f", a, m, k);
 }
 
 std::string general_form_equation(const Problem& problem) {
-  return format_text(problem.p < 0 ? "y=%3.2fx %3.2fx+%3.2f" : "y=%3.2fx +%3.2fx+%3.2f", problem.a, problem.p,
-                     problem.q);
+  const auto [a, b, c] = general_form(problem);
+  return format_text(b < 0 ? "y=%3.2fx %3.2fx+%3.2f" : "y=%3.2fx +%3.2fx+%3.2f", a, b, c);
 }
 
 // The parabola's coefficients p1, p2, p3.
 Coefficients vertex_form_curve(const Problem& problem) {
-  const float a = problem.a, m = problem.p, k = problem.q;
+  const auto [a, m, k] = vertex_form(problem);
   return {a, 2 * a * m, a * m * m + k};
 }
 
-Coefficients general_form_curve(const Problem& problem) { return {problem.a, problem.p, problem.q}; }
+Coefficients general_form_curve(const Problem& problem) {
+  const auto [a, b, c] = general_form(problem);
+  return {a, b, c};
+}
 
 // What tells the two exercises apart.
 struct QuadraticExercise {
@@ -116,10 +119,10 @@ class QuadraticBody final : public Exercise {
       sequence.after_read = [] { erase_labels(formula_hint); };
       sequence.on_retry = [] { draw_labels(formula_hint); };
     }
-    Retry retry = Retry::no;
-    int counted = 0;
-    return answer_sequence(sequence, retry, counted);
+    return answer_sequence(sequence).counted;
   }
+
+  std::string problem_text() const override { return exercise_.equation(problem_); }
 
   void complete() override { plot_in_graph({Curve::quadratic, Frame::quadratic, exercise_.curve(problem_)}); }
 
@@ -146,8 +149,11 @@ void run_quadratic(const QuadraticExercise& exercise, ItemList items) {
 // (4ac - b^2)/(4a)), worked out in single precision like the pupil's answer
 // it is judged against.
 Vertex quadratic_vertex(const QuadraticProblem& problem, QuadraticForm form) {
-  if (form == QuadraticForm::vertex) return {-problem.p, problem.q};
-  const float a = problem.a, b = problem.p, c = problem.q;
+  if (form == QuadraticForm::vertex) {
+    const auto [a, m, k] = vertex_form(problem);
+    return {-m, k};
+  }
+  const auto [a, b, c] = general_form(problem);
   return {-b / (2 * a), (4 * a * c - b * b) / (4 * a)};
 }
 
@@ -156,8 +162,8 @@ QuadraticProblem draw_quadratic_problem(ProblemRandom& random, QuadraticForm for
   for (;;) {
     QuadraticProblem problem{};
     problem.a = random.value(4, -1.5);
-    problem.p = random.value(10, -5);
-    problem.q = random.value(5, 0);
+    problem.second = random.value(10, -5);
+    problem.third = random.value(5, 0);
     const Vertex v = quadratic_vertex(problem, form);
     if (window.shows(v.x, v.y)) return problem;
   }

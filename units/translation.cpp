@@ -248,10 +248,10 @@ bool example_page(const Run& run, const ExamplePage& page) {
   const Label& end = page.end_prompt;
   draw_hanzi(end.row, end.col, text_colour, end.text);
   if (!page.esc_leaves) {
-    read_key();
+    read_key_or_press();
     return true;
   }
-  if (read_key() == key_code::esc) return false;
+  if (read_key_or_press() == key_code::esc) return false;
   draw_hanzi(end.row, end.col, run.background, end.text);
   return true;
 }

@@ -76,26 +76,28 @@ enum class RunMode : char { run = 'y', single = 'n' };
 // How a linear exercise ended: with Esc (the pupil leaves) or otherwise.
 enum class Leave : char { stay = 'n', leave = 'y' };
 
-// A linear exercise: the unit's item list and the mode.
-using LinearExercise = Leave (*)(ItemList items, RunMode mode);
+// A linear exercise: the unit's item list, the mode and the number its
+// first problem has on the attempt path.
+using LinearExercise = Leave (*)(ItemList items, RunMode mode, int first_problem);
 
 // The seven exercises (each problem seeds a generator with the clock and
 // draws its numbers with the exercise's draw of problems.h) and the mixed
 // practice, which serves one problem of a randomly chosen exercise in single
-// mode after another until the pupil ends one with Esc.
-Leave line_from_slope_intercept(ItemList items, RunMode mode);
-Leave slope_intercept_from_graph(ItemList items, RunMode mode);
-Leave two_lines_relation(ItemList items, RunMode mode);
-Leave line_from_point_slope(ItemList items, RunMode mode);
-Leave line_from_two_points(ItemList items, RunMode mode);
-Leave line_quadrants(ItemList items, RunMode mode);
-Leave symmetric_lines(ItemList items, RunMode mode);
+// mode after another until the pupil ends one with Esc, numbering them on
+// from 1.
+Leave line_from_slope_intercept(ItemList items, RunMode mode, int first_problem);
+Leave slope_intercept_from_graph(ItemList items, RunMode mode, int first_problem);
+Leave two_lines_relation(ItemList items, RunMode mode, int first_problem);
+Leave line_from_point_slope(ItemList items, RunMode mode, int first_problem);
+Leave line_from_two_points(ItemList items, RunMode mode, int first_problem);
+Leave line_quadrants(ItemList items, RunMode mode, int first_problem);
+Leave symmetric_lines(ItemList items, RunMode mode, int first_problem);
 void linear_mixed_practice(ItemList items);
 
 // A linear exercise as its menu item runs it: a run of problems.
 template <LinearExercise exercise>
 void run_of_problems(ItemList items) {
-  exercise(items, RunMode::run);
+  exercise(items, RunMode::run, 1);
 }
 
 // ---- the quadratic-function unit ------------------------------------------------

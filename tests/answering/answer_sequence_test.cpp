@@ -10,14 +10,10 @@ class AnswerSequenceTest : public AnsweringTest {
  protected:
   // Exercise one's question: y = 2x + 3 typed at (100, 330).
   AnswerField field{100, 330, 30};
-  Retry retry = Retry::no;
-  int right_count = 4;
-
-  bool run_line_question() {
+  AnswerResult run_line_question() {
     return answer_sequence({.fields = {&field, 1},
                             .judge = judge_line(2, 3, usual_tolerance),
-                            .reveal = {22, "2.000000x+3.000000", 140, 360}},
-                           retry, right_count);
+                            .reveal = {22, "2.000000x+3.000000", 140, 360}});
   }
 };
 
@@ -26,9 +22,9 @@ class AnswerSequenceTest : public AnsweringTest {
 TEST_F(AnswerSequenceTest, RightFirstTimeCounts) {
   backend->type_text("2x+3");
   backend->type("Enter");
-  EXPECT_TRUE(run_line_question());
-  EXPECT_EQ(right_count, 5);
-  EXPECT_EQ(retry, Retry::no);
+  const AnswerResult result = run_line_question();
+  EXPECT_TRUE(result.counted);
+  EXPECT_FALSE(result.revealed);
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
   EXPECT_TRUE(only_colour(0, 352, 639, 370, blue));  // no reveal
 }
@@ -38,9 +34,9 @@ TEST_F(AnswerSequenceTest, RightAfterACorrectionDoesNotCount) {
   backend->type("Enter y");
   backend->type_text("3+2x");
   backend->type("Enter");
-  EXPECT_FALSE(run_line_question());
-  EXPECT_EQ(right_count, 4);
-  EXPECT_EQ(retry, Retry::yes);
+  const AnswerResult result = run_line_question();
+  EXPECT_FALSE(result.counted);
+  EXPECT_FALSE(result.revealed);
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
   EXPECT_TRUE(field_shows(100, 330, "3+2x      "));
   EXPECT_TRUE(only_colour(496, 336, 639, 356, blue));  // the question is gone
@@ -48,9 +44,9 @@ TEST_F(AnswerSequenceTest, RightAfterACorrectionDoesNotCount) {
 
 TEST_F(AnswerSequenceTest, DecliningRevealsTheAnswer) {
   backend->type("5 Enter n");
-  EXPECT_FALSE(run_line_question());
-  EXPECT_EQ(right_count, 4);
-  EXPECT_EQ(retry, Retry::no);
+  const AnswerResult result = run_line_question();
+  EXPECT_FALSE(result.counted);
+  EXPECT_TRUE(result.revealed);
   EXPECT_TRUE(hanzi_at(22, 2, yellow, "正确答案为："_gb));
   EXPECT_TRUE(text8_at(140, 360, white, "2.000000x+3.000000"));
   EXPECT_TRUE(only_colour(512, 304, 575, 319, blue));  // neither mark
@@ -63,7 +59,7 @@ TEST_F(AnswerSequenceTest, TwoFieldsAreBothTypedAgain) {
   AnswerField vertex[2] = {{56, 328, 10}, {248, 328, 10}};
   std::string events;
   backend->type("3 Enter 1 Enter y 3 Enter 2 Enter");
-  const bool counted = answer_sequence(
+  const AnswerResult result = answer_sequence(
       {.fields = vertex,
        .judge = judge_values({3, 2}, usual_tolerance),
        .reveal = {22, "x=3.000000            y=2.000000", 40, 376},
@@ -73,9 +69,8 @@ TEST_F(AnswerSequenceTest, TwoFieldsAreBothTypedAgain) {
              events += "hint ";
              EXPECT_TRUE(only_colour(54, 326, 56 + 110, 336, blue));
              EXPECT_TRUE(only_colour(246, 326, 248 + 110, 336, blue));
-           }},
-      retry, right_count);
-  EXPECT_FALSE(counted);
+           }});
+  EXPECT_FALSE(result.counted);
   EXPECT_EQ(events, "judge hint judge ");
   EXPECT_TRUE(field_shows(56, 328, "3 "));
   EXPECT_TRUE(field_shows(248, 328, "2 "));
@@ -90,17 +85,15 @@ TEST_F(AnswerSequenceTest, ChoiceWithoutCorrection) {
                             .judge = judge_choice('2'),
                             .reveal = {23, "2", 136, 376},
                             .offers_correction = false,
-                            .marks_wrong = marks_wrong},
-                           retry, right_count);
+                            .marks_wrong = marks_wrong})
+        .counted;
   };
   EXPECT_FALSE(ask(true));
   EXPECT_EQ(backend->bells(), 0);  // no retry prompt
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "错误！"_gb));
   EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
   EXPECT_TRUE(text8_at(136, 376, white, "2"));
-  EXPECT_EQ(right_count, 4);
 
   backend->type("2 Enter");
   EXPECT_TRUE(ask(false));
-  EXPECT_EQ(right_count, 5);
 }

@@ -56,15 +56,18 @@ TEST_F(AnsweringTest, RetryNoKeepsTheField) {
 
 TEST_F(AnsweringTest, RevealAndItsErasure) {
   const Reveal reveal{23, "k=2.000000", 144, 372};
-  draw_right_mark();
-  draw_reveal(reveal);
+  AnswerFeedback feedback;
+  feedback.show_right();
+  feedback.show_reveal(reveal);
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
   EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
   EXPECT_TRUE(text8_at(144, 372, white, "k=2.000000"));
   EXPECT_EQ(getcolor(), white);
-  erase_feedback(reveal);
+  feedback.erase();
   EXPECT_TRUE(only_colour(0, 0, 639, 479, blue));
   EXPECT_EQ(getcolor(), white);
+  feedback.erase();  // twice: nothing more is drawn
+  EXPECT_TRUE(only_colour(0, 0, 639, 479, blue));
 }
 
 TEST_F(AnsweringTest, LeavePromptTellsEscFromOtherKeys) {

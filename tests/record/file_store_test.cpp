@@ -112,6 +112,10 @@ TEST_F(FileStoreTest, FileComesWithTheFirstRowAndIsOnlyAppendedTo) {
   EXPECT_EQ(store.place().text, file.string());
   EXPECT_EQ(file_text(file), csv_file_head() + row + row);
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  store.close();  // the session's end: no row after it, and no new file
+  EXPECT_FALSE(store.append(row, reason));
+  EXPECT_EQ(file_text(file), csv_file_head() + row + row);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
 TEST_F(FileStoreTest, TakenNamesGetTheNextNumber) {

@@ -42,7 +42,7 @@ bool print_next(const std::string& exercise, ProblemRandom& random, Visit& visit
   } else if (exercise == "quadratic" || exercise == "quadratic-general") {
     const QuadraticForm form = exercise == "quadratic" ? QuadraticForm::vertex : QuadraticForm::general;
     const QuadraticProblem p = draw_unlike(visit.parabola, [&] { return draw_quadratic_problem(random, form); });
-    std::printf("%g %g %g\n", p.a, p.p, p.q);
+    std::printf("%g %g %g\n", p.a, p.second, p.third);
   } else if (exercise == "inverse") {
     const InverseProblem p = draw_unlike(visit.inverse, [&] { return draw_inverse_problem(random); });
     std::printf("%d %d\n", p.base, p.shift);

@@ -14,6 +14,7 @@ struct MemoryStore : RecordStore {
   struct Log {
     std::vector<std::string> rows;  // those taken
     int tries = 0;                  // rows offered, taken or not
+    int closes = 0;
   };
   MemoryStore(Log& log, StorePlace where, int refuse_from = 1 << 30)
       : log_(log), where_(std::move(where)), refuse_from_(refuse_from) {}
@@ -27,6 +28,7 @@ struct MemoryStore : RecordStore {
     return true;
   }
   StorePlace place() const override { return where_; }
+  void close() override { ++log_.closes; }
 
  private:
   Log& log_;

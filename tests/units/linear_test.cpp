@@ -285,7 +285,7 @@ class LinearTest : public HeadlessTest {
   }
   bool run(LinearExercise exercise, RunMode mode = RunMode::run) {
     leave = Leave::stay;
-    return runs_through([&] { leave = exercise(linear_items, mode); });
+    return runs_through([&] { leave = exercise(linear_items, mode, 1); });
   }
   bool run_unit() {
     return runs_through([] { open_unit(0); });
@@ -848,6 +848,7 @@ struct BodyWithoutMemory : Exercise {
     if (at_entry) throw std::bad_alloc();
   }
   void draw_problem(ProblemRandom&, int) override {}
+  std::string problem_text() const override { return {}; }
   bool ask() override { throw std::bad_alloc(); }
   void complete() override {}
 };
@@ -857,7 +858,7 @@ struct BodyWithoutMemory : Exercise {
 TEST_F(LinearTest, FailedAllocationEndsWithStatusOneAndAMessage) {
   for (const bool at_entry : {true, false}) {
     SCOPED_TRACE(at_entry ? "at entry" : "during a problem");
-    EXPECT_EXIT(run_exercise_of<BodyWithoutMemory>({Frame::linear, {}, 5, 8}, RunMode::run, at_entry),
+    EXPECT_EXIT(run_exercise_of<BodyWithoutMemory>({Frame::linear, {}, 5, 8}, RunMode::run, 1, at_entry),
                 ::testing::ExitedWithCode(1), "cannot alloc the enough memory!");
   }
 }

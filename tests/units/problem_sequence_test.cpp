@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
             "quadratic", [] { quadratic_basic(quadratic_items); }, "9 Enter 9 Enter n Space", 6, {456, 150, 637, 176}},
         // " k=..." and "b=..."
         SequenceCase{"slope_intercept",
-                     [] { line_from_slope_intercept(linear_items, RunMode::run); },
+                     [] { line_from_slope_intercept(linear_items, RunMode::run, 1); },
                      "9 Enter n Space",
                      4,
                      {64, 312, 400, 319}}),

@@ -35,15 +35,17 @@ long clock_for(QuadraticForm form, const std::function<bool(const Parabola&)>& w
 }
 
 long clock_for(QuadraticForm form, float a, float p, float q) {
-  return clock_for(form, [=](const Parabola& z) { return z.a == a && z.p == p && z.q == q; });
+  return clock_for(form, [=](const Parabola& z) { return z.a == a && z.second == p && z.third == q; });
 }
 
 struct Vertex {
   float x, y;
 };
 
-Vertex vertex_form(const Parabola& z) { return {-z.p, z.q}; }
-Vertex general_form(const Parabola& z) { return {-z.p / (2 * z.a), (4 * z.a * z.q - z.p * z.p) / (4 * z.a)}; }
+Vertex vertex_of_vertex_form(const Parabola& z) { return {-z.second, z.third}; }
+Vertex vertex_of_general_form(const Parabola& z) {
+  return {-z.second / (2 * z.a), (4 * z.a * z.third - z.second * z.second) / (4 * z.a)};
+}
 
 std::string number_text(float v) {
   char text[16];
@@ -74,8 +76,9 @@ struct Exercise {
   QuadraticForm form;
 };
 
-const Exercise basic = {"Basic", "1", "练习一"_gb, "１．基础题"_gb, vertex_form, QuadraticForm::vertex};
-const Exercise advanced = {"Advanced", "2", "练习二"_gb, "２．提高题"_gb, general_form, QuadraticForm::general};
+const Exercise basic = {"Basic", "1", "练习一"_gb, "１．基础题"_gb, vertex_of_vertex_form, QuadraticForm::vertex};
+const Exercise advanced = {
+    "Advanced", "2", "练习二"_gb, "２．提高题"_gb, vertex_of_general_form, QuadraticForm::general};
 
 class QuadraticTest : public ExerciseTest {
  protected:
@@ -139,7 +142,8 @@ TEST_P(QuadraticFlow, RightFirstAnswerCountsAndThePageShowsTheParabola) {
   EXPECT_TRUE(only_colour(32, 352, 636, 383, blue));  // no reveal, no hint
   EXPECT_TRUE(hanzi_at(24, 28, yellow, "ＥＳＣ返回，其它键继续！"_gb));
   EXPECT_TRUE(colour_near(pixel_x(vertex.x), pixel_y(vertex.y), white));
-  EXPECT_TRUE(colour_near(pixel_x(vertex.x + 1), pixel_y(vertex.y + parabola_at(backend->clock(), current->form).a), white));
+  EXPECT_TRUE(
+      colour_near(pixel_x(vertex.x + 1), pixel_y(vertex.y + parabola_at(backend->clock(), current->form).a), white));
   EXPECT_EQ(screen_pixel(pixel_x(vertex.x + 1), pixel_y(vertex.y + 20)), blue);
 }
 
@@ -223,7 +227,7 @@ class QuadraticEquation : public QuadraticTest, public ::testing::WithParamInter
 
 TEST_P(QuadraticEquation, IsWrittenWithTheExponentInItsGap) {
   const EquationCase& c = GetParam();
-  start(*c.exercise, clock_for(c.exercise->form, c.problem.a, c.problem.p, c.problem.q));
+  start(*c.exercise, clock_for(c.exercise->form, c.problem.a, c.problem.second, c.problem.third));
   EXPECT_FALSE(run_unit());
   EXPECT_TRUE(text8_alone(456, 168, c.text));
   EXPECT_TRUE(text8_alone(c.exponent_x, c.exponent_y, "2"));
@@ -259,7 +263,7 @@ class QuadraticJudging : public QuadraticTest, public ::testing::WithParamInterf
 
 TEST_P(QuadraticJudging, ComparesBothCoordinatesInSinglePrecision) {
   const JudgeCase& c = GetParam();
-  start(*c.exercise, clock_for(c.exercise->form, c.problem.a, c.problem.p, c.problem.q));
+  start(*c.exercise, clock_for(c.exercise->form, c.problem.a, c.problem.second, c.problem.third));
   enter(c.typed_x);
   enter(c.typed_y);
   if (!c.right) backend->type("n");
@@ -279,20 +283,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         JudgeCase{"ShiftedVertex", &basic, {1.5f, -3, 2}, "3", "2", true, ""},
         JudgeCase{"NominalHundredthIsRight", &basic, {1.5f, -3, 2}, "3", "1.99", true, ""},
-        JudgeCase{"TwoHundredthsIsWrong", &basic, {1.5f, -3, 2}, "2.98", "2", false,
-                  "x=3.000000            y=2.000000"},
+        JudgeCase{
+            "TwoHundredthsIsWrong", &basic, {1.5f, -3, 2}, "2.98", "2", false, "x=3.000000            y=2.000000"},
         JudgeCase{"ZeroShiftTypedZero", &basic, {0.5f, 0, 3}, "0", "3", true, ""},
-        JudgeCase{"ZeroShiftRevealedUnsigned", &basic, {0.5f, 0, 3}, "1", "3", false,
-                  "x=0.000000            y=3.000000"},
-        JudgeCase{"FirstCoordinateWrongSecondStillRead", &basic, {-1.5f, 2, 4}, "2", "4", false,
+        JudgeCase{
+            "ZeroShiftRevealedUnsigned", &basic, {0.5f, 0, 3}, "1", "3", false, "x=0.000000            y=3.000000"},
+        JudgeCase{"FirstCoordinateWrongSecondStillRead",
+                  &basic,
+                  {-1.5f, 2, 4},
+                  "2",
+                  "4",
+                  false,
                   "x=-2.000000            y=4.000000"},
         JudgeCase{"GeneralFormWorkedVertex", &advanced, {1.5f, -3, 2}, "1", "0.5", true, ""},
         JudgeCase{"ThirdsWithinAHundredth", &advanced, {1.5f, 1, 0}, "-0.333", "-0.167", true, ""},
         JudgeCase{"Fractions", &advanced, {1.5f, 1, 0}, "-1/3", "-1/6", true, ""},
-        JudgeCase{"NoPieceOfAMalformedText", &basic, {1.5f, -3, 2}, "3", "2:5", false,
-                  "x=3.000000            y=2.000000"},
+        JudgeCase{
+            "NoPieceOfAMalformedText", &basic, {1.5f, -3, 2}, "3", "2:5", false, "x=3.000000            y=2.000000"},
         JudgeCase{"NoLinearTermTypedZero", &advanced, {0.5f, 0, 2}, "0", "2", true, ""},
-        JudgeCase{"NoLinearTermRevealedUnsigned", &advanced, {0.5f, 0, 2}, "1", "2", false,
+        JudgeCase{"NoLinearTermRevealedUnsigned",
+                  &advanced,
+                  {0.5f, 0, 2},
+                  "1",
+                  "2",
+                  false,
                   "x=0.000000            y=2.000000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -321,10 +335,14 @@ TEST_P(QuadraticHint, ShowsOnlyAfterAWrongAnswerAndYUntilBothAnswersAreIn) {
   const HintCase& c = GetParam();
   start(*c.exercise);
   for (const char* s = c.script; *s; ++s) {
-    if (*s == 'W') answer_wrong();
-    else if (*s == 'R') answer_right();
-    else if (*s == 'X') enter(number_text(vertex.x));
-    else backend->type(std::string(1, *s));
+    if (*s == 'W')
+      answer_wrong();
+    else if (*s == 'R')
+      answer_right();
+    else if (*s == 'X')
+      enter(number_text(vertex.x));
+    else
+      backend->type(std::string(1, *s));
   }
   EXPECT_FALSE(run_unit());
   if (c.shown) {
@@ -337,15 +355,14 @@ TEST_P(QuadraticHint, ShowsOnlyAfterAWrongAnswerAndYUntilBothAnswersAreIn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Attempts, QuadraticHint,
-    ::testing::Values(HintCase{"NotOnTheFirstAttempt", &advanced, "", false},
-                      HintCase{"NotWithTheRetryQuestion", &advanced, "W", false},
-                      HintCase{"AfterWrongAndYes", &advanced, "Wy", true},
-                      HintCase{"StaysWhileTheFirstIsTyped", &advanced, "WyX", true},
-                      HintCase{"GoneOnceBothAreInRight", &advanced, "WyR", false},
-                      HintCase{"GoneOnceBothAreInWrong", &advanced, "WyW", false},
-                      HintCase{"NotWhenDeclined", &advanced, "Wn", false},
-                      HintCase{"GoneAfterASecondCorrection", &advanced, "WyWn", false},
-                      HintCase{"NeverInTheBasicExercise", &basic, "Wy", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Attempts, QuadraticHint,
+                         ::testing::Values(HintCase{"NotOnTheFirstAttempt", &advanced, "", false},
+                                           HintCase{"NotWithTheRetryQuestion", &advanced, "W", false},
+                                           HintCase{"AfterWrongAndYes", &advanced, "Wy", true},
+                                           HintCase{"StaysWhileTheFirstIsTyped", &advanced, "WyX", true},
+                                           HintCase{"GoneOnceBothAreInRight", &advanced, "WyR", false},
+                                           HintCase{"GoneOnceBothAreInWrong", &advanced, "WyW", false},
+                                           HintCase{"NotWhenDeclined", &advanced, "Wn", false},
+                                           HintCase{"GoneAfterASecondCorrection", &advanced, "WyWn", false},
+                                           HintCase{"NeverInTheBasicExercise", &basic, "Wy", false}),
+                         [](const auto& info) { return std::string(info.param.name); });

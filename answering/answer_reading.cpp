@@ -1,5 +1,5 @@
 // The readings of each kind of answer, on the expression reader.
-#include "answer_parser.h"
+#include "answer_reading.h"
 
 #include <cmath>
 #include <limits>

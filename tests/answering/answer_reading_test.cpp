@@ -1,5 +1,5 @@
 // The readings of typed answers, and judging them in single precision.
-#include "answer_parser.h"
+#include "answer_reading.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "answer_parser.h"
+#include "answer_reading.h"
 #include "expression.h"
 
 namespace {
