@@ -1,7 +1,7 @@
 #include "session_record.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
 #include <ctime>
 #include <string_view>
 
@@ -21,11 +21,11 @@ std::string local_time_text(long when) {
   return text;
 }
 
-// The shortest text that reads back as the same number: 12, 2.5.
+// A number as a spreadsheet reads it, without trailing zeros: 12, 2.5.
 std::string number_text(double value) {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return text;
 }
 
 bool same_activity(const ActivityName& a, const ActivityName& b) {

@@ -23,7 +23,7 @@ constexpr int right_edge = 628;  // inside the thick frame
 
 constexpr int title_row = 1, title_col = 16;
 constexpr int header_row = 3;
-constexpr int first_row = 4, last_row = 23;  // the table's rows
+constexpr int first_row = 5, last_row = 23;  // the table's rows
 constexpr int place_row = 25, place_detail_row = 26;
 constexpr int return_row = 28, return_col = 16;
 constexpr int unit_col = 2, activity_col = 3, mistakes_label_col = 4, mistakes_col = 8;

@@ -55,18 +55,18 @@ TEST_F(RecordPageTest, PageShowsEachActivityUnderItsUnitAndTheFile) {
   EXPECT_TRUE(hanzi_at(3, 2, yellow, "练习"_gb));
   EXPECT_TRUE(hanzi_at(3, 23, yellow, "首次对"_gb));
   // The linear unit with its two activities, then the quadratic one.
-  EXPECT_TRUE(hanzi_at(4, 2, yellow, "一次函数"_gb));
-  EXPECT_TRUE(hanzi_at(5, 3, yellow, slope_intercept.activity));
-  EXPECT_TRUE(text8_at(320, 84, white, "2"));     // problems
-  EXPECT_TRUE(text8_at(368, 84, white, "1"));     // right at the first try
-  EXPECT_TRUE(text8_at(432, 84, white, "1"));     // right after hints
-  EXPECT_TRUE(text8_at(512, 84, white, "3"));     // attempts
-  EXPECT_TRUE(text8_at(560, 84, white, "2:15"));  // time
-  EXPECT_TRUE(hanzi_at(6, 4, yellow, "常见错误"_gb));
-  EXPECT_TRUE(text8_at(128, 100, white, "k-b-swapped x1"));
-  EXPECT_TRUE(hanzi_at(7, 3, yellow, two_points.activity));
-  EXPECT_TRUE(hanzi_at(8, 2, yellow, "二次函数"_gb));
-  EXPECT_TRUE(hanzi_at(9, 3, yellow, vertex.activity));
+  EXPECT_TRUE(hanzi_at(5, 2, yellow, "一次函数"_gb));
+  EXPECT_TRUE(hanzi_at(6, 3, yellow, slope_intercept.activity));
+  EXPECT_TRUE(text8_at(320, 100, white, "2"));     // problems
+  EXPECT_TRUE(text8_at(368, 100, white, "1"));     // right at the first try
+  EXPECT_TRUE(text8_at(432, 100, white, "1"));     // right after hints
+  EXPECT_TRUE(text8_at(512, 100, white, "3"));     // attempts
+  EXPECT_TRUE(text8_at(560, 100, white, "2:15"));  // time
+  EXPECT_TRUE(hanzi_at(7, 4, yellow, "常见错误"_gb));
+  EXPECT_TRUE(text8_at(128, 116, white, "k-b-swapped x1"));
+  EXPECT_TRUE(hanzi_at(8, 3, yellow, two_points.activity));
+  EXPECT_TRUE(hanzi_at(9, 2, yellow, "二次函数"_gb));
+  EXPECT_TRUE(hanzi_at(10, 3, yellow, vertex.activity));
   EXPECT_TRUE(hanzi_at(25, 2, yellow, "记录文件："_gb));
   EXPECT_TRUE(text8_at(32, 420, white, record_file.text.c_str()));
   EXPECT_TRUE(hanzi_at(28, 16, yellow, "任意键返回"_gb));
@@ -79,7 +79,7 @@ TEST_F(RecordPageTest, PageSaysWhenTheRecordIsNotBeingSaved) {
   ::testing::internal::GetCapturedStderr();
   backend->type("Esc");
   show_record_page(record);
-  EXPECT_TRUE(hanzi_at(9 - 4, 3, yellow, vertex.activity));  // the row is still counted
+  EXPECT_TRUE(hanzi_at(6, 3, yellow, vertex.activity));  // the row is still counted
   EXPECT_TRUE(hanzi_at(25, 2, yellow, "记录没有保存："_gb));
   EXPECT_TRUE(text8_at(144, 404, white, "No space left on device"));
   EXPECT_TRUE(text8_at(32, 420, white, record_file.text.c_str()));
@@ -98,7 +98,7 @@ TEST_F(RecordPageTest, EmptySessionAndPlacesBeforeTheFileAndInTheBrowser) {
     SessionRecord record = make_record(c.where);
     backend->type("Enter");
     show_record_page(record);
-    EXPECT_TRUE(hanzi_at(5, 3, yellow, "本次还没有答过题。"_gb));
+    EXPECT_TRUE(hanzi_at(6, 3, yellow, "本次还没有答过题。"_gb));
     EXPECT_TRUE(hanzi_at(25, 2, yellow, c.label));
   }
   EXPECT_TRUE(only_colour(8, 416, 630, 431, 1));  // no place text for the browser
