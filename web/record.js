@@ -17,7 +17,7 @@
   const maxNameLength = 40;  // characters, as on the desktop's command line
   const bom = "\uFEFF", rowEnd = "\r\n";
   const texts = {
-    kept: (n) => `练习记录保存在本浏览器中，共 ${n} 条。`,
+    kept: (n) => `本浏览器中已存 ${n} 条`,
     notKept: (why) => `本浏览器不能保存练习记录（${why}）。程序照常运行；请在关闭本页前点“下载记录”。`,
     aside: (key) => `原有的记录无法读取，已原样另存在 ${key} 中。`,
     confirmClear: "清除本浏览器中保存的全部练习记录？清除后无法恢复。",

@@ -39,6 +39,9 @@ More of it:
                                 says how many pixels differ)
     headless_after(['Down', 'text:2x'])
                                 the headless screen at the key wait after those keys
+    headless_record(['Enter', '1', 'text:9', 'Enter'], pupil='王')
+                                the session record file the headless run
+                                writes for those keys, as text
     headless_screen(['Down', 'Enter'], at=3)
                                 the Screen the program's own logic draws headless
                                 (the screenshot tool, clock FAKE_EPOCH) at its
@@ -290,6 +293,21 @@ def headless_screen(keys=(), at=1, clock=FAKE_EPOCH):
             raise HarnessError('the headless run has no wait %d' % at)
         with open(picture, 'rb') as f:
             return parse_png(f.read())
+
+
+def headless_record(keys, pupil='', clock=FAKE_EPOCH):
+    """The session record file the headless run writes for the keys (in
+    UTC, the pupil named), as text: what the program's file must hold."""
+    with tempfile.TemporaryDirectory() as folder:
+        tool = os.path.join(build_dir(), 'tools', 'curvepark_screenshot')
+        subprocess.run([tool, '--clock', str(clock), '--pupil', pupil, '--out', os.path.join(folder, 'shot')]
+                       + list(keys), cwd=build_dir(), check=True, stdout=subprocess.DEVNULL,
+                       env=dict(os.environ, XDG_DATA_HOME=folder, TZ=FAKE_TZ))
+        files = glob.glob(os.path.join(folder, 'curvepark', 'records', '*.csv'))
+        if len(files) != 1:
+            raise HarnessError('the headless run wrote %d record files' % len(files))
+        with open(files[0], encoding='utf-8', newline='') as f:
+            return f.read()
 
 
 def problems(*exercises, clock=FAKE_EPOCH):
