@@ -32,7 +32,7 @@ constexpr const char* title = "练习记录"_gb;
 constexpr const char* return_line = "任意键返回"_gb;
 constexpr const char* nothing_yet = "本次还没有答过题。"_gb;
 constexpr const char* mistakes_label = "常见错误"_gb;
-constexpr const char* more_label = "还有更多练习，见记录文件。"_gb;
+constexpr const char* more_label = "还有更多练习，此页放不下。"_gb;
 
 // The numbers of an activity, each under its heading.
 struct Column {
@@ -108,12 +108,13 @@ bool draw_table(const std::vector<ActivitySummary>& activities) {
     if (std::find(units.begin(), units.end(), a.name.unit) == units.end()) units.push_back(a.name.unit);
   int row = first_row;
   for (const std::string_view unit : units) {
-    if (row > last_row) return false;
-    draw_hanzi(row++, unit_col, text_colour, std::string(unit).c_str());
+    bool named = false;  // the unit's name goes above its first activity, with it or not at all
     for (const ActivitySummary& a : activities) {
       if (a.name.unit != unit) continue;
-      const int rows_needed = a.mistakes.empty() ? 1 : 2;
+      const int rows_needed = (named ? 0 : 1) + (a.mistakes.empty() ? 1 : 2);
       if (row + rows_needed - 1 > last_row) return false;
+      if (!named) draw_hanzi(row++, unit_col, text_colour, std::string(unit).c_str());
+      named = true;
       draw_hanzi(row, activity_col, text_colour, a.name.activity);
       draw_numbers(row++, a);
       if (a.mistakes.empty()) continue;

@@ -104,6 +104,24 @@ TEST_F(RecordPageTest, EmptySessionAndPlacesBeforeTheFileAndInTheBrowser) {
   EXPECT_TRUE(only_colour(8, 416, 630, 431, 1));  // no place text for the browser
 }
 
+// More activities than the table holds: those that fit, a line that says
+// there are more, and the place rows left clear for where the record is.
+TEST_F(RecordPageTest, TableThatDoesNotFitEndsWithALineSayingSo) {
+  SessionRecord record = make_record(record_file);
+  for (std::size_t item = 1; item <= 8; ++item)
+    for (const char* unit : {"一次函数"_gb, "二次函数"_gb})
+      record.judged(test_attempt({unit, linear_items[item]}, 1, 1, Verdict::wrong, "k-b-swapped"));
+  backend->type("Space");
+  show_record_page(record);
+  EXPECT_TRUE(hanzi_at(5, 2, yellow, "一次函数"_gb));
+  EXPECT_TRUE(hanzi_at(20, 3, yellow, linear_items[8]));  // 8 activities of two rows, after the unit's name
+  EXPECT_TRUE(hanzi_at(21, 4, yellow, "常见错误"_gb));
+  EXPECT_TRUE(only_colour(8, 16 * 22, 630, 16 * 24 - 1, 1));  // no room for the next unit and its first activity
+  EXPECT_TRUE(hanzi_at(24, 3, yellow, "还有更多练习，此页放不下。"_gb));
+  EXPECT_TRUE(hanzi_at(25, 2, yellow, "记录文件："_gb));
+  EXPECT_TRUE(text8_at(32, 420, white, record_file.text.c_str()));
+}
+
 TEST_F(RecordPageTest, ProgramShowsThePageAndReturnsToTheMainMenu) {
   int page_waits = 0, menu_waits = 0;
   backend->on_wait = [&](HeadlessBackend::Wait) {
