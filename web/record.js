@@ -54,34 +54,33 @@
     return null;
   }
 
+  // The stored rows as they are now (another tab of the page may have added
+  // some). Text that is not the page's is first kept aside as it is, under
+  // a key nothing else uses; only then is the list started again. Throws
+  // when storage refuses.
+  function storedNow() {
+    const text = storage.getItem(storageKey);
+    if (text === null) return [];
+    const rows = readRows(text);
+    if (rows) return rows;
+    let key = asideKey;
+    for (let n = 2; storage.getItem(key) !== null; ++n) key = `${asideKey}-${n}`;
+    storage.setItem(key, text);
+    storage.removeItem(storageKey);
+    asideAt = key;
+    return [];
+  }
+
+  const refusal = (e) => (e && e.name === "QuotaExceededError" ? reasons.full : reasons.unavailable);
+
   function openStorage() {
-    let text = null;
     try {
       storage = window.localStorage;
       if (!storage) throw new Error("no localStorage");
-      text = storage.getItem(storageKey);
+      stored = storedNow();
     } catch (e) {
       storage = null;
-      refused = reasons.unavailable;
-      return;
-    }
-    if (text === null) return;
-    const rows = readRows(text);
-    if (rows) {
-      stored = rows;
-      return;
-    }
-    // Kept aside as it is, under a key nothing else uses; only then is the
-    // list started again.
-    try {
-      let key = asideKey;
-      for (let n = 2; storage.getItem(key) !== null; ++n) key = `${asideKey}-${n}`;
-      storage.setItem(key, text);
-      storage.removeItem(storageKey);
-      asideAt = key;
-    } catch (e) {
-      storage = null;
-      refused = reasons.full;
+      refused = refusal(e);
     }
   }
 
@@ -89,12 +88,13 @@
   function append(row) {
     if (storage && !refused) {
       try {
-        storage.setItem(storageKey, JSON.stringify({ format, rows: [...stored, row] }));
-        stored.push(row);
+        const rows = [...storedNow(), row];
+        storage.setItem(storageKey, JSON.stringify({ format, rows }));
+        stored = rows;
         say();
         return "";
       } catch (e) {
-        refused = e && e.name === "QuotaExceededError" ? reasons.full : reasons.unavailable;
+        refused = refusal(e);
       }
     }
     unsaved.push(row);
@@ -108,6 +108,13 @@
 
   // The CSV as the desktop writes it: byte-order mark, header, the rows.
   function csvText() {
+    if (storage && !refused) {
+      try {
+        stored = storedNow();
+      } catch (e) {
+        // what the page has read before
+      }
+    }
     return bom + header + rowEnd + stored.join("") + unsaved.join("");
   }
 

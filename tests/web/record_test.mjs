@@ -76,6 +76,14 @@ const tests = [
       const file = await downloaded(page);
       check(file.text === desktop, `the download differs from the desktop's file:\n${JSON.stringify(file.text)}\n${JSON.stringify(desktop)}`);
       check(/^curvepark-\d{4}-\d\d-\d\d-王, _小_明\.csv$/.test(file.name), `file name ${file.name}`);
+      // A second tab of the page adds its rows to the same list; neither tab
+      // writes over the other's.
+      const other = await page.context().newPage();
+      await other.goto(page.url());
+      await reachWait(other, 1);
+      await pressInTurn(other, twoAttempts);
+      await pressInTurn(page, twoAttempts);
+      check((await storedRows(page)).length === 6, `not six rows from two tabs: ${(await storedRows(page)).length}`);
     });
   }],
 
