@@ -9,7 +9,7 @@
 //   ...
 //   const AnswerResult result = answer_sequence(
 //       {.fields = {&field, 1},
-//        .judge = judge_line(k, b, usual_tolerance),
+//        .judge = judge_line(k, b),
 //        .reveal = {22, expected_text, 140, 360}});   // per problem
 //   return result.counted;                           // right at the first attempt
 //
@@ -18,16 +18,16 @@
 //
 //   AnswerField vertex[2] = {{56, 328, 10}, {248, 328, 10}};
 //   answer_sequence({.fields = vertex,
-//                    .judge = judge_values({vx, vy}, usual_tolerance),
+//                    .judge = judge_values({vx, vy}),
 //                    .reveal = {22, vertex_text, 40, 376},
 //                    .after_read = [&] { erase_labels(hint); },
 //                    .on_retry = [&] { draw_labels(hint); }});
 //
-// A choice digit without correction ("错误！" and the digit at once):
+// A choice digit, "错误！" beside the revealed digit after the second try:
 //
 //   answer_sequence({.fields = {&choice, 1}, .judge = judge_choice('2'),
 //                    .reveal = {23, "2", 136, 376},
-//                    .offers_correction = false, .marks_wrong = true});
+//                    .marks_wrong = true});
 //
 // Several questions on one screen erase the previous one's feedback in
 // after_read with previous.feedback.erase(). A function answer (the inverse)

@@ -10,6 +10,7 @@ std::string format_line(const char* prefix, Exact k, Exact b) { return prefix + 
 
 Exact exact_k(const Line& l) { return Exact::of(l.k); }
 Exact exact_b(const Line& l) { return Exact::of(l.b); }
+ExactLine exact_line(const Line& l) { return {exact_k(l), exact_b(l)}; }
 
 ExactPoint exact_intersection(const Line& first, const Line& second) {
   const Exact x = (exact_b(second) - exact_b(first)) / (exact_k(first) - exact_k(second));

@@ -17,6 +17,12 @@ std::string format_line(const char* prefix, Exact k, Exact b);
 // The line's k and b as the exact values its drawn decimals stand for.
 Exact exact_k(const Line& l);
 Exact exact_b(const Line& l);
+// A line with exact k and b, and the line that draws it.
+struct ExactLine {
+  Exact k, b;
+  Line drawn() const { return {static_cast<float>(k.value()), static_cast<float>(b.value())}; }
+};
+ExactLine exact_line(const Line& l);
 // Where two lines that are not parallel meet, worked out exactly.
 struct ExactPoint {
   Exact x, y;

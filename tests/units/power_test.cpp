@@ -51,6 +51,7 @@ TEST_F(PowerTest, ExpectedQuadrantsComeFromTheParityOfN) {
     fresh();
     enter(c.n);
     enter(c.typed.c_str());
+    if (!c.right) backend->type("n");  // the right quadrants are revealed
     run_until_out_of_keys(power_quadrant_exercise, power_items);
     if (c.right) {
       EXPECT_TRUE(hanzi_at(19, 32, 14, "正确！"_gb));
@@ -117,7 +118,7 @@ TEST_F(PowerTest, CountShowsAtTheNextRowAndDOverlaysOnTheSameScreen) {
   backend->type("d");
   enter("3");
   enter("12");  // wrong: 3 is odd
-  backend->type("D");
+  backend->type("n D");
   run_until_out_of_keys(power_quadrant_exercise, power_items);
   // Row 2 is open on the same screen; both curves and the earlier rows stay.
   EXPECT_TRUE(text8_at(344, row_y(0), 15, "2"));

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Problem 1 right, problem 2 (D, same screen) wrong: its reveal stands
         // alone, without problem 1's "正确！".
         StaleCase{"power_exercise_judgements", power_quadrant_exercise, power_items,
-                  "t:2 Enter t:1 Enter d t:3 Enter t:1 Enter",
+                  "t:2 Enter t:1 Enter d t:3 Enter t:1 Enter n",
                   [] {
                     EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
                     EXPECT_TRUE(only_colour(512, 304, 607, 319, blue));
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         // N = -2 on row 0; five D's later N = 3 on row 0 reads "3", not "32"; the
         // demonstrations likewise, after a value as long as their field.
         StaleCase{"power_exercise_row_again", power_quadrant_exercise, power_items,
-                  five_rows("t:-2 Enter t:1 Enter d", "t:2 Enter t:1 Enter d") + " t:3 Enter",
+                  five_rows("t:-2 Enter t:12 Enter d", "t:2 Enter t:12 Enter d") + " t:3 Enter",
                   [] { EXPECT_TRUE(number_alone_at(344, row_y(0), "3", 8)); }},
         StaleCase{"exponential_demo_row_again", exponential_demo, exponential_items,
                   five_rows("t:2.500000001 Enter d", "t:2 Enter d") + " t:3 Enter",
