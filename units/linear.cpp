@@ -185,7 +185,17 @@ class LineQuestionBody final : public LinearBody {
     return result.counted;
   }
 
-  std::string problem_text() const override { return givens_.texts[0].text + givens_.texts[1].text; }
+  // The given texts, one space between them.
+  std::string problem_text() const override {
+    std::string text;
+    for (const PlacedText& given : givens_.texts) {
+      const std::size_t start = given.text.find_first_not_of(' ');
+      if (start == std::string::npos) continue;
+      if (!text.empty()) text += ' ';
+      text += given.text.substr(start);
+    }
+    return text;
+  }
 
   std::span<const Line> lines_after_answer() const override { return {&drawn_, 1}; }
 
