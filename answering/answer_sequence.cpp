@@ -99,6 +99,8 @@ std::string typed_text(std::span<const AnswerField> fields) {
 
 }  // namespace
 
+OwnerKey close_on_esc(int code) { return code == key_code::esc ? OwnerKey::closes : OwnerKey::not_taken; }
+
 namespace {
 
 bool is_hint_key(int code) { return char_code(code) == 'h' || char_code(code) == 'H'; }
@@ -118,6 +120,7 @@ AnswerResult answer_sequence(const AnswerSequence& sequence) {
   const std::size_t rung_count = sequence.hints.size();
   std::size_t rungs_shown = 0;
   const OwnerKeys keys = [&](int code) {
+    if (code == key_code::esc) return OwnerKey::closes;
     if (!is_hint_key(code) || rung_count == 0) return OwnerKey::not_taken;
     if (rungs_shown == rung_count) {
       bell();  // the ladder is at its end
@@ -130,7 +133,8 @@ AnswerResult answer_sequence(const AnswerSequence& sequence) {
   };
   for (int attempt = 1;; ++attempt) {
     teaching.show_hint_key(rungs_shown < rung_count);
-    for (AnswerField& field : sequence.fields) field.read(keys);
+    for (AnswerField& field : sequence.fields)
+      if (!field.read(keys)) throw LeftWithEsc{};
     if (sequence.after_read) sequence.after_read();
     result.right = sequence.judge(sequence.fields);
     const WrongForm* form = result.right ? nullptr : matched_form(sequence);
@@ -146,7 +150,9 @@ AnswerResult answer_sequence(const AnswerSequence& sequence) {
     teaching.show_message(form ? form->message : "");
     if (attempt == 1) {
       const AnswerField& last = sequence.fields.back();
-      if (ask_retry(last.x, last.y, last.len(), keys) == Retry::yes) {
+      const std::optional<Retry> retry = ask_retry(last.x, last.y, last.len(), keys);
+      if (!retry) throw LeftWithEsc{};
+      if (retry == Retry::yes) {
         // ask_retry cleared the last field; the others are typed again too.
         for (const AnswerField& field : sequence.fields.first(sequence.fields.size() - 1)) field.clear();
         if (sequence.on_retry) sequence.on_retry();

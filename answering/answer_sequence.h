@@ -27,6 +27,13 @@ struct AnswerField {
   AnswerBuffer buffer;
 };
 
+// Esc at an answer field or at the retry prompt: the pupil leaves the
+// activity. answer_sequence throws it; the exercise loop and the
+// demonstrations catch it and return to the unit menu, the problem not
+// counted. A field of an activity's own closes on Esc with close_on_esc.
+struct LeftWithEsc {};
+OwnerKey close_on_esc(int code);
+
 // Decides on the fields' texts whether the answer is right.
 using AnswerJudge = std::function<bool(std::span<const AnswerField> fields)>;
 

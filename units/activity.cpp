@@ -120,7 +120,11 @@ bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode, Ta
     } else {
       run.redraw_numbers();
     }
-    if (exercise.ask()) ++tally.right_count;
+    try {
+      if (exercise.ask()) ++tally.right_count;
+    } catch (const LeftWithEsc&) {
+      return true;  // the problem is not counted
+    }
     run.redraw_count();
     exercise.complete();
     next_problem = exercise.ask_next();

@@ -37,13 +37,13 @@ void draw_row_label(const Demonstration& demo, int row) { draw_text({demo.label_
 
 // Step C: reads the row's field until it holds a number the demonstration
 // accepts; a malformed text or a refused value sounds two bells and is read
-// again from a cleared field.
-float read_value(const Demonstration& demo, int row, AnswerBuffer& answer) {
+// again from a cleared field. Nothing when the pupil leaves with Esc.
+std::optional<float> read_value(const Demonstration& demo, int row, AnswerBuffer& answer) {
   const int y = entry_row_y(row);
   for (;;) {
     clear_rect(demo.field_x - field_band_left, y - field_band_top, demo.field_x + field_cell_width * (answer.len() + 1),
                y + field_band_bottom);
-    read_answer(demo.field_x, y, answer);
+    if (!read_answer(demo.field_x, y, answer, close_on_esc)) return std::nullopt;
     const std::optional<float> value = read_number_answer(answer.text());
     if (value && demo.accepts(*value)) return *value;
     bell();
@@ -138,8 +138,9 @@ void run_demonstration(const Demonstration& demo, ItemList items) {
   for (;;) {
     draw_row_label(demo, run.row);
     run.number_text.show(run.curve_number);
-    const float value = read_value(demo, run.row, answer);
-    plot_in_graph({demo.curve, demo.frame, {value, 0, 0}});
+    const std::optional<float> value = read_value(demo, run.row, answer);
+    if (!value) return;
+    plot_in_graph({demo.curve, demo.frame, {*value, 0, 0}});
     const std::optional<int> key = await_key(demo, items, run);
     if (key == key_code::esc) return;
     ++run.curve_number;

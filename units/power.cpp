@@ -99,11 +99,12 @@ HintLadder quadrant_hints(int n) {
 
 // Reads N on the row, from a cleared field (a row comes round again after
 // five D's), until it is an integer with -4 < N < 4, as the prompt asks;
-// anything else sounds two bells and the field is read again, cleared.
+// anything else sounds two bells and the field is read again, cleared. Esc
+// leaves the exercise.
 int read_exponent(int y, AnswerBuffer& text) {
   for (;;) {
     clear_answer_field(exponent_field_x, y, text.len());
-    read_answer(exponent_field_x, y, text);
+    if (!read_answer(exponent_field_x, y, text, close_on_esc)) throw LeftWithEsc{};
     const std::optional<int> n = read_integer_answer(text.text());
     if (n && *n > -exponent_bound && *n < exponent_bound) return *n;
     bell();

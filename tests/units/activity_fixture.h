@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,18 @@ class ActivityTest : public HeadlessTest {
   void run_to_return(UnitActivity activity, ItemList items) {
     seed_problems(backend->clock());
     EXPECT_NO_THROW(activity(items));
+  }
+
+  // Types a script of keys by name; "t:TEXT" types the text.
+  void play(const std::string& script) {
+    std::istringstream tokens(script);
+    for (std::string token; tokens >> token;) {
+      if (token.rfind("t:", 0) == 0) {
+        backend->type_text(token.substr(2));
+      } else {
+        backend->type(token);
+      }
+    }
   }
 
   // Calls look at every wait, before its key is served; wait 1 is the first.

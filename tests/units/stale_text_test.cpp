@@ -3,7 +3,6 @@
 // again, a field that runs over the screen's frame. Each case is a key script
 // and what the screen shows where the script runs out.
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "activity_fixture.h"
@@ -33,16 +32,6 @@ std::string five_rows(const std::string& first, const std::string& others) {
 
 class StaleText : public ActivityTest, public ::testing::WithParamInterface<StaleCase> {
  protected:
-  void play(const std::string& script) {
-    std::istringstream tokens(script);
-    for (std::string token; tokens >> token;) {
-      if (token.rfind("t:", 0) == 0) {
-        backend->type_text(token.substr(2));
-      } else {
-        backend->type(token);
-      }
-    }
-  }
 };
 
 TEST_P(StaleText, NothingOfAnEarlierMomentStays) {
