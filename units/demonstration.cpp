@@ -3,6 +3,7 @@
 // summary pages, any other key clears the frame, Esc returns to the menu.
 #include "demonstration.h"
 
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -130,6 +131,11 @@ std::optional<int> await_key(const Demonstration& demo, ItemList items, DemoRun&
 }
 
 }  // namespace
+
+bool accepts_exponential_base(float a) {
+  constexpr double least_distance_from_one = 0.0001;
+  return a > 0.0f && std::fabs(static_cast<double>(a) - 1.0) >= least_distance_from_one;
+}
 
 void run_demonstration(const Demonstration& demo, ItemList items) {
   DemoRun run;

@@ -55,5 +55,9 @@ struct Demonstration {
   std::span<const SummaryPage> pages;
 };
 
+// The base of an exponential or a logarithm: a > 0 and a ≠ 1 (a base within
+// 0.0001 of 1 draws as the line y = 1 or not at all).
+bool accepts_exponential_base(float a);
+
 // The item list gives the heading (item 0) and the subtitle (item 1).
 void run_demonstration(const Demonstration& demo, ItemList items);

@@ -9,11 +9,13 @@ namespace {
 
 // ---- the demonstration -------------------------------------------------------------
 
+// The exponent raised into the gap after "a"; the slash falls on the "="
+// of "a=1", so that the condition reads a ≠ 1: y = 1^x is no exponential.
 constexpr Text8 formula[] = {
-    {480, 112, "y=a  :(a>0)"}, {508, 106, "x"},  // the exponent, raised into the gap after "a"
+    {480, 112, "y=a  :(a>0,a=1)"},
+    {508, 106, "x"},
+    {584, 112, "/"},
 };
-
-bool accepts_base(float a) { return a > 0.0f; }
 
 constexpr Label growing_texts[] = {
     {2, 12, "指数函数性质"_gb},
@@ -62,7 +64,7 @@ const Demonstration demonstration{
     .label = "a=",
     .label_x = 480,
     .field_x = 504,
-    .accepts = accepts_base,
+    .accepts = accepts_exponential_base,
     .key_prompt = {24, 16, demo_key_text},
     .cursor_x = 610,
     .erases_cursor = true,

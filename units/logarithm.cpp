@@ -11,16 +11,12 @@ namespace {
 
 // ---- the demonstration -------------------------------------------------------------
 
-// The backslash falls on the "=" of "a=1", so that the condition reads a != 1.
+// The slash falls on the "=" of "a=1", so that the condition reads a ≠ 1.
 constexpr Text8 formula[] = {
-    {464, 112, "y=log  x  (a>0, a=1):"},
+    {464, 112, "y=log  x:(a>0,a=1)"},
     {508, 118, "a"},  // the base, lowered into the gap after "log"
-    {600, 112, "\\"},
+    {584, 112, "/"},
 };
-
-constexpr double least_distance_from_one = 0.0001;
-
-bool accepts_base(float a) { return a > 0.0f && std::fabs(static_cast<double>(a) - 1.0) >= least_distance_from_one; }
 
 constexpr Label growing_texts[] = {
     {2, 12, "对数函数性质"_gb},
@@ -68,7 +64,7 @@ const Demonstration demonstration{
     .label = "a=",
     .label_x = 464,
     .field_x = 488,
-    .accepts = accepts_base,
+    .accepts = accepts_exponential_base,
     .key_prompt = {24, 16, demo_key_text},
     .cursor_x = 610,
     .erases_cursor = true,

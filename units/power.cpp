@@ -1,5 +1,6 @@
 // The power-function unit: its menu, the demonstration of y = x^N with its
 // page of properties, and the exercise on the quadrants of the graph.
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -20,9 +21,9 @@ constexpr Text8 demo_formula[] = {
     {336, 112, "y=x  :"}, {364, 106, "N"},  // the exponent, raised into the gap after "x"
 };
 
-// Both bounds are drawn; N need not be an integer, although the prompt asks
-// for one.
-bool accepts_exponent(float n) { return !(n > exponent_bound || n < -exponent_bound); }
+// An integer with -4 < N < 4, as the prompt says: a fraction would draw
+// x^(1/3) for x >= 0 only, though that curve is defined on all of R.
+bool accepts_exponent(float n) { return std::trunc(n) == n && n > -exponent_bound && n < exponent_bound; }
 
 constexpr Label properties_texts[] = {
     {2, 15, "幂函数性质"_gb},

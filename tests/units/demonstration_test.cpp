@@ -67,8 +67,8 @@ TEST_F(DemonstrationTest, FirstScreenShowsHeadingsFormulaAndPrompt) {
     Label prompt;
   };
   const Case cases[] = {
-      {exponential, {{480, 112, "y=a  :(a>0)"}, {508, 106, "x"}}, {8, 30, "请输入ａ值："_gb}},
-      {logarithm, {{464, 112, "y=log  x  (a>0, a=1):"}, {508, 118, "a"}, {600, 112, "\\"}}, {8, 29, "请输入ａ值："_gb}},
+      {exponential, {{480, 112, "y=a  :(a>0,a=1)"}, {508, 106, "x"}, {584, 112, "/"}}, {8, 30, "请输入ａ值："_gb}},
+      {logarithm, {{464, 112, "y=log  x:(a>0,a=1)"}, {508, 118, "a"}, {584, 112, "/"}}, {8, 29, "请输入ａ值："_gb}},
       {power, {{336, 112, "y=x  :"}, {364, 106, "N"}}, {8, 21, "请输入Ｎ值：（－４＜Ｎ＜４，Ｎ为整数）"_gb}},
   };
   for (const Case& c : cases) {
@@ -94,17 +94,21 @@ TEST_F(DemonstrationTest, ValueChecksAcceptOrRefuseWithTwoBells) {
     const char* typed;
     bool accepted;
   };
-  // The last ten: fractions and other expressions are numbers; malformed
-  // texts and x are refused.
+  // The bases a > 0 and a ≠ 1 of both units, the whole exponents -4 < N < 4
+  // of the power's, as the prompts say. The last ten: fractions and other
+  // expressions are numbers; malformed texts and x are refused.
   const Case cases[] = {
-      {exponential, "1", true},    {exponential, "0", false},
-      {exponential, "-2", false},  {exponential, "0.5", true},
+      {exponential, "1", false},   {exponential, "1.00005", false},
+      {exponential, "0", false},   {exponential, "-2", false},
+      {exponential, "0.5", true},  {exponential, "1.0001", true},
       {logarithm, "1", false},     {logarithm, "1.00005", false},
       {logarithm, "1.0001", true}, {logarithm, "0.9999", true},
       {logarithm, "0", false},     {logarithm, "-3", false},
-      {power, "4", true},          {power, "-4", true},
+      {power, "3", true},          {power, "-3", true},
+      {power, "4", false},         {power, "-4", false},
       {power, "4.5", false},       {power, "-5", false},
-      {power, "0.5", true},        {power, "0", true},
+      {power, "0.5", false},       {power, "1/3", false},
+      {power, "0", true},
       {exponential, "1/2", true},  {logarithm, "1/2", true},
       {power, "-6/2", true},       {logarithm, "2^-1", true},
       {exponential, "2:", false},  {logarithm, "(2", false},
@@ -154,7 +158,8 @@ TEST_F(DemonstrationTest, DOverlaysOnTheNextRowAndWrapsAfterRowFour) {
     fresh();
     std::vector<int> graph_white;
     at_each_wait([&](int) { graph_white.push_back(white_in(graph_area)); });
-    const char* values[] = {"2", "3", "0.5", "4", "0.25"};
+    const std::vector<const char*> values = demo == &power ? std::vector<const char*>{"2", "3", "-1", "1", "-2"}
+                                                           : std::vector<const char*>{"2", "3", "0.5", "4", "0.25"};
     for (const char* v : values) {
       enter(v);
       backend->type("d");
