@@ -20,7 +20,7 @@ constexpr int picture_bottom_inset = 50;
 constexpr int end_name_row = 5, end_name_col = 4;
 constexpr int name_rows_above_bottom = 2, name_col = 3;
 
-constexpr const char* credit_line = "学习函数　从图象开始"_gb;
+constexpr const char* credit_line = "学习函数　从图像开始"_gb;
 constexpr int credit_row = 26, credit_col = 13;
 
 constexpr int highlight_margin = -3;

@@ -98,8 +98,8 @@ struct SymmetryPart {
 };
 constexpr std::array<SymmetryPart, 3> symmetry_parts = {{
     {"１）关于原点对称的直线："_gb, 1, -1},
-    {"２）关于Ｘ轴对称的直线："_gb, -1, -1},
-    {"３）关于Ｙ轴对称的直线："_gb, -1, 1},
+    {"２）关于ｘ轴对称的直线："_gb, -1, -1},
+    {"３）关于ｙ轴对称的直线："_gb, -1, 1},
 }};
 constexpr int prompt_row = 19, prompt_col = 2;
 constexpr Label given_line_label[] = {{9, 29, "已知直线方程为："_gb}};

@@ -20,7 +20,8 @@ constexpr int title_row = 2, title_col = 16;
 constexpr int rule_page_subtitle_row = 5;
 constexpr int example_page_subtitle_row = 4;
 constexpr int example_word_row = 5, example_word_col = 32;
-constexpr int example_number_x = 552, example_number_y = 82;
+// The number after "例" on its row's middle line, as the counters stand: not raised.
+constexpr int example_number_x = 536, example_number_y = 86;
 
 // A shift pair as plot_curve takes it: positive x moves right, positive y up.
 struct Shift {

@@ -200,7 +200,7 @@ inline constexpr std::array<Unit, 7> units = {{
     {"指数函数"_gb, exponential_items, exponential_activities, exponential_picture},
     {"对数函数"_gb, logarithm_items, logarithm_activities, logarithm_picture},
     {"反函数"_gb, {}, inverse_activities, inverse_picture},
-    {"图象平移"_gb, translation_items, translation_activities, translation_picture},
+    {"图像平移"_gb, translation_items, translation_activities, translation_picture},
 }};
 
 // Every item of a menu but the last has its activity; a unit without a menu

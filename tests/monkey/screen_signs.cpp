@@ -66,12 +66,12 @@ std::vector<ScreenSign> program_screen_signs() {
   // The summary pages the demonstrations show on Z; beside a graph their
   // texts stand in the right two thirds of the screen.
   const int beside_graph = (screen_width - 1) / 3 + cell * 4;
-  signs.push_back({"power summary", {at_cell(5, 10, "当Ｎ＞０时，Ｙ＝Ｘ＾Ｎ有下列性质："_gb)}});
-  signs.push_back({"exponential summary 1", {{beside_graph, cell * 5, "当ａ＞１时，Ｙ＝ａ　有下列性质："_gb}}});
-  signs.push_back({"exponential summary 2", {{beside_graph, cell * 5, "当０＜ａ＜１时，Ｙ＝ａ　有下列性质："_gb}}});
-  signs.push_back({"logarithm summary 1", {{beside_graph, cell * 5, "当ａ＞１时，Ｙ＝ｌｏｇ　ｘ有下列性质："_gb}}});
+  signs.push_back({"power summary", {at_cell(5, 10, "当Ｎ＞０时，ｙ＝ｘ＾Ｎ有下列性质："_gb)}});
+  signs.push_back({"exponential summary 1", {{beside_graph, cell * 5, "当ａ＞１时，ｙ＝ａ　有下列性质："_gb}}});
+  signs.push_back({"exponential summary 2", {{beside_graph, cell * 5, "当０＜ａ＜１时，ｙ＝ａ　有下列性质："_gb}}});
+  signs.push_back({"logarithm summary 1", {{beside_graph, cell * 5, "当ａ＞１时，ｙ＝ｌｏｇ　ｘ有下列性质："_gb}}});
   signs.push_back(
-      {"logarithm summary 2", {{beside_graph, cell * 5, "当０＜ａ＜１时，Ｙ＝ｌｏｇ　ｘ有下列性质："_gb}}});
+      {"logarithm summary 2", {{beside_graph, cell * 5, "当０＜ａ＜１时，ｙ＝ｌｏｇ　ｘ有下列性质："_gb}}});
   signs.push_back({"inverse", {at_cell(2, 16, "反函数"_gb), at_cell(10, 30, "原函数"_gb)}});
 
   // The lessons: the rules (subtitle on row 5), then the examples (row 4).

@@ -126,7 +126,7 @@ TEST_F(RecordPageTest, ProgramShowsThePageAndReturnsToTheMainMenu) {
   int page_waits = 0, menu_waits = 0;
   backend->on_wait = [&](HeadlessBackend::Wait) {
     if (hanzi_at(1, 16, yellow, "练习记录"_gb)) ++page_waits;
-    if (hanzi_at(26, 13, yellow, "学习函数　从图象开始"_gb)) ++menu_waits;
+    if (hanzi_at(26, 13, yellow, "学习函数　从图像开始"_gb)) ++menu_waits;
   };
   backend->type("R x Esc");
   EXPECT_EQ(run_program(), 0);

@@ -813,7 +813,7 @@ TEST_F(LinearTest, SymmetricLinesRevealGoesBeforeTheNextPartAsks) {
   EXPECT_FALSE(run(symmetric_lines));  // part 2 typed, not yet entered
   EXPECT_TRUE(hanzi_at(9, 29, yellow, "已知直线方程为："_gb));
   EXPECT_TRUE(shows_exactly(464, 168, white, shown_line("y=", k, b)));
-  EXPECT_TRUE(hanzi_at(19, 2, yellow, "２）关于Ｘ轴对称的直线："_gb));
+  EXPECT_TRUE(hanzi_at(19, 2, yellow, "２）关于ｘ轴对称的直线："_gb));
   // Part 1's reveal and the key prompt are gone; "Ｈ：提示" offers part 2's hints.
   EXPECT_TRUE(only_colour(32, 358, 620, 383, blue));
   EXPECT_TRUE(only_colour(112, 384, 620, 399, blue));
@@ -823,7 +823,7 @@ TEST_F(LinearTest, SymmetricLinesRevealGoesBeforeTheNextPartAsks) {
   backend->type("n Space");
   type_texts({a.right[1]});
   EXPECT_FALSE(run(symmetric_lines));  // at part 3
-  EXPECT_TRUE(hanzi_at(19, 2, yellow, "３）关于Ｙ轴对称的直线："_gb));
+  EXPECT_TRUE(hanzi_at(19, 2, yellow, "３）关于ｙ轴对称的直线："_gb));
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));  // part 2's mark
   EXPECT_TRUE(only_colour(62, 342, 374, 347, blue));   // part 2's answer is cleared,
   EXPECT_TRUE(only_colour(74, 348, 374, 356, blue));   // only the cursor is in the field

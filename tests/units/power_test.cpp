@@ -23,7 +23,7 @@ TEST_F(PowerTest, PropertiesPageIsTextAloneUnderTheUnitsTitle) {
   backend->type("z");
   run_until_out_of_keys(power_demo, power_items);
   EXPECT_TRUE(hanzi_at(2, 15, 14, "幂函数性质"_gb));
-  EXPECT_TRUE(hanzi_at(5, 10, 14, "当Ｎ＞０时，Ｙ＝Ｘ＾Ｎ有下列性质："_gb));
+  EXPECT_TRUE(hanzi_at(5, 10, 14, "当Ｎ＞０时，ｙ＝ｘ＾Ｎ有下列性质："_gb));
   EXPECT_TRUE(hanzi_at(20, 5, 14, "在第一象限内，图像向上与ｙ轴无限接近，向右与ｘ轴无限接近；"_gb));
   EXPECT_TRUE(hanzi_at(24, 20, 14, "任意键继续！"_gb));
   // No coordinate frame and no curve.

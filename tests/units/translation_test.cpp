@@ -195,7 +195,7 @@ TEST_F(TranslationTest, HorizontalExamplePageBeforeAndAfterTheAnimation) {
   run_to_wait(horizontal_shift_lesson, "Enter");
   EXPECT_TRUE(hanzi_at(4, 13, yellow, items[1]));
   EXPECT_TRUE(hanzi_at(5, 32, yellow, "例"_gb));
-  EXPECT_TRUE(text8_at(552, 82, white, "1"));
+  EXPECT_TRUE(text8_at(536, 86, white, "1"));
   EXPECT_TRUE(hanzi_at(7, 28, yellow, "ｙ＝（ｘ－２）　的图像："_gb));
   expect_small_two(560, 106);
   EXPECT_TRUE(hanzi_at(24, 25, yellow, "任意键继续！"_gb));
@@ -214,7 +214,7 @@ TEST_F(TranslationTest, HorizontalExamplePageBeforeAndAfterTheAnimation) {
 
 TEST_F(TranslationTest, HorizontalSecondExampleMovesLeftAndOffersReturn) {
   run_to_wait(horizontal_shift_lesson, "Enter Enter Enter Enter");
-  EXPECT_TRUE(text8_at(552, 82, white, "2"));
+  EXPECT_TRUE(text8_at(536, 86, white, "2"));
   EXPECT_TRUE(hanzi_at(7, 28, yellow, "ｙ＝（ｘ＋２）　的图像："_gb));
   EXPECT_TRUE(hanzi_at(12, 28, yellow, "向左平移２个单位．"_gb));
   EXPECT_TRUE(hanzi_at(24, 28, yellow, "任何键返回！"_gb));
