@@ -4,7 +4,10 @@
 // Esc.
 #include "comparison.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "answering.h"
 #include "hanzi.h"
@@ -73,6 +76,92 @@ std::array<float, 3> comparison_values(const Comparison& exercise, const Compari
   return values;
 }
 
+// ---- where the compared values lie ------------------------------------------------
+
+// A compared value is the curve of its base at x = its argument (the
+// exponent of a power, the number of a logarithm). The graph shows it as a
+// small cross at its point with its letter beside, on the side away from
+// the y axis (whose unit label stands beside it). A point the frame does not
+// show is crossed at the nearest point of the frame's edge, and a line right
+// of the graph says where it is: "B:x=9.5".
+constexpr int mark_arm = 2;       // pixels of each arm of the cross
+constexpr int letter_gap = 2;     // from the cross to its letter
+constexpr int glyph = 8;          // the 8x8 font
+constexpr int outside_gap = 8;    // from the graph's right edge to the lines of the points outside
+constexpr int outside_spacing = 12;
+
+struct TermMark {
+  Point at;  // on the screen
+  bool shown;
+  double x;
+};
+
+// Needs the graph viewport active (plot_pixel).
+TermMark term_mark(const Comparison& exercise, const Rect& graph, const Term& term) {
+  const PlotWindow w = graph_window(exercise.frame);
+  const double x = term.arg, y = function_of(exercise.curve)(x, term.base, 0, 0);
+  const bool shown = w.shows(x, y);
+  const double edge_x = std::clamp(x, w.left, w.right);
+  const double edge_y = std::isfinite(y) ? std::clamp(y, w.bottom, w.top) : w.top;
+  const PlotPixel p = plot_pixel(exercise.frame, shown ? x : edge_x, shown ? y : edge_y);
+  return {{std::clamp(graph.left + p.x, graph.left, graph.right), std::clamp(graph.top + p.y, graph.top, graph.bottom)},
+          shown,
+          x};
+}
+
+void draw_cross(Point p) {
+  line(p.x - mark_arm, p.y, p.x + mark_arm, p.y);
+  line(p.x, p.y - mark_arm, p.x, p.y + mark_arm);
+}
+
+// The cell of a cross's letter inside the graph: above the cross on the
+// side away from the y axis, else below it, else further out, off the
+// letters already placed (points of a problem may lie a pixel apart).
+Rect letter_box(Point at, bool left_of_axis, const Rect& graph, const std::vector<Rect>& taken) {
+  const int beside = left_of_axis ? at.x - letter_gap - glyph : at.x + letter_gap + 1;
+  const int left = std::clamp(beside, graph.left, graph.right + 1 - glyph);
+  const auto box_at = [&](int top) {
+    top = std::clamp(top, graph.top, graph.bottom + 1 - glyph);
+    return Rect{left, top, left + glyph - 1, top + glyph - 1};
+  };
+  const auto free = [&](const Rect& b) {
+    return std::none_of(taken.begin(), taken.end(), [&](const Rect& r) {
+      return b.left <= r.right && r.left <= b.right && b.top <= r.bottom && r.top <= b.bottom;
+    });
+  };
+  for (int away = 0; away < 4 * glyph; away += glyph + letter_gap) {
+    for (const Rect& b : {box_at(at.y - letter_gap - glyph - away), box_at(at.y + letter_gap + 1 + away)})
+      if (free(b)) return b;
+  }
+  return box_at(at.y - letter_gap - glyph);
+}
+
+void draw_term_marks(const Comparison& exercise, const ComparisonProblem& problem) {
+  const Rect graph = graph_viewport(screen_layout.exercise_panels);
+  set_graph_viewport(screen_layout.exercise_panels);
+  const int axis_x = graph.left + plot_pixel(exercise.frame, 0, 0).x;
+  std::vector<TermMark> marks;
+  for (int i = 0; i < exercise.choices.terms; ++i)
+    marks.push_back(term_mark(exercise, graph, problem.terms[static_cast<std::size_t>(i)]));
+  full_screen_viewport();
+  setcolor(value_colour);
+  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+  int outside_row = 0;
+  std::vector<Rect> taken;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const TermMark& mark = marks[i];
+    const char letter[2] = {term_letters[i], 0};
+    draw_cross(mark.at);
+    const Rect box = letter_box(mark.at, mark.at.x < axis_x, graph, taken);
+    clear_rect(box.left, box.top, box.right, box.bottom);
+    draw_text({box.left, box.top}, letter);
+    taken.push_back(box);
+    if (mark.shown) continue;
+    const std::string where = std::string(letter) + ":x=" + decimal_text(mark.x);
+    draw_text({graph.right + outside_gap, graph.top + outside_spacing * outside_row++}, where.c_str());
+  }
+}
+
 class ComparisonBody final : public Exercise {
  public:
   explicit ComparisonBody(const Comparison& exercise) : exercise_(exercise) {}
@@ -112,6 +201,7 @@ class ComparisonBody final : public Exercise {
   void complete() override {
     for (int i = 0; i < exercise_.curve_count; ++i)
       plot_in_graph({exercise_.curve, exercise_.frame, {problem_.curve_bases[static_cast<std::size_t>(i)], 0, 0}});
+    draw_term_marks(exercise_, problem_);
   }
 
  private:

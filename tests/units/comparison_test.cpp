@@ -11,6 +11,7 @@
 
 #include "activity.h"
 #include "activity_fixture.h"
+#include "exercise_screen.h"
 #include "textbook.h"
 #include "hanzi.h"
 #include "problems.h"
@@ -192,6 +193,46 @@ TEST_F(ComparisonTest, RightDigitCountsWrongDigitRevealsTheRightOne) {
         EXPECT_EQ(backend->bells(), 0);
       }
     }
+  }
+}
+
+// After the answer the graph shows where the values lie: a point the frame
+// shows is crossed with its letter beside; one it does not show is crossed
+// at the edge and a line right of the graph gives its x.
+TEST_F(ComparisonTest, TheGraphShowsWhereTheValuesLie) {
+  struct Case {
+    const Exercise& e;
+    Frame frame;
+    float (*value)(Draw);
+  };
+  const Case cases[] = {{exercises[0], Frame::exponential, power_value},
+                        {exercises[1], Frame::exponential, power_value},
+                        {exercises[2], Frame::logarithmic, log_value},
+                        {exercises[3], Frame::logarithmic, log_value}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.e.name);
+    const PlotWindow w = graph_window(c.frame);
+    const auto shown = [&](Draw t) { return w.shows(t.arg, c.value(t)); };
+    // A shown, B not (the exponential's exponents reach beyond the frame;
+    // the logarithms' numbers beyond its right edge or values past its top).
+    const long clock = clock_where(c.e, [&](const Problem& p) {
+      return shown(p.terms[0]) && !shown(p.terms[1]) && std::fabs(p.terms[0].arg) > 0.5;
+    });
+    const Problem p = problem_at(c.e, clock, 1);
+    fresh(clock);
+    backend->type("9 Enter n");
+    run_until_out_of_keys(c.e.run, c.e.items);
+    // A's cross: the curve's point, its arms white two pixels either side.
+    const double width = graph_area.right - graph_area.left, height = graph_area.bottom - graph_area.top;
+    const int ax = graph_area.left + static_cast<int>((p.terms[0].arg - w.left) / (w.right - w.left) * width + 0.5);
+    const int ay = graph_area.top + static_cast<int>((w.top - c.value(p.terms[0])) / (w.top - w.bottom) * height + 0.5);
+    EXPECT_TRUE(colour_near(ax - 2, ay, 15) && colour_near(ax + 2, ay, 15) && colour_near(ax, ay - 2, 15) &&
+                colour_near(ax, ay + 2, 15));
+    const std::string where = "B:x=" + decimal_text(p.terms[1].arg);
+    EXPECT_TRUE(text8_at(graph_area.right + 8, graph_area.top, 15, where.c_str())) << where;
+    EXPECT_TRUE(only_colour(graph_area.right + 8, graph_area.top + 12, graph_area.right + 100, graph_area.top + 40,
+                            1) ||
+                p.terms.size() == 3);  // no line for A
   }
 }
 
