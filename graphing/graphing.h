@@ -98,7 +98,8 @@ struct Frame {
   // the axes there. Only the equal-unit frames move it (a view that moves).
   double centre_x = 0, centre_y = 0;
   // "|" along the x axis and "-" along the y axis dividing the viewport into
-  // this many equal parts from its edge (the linear frame: one a unit).
+  // this many equal parts from its edge; in an equal-unit frame (the linear
+  // one) any number of them puts one at every whole unit.
   int edge_ticks = 0;
   // Marks at the multiples of this many units along both axes, each with its
   // number (0: none).
@@ -120,8 +121,10 @@ struct Frame {
 
 // Scales tuned for small boxes: taller y spans for the powers, a short range
 // for the exponential.
+// The linear frame has as long a unit across as up (14.4 pixels on 640x480),
+// so that y = x stands at 45 degrees: y -5..5, x about -5.9..5.9.
 inline constexpr Frame Frame::linear{
-    .scale = {10.0f, -5.0f, 5.0f}, .edge_ticks = 10, .thumbnail = {{10.0f, -6.0f, 6.0f}}};
+    .scale = {10.0f, 0, 0}, .equal_units = true, .edge_ticks = 10, .thumbnail = {{10.0f, -6.0f, 6.0f}}};
 inline constexpr Frame Frame::quadratic{.scale = {25.0f, -6.0f, 6.0f}, .thumbnail = {{25.0f, -6.0f, 6.0f}}};
 inline constexpr Frame Frame::power{.scale = {20.0f, -7.0f, 7.0f}, .thumbnail = {{100.0f, -6.0f, 6.0f}}};
 inline constexpr Frame Frame::exponential{

@@ -19,12 +19,24 @@ constexpr int bisection_limit = 64;
 constexpr int lead_in_halvings = 40;
 
 // "|" along the x axis and "-" along the y axis dividing the viewport into
-// `count` parts, the first at the viewport's edge.
-void draw_edge_ticks(ViewSize size, Origin origin, int count) {
-  for (int i = 0; i < count; ++i) {
-    outtextxy(i * size.width / count - 2, origin.y - 4, "|");
-    outtextxy(origin.x - 4, i * size.height / count - 2, "-");
+// `count` parts, the first at the viewport's edge; in an equal-unit frame at
+// every whole unit instead, as far as the viewport reaches (its width holds
+// more units than its height).
+void draw_edge_ticks(const Frame& frame, ViewSize size, const FrameMap& map) {
+  const Origin origin = map.origin;
+  const int count = frame.edge_ticks;
+  if (!frame.equal_units) {
+    for (int i = 0; i < count; ++i) {
+      outtextxy(i * size.width / count - 2, origin.y - 4, "|");
+      outtextxy(origin.x - 4, i * size.height / count - 2, "-");
+    }
+    return;
   }
+  const PlotWindow window = frame_window(frame, size.width, size.height);
+  for (double x = std::ceil(window.left); x < window.right; ++x)
+    outtextxy(pixel_coord(pixel_across(map, size, x)) - 2, origin.y - 4, "|");
+  for (double y = std::floor(window.top); y > window.bottom; --y)
+    outtextxy(origin.x - 4, pixel_coord(pixel_up(map, size, y)) - 2, "-");
 }
 
 // The units of the frame between two pixel coordinates of the viewport,
@@ -226,7 +238,7 @@ PlotWindow graph_window(const Frame& frame) {
 void plot_curve(const CurveFunction& f, const Frame& frame, double shift_x, double shift_y) {
   const ViewSize size = current_view_size();
   const FrameMap map = plot_frame(frame, size);
-  if (frame.edge_ticks > 0) draw_edge_ticks(size, map.origin, frame.edge_ticks);
+  if (frame.edge_ticks > 0) draw_edge_ticks(frame, size, map);
   // Where the sampled range starts right of the viewport's left edge (the
   // logarithmic frame), the curve may go on left of it down to its domain's
   // edge: the x at the viewport's edge is looked at first.

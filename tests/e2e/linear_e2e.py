@@ -49,7 +49,7 @@ def line_points(k, b):
     for px in range(1, w - 1):
         if abs(px - ox) < 6:
             continue
-        py = int(oy - h * (k * (px + 0.5 - ox) * 10.0 / w + b) / 10.0)
+        py = int(oy - h * (k * (px + 0.5 - ox) * 10.0 / h + b) / 10.0)  # as many pixels a unit across as up
         if 2 <= py <= h - 2 and abs(py - oy) >= 6:
             points.append((left + px, top + py))
     return points

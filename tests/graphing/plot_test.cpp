@@ -59,23 +59,39 @@ class PlotTest : public GraphTest {
   }
 };
 
-TEST_F(PlotTest, LinearFrameRunsCornerToCorner) {
+// The linear frame has equal units, 14.4 pixels each on 640x480: y = x runs
+// at 45 degrees from (-5, -5) at the bottom to (5, 5) at the top, sampled
+// across the whole width, and the ticks stand at every whole unit.
+constexpr double linear_unit = 144 / 10.0;
+const float linear_first_x = static_cast<float>(-84 / linear_unit - 0.03);
+const double linear_bound = 85 / linear_unit + 0.03;
+
+TEST_F(PlotTest, LinearFrameHasEqualUnitsAndTicksAtEveryUnit) {
   inner = linear_fn;
   plot_curve({recording, 1}, Frame::linear);
-  EXPECT_EQ(screen_pixel(graph_left + 0, graph_top + 144), 15);  // first point
-  // The current position is the last point: a line from it starts there.
-  setcolor(4);
-  lineto(168, 10);
-  EXPECT_EQ(screen_pixel(graph_left + 168, graph_top + 0), 4);
+  // (-5, -5), (5, 5) and (2.5, 2.5), to the pixel.
+  const auto near = [](int x, int y) {
+    return count_colour(graph_left + x - 1, graph_top + y - 1, graph_left + x + 1, graph_top + y + 1, 15) > 0;
+  };
+  EXPECT_TRUE(near(84 - 72, 144));
+  EXPECT_TRUE(near(84 + 72, 0));
+  EXPECT_TRUE(near(84 + 36, 36));
   ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls.front().x, -5.0);
-  EXPECT_NEAR(calls.back().x, 4.99, 1e-4);
+  EXPECT_EQ(calls.front().x, linear_first_x);
+  EXPECT_LT(calls.back().x, linear_bound);
   // Stepping in single precision drifts off the exact multiples.
-  EXPECT_NE(calls[100].x, -2.0);
-  EXPECT_NEAR(calls[100].x, -2.0, 1e-4);
-  // Ten tick marks along each axis, the first at the edge.
-  EXPECT_TRUE(text8_at(graph_left - 2, graph_top + 72 - 4, 15, "|"));
-  EXPECT_TRUE(text8_at(graph_left + 84 - 4, graph_top + 9 * 144 / 10 - 2, 15, "-"));
+  EXPECT_NE(calls[100].x, linear_first_x + 3.0f);
+  EXPECT_NEAR(calls[100].x, linear_first_x + 3.0f, 1e-4);
+  // A tick at every whole unit along each axis, -5 to 5 (y = -5 is the
+  // bottom edge: no tick there, as none was before).
+  for (int k = -5; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    const int across = static_cast<int>(84 + k * linear_unit), up = static_cast<int>(72 - k * linear_unit);
+    EXPECT_TRUE(text8_at(graph_left + across - 2, graph_top + 72 - 4, 15, "|"));
+    if (k > -5) {
+      EXPECT_TRUE(text8_at(graph_left + 84 - 4, graph_top + up - 2, 15, "-"));
+    }
+  }
 }
 
 struct RangeCase {
@@ -88,7 +104,7 @@ TEST_F(PlotTest, SamplesTheRangeOfEachPlotter) {
   // A curve inside every frame, so that nothing but the samples is asked.
   inner = [](double, double, double, double) { return 0.0; };
   const RangeCase cases[] = {
-      {"curve, linear", [] { plot_curve({recording}, Frame::linear); }, -5, 5, 0.03},
+      {"curve, linear", [] { plot_curve({recording}, Frame::linear); }, linear_first_x, linear_bound, 0.03},
       {"curve, logarithmic",
        [] {
          plot_curve({recording, 2}, Frame::logarithmic);

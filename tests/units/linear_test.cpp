@@ -232,7 +232,7 @@ int text8_ink(const char* text) {
   int checked = 0;
   for (int px = 1; px < w - 1; ++px) {
     if (std::abs(px - ox) < axis_margin) continue;
-    const double x = (px + 0.5 - ox) * 10.0 / w;
+    const double x = (px + 0.5 - ox) * 10.0 / h;  // as many pixels a unit across as up
     const int py = static_cast<int>(oy - h * (l.k * x + l.b) / 10.0);
     if (py < slack || py > h - slack || std::abs(py - oy) < axis_margin) continue;
     bool found = false;

@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProblemDraws, EveryAnswerCanBeSeenInItsFrame) {
   const PlotWindow lines = graph_window(Frame::linear);
   const PlotWindow parabolas = graph_window(Frame::quadratic);
-  // Inside the linear frame's x and y from -5 to 5, not on its edge.
-  const auto inside = [](double x, double y) { return std::fabs(x) < 5 && std::fabs(y) < 5; };
+  // Inside the linear frame (x about -5.9 to 5.9, y -5 to 5), not on its edge.
+  const auto inside = [&](double x, double y) { return lines.shows(x, y); };
   // The lowest and highest values each named point's coordinate took.
   struct Span {
     float low = 99, high = -99;
@@ -115,10 +115,12 @@ TEST(ProblemDraws, EveryAnswerCanBeSeenInItsFrame) {
       EXPECT_TRUE(parabolas.shows(v.x.value(), v.y.value())) << seed;
     }
   }
-  // The frames themselves: x -5..5 and y -5..5 for lines, x -6..6 and y
-  // -12.5..12.5 for parabolas (to a pixel).
+  // The frames themselves: y -5..5 for lines with as many pixels a unit
+  // across (x -5.83..5.9), x -6..6 and y -12.5..12.5 for parabolas (to a pixel).
   EXPECT_NEAR(lines.top, 5, 0.1);
   EXPECT_NEAR(lines.bottom, -5, 0.1);
+  EXPECT_NEAR(lines.left, -84 / 14.4, 0.01);
+  EXPECT_NEAR(lines.right, 85 / 14.4, 0.01);
   EXPECT_NEAR(parabolas.top, 12.5, 0.2);
   EXPECT_NEAR(parabolas.right, 6, 0.1);
   EXPECT_FALSE(lines.shows_line(0, 5.5));
