@@ -12,21 +12,21 @@ namespace {
 // Cell clearing reaches one pixel left of the character and two above it.
 constexpr int clear_left = 1;
 constexpr int clear_top = 2;
-constexpr int typed_clear_bottom = 8;    // below the row when a character is typed
+constexpr int typed_clear_bottom = 8;     // below the row when a character is typed
 constexpr int deleted_clear_bottom = 10;  // below the row when Del redraws cells
-constexpr int cursor_drop = 4;           // the "_" is drawn this far below the row
+constexpr int cursor_drop = 4;            // the "_" is drawn this far below the row
 
 void draw_char(int x, int y, char c) {
   const char text[2] = {c, 0};
   outtextxy(x, y, text);
 }
 
-// The keys the field takes: those of the answer characters, the brackets
-// only from the main keyboard.
-bool accepted_key(int code) {
+// The keys the field takes: those of its characters, the brackets only from
+// the main keyboard.
+bool accepted_key(int code, std::string_view characters) {
   const char c = static_cast<char>(char_code(code));
   if (c == '(' || c == ')') return code == key_code::open_paren || code == key_code::close_paren;
-  return is_answer_char(c);
+  return c != 0 && characters.find(c) != std::string_view::npos;
 }
 
 }  // namespace
@@ -64,8 +64,8 @@ void clear_answer_field(int x, int y, int len) {
 
 // ---- the field ------------------------------------------------------------------------
 
-EntryField::EntryField(int x, int y, AnswerBuffer& buffer)
-    : x_(x), y_(y), buffer_(buffer), background_(getbkcolor()), cursor_(x) {
+EntryField::EntryField(int x, int y, AnswerBuffer& buffer, std::string_view characters)
+    : x_(x), y_(y), buffer_(buffer), characters_(characters), background_(getbkcolor()), cursor_(x) {
   draw_cursor(cursor_, y_, field_colour);
   buffer_.clear();
 }
@@ -91,8 +91,10 @@ bool EntryField::handle_key(int code) {
     return false;
   }
   if (char_code(code)) {
-    if (accepted_key(code)) accept(static_cast<char>(char_code(code)));
-    else bell();
+    if (accepted_key(code, characters_))
+      accept(static_cast<char>(char_code(code)));
+    else
+      bell();
     return false;
   }
   switch (scan_code(code)) {

@@ -21,7 +21,10 @@ void main_loop() {
     draw_main_menu();
     const int choice = main_menu_choice(main_highlight_colour);
     if (choice == end_box || choice == esc_choice) return;
-    open_unit(choice);
+    if (choice == free_graph_choice)
+      free_graph({});
+    else
+      open_unit(choice);
   }
 }
 
