@@ -111,6 +111,7 @@ void FreeGraphPage::draw() {
   clearviewport();
   frame_box(screen_layout.menu_boxes, whole_screen_box, 0, frame_line_colour, THICK_WIDTH);
   setcolor(frame_line_colour);
+  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
   rectangle(graph_rect.left - 1, graph_rect.top - 1, graph_rect.right + 1, graph_rect.bottom + 1);
   draw_graph();
   draw_panel();
