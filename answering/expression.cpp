@@ -141,8 +141,8 @@ class ExpressionReader {
   // name := x | e | pi | function "(" sum ")" | "log(" sum "," sum ")"
   Index named(int depth) {
     const std::string_view rest = text_.substr(at_);
-    const NameEntry* entry =
-        std::ranges::find_if(names, [&](const NameEntry& n) { return same_letters(rest, n.text); });
+    const NameEntry* entry = std::find_if(std::begin(names), std::end(names),
+                                          [&](const NameEntry& n) { return same_letters(rest, n.text); });
     if (entry == std::end(names)) return std::nullopt;
     at_ += entry->text.size();
     switch (entry->name) {
@@ -164,7 +164,9 @@ class ExpressionReader {
                                                  {Name::absolute, Op::absolute},
                                                  {Name::natural_log, Op::natural_log},
                                                  {Name::common_log, Op::common_log}};
-    const Op op = std::ranges::find(functions, entry->name, &std::pair<Name, Op>::first)->second;
+    const Op op = std::find_if(std::begin(functions), std::end(functions), [&](const auto& f) {
+                    return f.first == entry->name;
+                  })->second;
     const Index of = argument(depth, ')');
     return of ? add(op, *of) : std::nullopt;
   }

@@ -150,7 +150,8 @@ void FreeGraphPage::draw_marks(const Frame& frame) const {
     const auto covers = [&label](const Rect& r) {
       return label.left <= r.right && r.left <= label.right && label.top <= r.bottom && r.top <= label.bottom;
     };
-    for (auto r = std::ranges::find_if(labels, covers); r != labels.end(); r = std::ranges::find_if(labels, covers)) {
+    for (auto r = std::find_if(labels.begin(), labels.end(), covers); r != labels.end();
+         r = std::find_if(labels.begin(), labels.end(), covers)) {
       label.top = r->bottom + 1;
       label.bottom = label.top + label_height - 1;
     }
