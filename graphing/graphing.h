@@ -120,8 +120,8 @@ struct Frame {
   static constexpr Frame centred_view(double x, double y, float y_span, double tick_step);
 };
 
-// Scales tuned for small boxes: taller y spans for the powers, a short range
-// for the exponential.
+// The named frames. Their thumbnail scales are tuned for small boxes: taller
+// y spans for the powers, a short range for the exponential.
 inline constexpr Frame Frame::linear{
     .scale = {10.0f, -5.0f, 5.0f}, .edge_ticks = 10, .thumbnail = {{10.0f, -6.0f, 6.0f}}};
 inline constexpr Frame Frame::quadratic{.scale = {25.0f, -6.0f, 6.0f}, .thumbnail = {{25.0f, -6.0f, 6.0f}}};
