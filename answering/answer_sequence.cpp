@@ -6,6 +6,8 @@
 
 #include "answer_reading.h"
 #include "attempt.h"
+#include "key_codes.h"
+#include "platform.h"
 
 bool within(float typed, float expected, double tolerance) {
   const float difference = typed - expected;  // a single-precision difference
@@ -57,33 +59,65 @@ std::string typed_text(std::span<const AnswerField> fields) {
 
 }  // namespace
 
+namespace {
+
+bool is_hint_key(int code) { return char_code(code) == 'h' || char_code(code) == 'H'; }
+
+const WrongForm* matched_form(const AnswerSequence& sequence) {
+  for (const WrongForm& form : sequence.wrong_forms)
+    if (form.matches && form.matches(sequence.fields)) return &form;
+  return nullptr;
+}
+
+}  // namespace
+
 AnswerResult answer_sequence(const AnswerSequence& sequence) {
   AnswerResult result;
   if (sequence.fields.empty() || !sequence.judge) return result;
-  for (bool first = true;; first = false) {
-    for (AnswerField& field : sequence.fields) field.read();
+  TeachingRows& teaching = result.feedback.teaching();
+  const std::size_t rung_count = sequence.hints.size();
+  std::size_t rungs_shown = 0;
+  const OwnerKeys keys = [&](int code) {
+    if (!is_hint_key(code) || rung_count == 0) return OwnerKey::not_taken;
+    if (rungs_shown == rung_count) {
+      bell();  // the ladder is at its end
+      return OwnerKey::taken;
+    }
+    teaching.show_rung(sequence.hints[rungs_shown++]);
+    note_hint_shown();
+    teaching.show_hint_key(rungs_shown < rung_count);
+    return OwnerKey::taken;
+  };
+  for (int attempt = 1;; ++attempt) {
+    teaching.show_hint_key(rungs_shown < rung_count);
+    for (AnswerField& field : sequence.fields) field.read(keys);
     if (sequence.after_read) sequence.after_read();
-    const bool right = sequence.judge(sequence.fields);
-    report_attempt(typed_text(sequence.fields), right ? Verdict::right : Verdict::wrong);
-    if (right) {
+    result.right = sequence.judge(sequence.fields);
+    const WrongForm* form = result.right ? nullptr : matched_form(sequence);
+    result.last_typed = typed_text(sequence.fields);
+    result.mistake = form ? form->tag : std::string_view{};
+    report_attempt(result.last_typed, result.right ? Verdict::right : Verdict::wrong, result.mistake);
+    if (result.right) {
+      teaching.show_hint_key(false);
       result.feedback.show_right();
-      result.counted = first;
+      result.counted = attempt == 1 && (rung_count == 0 || rungs_shown < rung_count);
       return result;
     }
-    if (!sequence.offers_correction) {
-      if (sequence.marks_wrong) result.feedback.show_wrong();
-      result.feedback.show_reveal(sequence.reveal);
-      result.revealed = true;
-      return result;
+    teaching.show_message(form ? form->message : "");
+    if (attempt == 1) {
+      const AnswerField& last = sequence.fields.back();
+      if (ask_retry(last.x, last.y, last.len(), keys) == Retry::yes) {
+        // ask_retry cleared the last field; the others are typed again too.
+        for (const AnswerField& field : sequence.fields.first(sequence.fields.size() - 1)) field.clear();
+        if (sequence.on_retry) sequence.on_retry();
+        continue;
+      }
     }
-    const AnswerField& last = sequence.fields.back();
-    if (ask_retry(last.x, last.y, last.len()) != Retry::yes) {
-      result.feedback.show_reveal(sequence.reveal);
-      result.revealed = true;
-      return result;
-    }
-    // ask_retry cleared the last field; the others are typed again too.
-    for (const AnswerField& field : sequence.fields.first(sequence.fields.size() - 1)) field.clear();
-    if (sequence.on_retry) sequence.on_retry();
+    teaching.show_hint_key(false);
+    if (sequence.marks_wrong) result.feedback.show_wrong();
+    result.feedback.show_reveal(sequence.reveal);
+    if (rung_count > 0) teaching.show_rung(sequence.hints.back());
+    result.revealed = true;
+    return result;
   }
 }

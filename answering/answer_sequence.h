@@ -18,7 +18,8 @@ struct AnswerField {
 
   int len() const { return buffer.len(); }
   std::string_view text() const { return buffer.text(); }
-  void read() { read_answer(x, y, buffer); }
+  // True when the field closed with an answer, false when owner_keys closed it.
+  bool read(const OwnerKeys& owner_keys = {}) { return read_answer(x, y, buffer, owner_keys); }
   void clear() const { clear_answer_field(x, y, len()); }
 
   int x, y;
@@ -46,12 +47,28 @@ AnswerJudge judge_function(std::string expected);
 
 inline constexpr double usual_tolerance = 0.01;
 
+// A known wrong form of the answer: a judge of the same kind as the right
+// answer's, on the value the mistake gives (so that every way of writing
+// the mistake matches), the message that names it to the pupil (GB2312, one
+// row) and a stable tag for the teacher's record, the same whatever the
+// problem's numbers.
+struct WrongForm {
+  std::string_view tag;
+  const char* message;
+  AnswerJudge matches;
+};
+
 struct AnswerSequence {
   std::span<AnswerField> fields = {};  // read in order; the retry prompt clears the last
   AnswerJudge judge = nullptr;
-  Reveal reveal = {};             // shown when the pupil declines a correction
-  bool offers_correction = true;  // false: a wrong answer is revealed at once
-  bool marks_wrong = false;       // without correction: "错误！" at (19, 32) too
+  Reveal reveal = {};        // shown after a second wrong answer or a declined correction
+  bool marks_wrong = false;  // then "错误！" at (19, 32) too
+  // Tested in order after a wrong answer; the first that matches gives its
+  // message and tag.
+  std::vector<WrongForm> wrong_forms = {};
+  // H at a field or the retry prompt shows the next rung; the last rung is
+  // the worked solution, also shown with the reveal.
+  HintLadder hints = {};
   // Called after every reading of the fields, before judging (erasing what
   // an earlier part or attempt left on screen).
   std::function<void()> after_read = nullptr;
@@ -61,13 +78,19 @@ struct AnswerSequence {
 
 // How a question's answers ended, and what they left on the page.
 struct AnswerResult {
-  bool counted = false;   // right at the first attempt
-  bool revealed = false;  // the right answer was shown
+  bool counted = false;    // right at the first attempt, without the worked solution
+  bool right = false;      // right at the last attempt
+  bool revealed = false;   // the right answer was shown
+  std::string last_typed;  // the fields' texts at the last attempt (as attempts join them)
+  std::string_view mistake;  // the tag of the wrong form the last attempt matched
   AnswerFeedback feedback;
 };
 
-// Runs the sequence. Every judged reading of the fields is reported as an
-// attempt (attempt.h) before anything is shown or cleared. A right answer
-// draws "正确！". A wrong one asks ask_retry with the last field: y clears
-// every field and reads them again, n draws the reveal.
+// Runs the sequence: at most two attempts. Every judged reading of the
+// fields is reported as an attempt (attempt.h), with the wrong form it
+// matched and the hints shown, before anything is shown or cleared. A right
+// answer draws "正确！". A first wrong one shows its wrong form's message
+// and asks ask_retry with the last field: y clears every field and reads
+// them again; n, or a second wrong answer, draws the reveal and the worked
+// solution.
 AnswerResult answer_sequence(const AnswerSequence& sequence);

@@ -23,11 +23,11 @@
 //                    .after_read = [&] { erase_labels(hint); },
 //                    .on_retry = [&] { draw_labels(hint); }});
 //
-// A choice digit without correction ("错误！" and the digit at once):
+// A choice digit, "错误！" beside the revealed digit after the second try:
 //
 //   answer_sequence({.fields = {&choice, 1}, .judge = judge_choice('2'),
 //                    .reveal = {23, "2", 136, 376},
-//                    .offers_correction = false, .marks_wrong = true});
+//                    .marks_wrong = true});
 //
 // Several questions on one screen erase the previous one's feedback in
 // after_read with previous.feedback.erase(). A function answer (the inverse)

@@ -33,6 +33,8 @@ void open_problem(int number, std::string problem_text) {
 
 void set_problem_text(std::string problem_text) { opened.problem_text = std::move(problem_text); }
 
+void note_hint_shown() { ++opened.hints; }
+
 void report_attempt(std::string typed, Verdict verdict, std::string_view mistake) {
   const long now = time_seconds();
   Attempt attempt = opened;

@@ -54,6 +54,8 @@ void open_activity(ActivityName name);
 void open_problem(int number, std::string problem_text);
 // The current problem's text, as open_problem or set_problem_text left it.
 void set_problem_text(std::string problem_text);
+// A hint rung was shown for the current problem.
+void note_hint_shown();
 
 // Builds the attempt from the open activity and problem and hands it to the
 // observer; counts the problem's tries.

@@ -70,6 +70,16 @@ EntryField::EntryField(int x, int y, AnswerBuffer& buffer)
   buffer_.clear();
 }
 
+bool EntryField::takes(int code) const {
+  if (cursor_cell() > buffer_.len()) return true;  // any key closes the full field
+  if (code == key_code::enter || code == key_code::backspace) return true;
+  if (char_code(code)) return accepted_key(code);
+  const int scan = scan_code(code);
+  return scan == scan_code(key_code::left) || scan == scan_code(key_code::right) || scan == scan_code(key_code::del);
+}
+
+void EntryField::close() { draw_cursor(cursor_, y_, background_); }
+
 bool EntryField::handle_key(int code) {
   const bool after_field = cursor_cell() > buffer_.len();
   if (code == key_code::enter) {
@@ -165,10 +175,23 @@ void EntryField::clear_cell(int cell, int bottom) {
   clear_rect(left - clear_left, y_ - clear_top, left + field_cell_width - clear_left, y_ + bottom);
 }
 
-void read_answer(int x, int y, AnswerBuffer& buffer) {
+bool read_answer(int x, int y, AnswerBuffer& buffer, const OwnerKeys& owner_keys) {
   EntryField field(x, y, buffer);
-  bool closed = false;
-  while (!closed) closed = field.handle_key(bioskey(0));
+  bool answered = true;
+  for (;;) {
+    const int code = bioskey(0);
+    if (owner_keys && !field.takes(code)) {
+      const OwnerKey owner = owner_keys(code);
+      if (owner == OwnerKey::closes) {
+        field.close();
+        answered = false;
+        break;
+      }
+      if (owner == OwnerKey::taken) continue;
+    }
+    if (field.handle_key(code)) break;
+  }
   full_screen_viewport();
   setcolor(field_colour);
+  return answered;
 }

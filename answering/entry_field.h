@@ -6,6 +6,7 @@
 // gap: Right stops one cell past the last character.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -52,7 +53,14 @@ void draw_cursor(int x, int y, int colour);
 // cursor, Del the one under it; the characters to its right move one cell
 // left (with Backspace the cursor too).
 // Returns with the full-screen viewport active and the colour white.
-void read_answer(int x, int y, AnswerBuffer& buffer);
+//
+// A key the field does not take (H, Esc, ...) goes first to the field's
+// owner, when it has given owner_keys: the owner may do something with the
+// field still open (show a hint), or close the field without an answer.
+// True when the field closed with an answer, false when the owner closed it.
+enum class OwnerKey { not_taken, taken, closes };
+using OwnerKeys = std::function<OwnerKey(int code)>;
+bool read_answer(int x, int y, AnswerBuffer& buffer, const OwnerKeys& owner_keys = {});
 
 // Clears every cell of the field at (x, y) of length len, each character's
 // whole 10-pixel cell, so that no typed character stays on screen.
@@ -67,6 +75,11 @@ class EntryField {
   EntryField(int x, int y, AnswerBuffer& buffer);
   // Handles one key code; true when the field has closed.
   bool handle_key(int code);
+  // Whether handle_key gives the key a meaning in the field (a character,
+  // an editing key, Enter), not only the bell.
+  bool takes(int code) const;
+  // Closes the field as it stands: the cursor goes.
+  void close();
   // The cell the cursor stands under (len + 1 once the last cell is typed).
   int cursor_cell() const { return (cursor_ - x_) / field_cell_width; }
 

@@ -40,29 +40,38 @@ void AnswerFeedback::show_reveal(const Reveal& reveal) {
   reveal_text_.show_text(reveal.x, reveal.y, reveal.text, value_colour);
 }
 
-void AnswerFeedback::erase_mark() { mark_.erase(); }
+void AnswerFeedback::erase_mark() {
+  mark_.erase();
+  teaching_.erase();
+}
 
 void AnswerFeedback::erase() {
+  teaching_.erase();
   mark_.erase();
   reveal_label_.erase();
   reveal_text_.erase();
 }
 
-Retry ask_retry(int x, int y, int len) {
+std::optional<Retry> ask_retry(int x, int y, int len, const OwnerKeys& owner_keys) {
   const int background = getbkcolor();
   draw_retry_prompt(feedback_colour);
   char choice = 0;
   for (;;) {
     draw_cursor(retry_cursor_x, retry_cursor_y, field_colour);
-    choice = lower(getch());
+    const int code = bioskey(0);
+    choice = lower(char_code(code));
     if (choice == 'y' || choice == 'n') break;
-    bell();
+    const OwnerKey owner = owner_keys ? owner_keys(code) : OwnerKey::not_taken;
+    if (owner == OwnerKey::closes) break;
+    if (owner == OwnerKey::not_taken) bell();
   }
   draw_cursor(retry_cursor_x, retry_cursor_y, background);
   draw_retry_prompt(background);
   setcolor(field_colour);
   if (choice == 'y') clear_answer_field(x, y, len);
-  return choice == 'y' ? Retry::yes : Retry::no;
+  if (choice == 'y') return Retry::yes;
+  if (choice == 'n') return Retry::no;
+  return std::nullopt;
 }
 
 bool ask_leave() {

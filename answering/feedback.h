@@ -2,10 +2,13 @@
 // the retry prompt, the revealed answer and the continue prompt.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "entry_field.h"
 #include "layout.h"
 #include "shown_text.h"
+#include "teaching.h"
 
 inline constexpr int mark_row = 19, mark_col = 32;  // "正确！" / "错误！"
 inline constexpr int reveal_col = 2;                // "正确答案为：" at (row, 2)
@@ -36,20 +39,26 @@ class AnswerFeedback {
   void show_wrong(int row = mark_row, int col = mark_col);
   // The label in yellow and the answer text in white.
   void show_reveal(const Reveal& reveal);
-  // The mark alone, where the reveal stays beside the next answer's mark.
+  // The mark and the teaching rows, where the reveal stays beside the next
+  // answer's mark.
   void erase_mark();
-  // The mark and the reveal; the colour is white afterwards.
+  // The mark, the reveal and the teaching rows; the colour is white
+  // afterwards.
   void erase();
+  // The message, hint and solution rows of the question.
+  TeachingRows& teaching() { return teaching_; }
 
  private:
   ShownText mark_, reveal_label_, reveal_text_;
+  TeachingRows teaching_;
 };
 
-// Shows "错　误！" at (19, 32) and "改正吗？ｙ／ｎ" at (21, 31), waits with
-// getch for y, Y, n or N (other keys ring the bell), erases both texts and
-// the prompt's cursor, and on y clears the whole entry field at (x, y) of
-// length len.
-Retry ask_retry(int x, int y, int len);
+// Shows "错　误！" at (19, 32) and "改正吗？ｙ／ｎ" at (21, 31), waits for
+// y, Y, n or N (other keys go to the owner's keys when given, else ring the
+// bell), erases both texts and the prompt's cursor, and on y clears the
+// whole entry field at (x, y) of length len. Nothing when the owner closed
+// the prompt.
+std::optional<Retry> ask_retry(int x, int y, int len, const OwnerKeys& owner_keys = {});
 
 // Shows "ＥＳＣ返回，其它键继续！" at (24, 28) and waits for one key or a
 // click or tap (which goes on). True when it was Esc: the pupil leaves.

@@ -12,14 +12,17 @@
 
 namespace {
 
+// The frames from linear to logarithmic, by the curve of each.
+constexpr Frame frames[5] = {Frame::linear, Frame::quadratic, Frame::power, Frame::exponential, Frame::logarithmic};
+
 void BM_PlotCurve(benchmark::State& state) {
   start_headless_program();
-  const auto frame = static_cast<Frame>(state.range(0));
-  const curve_fn f = function_of(static_cast<Curve>(state.range(0)));
+  const Frame& frame = frames[state.range(0)];
+  const CurveFunction f{function_of(static_cast<Curve>(state.range(0))), 2, 1, -1};
   for (auto _ : state) {
     draw_axes(frame);
     set_graph_viewport(screen_layout.exercise_panels);
-    plot_curve(f, frame, 2, 1, -1, 0, 0);
+    plot_curve(f, frame);
     setviewport(0, 0, getmaxx(), getmaxy(), 1);
     benchmark::DoNotOptimize(framebuffer()[0]);
   }
@@ -30,7 +33,7 @@ void BM_PlotPole(benchmark::State& state) {
   start_headless_program();
   set_graph_viewport(screen_layout.exercise_panels);
   for (auto _ : state) {
-    plot_curve(power_fn, Frame::power, -2, 0, 0, 0, 0);
+    plot_curve({power_fn, -2}, Frame::power);
     benchmark::DoNotOptimize(framebuffer()[0]);
   }
 }
@@ -45,7 +48,7 @@ void BM_Thumbnail(benchmark::State& state) {
   const Rect& box = screen_layout.menu_boxes[type];
   setviewport(box.left + 20, box.top + 20, box.right - 20, box.bottom - 50, 1);
   for (auto _ : state) {
-    draw_thumbnail(function_table[type], static_cast<Frame>(type), thumbnail_p[type], 15);
+    draw_thumbnail({function_table[type], thumbnail_p[type]}, frames[type], 15);
     benchmark::DoNotOptimize(framebuffer()[0]);
   }
 }

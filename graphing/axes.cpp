@@ -20,11 +20,11 @@ constexpr int half_glyph = 4;
 
 // "1" where the unit lies on the axis: below x = 1 on the logarithmic frame,
 // left of y = 1 on the exponential one, and centred on both units of the
-// equal-scale frames, which thus show that the units are alike.
-void draw_unit_label(Frame frame, ViewSize size, Origin origin) {
-  if (frame == Frame::logarithmic) outtextxy(origin.x + x_unit_label_dx, origin.y + label_offset, "1");
-  if (frame == Frame::exponential) outtextxy(origin.x - label_width, origin.y * 3 / 4, "1");
-  if (equal_scale(frame)) {
+// equal-unit frames, which thus show that the units are alike.
+void draw_unit_label(const Frame& frame, ViewSize size, Origin origin) {
+  if (frame.unit_labels == UnitLabels::x_one) outtextxy(origin.x + x_unit_label_dx, origin.y + label_offset, "1");
+  if (frame.unit_labels == UnitLabels::y_one) outtextxy(origin.x - label_width, origin.y * 3 / 4, "1");
+  if (frame.unit_labels == UnitLabels::both) {
     const FrameMap map = plot_frame(frame, size);
     const int unit = static_cast<int>(size.height / map.y_units);
     outtextxy(origin.x + unit - half_glyph, origin.y + label_offset, "1");
@@ -56,7 +56,7 @@ void draw_axis_pair(ViewSize size, Origin origin) {
   line(origin.x, 0, origin.x + arrow_size, arrow_size);
 }
 
-void draw_axes(Frame frame) {
+void draw_axes(const Frame& frame) {
   full_screen_viewport();
   setcolor(frame_colour);
   setlinestyle(SOLID_LINE, 0, THICK_WIDTH);

@@ -3,7 +3,11 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "layout.h"
 
@@ -41,22 +45,100 @@ inline float to_single(double v) {
   return single_out_of_range(v);
 }
 
+// A curve as a value: y at any x. Either a curve function with its three
+// coefficients (a taught curve, evaluated exactly as its function rounds), or
+// any function of x, such as a formula the pupil typed. Where it has no value
+// it answers NaN.
+class CurveFunction {
+ public:
+  // f(x, p1, p2, p3), the coefficients passed to f unchanged.
+  CurveFunction(curve_fn f, double p1 = 0, double p2 = 0, double p3 = 0) : f_(f), p_{p1, p2, p3} {}
+  CurveFunction(curve_fn f, Coefficients c) : CurveFunction(f, c.p1, c.p2, c.p3) {}
+  CurveFunction(Curve curve, Coefficients c) : CurveFunction(function_of(curve), c) {}
+  // y(x) for any callable y taking and giving a double.
+  template <class Y>
+  requires std::is_invocable_r_v<double, const Y&, double>
+  explicit CurveFunction(Y y) : y_(std::move(y)) {}
+
+  double operator()(double x) const { return f_ ? f_(x, p_[0], p_[1], p_[2]) : y_(x); }
+
+ private:
+  curve_fn f_ = nullptr;
+  std::array<double, 3> p_{};
+  std::function<double(double)> y_;
+};
+
 // ---- frames --------------------------------------------------------------------------
 
-// The frame a curve is plotted in: x range, y span and origin. The mirror and
-// logarithm-lesson frames have as many pixels per unit across as up, so that
-// y = x stands at 45 degrees and a shift looks as long across as up; their
-// curves are sampled across the whole viewport.
-enum class Frame {
-  linear,
-  quadratic,
-  power,
-  exponential,
-  logarithmic,
-  parabola_lesson,   // x -6..6, y -5..5: about 14 pixels a unit both ways
-  mirror,            // origin in the middle, 12 y units: x -7..7, y -6..6
-  logarithm_lesson,  // y axis at a fifth, 7 y units: x -1.6..6.6, y -3.5..3.5
+// The scales of a frame: the y units the viewport's height covers and the x
+// range sampled, whose length the viewport's width covers.
+struct PlotScale {
+  float y_span;
+  float x_min;
+  float x_max;
 };
+
+// Where the "1" of a unit is written beside the axes.
+enum class UnitLabels {
+  none,
+  x_one,  // below x = 1
+  y_one,  // left of y = 1
+  both,   // centred on both units (the equal-unit frames show that they are alike)
+};
+
+// The frame a curve is plotted in, as a value: its scales, where its origin
+// stands, its ticks, and whether a unit is as long across as up. With equal
+// units the y span sets both scales and curves are sampled across the whole
+// viewport, wherever they are shifted to; the x range is then unused.
+struct Frame {
+  PlotScale scale;
+  bool equal_units = false;
+  int origin_divisor = 2;  // the point (centre_x, centre_y) stands at width / divisor, height / 2
+  // The point of the plane shown where the origin would stand; (0, 0) puts
+  // the axes there. Only the equal-unit frames move it (a view that moves).
+  double centre_x = 0, centre_y = 0;
+  // "|" along the x axis and "-" along the y axis dividing the viewport into
+  // this many equal parts from its edge (the linear frame: one a unit).
+  int edge_ticks = 0;
+  // Marks at the multiples of this many units along both axes, each with its
+  // number (0: none).
+  double tick_step = 0;
+  UnitLabels unit_labels = UnitLabels::none;
+  // The menus' small pictures of the frame's curves; none for frames no
+  // menu shows.
+  std::optional<PlotScale> thumbnail = std::nullopt;
+
+  // The frames of the pages.
+  static const Frame linear, quadratic, power, exponential, logarithmic;
+  static const Frame parabola_lesson;   // x -6..6, y -5..5: about 14 pixels a unit both ways
+  static const Frame mirror;            // origin in the middle, 12 y units: x -7..7, y -6..6
+  static const Frame logarithm_lesson;  // y axis at a fifth, 7 y units: x -1.6..6.6, y -3.5..3.5
+  // Equal units, y_span of them up the viewport, centred on (x, y), with
+  // numbered ticks every tick_step units.
+  static constexpr Frame centred_view(double x, double y, float y_span, double tick_step);
+};
+
+// Scales tuned for small boxes: taller y spans for the powers, a short range
+// for the exponential.
+inline constexpr Frame Frame::linear{
+    .scale = {10.0f, -5.0f, 5.0f}, .edge_ticks = 10, .thumbnail = {{10.0f, -6.0f, 6.0f}}};
+inline constexpr Frame Frame::quadratic{.scale = {25.0f, -6.0f, 6.0f}, .thumbnail = {{25.0f, -6.0f, 6.0f}}};
+inline constexpr Frame Frame::power{.scale = {20.0f, -7.0f, 7.0f}, .thumbnail = {{100.0f, -6.0f, 6.0f}}};
+inline constexpr Frame Frame::exponential{
+    .scale = {10.0f, -2.0f, 2.0f}, .unit_labels = UnitLabels::y_one, .thumbnail = {{4.0f, -2.0f, 0.5f}}};
+inline constexpr Frame Frame::logarithmic{.scale = {5.0f, 0.125f, 4.6f},
+                                          .origin_divisor = 5,
+                                          .unit_labels = UnitLabels::x_one,
+                                          .thumbnail = {{5.0f, 0.125f, 4.0f}}};
+inline constexpr Frame Frame::parabola_lesson{.scale = {10.0f, -6.0f, 6.0f}};
+// 12 pixels a unit on 640x480.
+inline constexpr Frame Frame::mirror{.scale = {12.0f, 0, 0}, .equal_units = true, .unit_labels = UnitLabels::both};
+// 20.6 pixels a unit.
+inline constexpr Frame Frame::logarithm_lesson{
+    .scale = {7.0f, 0, 0}, .equal_units = true, .origin_divisor = 5, .unit_labels = UnitLabels::both};
+constexpr Frame Frame::centred_view(double x, double y, float y_span, double tick_step) {
+  return {.scale = {y_span, 0, 0}, .equal_units = true, .centre_x = x, .centre_y = y, .tick_step = tick_step};
+}
 
 // A curve as the plotters draw it: its function in its frame with its
 // coefficients.
@@ -65,6 +147,8 @@ struct PlottedCurve {
   Frame frame;
   Coefficients c;
 };
+// The curve's function with its coefficients.
+inline CurveFunction curve_of(const PlottedCurve& curve) { return {curve.curve, curve.c}; }
 
 // ---- the exercise coordinate frame ------------------------------------------------
 
@@ -77,38 +161,38 @@ void set_graph_viewport(const ExercisePanels& panels);
 
 // The thick white rule above the bottom panel at y 288, then the axes of the
 // frame in the graph viewport of screen_layout: the axes through the frame's
-// origin with arrow heads, "x", "y" and "0", and the "1" on
-// the axis of the exponential (y = 1) and logarithmic (x = 1) frames. Leaves
+// origin with arrow heads, "x", "y" and "0", and the "1"s of its unit labels.
+// Leaves
 // colour 15, a thin solid line and the whole screen as the viewport. Nothing
 // is cleared first.
-void draw_axes(Frame frame);
+void draw_axes(const Frame& frame);
 
 // ---- curve plotters ------------------------------------------------------------------
 
 // Draws y = f(x - shift_x) + shift_y as a polyline into the current viewport,
 // with the x range, y span and origin of the frame scaled to the viewport,
 // in the current colour and line style, sampling x from the frame's x min in
-// steps of 0.03 (single precision) while x < x max. The linear frame also
-// writes a "|" and a "-" tick mark per unit along the axes. Samples where
-// f has no value (NaN) are left out and lift the pen, which also lifts across
-// a pole or a jump that leaves the viewport; where the curve reaches the edge
-// of its domain between two samples, its last point there is drawn (a
-// logarithm runs on down beside its asymptote). Infinite and huge values lie
-// far outside and are clipped. The current position ends on the last point
-// drawn.
-void plot_curve(curve_fn f, Frame frame, double p1, double p2, double p3, double shift_x, double shift_y);
+// steps of 0.03 (single precision) while x < x max (across the whole
+// viewport in the equal-unit frames). A frame with edge ticks also writes its
+// "|" and "-" tick marks along the axes. Samples where f has no value (NaN)
+// are left out and lift the pen, which also lifts across a pole or a jump
+// that leaves the viewport; where the curve reaches the edge of its domain
+// between two samples, its last point there is drawn (a logarithm runs on
+// down beside its asymptote). Infinite and huge values lie far outside and
+// are clipped. The current position ends on the last point drawn.
+void plot_curve(const CurveFunction& f, const Frame& frame, double shift_x = 0, double shift_y = 0);
 // The same curve with x and y exchanged, the graph of the inverse function in
 // the same frame: the pixels plot_curve would draw, turned about y = x. Only
-// the frames with as long a unit across as up (equal_scale) have a mirror
-// line; in the others nothing is drawn. No tick marks.
-void plot_inverse(curve_fn f, Frame frame, double p1, double p2, double p3, double shift_x, double shift_y);
+// the frames with as long a unit across as up and centred on (0, 0) have a
+// mirror line; in the others nothing is drawn. No tick marks.
+void plot_inverse(const CurveFunction& f, const Frame& frame, double shift_x = 0, double shift_y = 0);
 
 // The pixel of the point (x, y) of the frame in the current viewport, where
 // plot_curve puts a sample there.
 struct PlotPixel {
   int x, y;
 };
-PlotPixel plot_pixel(Frame frame, double x, double y);
+PlotPixel plot_pixel(const Frame& frame, double x, double y);
 
 // The part of the plane the graph viewport shows in the frame: x from left
 // to right, y from bottom to top.
@@ -122,12 +206,14 @@ struct PlotWindow {
     return (at_left > bottom || at_right > bottom) && (at_left < top || at_right < top);
   }
 };
-PlotWindow graph_window(Frame frame);
+PlotWindow graph_window(const Frame& frame);
+// The same for the frame in a viewport of the given size.
+PlotWindow frame_window(const Frame& frame, int width, int height);
 
 // ---- thumbnails --------------------------------------------------------------------------
 
 // A small picture for the menus: axes filling the current viewport (with
-// arrow heads, "x" and "y", no "0") and the curve, scaled for small boxes and sampled in steps of 0.015,
-// all in the colour, which stays set. The frames from linear to logarithmic
-// have thumbnail scales; any other draws nothing.
-void draw_thumbnail(curve_fn f, Frame frame, Coefficients c, int colour);
+// arrow heads, "x" and "y", no "0") and the curve, in the frame's thumbnail
+// scale, sampled in steps of 0.015, all in the colour, which stays set. A
+// frame without a thumbnail scale draws nothing.
+void draw_thumbnail(const CurveFunction& f, const Frame& frame, int colour);

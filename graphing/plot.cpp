@@ -1,5 +1,5 @@
-// The curve plotters: the frames' scales, the sampling loop shared with
-// the thumbnails, and the tick marks of the linear frame.
+// The curve plotters: where a frame puts its points, the sampling loop shared
+// with the thumbnails, and the edge ticks of the linear frame.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,51 +11,20 @@
 
 namespace {
 
-struct PlotType {
-  PlotScale curve;  // plot_curve; x range unused in the equal-scale frames
-  // As many pixels per unit across as up (the y span sets both), and curves
-  // sampled across the whole viewport wherever they are shifted to.
-  bool equal_scale = false;
-  int origin_divisor = 2;  // the y axis stands at width / divisor
-};
-
-// By Frame, in its order.
-constexpr std::array<PlotType, 8> plot_types{{
-    {{10.0f, -5.0f, 5.0f}},            // linear
-    {{25.0f, -6.0f, 6.0f}},            // quadratic
-    {{20.0f, -7.0f, 7.0f}},            // power
-    {{10.0f, -2.0f, 2.0f}},            // exponential
-    {{5.0f, 0.125f, 4.6f}, false, 5},  // logarithmic
-    {{10.0f, -6.0f, 6.0f}},            // parabola lessons
-    {{12.0f, 0, 0}, true},             // mirror: 12 px a unit on 640x480
-    {{7.0f, 0, 0}, true, 5},           // logarithm lesson: 20.6 px a unit
-}};
-static_assert(plot_types.size() == static_cast<std::size_t>(Frame::logarithm_lesson) + 1, "a row for every frame");
-
 constexpr double plot_step = 0.03;
-constexpr int tick_count = 10;
 // Halving a sample step this often reaches the last double before a domain's
 // edge or a jump.
 constexpr int bisection_limit = 64;
 // Points between a domain's edge and the first sample inside it.
 constexpr int lead_in_halvings = 40;
 
-const PlotType& type_of(Frame frame) { return plot_types[static_cast<std::size_t>(frame)]; }
-
-// "|" along the x axis and "-" along the y axis, one per unit of the linear
-// frame, the first at the viewport's edge.
-void draw_ticks(ViewSize size, Origin origin) {
-  for (int i = 0; i < tick_count; ++i) {
-    outtextxy(i * size.width / tick_count - 2, origin.y - 4, "|");
-    outtextxy(origin.x - 4, i * size.height / tick_count - 2, "-");
+// "|" along the x axis and "-" along the y axis dividing the viewport into
+// `count` parts, the first at the viewport's edge.
+void draw_edge_ticks(ViewSize size, Origin origin, int count) {
+  for (int i = 0; i < count; ++i) {
+    outtextxy(i * size.width / count - 2, origin.y - 4, "|");
+    outtextxy(origin.x - 4, i * size.height / count - 2, "-");
   }
-}
-
-double pixel_across(const FrameMap& frame, ViewSize size, double x) {
-  return size.width * x / frame.x_units + frame.origin.x;
-}
-double pixel_up(const FrameMap& frame, ViewSize size, double y) {
-  return frame.origin.y - size.height * y / frame.y_units;
 }
 
 // The units of the frame between two pixel coordinates of the viewport,
@@ -71,15 +40,12 @@ SampleRange across_whole_view(double low_px, double high_px, double pixels, doub
 // polyline must not be drawn straight from one sample to the next.
 class Tracer {
  public:
-  Tracer(curve_fn f, const FrameMap& frame, ViewSize size, Orientation orientation, double p1, double p2, double p3,
-         double shift_x, double shift_y)
+  Tracer(const CurveFunction& f, const FrameMap& frame, ViewSize size, Orientation orientation, double shift_x,
+         double shift_y)
       : f_(f),
         frame_(frame),
         size_(size),
         orientation_(orientation),
-        p1_(p1),
-        p2_(p2),
-        p3_(p3),
         shift_x_(shift_x),
         shift_y_(shift_y),
         value_view_(value_view()) {}
@@ -97,7 +63,7 @@ class Tracer {
     double x, value;
   };
 
-  double value(double x) const { return to_single(f_(x, p1_, p2_, p3_) + shift_y_); }
+  double value(double x) const { return to_single(f_(x) + shift_y_); }
 
   // The pixel row at which the value is laid off, and the range of it that
   // lies in the viewport (once turned, for a mirrored curve).
@@ -198,11 +164,11 @@ class Tracer {
     previous_ = s;
   }
 
-  curve_fn f_;
+  const CurveFunction& f_;
   FrameMap frame_;
   ViewSize size_;
   Orientation orientation_;
-  double p1_, p2_, p3_, shift_x_, shift_y_;
+  double shift_x_, shift_y_;
   std::pair<double, double> value_view_;
   std::optional<Sample> previous_;
   bool pen_up_ = true;
@@ -216,64 +182,72 @@ ViewSize current_view_size() {
   return {vp.right - vp.left, vp.bottom - vp.top};
 }
 
-Origin plot_origin(Frame frame, ViewSize size) { return {size.width / type_of(frame).origin_divisor, size.height / 2}; }
+Origin plot_origin(const Frame& frame, ViewSize size) { return {size.width / frame.origin_divisor, size.height / 2}; }
 
-bool equal_scale(Frame frame) { return type_of(frame).equal_scale; }
-
-FrameMap plot_frame(Frame frame, ViewSize size) {
-  const PlotType& type = type_of(frame);
-  const double y_units = type.curve.y_span;
-  // Equal scale: the width covers as many units as H / y_span pixels each.
-  const double x_units =
-      type.equal_scale ? y_units * size.width / size.height : static_cast<double>(type.curve.x_max - type.curve.x_min);
-  return {x_units, y_units, plot_origin(frame, size)};
+FrameMap plot_frame(const Frame& frame, ViewSize size) {
+  const double y_units = frame.scale.y_span;
+  // Equal units: the width covers as many units as H / y_span pixels each.
+  const double x_units = frame.equal_units ? y_units * size.width / size.height
+                                           : static_cast<double>(frame.scale.x_max - frame.scale.x_min);
+  return {x_units, y_units, plot_origin(frame, size), frame.centre_x, frame.centre_y};
 }
 
-void trace_curve(curve_fn f, const FrameMap& frame, ViewSize size, const SampleRange& range, Orientation orientation,
-                 double p1, double p2, double p3, double shift_x, double shift_y) {
-  Tracer(f, frame, size, orientation, p1, p2, p3, shift_x, shift_y).run(range);
+double pixel_across(const FrameMap& frame, ViewSize size, double x) {
+  return size.width * (x - frame.centre_x) / frame.x_units + frame.origin.x;
+}
+double pixel_up(const FrameMap& frame, ViewSize size, double y) {
+  return frame.origin.y - size.height * (y - frame.centre_y) / frame.y_units;
 }
 
-PlotPixel plot_pixel(Frame frame, double x, double y) {
+void trace_curve(const CurveFunction& f, const FrameMap& frame, ViewSize size, const SampleRange& range,
+                 Orientation orientation, double shift_x, double shift_y) {
+  Tracer(f, frame, size, orientation, shift_x, shift_y).run(range);
+}
+
+PlotPixel plot_pixel(const Frame& frame, double x, double y) {
   const ViewSize size = current_view_size();
   const FrameMap map = plot_frame(frame, size);
   return {pixel_coord(pixel_across(map, size, x)), pixel_coord(pixel_up(map, size, y))};
 }
 
-PlotWindow graph_window(Frame frame) {
-  const Rect r = graph_viewport(screen_layout.exercise_panels);
-  const ViewSize size{r.right - r.left, r.bottom - r.top};
+PlotWindow frame_window(const Frame& frame, int width, int height) {
+  const ViewSize size{width, height};
   const FrameMap map = plot_frame(frame, size);
   const double x_unit = map.x_units / size.width, y_unit = map.y_units / size.height;
-  return {-map.origin.x * x_unit, (size.width - map.origin.x) * x_unit, (map.origin.y - size.height) * y_unit,
-          map.origin.y * y_unit};
+  return {map.centre_x - map.origin.x * x_unit, map.centre_x + (size.width - map.origin.x) * x_unit,
+          map.centre_y + (map.origin.y - size.height) * y_unit, map.centre_y + map.origin.y * y_unit};
 }
 
-void plot_curve(curve_fn f, Frame frame, double p1, double p2, double p3, double shift_x, double shift_y) {
-  const PlotType& type = type_of(frame);
+PlotWindow graph_window(const Frame& frame) {
+  const Rect r = graph_viewport(screen_layout.exercise_panels);
+  return frame_window(frame, r.right - r.left, r.bottom - r.top);
+}
+
+void plot_curve(const CurveFunction& f, const Frame& frame, double shift_x, double shift_y) {
   const ViewSize size = current_view_size();
   const FrameMap map = plot_frame(frame, size);
-  if (frame == Frame::linear) draw_ticks(size, map.origin);
+  if (frame.edge_ticks > 0) draw_edge_ticks(size, map.origin, frame.edge_ticks);
   // Where the sampled range starts right of the viewport's left edge (the
   // logarithmic frame), the curve may go on left of it down to its domain's
   // edge: the x at the viewport's edge is looked at first.
   const double left_edge = -map.origin.x * map.x_units / size.width - shift_x;
-  SampleRange range = type.equal_scale
-                          ? across_whole_view(0, size.width, size.width, map.x_units, map.origin.x, shift_x)
-                          : SampleRange{type.curve.x_min, type.curve.x_max, plot_step};
-  if (!type.equal_scale && left_edge < type.curve.x_min) range.lead_in = left_edge;
-  trace_curve(f, map, size, range, Orientation::graph, p1, p2, p3, shift_x, shift_y);
+  SampleRange range = frame.equal_units ? across_whole_view(0, size.width, size.width, map.x_units, map.origin.x,
+                                                            shift_x - map.centre_x)
+                                        : SampleRange{frame.scale.x_min, frame.scale.x_max, plot_step};
+  if (!frame.equal_units && left_edge < frame.scale.x_min) range.lead_in = left_edge;
+  trace_curve(f, map, size, range, Orientation::graph, shift_x, shift_y);
 }
 
-void plot_inverse(curve_fn f, Frame frame_name, double p1, double p2, double p3, double shift_x, double shift_y) {
-  const PlotType& type = type_of(frame_name);
+void plot_inverse(const CurveFunction& f, const Frame& frame, double shift_x, double shift_y) {
   const ViewSize size = current_view_size();
-  if (!type.equal_scale) return;  // only where a unit is as long across as up
-  const FrameMap frame = plot_frame(frame_name, size);
+  // Only where a unit is as long across as up and y = x runs through the
+  // centre's pixel.
+  if (!frame.equal_units || frame.centre_x != 0 || frame.centre_y != 0) return;
+  const FrameMap map = plot_frame(frame, size);
   // The curve's own polyline turned about y = x, pixel for pixel: sampled
   // where its pixels land in the viewport once turned.
-  const Origin o = frame.origin;
+  const Origin o = map.origin;
   const SampleRange range =
-      across_whole_view(o.x + o.y - size.height, o.x + o.y, size.width, frame.x_units, o.x, shift_x);
-  trace_curve(f, frame, size, range, Orientation::mirrored, p1, p2, p3, shift_x, shift_y);
+      across_whole_view(o.x + o.y - size.height, o.x + o.y, size.width, map.x_units, o.x, shift_x);
+  trace_curve(f, map, size, range, Orientation::mirrored, shift_x, shift_y);
 }

@@ -6,41 +6,36 @@
 
 #include "graphing.h"
 
-// A frame's scales: the y units the viewport's height covers and the x
-// range sampled, whose length the viewport's width covers.
-struct PlotScale {
-  float y_span;
-  float x_min;
-  float x_max;
-};
-
 // Width and height of the current viewport (right - left, bottom - top).
 struct ViewSize {
   int width, height;
 };
 ViewSize current_view_size();
 
-// Pixel position of the point (0, 0) in a viewport of the size: the middle,
-// except for the logarithmic frames, whose y axis stands at a fifth of the
-// width.
+// Pixel position of the frame's centre point in a viewport of the size (the
+// origin, in a frame centred on (0, 0)): the middle, except in the frames
+// whose y axis stands at a fifth of the width.
 struct Origin {
   int x, y;
 };
-Origin plot_origin(Frame frame, ViewSize size);
+Origin plot_origin(const Frame& frame, ViewSize size);
 
 // Where a frame puts its points: the units the viewport's width and height
-// cover, and the origin. A point (x, y) lies at (W * x / x_units + origin.x,
-// origin.y - H * y / y_units).
+// cover, the pixel of the centre point and the centre point. A point (x, y)
+// lies at (W * (x - centre_x) / x_units + origin.x, origin.y - H * (y -
+// centre_y) / y_units).
 struct FrameMap {
   double x_units, y_units;
   Origin origin;
+  double centre_x = 0, centre_y = 0;
 };
 // The map of a frame in a viewport of the size: x_units from the frame's
-// sampled range, or as many pixels a unit across as up in the equal-scale
+// sampled range, or as many pixels a unit across as up in the equal-unit
 // frames.
-FrameMap plot_frame(Frame frame, ViewSize size);
-// True for the frames with as many pixels per unit across as up.
-bool equal_scale(Frame frame);
+FrameMap plot_frame(const Frame& frame, ViewSize size);
+// Pixel coordinates (unrounded) of x across and y up in the map.
+double pixel_across(const FrameMap& frame, ViewSize size, double x);
+double pixel_up(const FrameMap& frame, ViewSize size, double y);
 
 // The two axes through the origin across the whole viewport, with arrow heads
 // and the labels "x" and "y", in the current colour.
@@ -61,10 +56,10 @@ struct SampleRange {
   std::optional<double> lead_in = std::nullopt;
 };
 
-// Draws the polyline through the points of f(x, p1, p2, p3) + shift_y for the
+// Draws the polyline through the points of f(x) + shift_y for the
 // sampled x; see plot_curve and plot_inverse. The pen is lifted where f has no
 // value, across a pole and across a jump out of the viewport; where the curve
 // ends at the edge of its domain the last defined point next to it is drawn
 // too (a logarithm runs down beside its asymptote).
-void trace_curve(curve_fn f, const FrameMap& frame, ViewSize size, const SampleRange& range, Orientation orientation,
-                 double p1, double p2, double p3, double shift_x, double shift_y);
+void trace_curve(const CurveFunction& f, const FrameMap& frame, ViewSize size, const SampleRange& range,
+                 Orientation orientation, double shift_x, double shift_y);

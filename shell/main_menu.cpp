@@ -77,7 +77,7 @@ void draw_main_menu() {
 
 void draw_menu_picture(const Rect& area, int inset, int bottom_inset, const PictureCurve& curve) {
   setviewport(area.left + inset, area.top + inset, area.right - inset, area.bottom - bottom_inset, 1);
-  draw_thumbnail(function_of(curve.curve.curve), curve.curve.frame, curve.curve.c, curve.colour);
+  draw_thumbnail(curve_of(curve.curve), curve.curve.frame, curve.colour);
   full_screen_viewport();
 }
 

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     const int inset = size / 8;
     setviewport(inset, inset, size - 1 - inset, size - 1 - inset, 1);
     const PictureCurve& parabola = units[1].picture.front();
-    draw_thumbnail(function_of(parabola.curve.curve), parabola.curve.frame, parabola.curve.c, parabola.colour);
+    draw_thumbnail(curve_of(parabola.curve), parabola.curve.frame, parabola.colour);
     if (!write_png(std::string(argv[1]) + "/curvepark-" + argv[i] + ".png", 0, 0, size, size)) return 1;
   }
   return 0;

@@ -90,7 +90,7 @@ class ComparisonBody final : public Exercise {
     return answer_sequence({.fields = {&answer_, 1},
                             .judge = judge_choice(expected_),
                             .reveal = {reveal_row, std::string(1, expected_), reveal_x, reveal_y},
-                            .offers_correction = false})
+                            })
         .counted;
   }
 

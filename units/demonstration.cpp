@@ -84,7 +84,7 @@ void show_page(const Demonstration& demo, const SummaryPage& page) {
   if (page.graph) {
     set_graph_viewport(screen_layout.exercise_panels);
     setcolor(value_colour);
-    for (double value : page.values) plot_curve(function_of(demo.curve), demo.frame, value, 0, 0, 0, 0);
+    for (double value : page.values) plot_curve({function_of(demo.curve), value}, demo.frame);
     // Each label on cleared cells, so that no curve runs through its text.
     for (std::size_t i = 0; i < page.labels.size(); ++i) {
       const Rect box = curve_label_box(demo, page.values[i], page.labels[i]);

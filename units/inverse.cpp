@@ -63,10 +63,10 @@ void draw_question(const Problem& problem) {
 void draw_graph(const Problem& problem) {
   set_graph_viewport(screen_layout.exercise_panels);
   setcolor(value_colour);
-  plot_curve(logarithm_fn, graph_frame, problem.base, 0, 0, 0, problem.shift);
-  plot_inverse(logarithm_fn, graph_frame, problem.base, 0, 0, 0, problem.shift);
+  plot_curve(CurveFunction(logarithm_fn, problem.base), graph_frame, 0, problem.shift);
+  plot_inverse(CurveFunction(logarithm_fn, problem.base), graph_frame, 0, problem.shift);
   setcolor(mirror_colour);
-  plot_curve(linear_fn, graph_frame, 1, 0, 0, 0, 0);
+  plot_curve({linear_fn, 1}, graph_frame);
   setcolor(value_colour);
   full_screen_viewport();
 }

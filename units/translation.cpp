@@ -163,7 +163,7 @@ void draw_line(const TextLine& line) {
 }
 
 void plot_shifted(const PlottedCurve& curve, Shift shift) {
-  plot_curve(function_of(curve.curve), curve.frame, curve.c.p1, curve.c.p2, curve.c.p3, shift.x, shift.y);
+  plot_curve(curve_of(curve), curve.frame, shift.x, shift.y);
 }
 
 // Draws the curve at its start, then each frame for a second, erasing it by

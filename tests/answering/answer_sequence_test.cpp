@@ -3,6 +3,7 @@
 
 #include "answering_screen.h"
 #include "gb2312.h"
+#include "teaching.h"
 
 namespace {
 
@@ -77,23 +78,84 @@ TEST_F(AnswerSequenceTest, TwoFieldsAreBothTypedAgain) {
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
 }
 
-TEST_F(AnswerSequenceTest, ChoiceWithoutCorrection) {
+// A choice digit: a second try too, then "错误！" beside the revealed digit.
+TEST_F(AnswerSequenceTest, ChoiceGetsASecondTryThenTheMarkAndReveal) {
   AnswerField choice{264, 344, 0};
-  backend->type("1 Enter");
-  const auto ask = [&](bool marks_wrong) {
-    return answer_sequence({.fields = {&choice, 1},
-                            .judge = judge_choice('2'),
-                            .reveal = {23, "2", 136, 376},
-                            .offers_correction = false,
-                            .marks_wrong = marks_wrong})
-        .counted;
-  };
-  EXPECT_FALSE(ask(true));
-  EXPECT_EQ(backend->bells(), 0);  // no retry prompt
+  backend->type("1 Enter y 3 Enter");
+  const AnswerResult result = answer_sequence(
+      {.fields = {&choice, 1}, .judge = judge_choice('2'), .reveal = {23, "2", 136, 376}, .marks_wrong = true});
+  EXPECT_FALSE(result.counted);
+  EXPECT_TRUE(result.revealed);
+  EXPECT_EQ(result.last_typed, "3");
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "错误！"_gb));
   EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
   EXPECT_TRUE(text8_at(136, 376, white, "2"));
+}
 
-  backend->type("2 Enter");
-  EXPECT_TRUE(ask(false));
+// The first wrong form that matches names the mistake on row 25; a wrong
+// answer that matches none shows no message.
+TEST_F(AnswerSequenceTest, AKnownMistakeIsNamed) {
+  const std::vector<WrongForm> forms = {
+      {"k_b_swapped", "ｋ和ｂ的位置颠倒了"_gb, judge_line(3, 2, usual_tolerance)},
+      {"never", "不该出现"_gb, judge_line(3, 2, usual_tolerance)},
+  };
+  const auto ask = [&] {
+    return answer_sequence({.fields = {&field, 1},
+                            .judge = judge_line(2, 3, usual_tolerance),
+                            .reveal = {22, "y=2x+3", 140, 360},
+                            .wrong_forms = forms});
+  };
+  backend->type_text("2+3x");  // the swap, written another way
+  backend->type("Enter n");
+  const AnswerResult swapped = ask();
+  EXPECT_EQ(swapped.mistake, "k_b_swapped");
+  EXPECT_TRUE(hanzi_at(message_row, teaching_col, yellow, "ｋ和ｂ的位置颠倒了"_gb));
+
+  AnsweringTest::SetUp();
+  backend->type("5 Enter n");
+  const AnswerResult plain = ask();
+  EXPECT_TRUE(plain.mistake.empty());
+  EXPECT_TRUE(only_colour(0, 16 * message_row, 639, 16 * message_row + 15, blue));
+}
+
+// H shows the ladder's rungs in turn on rows 26 to 28, the last ringing the
+// bell when pressed again; a right answer after the worked solution does
+// not count, one after an earlier rung does.
+TEST_F(AnswerSequenceTest, HintsClimbTheLadder) {
+  const HintLadder ladder = {"规则"_gb, "第一步 k=2"_gb, "解：y=2x+3"_gb};
+  const auto ask = [&] {
+    return answer_sequence({.fields = {&field, 1},
+                            .judge = judge_line(2, 3, usual_tolerance),
+                            .reveal = {22, "y=2x+3", 140, 360},
+                            .hints = ladder});
+  };
+  backend->type("h");
+  backend->type("H");
+  backend->type_text("2x+3");
+  backend->type("Enter");
+  EXPECT_TRUE(ask().counted);
+  EXPECT_TRUE(hanzi_at(hint_first_row, teaching_col, 11, hanzi_text("第一步 k=2"_gb).c_str()));
+
+  AnsweringTest::SetUp();
+  backend->type("h h h h");
+  backend->type_text("2x+3");
+  backend->type("Enter");
+  const AnswerResult after_solution = ask();
+  EXPECT_FALSE(after_solution.counted);
+  EXPECT_TRUE(after_solution.right);
+  EXPECT_EQ(backend->bells(), 1);  // the fourth H
+  EXPECT_TRUE(hanzi_at(hint_first_row, teaching_col, 11, hanzi_text("解：y=2x+3"_gb).c_str()));
+  EXPECT_TRUE(only_colour(16 * teaching_col, 16 * hint_key_row, 16 * 7, 16 * hint_key_row + 15, blue));
+}
+
+// The text of a rung: ASCII in full-width cells, rows of 36 characters at
+// most, cut where the text says.
+TEST(TeachingRowsTest, TextsForTheHanziFont) {
+  EXPECT_EQ(hanzi_text("k=2"), "ｋ＝２"_gb);
+  EXPECT_EQ(hanzi_text("斜率 -1"_gb), "斜率　－１"_gb);
+  const std::vector<std::string> rows = teaching_rows(hanzi_text(std::string(40, '1') + "\n2"));
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].size(), 72u);
+  EXPECT_EQ(rows[1].size(), 8u);
+  EXPECT_EQ(rows[2], "２"_gb);
 }

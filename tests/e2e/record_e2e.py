@@ -112,7 +112,7 @@ class SessionRecordTest(unittest.TestCase):
                 p.type('9')
                 p.key('Return', 'y')
                 p.type('8')
-                p.key('Return', 'n', 'Escape', 'Escape')
+                p.key('Return', 'Escape', 'Escape')  # the second wrong answer is revealed
                 p.wait_for_screen(headless_after([]), 'the main menu')
                 p.key('R')
                 p.wait_for(lambda s: s.count(YELLOW, TITLE_BOX) > 0, what='the record page')

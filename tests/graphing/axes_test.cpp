@@ -35,7 +35,7 @@ TEST_F(GraphTest, AxesThroughTheOriginOfTheFrameType) {
        graph_top + 72 - 20 - 4},
   };
   for (const FrameCase& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.frame));
+    SCOPED_TRACE(&c - cases);
     reset_graphics_state();
     setcolor(4);
     setviewport(10, 10, 20, 20, 1);
@@ -80,10 +80,10 @@ TEST_F(GraphTest, OtherFramesDrawTheLinearFrame) {
   draw_axes(Frame::linear);
   const auto linear = screen();
   EXPECT_TRUE(only_colour(graph_left + 74, graph_top + 54, graph_left + 81, graph_top + 61, black));  // no "1"
-  for (Frame frame : {Frame::quadratic, Frame::power, Frame::parabola_lesson}) {
+  for (const Frame& frame : {Frame::quadratic, Frame::power, Frame::parabola_lesson}) {
     reset_graphics_state();
     draw_axes(frame);
-    EXPECT_EQ(screen(), linear) << static_cast<int>(frame);
+    EXPECT_EQ(screen(), linear) << frame.scale.y_span;
   }
 }
 

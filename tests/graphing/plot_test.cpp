@@ -39,7 +39,7 @@ double wild(double, double, double, double) {
   return values[n++ % 8];
 }
 
-using Plotter = void (*)(curve_fn, Frame, double, double, double, double, double);
+using Plotter = void (*)(const CurveFunction&, const Frame&, double, double);
 
 class PlotTest : public GraphTest {
  protected:
@@ -61,7 +61,7 @@ class PlotTest : public GraphTest {
 
 TEST_F(PlotTest, LinearFrameRunsCornerToCorner) {
   inner = linear_fn;
-  plot_curve(recording, Frame::linear, 1, 0, 0, 0, 0);
+  plot_curve({recording, 1}, Frame::linear);
   EXPECT_EQ(screen_pixel(graph_left + 0, graph_top + 144), 15);  // first point
   // The current position is the last point: a line from it starts there.
   setcolor(4);
@@ -88,16 +88,20 @@ TEST_F(PlotTest, SamplesTheRangeOfEachPlotter) {
   // A curve inside every frame, so that nothing but the samples is asked.
   inner = [](double, double, double, double) { return 0.0; };
   const RangeCase cases[] = {
-      {"curve, linear", [] { plot_curve(recording, Frame::linear, 0, 0, 0, 0, 0); }, -5, 5, 0.03},
-      {"curve, logarithmic", [] { plot_curve(recording, Frame::logarithmic, 2, 0, 0, 0, 0); }, 0.125, 4.6, 0.03},
+      {"curve, linear", [] { plot_curve({recording}, Frame::linear); }, -5, 5, 0.03},
+      {"curve, logarithmic",
+       [] {
+         plot_curve({recording, 2}, Frame::logarithmic);
+       },
+       0.125, 4.6, 0.03},
       {"thumbnail, logarithmic",
        [] {
-         draw_thumbnail(recording, Frame::logarithmic, {2, 0, 0}, 15);
+         draw_thumbnail({recording, 2, 0, 0}, Frame::logarithmic, 15);
        },
        0.125, 4, 0.015},
       {"thumbnail, exponential",
        [] {
-         draw_thumbnail(recording, Frame::exponential, {2, 0, 0}, 15);
+         draw_thumbnail({recording, 2, 0, 0}, Frame::exponential, 15);
        },
        -2, 0.5, 0.015},
   };
@@ -117,11 +121,11 @@ TEST_F(PlotTest, SamplesTheRangeOfEachPlotter) {
 }
 
 TEST_F(PlotTest, CoefficientsReachTheCurve) {
-  plot_curve(recording, Frame::linear, 0.1, 0.2, 0.3, 0, 0);
+  plot_curve({recording, 0.1, 0.2, 0.3}, Frame::linear);
   EXPECT_EQ(calls.front().p1, 0.1);  // unchanged
   EXPECT_EQ(calls.front().p3, 0.3);
   calls.clear();
-  draw_thumbnail(recording, Frame::linear, {0.1f, 0.2f, 0.3f}, 15);
+  draw_thumbnail({recording, 0.1f, 0.2f, 0.3f}, Frame::linear, 15);
   EXPECT_EQ(calls.front().p1, static_cast<double>(0.1f));  // single precision
   EXPECT_EQ(calls.front().p2, static_cast<double>(0.2f));
   EXPECT_EQ(calls.front().p3, static_cast<double>(0.3f));
@@ -138,7 +142,7 @@ struct DotCase {
 // units over 144, origin (84, 72). A curve with the value 0 at one sample:
 // sample 0 is x = -6, sample 100 about -3.
 TEST_F(PlotTest, ShiftsMoveTheSample) {
-  plot_curve(recording, Frame::quadratic, 0, 0, 0, 0, 0);
+  plot_curve({recording}, Frame::quadratic);
   dot_value = 0;
   const DotCase cases[] = {
       {"curve", 0, 0, 0, 0, 72},            // 169 * -6 / 12 + 84 = -0.5
@@ -153,7 +157,7 @@ TEST_F(PlotTest, ShiftsMoveTheSample) {
     dot_x = static_cast<float>(calls.at(c.sample).x);
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    plot_curve(dot, Frame::quadratic, 0, 0, 0, c.shift_x, c.shift_y);
+    plot_curve({dot}, Frame::quadratic, c.shift_x, c.shift_y);
     EXPECT_EQ(lit_in_graph(), (std::vector<std::pair<int, int>>{{c.x, c.y}}));
   }
 }
@@ -161,7 +165,7 @@ TEST_F(PlotTest, ShiftsMoveTheSample) {
 TEST_F(PlotTest, LeavesColourViewportAndLineStyleAlone) {
   setcolor(4);
   setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
-  plot_curve(linear_fn, Frame::quadratic, 0, 0, 0, 0, 0);  // y = 0: the x axis
+  plot_curve({linear_fn}, Frame::quadratic);  // y = 0: the x axis
   EXPECT_EQ(getcolor(), 4);
   viewporttype vp{};
   getviewsettings(&vp);
@@ -196,7 +200,7 @@ TEST_F(PlotTest, UndefinedAndInfiniteValuesStayOutOfTheFrame) {
       SCOPED_TRACE(c.name);
       reset_graphics_state();
       set_graph_viewport(screen_layout.exercise_panels);
-      plot(c.f, plot == plot_curve ? c.frame : Frame::mirror, c.p1, 0, 0, 0, 0);
+      plot({c.f, c.p1}, plot == plot_curve ? c.frame : Frame::mirror, 0, 0);
       EXPECT_TRUE(blank_outside(graph_left, graph_top, graph_right, graph_bottom));
       if (c.left_half_empty && plot == plot_curve) {
         EXPECT_TRUE(only_colour(graph_left, graph_top, graph_left + 83, graph_bottom, 0));
@@ -235,7 +239,7 @@ TEST_F(PlotTest, PenLiftsAcrossPolesAndJumpsOutOfTheFrame) {
     SCOPED_TRACE(c.name);
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    plot_curve(c.f, Frame::power, c.p1, 0, 0, 0, 0);
+    plot_curve({c.f, c.p1}, Frame::power);
     EXPECT_TRUE(only_colour(graph_left + c.first_column, graph_top, graph_left + c.last_column, graph_top + 70, 0));
     EXPECT_TRUE(only_colour(graph_left + c.first_column, graph_top + 74, graph_left + c.last_column, graph_bottom, 0));
     EXPECT_GT(count_colour(graph_left, graph_top, graph_left + 80, graph_bottom, 15), 30);  // left branch
@@ -245,7 +249,7 @@ TEST_F(PlotTest, PenLiftsAcrossPolesAndJumpsOutOfTheFrame) {
 
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    plot_inverse(c.f, Frame::mirror, c.p1, 0, 0, 0, 0);
+    plot_inverse({c.f, c.p1}, Frame::mirror);
     EXPECT_TRUE(
         only_colour(graph_left + c.first_empty_in_row, graph_top + c.row, graph_right - 1, graph_top + c.row, 0));
   }
@@ -271,7 +275,7 @@ TEST_F(PlotTest, CurveRunsToTheEdgeOfItsDomain) {
     SCOPED_TRACE(c.name);
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    plot_curve(logarithm_fn, c.frame, c.base, 0, 0, 0, c.shift_y);
+    plot_curve({logarithm_fn, c.base}, c.frame, 0, c.shift_y);
     const int row = c.down ? graph_bottom : graph_top;
     EXPECT_GT(count_colour(graph_left + c.axis, row, graph_left + c.axis + 2, row, 15), 0);
     EXPECT_TRUE(only_colour(graph_left, graph_top, graph_left + c.axis - 1, graph_bottom, 0));  // nothing for x < 0
@@ -285,11 +289,11 @@ TEST_F(PlotTest, EqualScaleFramesPutYEqualsXAtFortyFiveDegrees) {
     Frame frame;
     int ox, oy;
   };
-  for (const Case c : {Case{Frame::mirror, 84, 72}, Case{Frame::logarithm_lesson, 33, 72}}) {
-    SCOPED_TRACE(static_cast<int>(c.frame));
+  for (const Case& c : {Case{Frame::mirror, 84, 72}, Case{Frame::logarithm_lesson, 33, 72}}) {
+    SCOPED_TRACE(c.frame.scale.y_span);
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    plot_curve(linear_fn, c.frame, 1, 0, 0, 0, 0);
+    plot_curve({linear_fn, 1}, c.frame);
     const auto lit = lit_in_graph();
     ASSERT_GT(lit.size(), 100u);
     for (auto [x, y] : lit) ASSERT_NEAR((x - c.ox) + (y - c.oy), 0, 1) << x << ", " << y;
@@ -299,7 +303,7 @@ TEST_F(PlotTest, EqualScaleFramesPutYEqualsXAtFortyFiveDegrees) {
     // A shifted line is drawn across the whole viewport too.
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    plot_curve(linear_fn, c.frame, 0, 0, 0, 100, 0);  // y = 0 moved far right: the x axis
+    plot_curve({linear_fn}, c.frame, 100);  // y = 0 moved far right: the x axis
     EXPECT_EQ(count_colour(graph_left, graph_top + c.oy, graph_right, graph_top + c.oy, 15), 170);
   }
   EXPECT_EQ(plot_pixel(Frame::mirror, 1, 1).x, 96);
@@ -322,11 +326,11 @@ TEST_F(PlotTest, InverseIsTheMirrorImageInAnEqualScaleFrame) {
     SCOPED_TRACE(c.name);
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    plot_curve(c.f, Frame::mirror, c.p1, 0, 0, 0, c.shift_y);
+    plot_curve({c.f, c.p1}, Frame::mirror, 0, c.shift_y);
     const auto curve = lit_in_graph();
     reset_graphics_state();
     set_graph_viewport(screen_layout.exercise_panels);
-    plot_inverse(c.f, Frame::mirror, c.p1, 0, 0, 0, c.shift_y);
+    plot_inverse({c.f, c.p1}, Frame::mirror, 0, c.shift_y);
     const auto inverse = lit_in_graph();
     // (x, y) mirrored about the line through (84, 72) at 45 degrees.
     auto mirrored = [](std::pair<int, int> p) { return std::pair{84 + 72 - p.second, 72 + 84 - p.first}; };
@@ -352,15 +356,67 @@ TEST_F(PlotTest, InverseIsTheMirrorImageInAnEqualScaleFrame) {
   }
 }
 
+// A curve given as any function of x is drawn pixel for pixel as the same
+// curve given by its kind and coefficients, poles and domain edges included.
+TEST_F(PlotTest, AnyFunctionOfXDrawsAsItsKind) {
+  struct Case {
+    const char* name;
+    curve_fn f;
+    double p1, p2, p3;
+    Frame frame;
+  };
+  const Case cases[] = {
+      {"line", linear_fn, 2, 1, 0, Frame::linear},
+      {"parabola", quadratic_fn, -1, 0.5, 3, Frame::quadratic},
+      {"pole", power_fn, -1, 0, 0, Frame::power},
+      {"logarithm", logarithm_fn, 2, 0, 0, Frame::logarithmic},
+      {"logarithm, equal units", logarithm_fn, 0.5, 0, 0, Frame::mirror},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_graphics_state();
+    set_graph_viewport(screen_layout.exercise_panels);
+    plot_curve({c.f, c.p1, c.p2, c.p3}, c.frame);
+    const auto by_kind = lit_in_graph();
+    reset_graphics_state();
+    set_graph_viewport(screen_layout.exercise_panels);
+    plot_curve(CurveFunction([&c](double x) { return c.f(x, c.p1, c.p2, c.p3); }), c.frame);
+    EXPECT_GT(by_kind.size(), 100u);
+    EXPECT_EQ(lit_in_graph(), by_kind);
+  }
+}
+
+// A frame with equal units can show any part of the plane: its centre point
+// stands in the middle of the viewport and the curves move with it.
+TEST_F(PlotTest, ACentredViewShowsThePlaneAroundItsCentre) {
+  const Frame view = Frame::centred_view(3, -2, 12, 1);
+  EXPECT_EQ(plot_pixel(view, 3, -2).x, 84);
+  EXPECT_EQ(plot_pixel(view, 3, -2).y, 72);
+  EXPECT_EQ(plot_pixel(view, 4, -1).x, 96);  // 12 pixels a unit both ways
+  EXPECT_EQ(plot_pixel(view, 4, -1).y, 60);
+  const PlotWindow window = frame_window(view, 169, 144);
+  EXPECT_DOUBLE_EQ(window.left, 3 - 84 / 12.0);
+  EXPECT_DOUBLE_EQ(window.top, -2 + 6.0);
+  // y = -2 runs through the middle row from edge to edge.
+  plot_curve({linear_fn, 0, -2}, view);
+  EXPECT_EQ(count_colour(graph_left, graph_top + 72, graph_right, graph_top + 72, 15), 170);
+  EXPECT_EQ(lit_in_graph().size(), 170u);
+  // No mirror line where y = x does not run through the middle.
+  reset_graphics_state();
+  set_graph_viewport(screen_layout.exercise_panels);
+  plot_inverse({linear_fn, 1}, view);
+  EXPECT_TRUE(lit_in_graph().empty());
+}
+
 TEST_F(PlotTest, NothingDrawnWhereTheCurveHasNoValue) {
-  plot_curve(nowhere, Frame::quadratic, 0, 0, 0, 0, 0);
-  plot_inverse(nowhere, Frame::mirror, 0, 0, 0, 0, 0);
+  plot_curve({nowhere}, Frame::quadratic);
+  plot_inverse({nowhere}, Frame::mirror);
   EXPECT_TRUE(lit_in_graph().empty());
 }
 
 TEST_F(PlotTest, FramesWithoutThumbnailScalesDrawNoThumbnail) {
-  for (Frame frame : {Frame::parabola_lesson, Frame::mirror, Frame::logarithm_lesson})
-    draw_thumbnail(linear_fn, frame, {1, 0, 0}, 15);
+  for (const Frame& frame : {Frame::parabola_lesson, Frame::mirror, Frame::logarithm_lesson})
+    draw_thumbnail({linear_fn, 1, 0, 0}, frame, 15);
   EXPECT_TRUE(lit_in_graph().empty());
 }
 

@@ -25,10 +25,10 @@ std::vector<int> lit_columns(int row) {
 }
 
 TEST_F(ThumbnailTest, CubicThroughTheOriginLeavesAtTopAndBottom) {
-  draw_thumbnail(power_fn, Frame::power, {3, 0, 0}, colour);
+  draw_thumbnail({power_fn, 3, 0, 0}, Frame::power, colour);
   EXPECT_EQ(getcolor(), colour);
   const int ox = 59, oy = 54;
-  EXPECT_TRUE(only_colour(left, top + oy, left + width, top + oy, colour));  // x axis
+  EXPECT_TRUE(only_colour(left, top + oy, left + width, top + oy, colour));   // x axis
   EXPECT_TRUE(only_colour(left + ox, top, left + ox, top + height, colour));  // y axis
   EXPECT_TRUE(text8_at(left + width - 10, top + oy + 8, colour, "x"));
   EXPECT_TRUE(text8_at(left + ox + 8, top, colour, "y"));
@@ -46,7 +46,7 @@ TEST_F(ThumbnailTest, CubicThroughTheOriginLeavesAtTopAndBottom) {
 }
 
 TEST_F(ThumbnailTest, LogarithmicFrameStandsAtAFifth) {
-  draw_thumbnail(logarithm_fn, Frame::logarithmic, {2, 0, 0}, colour);
+  draw_thumbnail({logarithm_fn, 2, 0, 0}, Frame::logarithmic, colour);
   EXPECT_TRUE(only_colour(left + width / 5, top, left + width / 5, top + height, colour));
   // log2(1) = 0: the curve crosses the x axis at 119 * 1 / 3.875 + 23 = 53.7.
   EXPECT_EQ(screen_pixel(left + 53, top + 54), colour);

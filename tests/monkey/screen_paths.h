@@ -62,7 +62,7 @@ inline const std::vector<ScreenPath> screen_paths = [] {
           {"lesson 3 rules", to_unit(6) + " 3"},
           {"lesson 3 example", to_unit(6) + " 3 Space", "lesson 3 rules"},
           {"right mark", to_unit(2) + " 2 2 Enter 1 Enter", "power exercise"},  // N = 2: quadrants 1 and 2
-          {"wrong mark", to_unit(0) + " 3 4 Enter 9 Enter 9 Enter",
+          {"wrong mark", to_unit(0) + " 3 4 Enter n 9 Enter 9 Enter n",
            "linear exercise 3"},  // no relation 4, nor that point
           {"retry prompt", to_unit(0) + " 1 1 Enter", "linear exercise 1"},
           {"revealed answer", to_unit(0) + " 1 1 Enter n", "linear exercise 1"},

@@ -175,6 +175,7 @@ TEST_F(ComparisonTest, RightDigitCountsWrongDigitRevealsTheRightOne) {
         });
         backend->type_text(std::string(1, typed));
         backend->type("Enter");
+        if (!right) backend->type("n");  // no second try
         run_until_out_of_keys(e.run, e.items);
 
         const char letters[] = "ABC";
@@ -207,7 +208,7 @@ TEST_F(ComparisonTest, EveryFifthProblemOfTwoValuesIsEqual) {
     fresh(5000);
     for (int number = 1; number <= 10; ++number) {
       backend->type_text(number % 5 == 0 ? "2" : "9");
-      backend->type("Enter");
+      backend->type(number % 5 == 0 ? "Enter" : "Enter n");
       if (number < 10) backend->type("Space");
     }
     run_until_out_of_keys(e->run, e->items);

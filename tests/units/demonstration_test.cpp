@@ -305,7 +305,7 @@ std::vector<Point> curve_pixels(const Demo& demo, Curve curve, double value) {
   clearviewport();
   set_graph_viewport(screen_layout.exercise_panels);
   setcolor(15);
-  plot_curve(function_of(curve), demo.frame, value, 0, 0, 0, 0);
+  plot_curve({function_of(curve), value}, demo.frame);
   std::vector<Point> pixels;
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x)

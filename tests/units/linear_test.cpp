@@ -174,10 +174,10 @@ void PrintTo(const ExerciseCase& c, std::ostream* out) { *out << c.name; }
 const ExerciseCase exercise_cases[] = {
     {"SlopeIntercept", 1, line_from_slope_intercept, 8, true, true, slope_intercept_answers},
     {"ReadOff", 2, slope_intercept_from_graph, 8, true, true, read_off_answers},
-    {"TwoLines", 3, two_lines_relation, 6, false, false, two_lines_answers},
+    {"TwoLines", 3, two_lines_relation, 6, false, true, two_lines_answers},
     {"PointSlope", 4, line_from_point_slope, 6, false, true, point_slope_answers},
     {"TwoPoints", 5, line_from_two_points, 8, true, true, two_points_answers},
-    {"Quadrants", 6, line_quadrants, 6, false, false, quadrants_answers},
+    {"Quadrants", 6, line_quadrants, 6, false, true, quadrants_answers},
     {"Symmetric", 7, symmetric_lines, 7, true, true, symmetry_answers, true},
 };
 
@@ -650,7 +650,16 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     start_clock(clock);
-    type_texts({c.digit});
+    const bool digit_right = std::string(c.digit) == "1";
+    // The digit, declining a second try when it is wrong; then the point, so.
+    const auto type_answers = [&](const std::vector<std::string>& point) {
+      type_texts({c.digit});
+      if (!digit_right) backend->type("n");
+      if (point.empty()) return;
+      type_texts(point);
+      if (!c.point_right) backend->type("n");
+    };
+    type_answers({});
     EXPECT_FALSE(run(two_lines_relation));  // the point is asked, whatever the digit
     EXPECT_TRUE(hanzi_at(19, 2, yellow, "二直线交点为："_gb));
     EXPECT_TRUE(text8_at(32, 328, white, "x="));
@@ -665,10 +674,10 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
       EXPECT_TRUE(shows_exactly(136, 376, white, "1"));
     }
 
-    const std::vector<std::string> typed =
-        c.fractions ? std::vector<std::string>{c.digit, x_fraction, y_fraction}
-                    : std::vector<std::string>{c.digit, typed_number(p.x + c.offset), typed_number(p.y + c.offset)};
-    type_texts(typed);
+    const std::vector<std::string> point =
+        c.fractions ? std::vector<std::string>{x_fraction, y_fraction}
+                    : std::vector<std::string>{typed_number(p.x + c.offset), typed_number(p.y + c.offset)};
+    type_answers(point);
     EXPECT_FALSE(run(two_lines_relation));  // the end of problem 1
     // A wrong digit's judgement and right digit stay, on row 22 of their own.
     if (c.digit == "1") {
@@ -688,7 +697,7 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
     }
     for (const Line& l : {p.first, p.second}) EXPECT_TRUE(line_on_screen(l));
 
-    type_texts(typed);
+    type_answers(point);
     backend->type("Space");
     EXPECT_FALSE(run(two_lines_relation));  // problem 2 shows the count
     EXPECT_TRUE(shows_exactly(540, 102, white, c.counts ? "1" : "0"));
@@ -699,7 +708,7 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
 TEST_F(LinearTest, TwoLinesWrongDigitForParallelLinesEndsTheProblem) {
   const long clock = clock_where([](long t) { return two_lines_problem(t, 1).relation == '3'; });
   start_clock(clock);
-  backend->type("1 Enter");
+  backend->type("1 Enter n");
   EXPECT_FALSE(run(two_lines_relation));
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "错误！"_gb));
   EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
@@ -718,6 +727,7 @@ TEST_F(LinearTest, TwoLinesRevealWritesZeroWithoutASign) {
   ASSERT_TRUE(std::signbit(p.x));
   start_clock(clock);
   type_texts({"1", "9", "9"});
+  backend->type("n");
   EXPECT_FALSE(run(two_lines_relation));
   EXPECT_TRUE(shows_exactly(136, 376, white, printed("(0.000000,%f)", p.y)));
 }
@@ -746,12 +756,14 @@ TEST_F(LinearTest, QuadrantsExpectTheSetThatFitsTheSigns) {
     });
     start_clock(clock);
     type_texts({c.typed});
+    if (!c.right) backend->type("n");
     backend->type("Space");
     EXPECT_FALSE(run(line_quadrants));  // the next problem's screen
     EXPECT_TRUE(shows_exactly(540, 102, white, c.right ? "1" : "0"));
 
     const Answers a = answers_at(quadrants_answers, clock);
     type_texts({c.typed});
+    if (!c.right) backend->type("n");
     EXPECT_FALSE(run(line_quadrants));
     EXPECT_TRUE(shows_exactly(452, 130, white, line_text("y=", a.lines[0].k, a.lines[0].b)));
     EXPECT_TRUE(hanzi_at(9, 28, yellow, "所在象限："_gb));
@@ -796,7 +808,9 @@ TEST_F(LinearTest, SymmetricLinesRevealGoesBeforeTheNextPartAsks) {
   EXPECT_TRUE(hanzi_at(9, 29, yellow, "已知直线方程为："_gb));
   EXPECT_TRUE(shows_exactly(464, 168, white, line_text("y=", k, b)));
   EXPECT_TRUE(hanzi_at(19, 2, yellow, "２）关于Ｘ轴对称的直线："_gb));
-  EXPECT_TRUE(only_colour(32, 358, 620, 399, blue));  // part 1's reveal and the key prompt are gone
+  // Part 1's reveal and the key prompt are gone; "Ｈ：提示" offers part 2's hints.
+  EXPECT_TRUE(only_colour(32, 358, 620, 383, blue));
+  EXPECT_TRUE(only_colour(112, 384, 620, 399, blue));
   EXPECT_TRUE(text8_at(40, 344, white, "y="));
 
   type_texts({a.wrong[0]});

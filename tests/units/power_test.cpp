@@ -43,6 +43,7 @@ TEST_F(PowerTest, ExpectedChoiceComesFromTheParityOfN) {
     fresh();
     enter(c.n);
     enter("9");  // never right: the right choice is revealed
+    backend->type("n");
     run_until_out_of_keys(power_quadrant_exercise, power_items);
     EXPECT_TRUE(hanzi_at(23, 2, 14, "正确答案为："_gb));
     EXPECT_TRUE(number_alone_at(136, 376, c.choice, 1));
@@ -109,7 +110,7 @@ TEST_F(PowerTest, CountShowsAtTheNextRowAndDOverlaysOnTheSameScreen) {
   backend->type("d");
   enter("3");
   enter("1");  // wrong: 3 is odd
-  backend->type("D");
+  backend->type("n D");
   run_until_out_of_keys(power_quadrant_exercise, power_items);
   // Row 2 is open on the same screen; both curves and the earlier rows stay.
   EXPECT_TRUE(text8_at(344, row_y(0), 15, "2"));

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Problem 1 right, problem 2 (D, same screen) wrong: its reveal stands
         // alone, without problem 1's "正确！".
         StaleCase{"power_exercise_judgements", power_quadrant_exercise, power_items,
-                  "t:2 Enter t:1 Enter d t:3 Enter t:1 Enter",
+                  "t:2 Enter t:1 Enter d t:3 Enter t:1 Enter n",
                   [] {
                     EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
                     EXPECT_TRUE(only_colour(512, 304, 607, 319, blue));

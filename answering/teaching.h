@@ -1,0 +1,54 @@
+// What a wrong answer teaches: the known wrong forms of a question with
+// their messages, and the ladder of hints up to the worked solution, shown
+// in the teaching rows below every exercise's answer rows.
+//
+// Rows 25 to 28 of every exercise page: the mistake's message on row 25,
+// the hint rung (or, after the reveal, the worked solution) on rows 26 to 28,
+// each from column 2, at most 36 characters a row. "Ｈ：提示" stands at
+// (24, 2) while a hint can be asked for.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shown_text.h"
+
+inline constexpr int message_row = 25;
+inline constexpr int hint_first_row = 26, hint_row_count = 3;
+inline constexpr int teaching_col = 2, teaching_width = 36;  // characters a row
+inline constexpr int hint_key_row = 24;
+
+// A text for the Hanzi font from a mix of GB2312 and ASCII: each ASCII
+// character becomes its full-width form (a space the ideographic space), so
+// that numbers filled in at run time stand in the 16x16 cells too.
+std::string hanzi_text(std::string_view mixed);
+
+// The text cut into rows of at most teaching_width characters, at the line
+// ends ('\n') it has and wherever a row is full; GB2312 pairs stay whole.
+std::vector<std::string> teaching_rows(std::string_view hanzi);
+
+// A step of the hint ladder: one text (GB2312 and ASCII mixed, '\n' between
+// rows) of up to three rows. The last rung of a ladder is the worked
+// solution, ending with the answer.
+using HintLadder = std::vector<std::string>;
+
+// The teaching rows of one question: what they show and how they clear.
+class TeachingRows {
+ public:
+  // The mistake's message (GB2312 and ASCII, as a rung) on row 25.
+  void show_message(std::string_view message);
+  // Rung i of the ladder on rows 26 to 28, in place of what stood there.
+  void show_rung(const std::string& rung);
+  // "Ｈ：提示" at (24, 2), or its erasure.
+  void show_hint_key(bool shown);
+  // Everything the rows show.
+  void erase();
+
+ private:
+  ShownText message_, hint_key_;
+  std::array<ShownText, hint_row_count> rows_;
+};
