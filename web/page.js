@@ -63,6 +63,7 @@
     const outerHeight = (e) => {
       if (e.getClientRects().length === 0) return 0;  // hidden, or not shown in a short window
       const style = getComputedStyle(e);
+      if (style.position === "fixed") return 0;  // beside the others, not above or below them
       return e.offsetHeight + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
     };
     const roomWidth = window.innerWidth;
