@@ -74,14 +74,16 @@ void draw_axes(const Frame& frame) {
   draw_unit_label(frame, size, origin);
   draw_axis_pair(size, origin);
   outtextxy(origin.x - label_offset, origin.y + label_offset, "0");
+  draw_numbered_ticks(frame, origin, origin.y + label_offset);
   full_screen_viewport();
 }
 
 namespace {
 
-constexpr int tick_half = 2;    // a tick mark runs this far either side of its axis
-constexpr int glyph_width = 8;  // of the 8x8 font
-constexpr int number_gap = 4;   // between an axis and its numbers
+constexpr int tick_half = 2;     // a tick mark runs this far either side of its axis
+constexpr int glyph_width = 8;   // of the 8x8 font
+constexpr int number_gap = 4;    // between an axis and its numbers
+constexpr int number_space = 2;  // at least between two numbers along an axis
 
 // k * step as a short number: "0.2", "-15", "1e+06".
 void number_text(double value, char (&text)[16]) {
@@ -105,7 +107,6 @@ double round_tick_step(double units, int pixels, int min_pixels) {
 void draw_numbered_axes(const Frame& frame, int colour) {
   const ViewSize size = current_view_size();
   const FrameMap map = plot_frame(frame, size);
-  const PlotWindow window = frame_window(frame, size.width, size.height);
   const int w = size.width, h = size.height;
   const int axis_x = pixel_coord(pixel_across(map, size, 0)), axis_y = pixel_coord(pixel_up(map, size, 0));
   const bool x_axis_shown = axis_y >= 0 && axis_y <= h, y_axis_shown = axis_x >= 0 && axis_x <= w;
@@ -126,14 +127,33 @@ void draw_numbered_axes(const Frame& frame, int colour) {
     outtextxy(axis_x + label_offset, 0, "y");
   }
   if (x_axis_shown && y_axis_shown) outtextxy(axis_x - label_offset, axis_y + number_gap, "0");
+  draw_numbered_ticks(frame, {marks_x, marks_y}, numbers_y);
+}
+
+void draw_numbered_ticks(const Frame& frame, Origin marks, int numbers_y) {
+  const ViewSize size = current_view_size();
+  const FrameMap map = plot_frame(frame, size);
+  const PlotWindow window = frame_window(frame, size.width, size.height);
+  const int w = size.width, h = size.height;
+  const int marks_x = marks.x, marks_y = marks.y;
   const double step = frame.tick_step;
   // No ticks, or more than one a pixel: none drawn.
   if (!(step > 0) || (window.right - window.left) / step > w || (window.top - window.bottom) / step > h) return;
+  // Numbers at every n-th mark, n the fewest that keeps them apart (marks
+  // closer than a number is wide or high, as in the quadratic frame's 25 y
+  // units, are numbered every second one or less often).
+  const double across = w * step / (window.right - window.left), up = h * step / (window.top - window.bottom);
+  const auto every = [](double spacing, int room) {
+    return std::max(1, static_cast<int>(std::ceil((room + number_space) / spacing)));
+  };
   char text[16];
+  number_text(std::floor(window.left / step) * step, text);
+  const int x_every = every(across, text_width(text)), y_every = every(up, glyph_width);
   for (double k = std::ceil(window.left / step); k * step < window.right; ++k) {
     if (k == 0) continue;
     const int px = pixel_coord(pixel_across(map, size, k * step));
     line(px, marks_y - tick_half, px, marks_y + tick_half);
+    if (static_cast<long long>(k) % x_every != 0) continue;
     number_text(k * step, text);
     const int left = px - text_width(text) / 2;
     if (left >= 0 && left + text_width(text) <= w - label_width - glyph_width) outtextxy(left, numbers_y, text);
@@ -142,11 +162,14 @@ void draw_numbered_axes(const Frame& frame, int colour) {
     if (k == 0) continue;
     const int py = pixel_coord(pixel_up(map, size, k * step));
     line(marks_x - tick_half, py, marks_x + tick_half, py);
+    if (static_cast<long long>(k) % y_every != 0) continue;
     number_text(k * step, text);
-    // Left of the axis, or right of it where the left has no room.
+    // Left of the axis, or right of it where the left has no room; never on
+    // the row of the x axis's numbers and its "0".
     int left = marks_x - number_gap - text_width(text);
     if (left < 0) left = marks_x + number_gap + 1;
     const int top = py - half_glyph;
-    if (top >= glyph_width + 2 && top + glyph_width <= h) outtextxy(left, top, text);
+    const bool on_numbers_row = top < numbers_y + glyph_width && top + glyph_width > numbers_y;
+    if (top >= glyph_width + 2 && top + glyph_width <= h && !on_numbers_row) outtextxy(left, top, text);
   }
 }

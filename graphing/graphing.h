@@ -101,8 +101,8 @@ struct Frame {
   // this many equal parts from its edge; in an equal-unit frame (the linear
   // one) any number of them puts one at every whole unit.
   int edge_ticks = 0;
-  // Marks at the multiples of this many units along both axes, each with its
-  // number (0: none).
+  // Marks at the multiples of this many units along both axes, numbered
+  // where the numbers keep apart (0: none).
   double tick_step = 0;
   UnitLabels unit_labels = UnitLabels::none;
   // x units between the curve's samples.
@@ -127,7 +127,10 @@ struct Frame {
 // y = x stands at 45 degrees: y -5..5, x about -5.9..5.9.
 inline constexpr Frame Frame::linear{
     .scale = {10.0f, 0, 0}, .equal_units = true, .edge_ticks = 10, .thumbnail = {{10.0f, -6.0f, 6.0f}}};
-inline constexpr Frame Frame::quadratic{.scale = {25.0f, -6.0f, 6.0f}, .thumbnail = {{25.0f, -6.0f, 6.0f}}};
+// The quadratic frame marks every unit along both axes and numbers every
+// second one, so that a vertex can be read off the picture.
+inline constexpr Frame Frame::quadratic{
+    .scale = {25.0f, -6.0f, 6.0f}, .tick_step = 1, .thumbnail = {{25.0f, -6.0f, 6.0f}}};
 inline constexpr Frame Frame::power{.scale = {20.0f, -7.0f, 7.0f}, .thumbnail = {{100.0f, -6.0f, 6.0f}}};
 inline constexpr Frame Frame::exponential{
     .scale = {10.0f, -2.0f, 2.0f}, .unit_labels = UnitLabels::y_one, .thumbnail = {{4.0f, -2.0f, 0.5f}}};
@@ -166,8 +169,8 @@ void set_graph_viewport(const ExercisePanels& panels);
 
 // The thick white rule above the bottom panel at y 288, then the axes of the
 // frame in the graph viewport of screen_layout: the axes through the frame's
-// origin with arrow heads, "x", "y" and "0", and the "1"s of its unit labels.
-// Leaves
+// origin with arrow heads, "x", "y" and "0", the "1"s of its unit labels,
+// and the numbered marks of its tick step (the quadratic frame's). Leaves
 // colour 15, a thin solid line and the whole screen as the viewport. Nothing
 // is cleared first.
 void draw_axes(const Frame& frame);
@@ -175,7 +178,8 @@ void draw_axes(const Frame& frame);
 // The axes of a frame with numbered ticks, in the current viewport and the
 // colour: each axis where it crosses the viewport, with its arrow head and
 // "x" or "y", a mark at every multiple of the frame's tick step with its
-// number beside it, and "0" at the origin. Where an axis lies outside the
+// number beside it (every n-th where they would touch), and "0" at the
+// origin. Where an axis lies outside the
 // viewport its numbers stand along the nearer edge instead.
 void draw_numbered_axes(const Frame& frame, int colour);
 // A tick step of 1, 2 or 5 times a power of ten, the smallest whose ticks

@@ -41,6 +41,12 @@ double pixel_up(const FrameMap& frame, ViewSize size, double y);
 // and the labels "x" and "y", in the current colour.
 void draw_axis_pair(ViewSize size, Origin origin);
 
+// The marks at every multiple of the frame's tick step along the axes through
+// `marks` (or along the edges where an axis lies outside), each with its
+// number: below the x axis from numbers_y, left of the y axis. None when the
+// frame has no tick step or more than one a pixel.
+void draw_numbered_ticks(const Frame& frame, Origin marks, int numbers_y);
+
 // Which way a curve is laid into the frame: as its graph, or as its graph's
 // pixels turned about the line through the origin at 45 degrees (the
 // equal-scale frames).

@@ -80,11 +80,46 @@ TEST_F(GraphTest, OtherFramesDrawTheLinearFrame) {
   draw_axes(Frame::linear);
   const auto linear = screen();
   EXPECT_TRUE(only_colour(graph_left + 74, graph_top + 54, graph_left + 81, graph_top + 61, black));  // no "1"
-  for (const Frame& frame : {Frame::quadratic, Frame::power, Frame::parabola_lesson}) {
+  for (const Frame& frame : {Frame::power, Frame::parabola_lesson}) {
     reset_graphics_state();
     draw_axes(frame);
     EXPECT_EQ(screen(), linear) << frame.scale.y_span;
   }
+}
+
+// The quadratic frame adds a mark at every unit along both axes (12 across,
+// 25 up) and numbers every second one, none on the x axis's row of numbers
+// or under the labels "x" and "y": its vertex can be read off.
+TEST_F(GraphTest, QuadraticFrameMarksEveryUnitAndNumbersEverySecond) {
+  draw_axes(Frame::quadratic);
+  const int ox = 84, oy = 72;  // the origin in the graph viewport
+  const double across = 169 / 12.0, up = 144 / 25.0;
+  for (int x = -5; x <= 5; ++x) {
+    if (x == 0) continue;
+    const int px = graph_left + static_cast<int>(ox + x * across);
+    EXPECT_EQ(screen_pixel(px, graph_top + oy - 2), 15) << x;  // the mark across the axis
+    EXPECT_EQ(screen_pixel(px, graph_top + oy + 2), 15) << x;
+  }
+  for (int y = -12; y <= 12; ++y) {
+    if (y == 0) continue;
+    const int py = graph_top + static_cast<int>(oy - y * up + (y < 0 ? 1 : 0));
+    EXPECT_GT(count_colour(graph_left + ox - 2, py - 1, graph_left + ox - 2, py + 1, 15), 0) << y;
+  }
+  const struct {
+    const char* text;
+    int x, y;  // in the graph viewport
+  } numbers[] = {{"2", ox + 28 - 4, oy + 8},     {"4", ox + 56 - 4, oy + 8},       {"-4", ox - 56 - 8, oy + 8},
+                 {"2", ox - 4 - 8, oy - 12 - 4}, {"10", ox - 4 - 16, oy - 58 - 4}, {"-10", ox - 4 - 24, oy + 57 - 4}};
+  for (const auto& n : numbers) {
+    bool found = false;  // to a pixel across or up
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        found = found || text8_at(graph_left + n.x + dx, graph_top + n.y + dy, 15, n.text);
+    EXPECT_TRUE(found) << n.text << " at " << n.x << "," << n.y;
+  }
+  // No number on the row of the x axis's numbers beside the origin: the y
+  // axis's -1 and -2 would stand there.
+  EXPECT_TRUE(only_colour(graph_left + ox - 4 - 16, graph_top + oy + 14, graph_left + ox - 9, graph_top + oy + 16, 0));
 }
 
 }  // namespace
