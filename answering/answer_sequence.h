@@ -89,10 +89,10 @@ struct AnswerSequence {
 
 // How a question's answers ended, and what they left on the page.
 struct AnswerResult {
-  bool counted = false;    // right at the first attempt, without the worked solution
-  bool right = false;      // right at the last attempt
-  bool revealed = false;   // the right answer was shown
-  std::string last_typed;  // the fields' texts at the last attempt (as attempts join them)
+  bool counted = false;      // right at the first attempt, without the worked solution
+  bool right = false;        // right at the last attempt
+  bool revealed = false;     // the right answer was shown
+  std::string last_typed;    // the fields' texts at the last attempt (as attempts join them)
   std::string_view mistake;  // the tag of the wrong form the last attempt matched
   AnswerFeedback feedback;
 };

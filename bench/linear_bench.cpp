@@ -25,8 +25,9 @@ HeadlessBackend& start() {
 }
 
 constexpr LinearExercise exercises[] = {
-    line_from_slope_intercept, slope_intercept_from_graph, two_lines_relation, line_from_point_slope,
-    line_from_two_points,      line_quadrants,             symmetric_lines,
+    line_from_slope_intercept, slope_intercept_from_graph, two_lines_relation,
+    line_from_point_slope,     line_from_two_points,       line_quadrants,
+    symmetric_lines,
 };
 
 void run_until_out_of_keys(LinearExercise exercise) {

@@ -84,10 +84,10 @@ std::array<float, 3> comparison_values(const Comparison& exercise, const Compari
 // the y axis (whose unit label stands beside it). A point the frame does not
 // show is crossed at the nearest point of the frame's edge, and a line right
 // of the graph says where it is: "B:x=9.5".
-constexpr int mark_arm = 2;       // pixels of each arm of the cross
-constexpr int letter_gap = 2;     // from the cross to its letter
-constexpr int glyph = 8;          // the 8x8 font
-constexpr int outside_gap = 8;    // from the graph's right edge to the lines of the points outside
+constexpr int mark_arm = 2;     // pixels of each arm of the cross
+constexpr int letter_gap = 2;   // from the cross to its letter
+constexpr int glyph = 8;        // the 8x8 font
+constexpr int outside_gap = 8;  // from the graph's right edge to the lines of the points outside
 constexpr int outside_spacing = 12;
 
 struct TermMark {
@@ -178,10 +178,11 @@ class ComparisonBody final : public Exercise {
     draw_hanzi(choice_prompt_row, exercise_.choices.prompt_col, text_colour, choose_text);
     draw_texts(exercise_.choices.choices);
     draw_hanzi(answer_label_row, answer_label_col, text_colour, exercise_.choices.answer_label);
-    return answer_sequence({.fields = {&answer_, 1},
-                            .judge = judge_choice(expected_),
-                            .reveal = {reveal_row, std::string(1, expected_), reveal_x, reveal_y},
-                            })
+    return answer_sequence({
+                               .fields = {&answer_, 1},
+                               .judge = judge_choice(expected_),
+                               .reveal = {reveal_row, std::string(1, expected_), reveal_x, reveal_y},
+                           })
         .counted;
   }
 

@@ -11,8 +11,8 @@
 #include "answering.h"
 #include "hanzi.h"
 #include "line_geometry.h"
-#include "linear_teaching.h"
 #include "linear_pages.h"
+#include "linear_teaching.h"
 #include "platform.h"
 #include "textbook.h"
 #include "units.h"
@@ -147,11 +147,11 @@ LineGivens two_points(ProblemRandom& random) {
   const Exact x1 = Exact::of(p.x1), y1 = Exact::of(p.y1);
   const Exact x2 = Exact::of(p.x2), y2 = Exact::of(p.y2);
   const Exact k = (y2 - y1) / (x2 - x1);
-  return {{k, y1 - k * x1}, {{{{56, 312}, point_text(x1, y1) + " " + point_text(x2, y2)}, {}}}, {}, two_points_teaching(p)};
+  return {
+      {k, y1 - k * x1}, {{{{56, 312}, point_text(x1, y1) + " " + point_text(x2, y2)}, {}}}, {}, two_points_teaching(p)};
 }
 
-constexpr LineQuestion slope_intercept_question{{}, {80, 330}, {100, 330}, 22, {140, 360}, "",
-                                                slope_and_intercept};
+constexpr LineQuestion slope_intercept_question{{}, {80, 330}, {100, 330}, 22, {140, 360}, "", slope_and_intercept};
 constexpr LineQuestion point_slope_question{point_slope_labels, {40, 344}, {64, 344},      23,
                                             {134, 376},         y_equals,  point_and_slope};
 constexpr LineQuestion two_points_question{two_points_labels, {112, 344}, {136, 344}, 23,
@@ -317,21 +317,21 @@ class TwoLinesBody final : public LinearBody {
     draw_text(x_label, "x=");
     draw_text(y_label, y_equals);
     QuestionTeaching teaching = intersection_teaching(first, second, {x, y});
-    return answer_sequence(
-               {.fields = point_fields_,
-                .judge = judge_values({x, y}),
-                .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, point_text(x, y)),
-                .marks_wrong = true,
-                .wrong_forms = std::move(teaching.wrong_forms),
-                .hints = std::move(teaching.hints),
-                .after_read =
-                    [&] {
-                      relation.feedback.erase();
-                      if (relation.counted) return;
-                      relation.feedback.show_wrong(relation_verdict_row, relation_verdict_col);
-                      relation.feedback.show_reveal({relation_verdict_row, right_digit, relation_reveal_at.x,
-                                                     relation_reveal_at.y, relation_reveal_col});
-                    }})
+    return answer_sequence({.fields = point_fields_,
+                            .judge = judge_values({x, y}),
+                            .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, point_text(x, y)),
+                            .marks_wrong = true,
+                            .wrong_forms = std::move(teaching.wrong_forms),
+                            .hints = std::move(teaching.hints),
+                            .after_read =
+                                [&] {
+                                  relation.feedback.erase();
+                                  if (relation.counted) return;
+                                  relation.feedback.show_wrong(relation_verdict_row, relation_verdict_col);
+                                  relation.feedback.show_reveal({relation_verdict_row, right_digit,
+                                                                 relation_reveal_at.x, relation_reveal_at.y,
+                                                                 relation_reveal_col});
+                                }})
         .counted;
   }
 

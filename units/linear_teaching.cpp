@@ -43,8 +43,8 @@ QuestionTeaching slope_intercept_teaching(Line drawn) {
   QuestionTeaching t;
   add_line_mistakes(t.wrong_forms, l);
   // b taken for where the line meets the x axis: the line through (b, 0).
-  t.wrong_forms.push_back(line_form("b_as_x_intercept", "b是直线与y轴交点的纵坐标，不是与x轴的交点"_gb,
-                                    {l.k, -(l.k * l.b)}));
+  t.wrong_forms.push_back(
+      line_form("b_as_x_intercept", "b是直线与y轴交点的纵坐标，不是与x轴的交点"_gb, {l.k, -(l.k * l.b)}));
   t.hints = {
       "直线的斜截式：y=kx+b，k是斜率，b是截距"_gb,
       "把k="_gb + num(l.k) + "，b="_gb + num(l.b) + "代入y=kx+b"_gb,
@@ -54,9 +54,7 @@ QuestionTeaching slope_intercept_teaching(Line drawn) {
 }
 
 QuestionTeaching point_slope_teaching(const PointSlope& drawn) {
-  const struct {
-    Exact px, py, k;
-  } p{exact(drawn.px), exact(drawn.py), exact(drawn.k)};
+  const struct { Exact px, py, k; } p{exact(drawn.px), exact(drawn.py), exact(drawn.k)};
   const ExactLine l{p.k, p.py - p.k * p.px};
   QuestionTeaching t;
   add_line_mistakes(t.wrong_forms, l);
@@ -71,9 +69,7 @@ QuestionTeaching point_slope_teaching(const PointSlope& drawn) {
 }
 
 QuestionTeaching two_points_teaching(const TwoPoints& drawn) {
-  const struct {
-    Exact x1, y1, x2, y2;
-  } p{exact(drawn.x1), exact(drawn.y1), exact(drawn.x2), exact(drawn.y2)};
+  const struct { Exact x1, y1, x2, y2; } p{exact(drawn.x1), exact(drawn.y1), exact(drawn.x2), exact(drawn.y2)};
   const Exact dy = p.y2 - p.y1, dx = p.x2 - p.x1;
   const Exact k = dy / dx;
   const ExactLine l{k, p.y1 - k * p.x1};
@@ -81,11 +77,11 @@ QuestionTeaching two_points_teaching(const TwoPoints& drawn) {
   add_line_mistakes(t.wrong_forms, l);
   if (!dy.is_zero()) {
     const Exact upside_down = dx / dy;
-    t.wrong_forms.push_back(line_form("slope_upside_down", "斜率算倒了：k=(y2-y1)/(x2-x1)"_gb,
-                                      {upside_down, p.y1 - upside_down * p.x1}));
+    t.wrong_forms.push_back(
+        line_form("slope_upside_down", "斜率算倒了：k=(y2-y1)/(x2-x1)"_gb, {upside_down, p.y1 - upside_down * p.x1}));
   }
-  t.wrong_forms.push_back(
-      line_form("slope_one_difference_reversed", "两个差要按同样的顺序相减：k=(y2-y1)/(x2-x1)"_gb, {-k, p.y1 + k * p.x1}));
+  t.wrong_forms.push_back(line_form("slope_one_difference_reversed", "两个差要按同样的顺序相减：k=(y2-y1)/(x2-x1)"_gb,
+                                    {-k, p.y1 + k * p.x1}));
   t.hints = {
       "先求斜率k=(y2-y1)/(x2-x1)，再用点斜式"_gb,
       "k=(" + num(p.y2) + "-" + par(p.y1) + ")/(" + num(p.x2) + "-" + par(p.x1) + ")=" + num(k),
@@ -204,7 +200,8 @@ QuestionTeaching symmetry_teaching(Line g, std::size_t part) {
   t.wrong_forms.push_back(line_form("given_line", "这是原来的直线，还没有作对称"_gb, given_line));
   const Mirror& m = mirrors[part];
   const std::string given = num(g.k) + "x+" + par(g.b);
-  const std::string steps[] = {"-y=" + num(g.k) + "(-x)+" + par(g.b), "-y=" + given, "y=" + num(g.k) + "(-x)+" + par(g.b)};
+  const std::string steps[] = {"-y=" + num(g.k) + "(-x)+" + par(g.b), "-y=" + given,
+                               "y=" + num(g.k) + "(-x)+" + par(g.b)};
   t.hints = {
       m.rule,
       "把"_gb + hint_line(g) + "中的x、y照此替换："_gb + steps[part],

@@ -84,8 +84,8 @@ const char* graph_quadrants(int n) { return n % 2 == 0 ? "12" : "13"; }
 
 // The exponent's parity read the wrong way: the other pair of quadrants.
 std::vector<WrongForm> quadrant_mistakes(int n) {
-  const char* message = n % 2 == 0 ? "N是偶数：y=x^N是偶函数，图像关于y轴对称"_gb
-                                   : "N是奇数：y=x^N是奇函数，图像关于原点对称"_gb;
+  const char* message =
+      n % 2 == 0 ? "N是偶数：y=x^N是偶函数，图像关于y轴对称"_gb : "N是奇数：y=x^N是奇函数，图像关于原点对称"_gb;
   return {{"exponent_parity", message, judge_digit_set(graph_quadrants(n + 1))}};
 }
 

@@ -174,10 +174,9 @@ TEST(ReadAnswer, IntegersAndChoices) {
     std::optional<char> choice;
   };
   const Case cases[] = {
-      {"2", 2, '2'},          {"-3", -3, {}},   {"2.0", 2, {}},     {"4/2", 2, {}},
-      {"0.5", {}, {}},        {"2.7", {}, {}},  {"999999", 999999, {}},
-      {"10^10", {}, {}},      {"x", {}, {}},    {"66", 66, {}},     {"6x", {}, {}},
-      {"(6)", 6, {}},         {"", {}, {}},     {":", {}, {}},      {"0", 0, '0'},
+      {"2", 2, '2'},   {"-3", -3, {}},         {"2.0", 2, {}},    {"4/2", 2, {}}, {"0.5", {}, {}},
+      {"2.7", {}, {}}, {"999999", 999999, {}}, {"10^10", {}, {}}, {"x", {}, {}},  {"66", 66, {}},
+      {"6x", {}, {}},  {"(6)", 6, {}},         {"", {}, {}},      {":", {}, {}},  {"0", 0, '0'},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(read_integer_answer(c.text), c.integer) << '"' << c.text << '"';
@@ -191,10 +190,10 @@ TEST(SameFunction, EquivalentFormsOfTheInverse) {
     bool same;
   };
   const Case cases[] = {
-      {"3^(x-4)", true},   {"3^(X-4)", true},      {"3^(-4+x)", true},   {"3^x/81", true},
-      {"(3)^(x-4)", true}, {"3^x*3^-4", true},     {"1/81*3^x", true},   {"(3^(x-4))", true},
-      {"3^(x-4)+1", false}, {"3^(x-4)*0", false},  {"3^(x-4", false},    {"3^(x+4)", false},
-      {"4^(x-3)", false},  {"3^x/81.0001", false}, {"3^(x-4)x/x", false}, {"", false},
+      {"3^(x-4)", true},    {"3^(X-4)", true},      {"3^(-4+x)", true},    {"3^x/81", true},
+      {"(3)^(x-4)", true},  {"3^x*3^-4", true},     {"1/81*3^x", true},    {"(3^(x-4))", true},
+      {"3^(x-4)+1", false}, {"3^(x-4)*0", false},   {"3^(x-4", false},     {"3^(x+4)", false},
+      {"4^(x-3)", false},   {"3^x/81.0001", false}, {"3^(x-4)x/x", false}, {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(same_function(c.typed, "3^(x-4)"), c.same) << '"' << c.typed << '"';
 }
@@ -219,21 +218,49 @@ struct Judged {
 
 const Judged judged[] = {
     // terminating values: the one decimal, in any form
-    {"2", 2, true}, {"2.0", 2, true}, {"4/2", 2, true}, {"1.99", 2, false}, {"2.01", 2, false},
-    {"-2.5", Exact(-5, 2), true}, {"-5/2", Exact(-5, 2), true}, {"-2.51", Exact(-5, 2), false},
-    {"-2.49", Exact(-5, 2), false}, {"-2.5001", Exact(-5, 2), false}, {"0.25", Exact(1, 4), true},
-    {"0.3", Exact(1, 4), false}, {"0.125", Exact(1, 8), true}, {"0.13", Exact(1, 8), false},
-    {"0", 0, true}, {"-0", 0, true}, {"0.01", 0, false},
+    {"2", 2, true},
+    {"2.0", 2, true},
+    {"4/2", 2, true},
+    {"1.99", 2, false},
+    {"2.01", 2, false},
+    {"-2.5", Exact(-5, 2), true},
+    {"-5/2", Exact(-5, 2), true},
+    {"-2.51", Exact(-5, 2), false},
+    {"-2.49", Exact(-5, 2), false},
+    {"-2.5001", Exact(-5, 2), false},
+    {"0.25", Exact(1, 4), true},
+    {"0.3", Exact(1, 4), false},
+    {"0.125", Exact(1, 8), true},
+    {"0.13", Exact(1, 8), false},
+    {"0", 0, true},
+    {"-0", 0, true},
+    {"0.01", 0, false},
     // non-terminating values: the fraction, or a correct rounding to 2 or more decimals
-    {"4/3", Exact(4, 3), true}, {"8/6", Exact(4, 3), true}, {"1.33", Exact(4, 3), true},
-    {"1.333", Exact(4, 3), true}, {"1.3333333", Exact(4, 3), true}, {"1.3", Exact(4, 3), false},
-    {"1.34", Exact(4, 3), false}, {"1.32", Exact(4, 3), false}, {"1.334", Exact(4, 3), false},
-    {"5/3", Exact(5, 3), true}, {"1.67", Exact(5, 3), true}, {"1.667", Exact(5, 3), true},
-    {"1.66", Exact(5, 3), false}, {"1.7", Exact(5, 3), false}, {"-1/6", Exact(-1, 6), true},
-    {"-0.17", Exact(-1, 6), true}, {"-0.167", Exact(-1, 6), true}, {"-0.16", Exact(-1, 6), false},
-    {"-0.2", Exact(-1, 6), false}, {"0.17", Exact(-1, 6), false},
+    {"4/3", Exact(4, 3), true},
+    {"8/6", Exact(4, 3), true},
+    {"1.33", Exact(4, 3), true},
+    {"1.333", Exact(4, 3), true},
+    {"1.3333333", Exact(4, 3), true},
+    {"1.3", Exact(4, 3), false},
+    {"1.34", Exact(4, 3), false},
+    {"1.32", Exact(4, 3), false},
+    {"1.334", Exact(4, 3), false},
+    {"5/3", Exact(5, 3), true},
+    {"1.67", Exact(5, 3), true},
+    {"1.667", Exact(5, 3), true},
+    {"1.66", Exact(5, 3), false},
+    {"1.7", Exact(5, 3), false},
+    {"-1/6", Exact(-1, 6), true},
+    {"-0.17", Exact(-1, 6), true},
+    {"-0.167", Exact(-1, 6), true},
+    {"-0.16", Exact(-1, 6), false},
+    {"-0.2", Exact(-1, 6), false},
+    {"0.17", Exact(-1, 6), false},
     // what is not a number
-    {"2x", 2, false}, {"", 0, false}, {"1/0", 0, false}, {"2:3", 2, false},
+    {"2x", 2, false},
+    {"", 0, false},
+    {"1/0", 0, false},
+    {"2:3", 2, false},
 };
 
 }  // namespace
@@ -250,10 +277,9 @@ TEST(JudgeReadOff, WithinTheTolerance) {
     const char* typed;
     float expected;
     bool right;
-  } cases[] = {{"2", 2, true}, {"2.2", 2, true}, {"1.8", 2, true}, {"2.3", 2, false}, {"-3", -3, true},
-               {"-2.76", -3, true}, {"-2.7", -3, false}, {"x", 0, false}};
-  for (const auto& c : cases)
-    EXPECT_EQ(judge_read_off({c.expected}, 0.25)(typed_field(c.typed)), c.right) << c.typed;
+  } cases[] = {{"2", 2, true},   {"2.2", 2, true},    {"1.8", 2, true},    {"2.3", 2, false},
+               {"-3", -3, true}, {"-2.76", -3, true}, {"-2.7", -3, false}, {"x", 0, false}};
+  for (const auto& c : cases) EXPECT_EQ(judge_read_off({c.expected}, 0.25)(typed_field(c.typed)), c.right) << c.typed;
 }
 
 TEST(JudgeLine, NeedsExactlyTheLine) {
@@ -264,18 +290,36 @@ TEST(JudgeLine, NeedsExactlyTheLine) {
   };
   const Exact k = Exact(-5, 2), b = Exact(7, 2);
   const Case cases[] = {
-      {"-2.5x+3.5", k, b, true},  {"3.5-2.5x", k, b, true},          {"-5/2x+7/2", k, b, true},
-      {"-2.51x+3.51", k, b, false}, {"-2.49x+3.5", k, b, false},     {"-2.5x+3.51", k, b, false},
-      {"-2.5x-0.26", k, Exact(-1, 4), false}, {"-2.5x-0.25", k, Exact(-1, 4), true},
-      {"3.5x+1.76", Exact(7, 2), Exact(7, 4), false}, {"3.5x+1.75", Exact(7, 2), Exact(7, 4), true},
-      {"2/3x-1.5", Exact(2, 3), Exact(-3, 2), true}, {"0.67x-1.5", Exact(2, 3), Exact(-3, 2), true},
-      {"0.667x-1.5", Exact(2, 3), Exact(-3, 2), true}, {"0.66x-1.5", Exact(2, 3), Exact(-3, 2), false},
-      {"0.7x-1.5", Exact(2, 3), Exact(-3, 2), false}, {"4/3x+1/3", Exact(4, 3), Exact(1, 3), true},
-      {"1.33x+0.33", Exact(4, 3), Exact(1, 3), true}, {"1.33x+0.3", Exact(4, 3), Exact(1, 3), false},
-      {"(2x+3)", 2, 3, true},             {"2(x+1.75)", 2, Exact(7, 2), true}, {"7/2+2x", 2, Exact(7, 2), true},
-      {"2x^2+3.5", 2, Exact(7, 2), false}, {"x/2", 1, 0, false},            {"x^2", 1, 0, false},
-      {"2xx", 2, 0, false},               {"2(x+1)", 2, 1, false},            {"2x+3x", 3, 2, false},
-      {"2x+", 2, 0, false},               {"2.5", 0, Exact(5, 2), true},      {"x", 1, 0, true},
+      {"-2.5x+3.5", k, b, true},
+      {"3.5-2.5x", k, b, true},
+      {"-5/2x+7/2", k, b, true},
+      {"-2.51x+3.51", k, b, false},
+      {"-2.49x+3.5", k, b, false},
+      {"-2.5x+3.51", k, b, false},
+      {"-2.5x-0.26", k, Exact(-1, 4), false},
+      {"-2.5x-0.25", k, Exact(-1, 4), true},
+      {"3.5x+1.76", Exact(7, 2), Exact(7, 4), false},
+      {"3.5x+1.75", Exact(7, 2), Exact(7, 4), true},
+      {"2/3x-1.5", Exact(2, 3), Exact(-3, 2), true},
+      {"0.67x-1.5", Exact(2, 3), Exact(-3, 2), true},
+      {"0.667x-1.5", Exact(2, 3), Exact(-3, 2), true},
+      {"0.66x-1.5", Exact(2, 3), Exact(-3, 2), false},
+      {"0.7x-1.5", Exact(2, 3), Exact(-3, 2), false},
+      {"4/3x+1/3", Exact(4, 3), Exact(1, 3), true},
+      {"1.33x+0.33", Exact(4, 3), Exact(1, 3), true},
+      {"1.33x+0.3", Exact(4, 3), Exact(1, 3), false},
+      {"(2x+3)", 2, 3, true},
+      {"2(x+1.75)", 2, Exact(7, 2), true},
+      {"7/2+2x", 2, Exact(7, 2), true},
+      {"2x^2+3.5", 2, Exact(7, 2), false},
+      {"x/2", 1, 0, false},
+      {"x^2", 1, 0, false},
+      {"2xx", 2, 0, false},
+      {"2(x+1)", 2, 1, false},
+      {"2x+3x", 3, 2, false},
+      {"2x+", 2, 0, false},
+      {"2.5", 0, Exact(5, 2), true},
+      {"x", 1, 0, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(judge_line(c.k, c.b)(typed_field(c.typed)), c.right)

@@ -12,9 +12,7 @@ class AnswerSequenceTest : public AnsweringTest {
   // Exercise one's question: y = 2x + 3 typed at (100, 330).
   AnswerField field{100, 330, 30};
   AnswerResult run_line_question() {
-    return answer_sequence({.fields = {&field, 1},
-                            .judge = judge_line(2, 3),
-                            .reveal = {22, "2x+3", 140, 360}});
+    return answer_sequence({.fields = {&field, 1}, .judge = judge_line(2, 3), .reveal = {22, "2x+3", 140, 360}});
   }
 };
 
@@ -60,17 +58,16 @@ TEST_F(AnswerSequenceTest, TwoFieldsAreBothTypedAgain) {
   AnswerField vertex[2] = {{56, 328, 10}, {248, 328, 10}};
   std::string events;
   backend->type("3 Enter 1 Enter y 3 Enter 2 Enter");
-  const AnswerResult result = answer_sequence(
-      {.fields = vertex,
-       .judge = judge_values({3, 2}),
-       .reveal = {22, "x=3                   y=2", 40, 376},
-       .after_read = [&] { events += "judge "; },
-       .on_retry =
-           [&] {
-             events += "hint ";
-             EXPECT_TRUE(only_colour(54, 326, 56 + 110, 336, blue));
-             EXPECT_TRUE(only_colour(246, 326, 248 + 110, 336, blue));
-           }});
+  const AnswerResult result = answer_sequence({.fields = vertex,
+                                               .judge = judge_values({3, 2}),
+                                               .reveal = {22, "x=3                   y=2", 40, 376},
+                                               .after_read = [&] { events += "judge "; },
+                                               .on_retry =
+                                                   [&] {
+                                                     events += "hint ";
+                                                     EXPECT_TRUE(only_colour(54, 326, 56 + 110, 336, blue));
+                                                     EXPECT_TRUE(only_colour(246, 326, 248 + 110, 336, blue));
+                                                   }});
   EXPECT_FALSE(result.counted);
   EXPECT_EQ(events, "judge hint judge ");
   EXPECT_TRUE(field_shows(56, 328, "3 "));
@@ -100,10 +97,8 @@ TEST_F(AnswerSequenceTest, AKnownMistakeIsNamed) {
       {"never", "不该出现"_gb, judge_line(3, 2)},
   };
   const auto ask = [&] {
-    return answer_sequence({.fields = {&field, 1},
-                            .judge = judge_line(2, 3),
-                            .reveal = {22, "y=2x+3", 140, 360},
-                            .wrong_forms = forms});
+    return answer_sequence(
+        {.fields = {&field, 1}, .judge = judge_line(2, 3), .reveal = {22, "y=2x+3", 140, 360}, .wrong_forms = forms});
   };
   backend->type_text("2+3x");  // the swap, written another way
   backend->type("Enter n");
@@ -124,10 +119,8 @@ TEST_F(AnswerSequenceTest, AKnownMistakeIsNamed) {
 TEST_F(AnswerSequenceTest, HintsClimbTheLadder) {
   const HintLadder ladder = {"规则"_gb, "第一步 k=2"_gb, "解：y=2x+3"_gb};
   const auto ask = [&] {
-    return answer_sequence({.fields = {&field, 1},
-                            .judge = judge_line(2, 3),
-                            .reveal = {22, "y=2x+3", 140, 360},
-                            .hints = ladder});
+    return answer_sequence(
+        {.fields = {&field, 1}, .judge = judge_line(2, 3), .reveal = {22, "y=2x+3", 140, 360}, .hints = ladder});
   };
   backend->type("h");
   backend->type("H");

@@ -70,20 +70,20 @@ std::vector<ScreenSign> program_screen_signs() {
   signs.push_back({"exponential summary 1", {{beside_graph, cell * 5, "当ａ＞１时，ｙ＝ａ　有下列性质："_gb}}});
   signs.push_back({"exponential summary 2", {{beside_graph, cell * 5, "当０＜ａ＜１时，ｙ＝ａ　有下列性质："_gb}}});
   signs.push_back({"logarithm summary 1", {{beside_graph, cell * 5, "当ａ＞１时，ｙ＝ｌｏｇ　ｘ有下列性质："_gb}}});
-  signs.push_back(
-      {"logarithm summary 2", {{beside_graph, cell * 5, "当０＜ａ＜１时，ｙ＝ｌｏｇ　ｘ有下列性质："_gb}}});
+  signs.push_back({"logarithm summary 2", {{beside_graph, cell * 5, "当０＜ａ＜１时，ｙ＝ｌｏｇ　ｘ有下列性质："_gb}}});
   signs.push_back({"inverse", {at_cell(2, 16, "反函数"_gb), at_cell(10, 30, "原函数"_gb)}});
   signs.push_back({"free graphing", {at_cell(1, 24, free_graph_name), at_cell(16, 24, "回车：画出曲线"_gb)}});
 
   // The lessons: the rules (subtitle on row 5), then the examples (row 4).
-  const char* lesson_subtitles[] = {translation_items[1], translation_items[2], "３．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb};
+  const char* lesson_subtitles[] = {translation_items[1], translation_items[2],
+                                    "３．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb};
   constexpr int lesson_subtitle_cols[] = {13, 13, 11};
   for (int i = 0; i < 3; ++i) {
     const std::string lesson = "lesson " + std::to_string(i + 1);
-    signs.push_back({lesson + " rules", {at_cell(2, 16, translation_items[0]),
-                                         at_cell(5, lesson_subtitle_cols[i], lesson_subtitles[i])}});
-    signs.push_back({lesson + " example", {at_cell(2, 16, translation_items[0]),
-                                           at_cell(4, lesson_subtitle_cols[i], lesson_subtitles[i])}});
+    signs.push_back({lesson + " rules",
+                     {at_cell(2, 16, translation_items[0]), at_cell(5, lesson_subtitle_cols[i], lesson_subtitles[i])}});
+    signs.push_back({lesson + " example",
+                     {at_cell(2, 16, translation_items[0]), at_cell(4, lesson_subtitle_cols[i], lesson_subtitles[i])}});
   }
 
   signs.push_back({"right mark", {at_cell(19, 32, "正确！"_gb)}});

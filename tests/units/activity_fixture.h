@@ -1,5 +1,6 @@
 // A headless program state for the activities of the power, exponential and
-// logarithm units: the graphics started as at start-up, and helpers that run an activity on a key script and look at the screen.
+// logarithm units: the graphics started as at start-up, and helpers that run an activity on a key script and look at
+// the screen.
 #pragma once
 
 #include <functional>

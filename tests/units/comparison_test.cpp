@@ -12,9 +12,9 @@
 #include "activity.h"
 #include "activity_fixture.h"
 #include "exercise_screen.h"
-#include "textbook.h"
 #include "hanzi.h"
 #include "problems.h"
+#include "textbook.h"
 
 namespace {
 

@@ -19,7 +19,8 @@ struct EscCase {
 const EscCase esc_cases[] = {
     {"linear 1, at the field", run_of_problems<line_from_slope_intercept>, linear_items, "t:2x Esc"},
     {"linear 1, at the retry question", run_of_problems<line_from_slope_intercept>, linear_items, "t:9 Enter Esc"},
-    {"linear 2, at the intercept", run_of_problems<slope_intercept_from_graph>, linear_items, "t:1 Enter y t:1 Enter n Esc"},
+    {"linear 2, at the intercept", run_of_problems<slope_intercept_from_graph>, linear_items,
+     "t:1 Enter y t:1 Enter n Esc"},
     {"linear 3, at the digit", run_of_problems<two_lines_relation>, linear_items, "Esc"},
     {"linear 4", run_of_problems<line_from_point_slope>, linear_items, "Esc"},
     {"linear 5", run_of_problems<line_from_two_points>, linear_items, "t:x Esc"},

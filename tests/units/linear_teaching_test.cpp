@@ -1,6 +1,8 @@
 // The known wrong forms of the linear questions: for a problem and a typed
 // answer, the tag of the first form that matches, judged as the answer
 // sequence judges (the right answer first, then the forms in order).
+#include "linear_teaching.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 
 #include "answering.h"
 #include "linear_pages.h"
-#include "linear_teaching.h"
 
 namespace {
 
@@ -58,8 +59,9 @@ TEST(LinearTeachingTest, SlopeAndIntercept) {  // y = -1.5x + 2.5
 
 TEST(LinearTeachingTest, PointAndSlope) {  // through (2, 1), k = 3: y = 3x - 5
   const PointSlope p{2, 1, 3};
-  expect_forms(judge_line(3, -5), point_slope_teaching(p),
-               {{"3x-5", "right"}, {"3(x+2)+1", "x0_sign"}, {"3(x-2)-1", "y0_sign"}, {"-5x+3", "k_b_swapped"}, {"2x", ""}});
+  expect_forms(
+      judge_line(3, -5), point_slope_teaching(p),
+      {{"3x-5", "right"}, {"3(x+2)+1", "x0_sign"}, {"3(x-2)-1", "y0_sign"}, {"-5x+3", "k_b_swapped"}, {"2x", ""}});
 }
 
 TEST(LinearTeachingTest, TwoPoints) {  // (1, 1) and (3, 5): k = 2, y = 2x - 1
@@ -75,7 +77,11 @@ TEST(LinearTeachingTest, TwoPoints) {  // (1, 1) and (3, 5): k = 2, y = 2x - 1
 TEST(LinearTeachingTest, ReadingTheDrawnLine) {  // y = 2x - 4
   const Line l{2, -4};
   expect_forms(judge_read_off({l.k}, read_off_tolerance), slope_read_teaching(l),
-               {{"2", "right"}, {"-2", "k_read_sign"}, {"0.5", "k_upside_down"}, {"4", "k_wrong_run"}, {"1", "k_wrong_run"},
+               {{"2", "right"},
+                {"-2", "k_read_sign"},
+                {"0.5", "k_upside_down"},
+                {"4", "k_wrong_run"},
+                {"1", "k_wrong_run"},
                 {"3", ""}});
   expect_forms(judge_read_off({l.b}, read_off_tolerance), intercept_read_teaching(l),
                {{"-4", "right"}, {"4", "b_sign"}, {"2", "b_as_x_intercept"}, {"1", ""}});
@@ -123,9 +129,9 @@ TEST(LinearTeachingTest, SymmetricLines) {  // y = -2x + 3
 TEST(LinearTeachingTest, MessagesFitTheirRowAndLaddersEndWithTheAnswer) {
   const Line l{-1.5f, 2.5f};
   const std::vector<QuestionTeaching> all = {
-      slope_intercept_teaching(l),        point_slope_teaching({2, 1, 3}),   two_points_teaching({1, 1, 3, 5}),
-      slope_read_teaching(l),             intercept_read_teaching(l),        relation_teaching(l, l, '2'),
-      quadrants_teaching(l, digit_of),    symmetry_teaching(l, 1),
+      slope_intercept_teaching(l),     point_slope_teaching({2, 1, 3}), two_points_teaching({1, 1, 3, 5}),
+      slope_read_teaching(l),          intercept_read_teaching(l),      relation_teaching(l, l, '2'),
+      quadrants_teaching(l, digit_of), symmetry_teaching(l, 1),
   };
   for (const QuestionTeaching& t : all) {
     for (const WrongForm& form : t.wrong_forms)

@@ -41,10 +41,10 @@ TEST_F(PowerTest, ExpectedQuadrantsComeFromTheParityOfN) {
     bool right;
   };
   const Case cases[] = {
-      {"2", "12", "12", true},    {"-2", "12", "21", true},   {"3", "13", "13", true},  {"-1", "13", "31", true},
-      {"0", "12", "12", true},    {"-3", "13", "13", true},   {"4/2", "12", "12", true}, {"-6/2", "13", "13", true},
-      {"2.0", "12", "12", true},  {"2", "12", "13", false},   {"3", "13", "12", false},  {"3", "13", "1", false},
-      {"3", "13", "133", false},  {"3", "13", "134", false},  {"2", "12", "1234", false}, {"2", "12", "1+2", false},
+      {"2", "12", "12", true},   {"-2", "12", "21", true},  {"3", "13", "13", true},    {"-1", "13", "31", true},
+      {"0", "12", "12", true},   {"-3", "13", "13", true},  {"4/2", "12", "12", true},  {"-6/2", "13", "13", true},
+      {"2.0", "12", "12", true}, {"2", "12", "13", false},  {"3", "13", "12", false},   {"3", "13", "1", false},
+      {"3", "13", "133", false}, {"3", "13", "134", false}, {"2", "12", "1234", false}, {"2", "12", "1+2", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.n) + ": " + c.typed);
@@ -100,7 +100,7 @@ TEST_F(PowerTest, ScreenShowsTheQuestionAndTheMendedPrompt) {
   EXPECT_TRUE(hanzi_at(19, 2, 14, "函数图像所在象限为："_gb));
   EXPECT_TRUE(hanzi_at(20, 2, 14, "（输入各象限的序号，如１３４）"_gb));
   EXPECT_TRUE(only_colour(30, 336, 400, 383, 1));  // no choices to guess between
-  EXPECT_TRUE(text8_at(200, 310, 15, "_"));  // the quadrants' field is open
+  EXPECT_TRUE(text8_at(200, 310, 15, "_"));        // the quadrants' field is open
 }
 
 TEST_F(PowerTest, CountShowsAtTheNextRowAndDOverlaysOnTheSameScreen) {

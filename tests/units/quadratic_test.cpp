@@ -7,10 +7,10 @@
 
 #include "activity.h"
 #include "exercise_screen.h"
-#include "textbook.h"
 #include "gb2312.h"
 #include "problems.h"
 #include "program.h"
+#include "textbook.h"
 #include "units.h"
 
 namespace {
