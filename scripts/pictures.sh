@@ -61,18 +61,19 @@ read -r vx vy < <(python3 -c "a,p,q=$a,$p,$q; print('%.3f %.3f' % (-p/(2*a), (4*
 shot quadratic_advanced_right $(box 1) 2 "text:$vx" Enter "text:$vy" Enter
 
 # The power, exponential and logarithm units.
-shot power_demo $(box 2) 1 text:2 Enter d text:-1 Enter d text:3 Enter d text:0.5 Enter
+shot power_demo $(box 2) 1 text:2 Enter d text:-1 Enter d text:3 Enter d text:1 Enter
 shot power_properties $(box 2) 1 text:2 Enter z
-shot power_exercise $(box 2) 2 text:3 Enter text:1 Enter
+shot power_exercise $(box 2) 2 text:3 Enter text:13 Enter
 shot exponential_demo $(box 3) 1 text:2 Enter d text:0.5 Enter d text:3 Enter
 shot exponential_summary_1 $(box 3) 1 text:2 Enter z
 shot exponential_summary_2 $(box 3) 1 text:2 Enter z Space
-shot exponential_compare_two $(box 3) 2
+# The comparisons answered (a wrong digit, no second try): the values marked on the graph.
+shot exponential_compare_two $(box 3) 2 text:9 Enter n
 shot exponential_compare_three $(box 3) 3
 shot logarithm_demo $(box 4) 1 text:2 Enter d text:0.5 Enter d text:10 Enter
 shot logarithm_summary_1 $(box 4) 1 text:2 Enter z
 shot logarithm_summary_2 $(box 4) 1 text:2 Enter z Space
-shot logarithm_compare_two $(box 4) 2
+shot logarithm_compare_two $(box 4) 2 text:9 Enter n
 shot logarithm_compare_three $(box 4) 3
 
 # The inverse-function unit: the answer revealed, and typed right.
