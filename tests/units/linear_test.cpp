@@ -472,6 +472,37 @@ TEST_F(LinearTest, MixedPracticeServesSingleProblemsUntilEsc) {
 
 // ---- exercise 2: the whole answer for a horizontal line or one through 0 ----
 
+// Exercise one's row 19 in textbook numbers, each text closed up to the
+// one before it: 斜率 k=-2.5 截距 b=3.5 则直线方程为：, a label from the first
+// whole cell after a blank, a number 40 pixels after its label.
+TEST_F(LinearTest, SlopeInterceptRowClosesUpBehindShortNumbers) {
+  const struct {
+    float k, b;
+    const char *k_text, *b_text;
+    int intercept_col, b_x, rest_col;
+  } cases[] = {
+      {-2.5f, 3.5f, "k=-2.5", "b=3.5", 8, 168, 14},
+      {-1.5f, -4.5f, "k=-1.5", "b=-4.5", 8, 168, 14},
+      {0.5f, 0.5f, "k=0.5", "b=0.5", 8, 168, 14},
+      {-0.5f, -0.5f, "k=-0.5", "b=-0.5", 8, 168, 14},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.k_text);
+    const long clock = clock_where([&](long t) {
+      ProblemRandom random = at(t);
+      const Line l = draw_slope_intercept(random);
+      return l.k == c.k && l.b == c.b;
+    });
+    start_clock(clock);
+    EXPECT_FALSE(run(line_from_slope_intercept));
+    EXPECT_TRUE(hanzi_at(19, 2, yellow, "斜率"_gb));
+    EXPECT_TRUE(shows_exactly(72, 312, white, c.k_text));
+    EXPECT_TRUE(hanzi_at(19, c.intercept_col, yellow, "截距"_gb));
+    EXPECT_TRUE(shows_exactly(c.b_x, 312, white, c.b_text));
+    EXPECT_TRUE(hanzi_at(19, c.rest_col, yellow, "则直线方程为："_gb));
+  }
+}
+
 TEST_F(LinearTest, ReadOffShowsTheWholeAnswerForAZeroSlopeOrIntercept) {
   struct Case {
     const char* name;
