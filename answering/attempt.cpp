@@ -9,7 +9,7 @@
 namespace {
 
 AttemptObserver* observer = nullptr;
-Attempt open;            // the activity and problem being worked on
+Attempt open_one;        // the activity and problem being worked on
 long clock_from = 0;     // when the problem was shown or last judged
 
 }  // namespace
@@ -19,30 +19,30 @@ void set_attempt_observer(AttemptObserver* o) { observer = o; }
 AttemptObserver* attempt_observer() { return observer; }
 
 void open_activity(ActivityName name) {
-  open = Attempt{};
-  open.activity = name;
+  open_one = Attempt{};
+  open_one.activity = name;
 }
 
 void open_problem(int number, std::string problem_text) {
-  open.problem = number;
-  open.try_number = 1;
-  open.problem_text = std::move(problem_text);
-  open.hints = 0;
+  open_one.problem = number;
+  open_one.try_number = 1;
+  open_one.problem_text = std::move(problem_text);
+  open_one.hints = 0;
   clock_from = time_seconds();
 }
 
-void set_problem_text(std::string problem_text) { open.problem_text = std::move(problem_text); }
+void set_problem_text(std::string problem_text) { open_one.problem_text = std::move(problem_text); }
 
 void report_attempt(std::string typed, Verdict verdict, std::string_view mistake) {
   const long now = time_seconds();
-  Attempt attempt = open;
+  Attempt attempt = open_one;
   attempt.typed = std::move(typed);
   attempt.verdict = verdict;
   attempt.mistake = mistake;
   attempt.seconds = static_cast<double>(now - clock_from);
   clock_from = now;
-  ++open.try_number;
+  ++open_one.try_number;
   if (observer) observer->judged(attempt);
 }
 
-const Attempt& current_attempt() { return open; }
+const Attempt& current_attempt() { return open_one; }
