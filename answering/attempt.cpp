@@ -9,8 +9,8 @@
 namespace {
 
 AttemptObserver* observer = nullptr;
-Attempt open_one;        // the activity and problem being worked on
-long clock_from = 0;     // when the problem was shown or last judged
+Attempt open_one;     // the activity and problem being worked on
+long clock_from = 0;  // when the problem was shown or last judged
 
 }  // namespace
 

@@ -37,6 +37,8 @@ def main():
         page = f.read()
     with open(os.path.join(folder, 'page.css'), encoding='utf-8') as f:
         style = f.read()
+    # What only the served page has: its files fetched early, its manifest.
+    page = re.sub(r'<link [^>]*data-served>\n', '', page)
     page = replace_once(page, r'<link rel="stylesheet" href="page.css">', f'<style>\n{style}</style>')
     page = replace_once(page, r'<script src="page.js"></script>',
                         f'<script>\n{script_text(os.path.join(folder, "page.js"))}</script>')
