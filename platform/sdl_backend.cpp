@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string_view>
+#include <vector>
 
 #include "ega_palette.h"
 #include "platform.h"
@@ -32,6 +34,8 @@ struct NamedDisplay {
 constexpr NamedDisplay named_displays[] = {{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}};
 constexpr Uint32 texture_format = SDL_PIXELFORMAT_RGB888;
 constexpr int wait_forever = -1;
+// Whole factors stay where they leave the picture this share of the room.
+constexpr double fill_share = 0.9;
 constexpr int ms_per_second = 1000;
 
 bool invisible_driver() {
@@ -73,6 +77,10 @@ bool is_alt_enter(const SDL_KeyboardEvent& key) {
   return (s == SDL_SCANCODE_RETURN || s == SDL_SCANCODE_KP_ENTER) && (key.keysym.mod & KMOD_ALT);
 }
 
+bool is_scale_key(const SDL_KeyboardEvent& key) {
+  return key.keysym.scancode == SDL_SCANCODE_F8 && !(key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI));
+}
+
 class SdlBackend : public Backend {
  public:
   ~SdlBackend() override { shutdown(); }
@@ -95,16 +103,29 @@ class SdlBackend : public Backend {
   void take_events(int timeout_ms);
   void handle(const SDL_Event& event);
   void toggle_fullscreen();
+  void refit_to(const SDL_Rect& screen);
+  void convert_changed_rows();
+  void copy_picture(const PictureRect& fit);
+  SDL_Texture* scaled_texture(int factor);
   enum class PointUnits { window, fraction };
   void press_at(double x, double y, PointUnits units);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  // The picture at a whole multiple of its size, for sharp scaling.
+  SDL_Texture* scaled_ = nullptr;
+  int scaled_factor_ = 0;
   Uint32 colours_[palette_size] = {};
+  // The texture's pixels and the framebuffer they were made from: only rows
+  // that changed are converted and uploaded.
+  std::vector<Uint32> image_;
+  std::vector<std::uint8_t> converted_;
   bool exposed_ = false;
   bool closed_ = false;
   bool full_screen_ = true;
+  bool toggle_pending_ = false;  // an odd number of Alt+Enter since the last toggle
+  PictureScale scale_ = PictureScale::fill;
   SdlBeep beep_;
 };
 
@@ -155,6 +176,8 @@ bool SdlBackend::open_window() {
   if (!texture_) return false;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   make_palette();
+  image_.assign(static_cast<std::size_t>(screen_width) * screen_height, 0);
+  converted_.clear();  // nothing converted yet
   return true;
 }
 
@@ -167,6 +190,9 @@ void SdlBackend::make_palette() {
 
 void SdlBackend::shutdown() {
   beep_.close();
+  if (scaled_) SDL_DestroyTexture(scaled_);
+  scaled_ = nullptr;
+  scaled_factor_ = 0;
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -182,25 +208,64 @@ void SdlBackend::show_if_changed() {
   if (framebuffer_dirty() || exposed_) present();
 }
 
-void SdlBackend::present() {
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+// Converts the rows of the framebuffer that changed since the last frame
+// through the palette and uploads them, as one band.
+void SdlBackend::convert_changed_rows() {
   const std::uint8_t* source = framebuffer();
+  const bool all = converted_.empty();
+  if (all) converted_.assign(source, source + image_.size());
+  int first = all ? 0 : screen_height, last = all ? screen_height - 1 : -1;
   for (int y = 0; y < screen_height; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<char*>(pixels) + y * pitch);
-    for (int x = 0; x < screen_width; ++x) row[x] = colours_[source[x] & (palette_size - 1)];
-    source += screen_width;
+    const std::size_t at = static_cast<std::size_t>(y) * screen_width;
+    if (!all && std::memcmp(source + at, converted_.data() + at, screen_width) == 0) continue;
+    std::memcpy(converted_.data() + at, source + at, screen_width);
+    for (int x = 0; x < screen_width; ++x) image_[at + x] = colours_[source[at + x] & (palette_size - 1)];
+    first = std::min(first, y);
+    last = y;
   }
-  SDL_UnlockTexture(texture_);
-  int width = screen_width, height = screen_height;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const PictureRect fit = fit_picture(width, height);
+  if (first > last) return;
+  const SDL_Rect band{0, first, screen_width, last - first + 1};
+  SDL_UpdateTexture(texture_, &band, image_.data() + static_cast<std::size_t>(first) * screen_width,
+                    screen_width * static_cast<int>(sizeof(Uint32)));
+}
+
+// The texture of the picture `factor` times its size, made anew when the
+// factor changes; null when it cannot be had.
+SDL_Texture* SdlBackend::scaled_texture(int factor) {
+  if (scaled_ && scaled_factor_ == factor) return scaled_;
+  if (scaled_) SDL_DestroyTexture(scaled_);
+  scaled_ = SDL_CreateTexture(renderer_, texture_format, SDL_TEXTUREACCESS_TARGET, screen_width * factor,
+                              screen_height * factor);
+  scaled_factor_ = scaled_ ? factor : 0;
+  if (scaled_) SDL_SetTextureScaleMode(scaled_, SDL_ScaleModeLinear);
+  return scaled_;
+}
+
+// Whole factors keep square pixels; scaled down, blending keeps thin lines;
+// scaled up by a fraction, the picture goes up by the next whole factor with
+// nearest pixels and from there smoothly down to its size, so that its
+// pixels stay even and its edges crisp.
+void SdlBackend::copy_picture(const PictureRect& fit) {
   const SDL_Rect where{fit.x, fit.y, fit.width, fit.height};
-  // Whole factors keep square pixels; scaled down, blending keeps thin lines.
+  const bool whole = fit.width % screen_width == 0 && fit.height % screen_height == 0;
+  SDL_Texture* scaled = whole || fit.width < screen_width ? nullptr : scaled_texture(fit.width / screen_width + 1);
   SDL_SetTextureScaleMode(texture_, fit.width < screen_width ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  if (scaled && SDL_SetRenderTarget(renderer_, scaled) == 0) {
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, scaled, nullptr, &where);
+    return;
+  }
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &where);
+}
+
+void SdlBackend::present() {
+  convert_changed_rows();
+  int width = screen_width, height = screen_height;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  copy_picture(fit_picture(width, height, scale_));
   SDL_RenderPresent(renderer_);
   framebuffer_shown();
   exposed_ = false;
@@ -235,6 +300,9 @@ void SdlBackend::take_events(int timeout_ms) {
   } else if (timeout_ms == wait_forever) {
     closed_ = true;  // the display is gone
   }
+  // A burst of Alt+Enter is one toggle or none, never a queue of them.
+  if (toggle_pending_) toggle_fullscreen();
+  if (SDL_Rect screen; x11::take_screen_change(screen)) refit_to(screen);
   if (x11::window_gone()) closed_ = true;
   if (closed_) throw InputEnded{InputEnded::Reason::window_closed};
   if (exposed_) present();
@@ -252,7 +320,10 @@ void SdlBackend::handle(const SDL_Event& event) {
     case SDL_SYSWMEVENT: x11::note_event(event); break;
     case SDL_KEYDOWN:
       if (is_alt_enter(event.key)) {
-        if (!event.key.repeat) toggle_fullscreen();
+        if (!event.key.repeat) toggle_pending_ = !toggle_pending_;
+      } else if (is_scale_key(event.key)) {
+        if (!event.key.repeat) scale_ = scale_ == PictureScale::fill ? PictureScale::whole : PictureScale::fill;
+        exposed_ = true;
       } else if (const int code = sdl_key_code(event.key)) {
         push_key(code);
       }
@@ -279,11 +350,12 @@ void SdlBackend::press_at(double x, double y, PointUnits units) {
   const bool window_units = units == PointUnits::window;
   const double drawable_x = window_units ? x * output_w / window_w : x * output_w;
   const double drawable_y = window_units ? y * output_h / window_h : y * output_h;
-  if (const auto pixel = picture_pixel(fit_picture(output_w, output_h), drawable_x, drawable_y))
+  if (const auto pixel = picture_pixel(fit_picture(output_w, output_h, scale_), drawable_x, drawable_y))
     push_pointer(pixel->x, pixel->y);
 }
 
 void SdlBackend::toggle_fullscreen() {
+  toggle_pending_ = false;
   full_screen_ = !full_screen_;
   if (full_screen_) show_full_screen();
   else show_window();
@@ -299,13 +371,23 @@ void SdlBackend::show_full_screen() {
     x11::place_window(screen);
 }
 
+// The screen changed its size: full screen covers it again (a window
+// manager may do so itself; without one nobody else does), a window is
+// placed at its centre again.
+void SdlBackend::refit_to(const SDL_Rect& screen) {
+  if (full_screen_) x11::place_window(screen);
+  else show_window();
+  exposed_ = true;
+}
+
 // A window of 640x480 (smaller on a smaller screen) at the screen's centre.
 void SdlBackend::show_window() {
   SDL_SetWindowFullscreen(window_, 0);
   const int display = SDL_GetWindowDisplayIndex(window_);
   SDL_Rect usable{0, 0, screen_width, screen_height};
   SDL_GetDisplayUsableBounds(display, &usable);
-  const PictureRect fit = fit_picture(std::min(usable.w, screen_width), std::min(usable.h, screen_height));
+  const PictureRect fit =
+      fit_picture(std::min(usable.w, screen_width), std::min(usable.h, screen_height), PictureScale::whole);
   const SDL_Rect where{usable.x + (usable.w - fit.width) / 2, usable.y + (usable.h - fit.height) / 2, fit.width,
                        fit.height};
   SDL_SetWindowSize(window_, where.w, where.h);
@@ -322,9 +404,11 @@ void SdlBackend::write_output(std::string_view text) { write_now(STDOUT_FILENO, 
 
 }  // namespace
 
-PictureRect fit_picture(int width, int height) {
+PictureRect fit_picture(int width, int height, PictureScale scale) {
   int w = screen_width, h = screen_height;
-  if (const int factor = std::min(width / screen_width, height / screen_height); factor >= 1) {
+  const double room = std::min(static_cast<double>(width) / screen_width, static_cast<double>(height) / screen_height);
+  const int factor = static_cast<int>(room);
+  if (factor >= 1 && (scale == PictureScale::whole || factor >= fill_share * room)) {
     w *= factor;
     h *= factor;
   } else if (width * screen_height < height * screen_width) {  // narrower than 4:3

@@ -43,4 +43,4 @@ if [ "${1:-}" = --figures ]; then
   node tests/web/figures.mjs --url "$url" --site build-web/site --single build-web/curvepark.html --chromium "$chromium"
 fi
 node tests/web/page_test.mjs --url "$url" --site build-web/site --single build-web/curvepark.html --tool "$native/tools/curvepark_screenshot" \
-  --tool-dir "$native" --chromium "$chromium"
+  --tool-dir "$native" --chromium "$chromium" --firefox "$(command -v firefox-esr)"
