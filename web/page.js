@@ -297,6 +297,12 @@
   window.addEventListener("error", notLoaded);
   window.addEventListener("unhandledrejection", notLoaded);
   window.addEventListener("resize", fit);
+  // The screen's focus outline: shown once Tab moved the focus, until the
+  // next press of a pointer.
+  window.addEventListener("keydown", (event) => {
+    if (event.key === "Tab") document.body.classList.add("tabbing");
+  }, true);
+  document.addEventListener("pointerdown", () => document.body.classList.remove("tabbing"), true);
   document.addEventListener("mousedown", () => setTimeout(() => { if (restart.hidden) canvas.focus(); }, 0));
   const touch = navigator.maxTouchPoints > 0 || window.matchMedia("(pointer: coarse)").matches;
   // On touch devices a button for full screen in place of the F11 hint.
