@@ -32,7 +32,7 @@ struct NotedText {
 
 bool keeping = false;
 std::vector<NotedText> noted;
-NotedText pending;             // the text being drawn, noted when it is drawn
+NotedText pending;  // the text being drawn, noted when it is drawn
 bool pending_wide = false;
 NotedText* drawing = nullptr;  // &pending while a text is drawn and kept
 
@@ -56,7 +56,8 @@ const std::array<char32_t, code_rows * code_rows>& unicode_by_code() {
     t->fill(U' ');
     for (const Gb2312Pair& pair : gb2312_pairs) {
       const int row = (pair.code >> 8) - first_code_byte, column = (pair.code & 0xFF) - first_code_byte;
-      if (row >= 0 && row < code_rows && column >= 0 && column < code_rows) (*t)[row * code_rows + column] = pair.unicode;
+      if (row >= 0 && row < code_rows && column >= 0 && column < code_rows)
+        (*t)[row * code_rows + column] = pair.unicode;
     }
     return t;
   }();
@@ -108,8 +109,13 @@ TextDrawing::TextDrawing(int x, int y, std::string_view text, TextScript script)
   const int cell = wide ? hanzi_cell : ascii_cell;
   const int count = static_cast<int>(wide ? text.size() / 2 : text.size());
   if (count == 0) return;
-  pending = {view.left + x, view.top + y, view.left + x + count * cell - 1, view.top + y + cell - 1,
-             wide ? std::string(text.substr(0, 2 * count)) : ascii_text(text), {}, 0};
+  pending = {view.left + x,
+             view.top + y,
+             view.left + x + count * cell - 1,
+             view.top + y + cell - 1,
+             wide ? std::string(text.substr(0, 2 * count)) : ascii_text(text),
+             {},
+             0};
   pending_wide = wide;
   drawing = &pending;
 }
@@ -126,16 +132,23 @@ TextDrawing::~TextDrawing() {
   } else {
     const int count = static_cast<int>(pending.text.size() / 2);
     for (int k = 0; k < count; ++k)
-      pieces.push_back({pending.left + k * hanzi_cell, pending.top, pending.left + (k + 1) * hanzi_cell - 1,
-                        pending.bottom, gb2312_to_utf8(std::string_view(pending.text).substr(2 * k, 2)), {}, 0});
-    for (int i : pending.pixels) pieces[std::min((i % screen_width - pending.left) / hanzi_cell, count - 1)].pixels.push_back(i);
+      pieces.push_back({pending.left + k * hanzi_cell,
+                        pending.top,
+                        pending.left + (k + 1) * hanzi_cell - 1,
+                        pending.bottom,
+                        gb2312_to_utf8(std::string_view(pending.text).substr(2 * k, 2)),
+                        {},
+                        0});
+    for (int i : pending.pixels)
+      pieces[std::min((i % screen_width - pending.left) / hanzi_cell, count - 1)].pixels.push_back(i);
   }
   if (noted.size() >= prune_at) forget_gone();
   for (NotedText& piece : pieces) {
     if (piece.pixels.empty() || !says_something(piece.text)) continue;
     piece.colour = framebuffer()[piece.pixels.front()];
     // The same text drawn again in its place is one text.
-    std::erase_if(noted, [&](const NotedText& o) { return o.left == piece.left && o.top == piece.top && o.text == piece.text; });
+    std::erase_if(
+        noted, [&](const NotedText& o) { return o.left == piece.left && o.top == piece.top && o.text == piece.text; });
     noted.push_back(std::move(piece));
   }
 }
@@ -159,9 +172,12 @@ std::vector<std::string> screen_text_lines() {
   std::vector<Line> lines;
   for (const NotedText* t : order) {
     const int middle = (t->top + t->bottom) / 2;
-    auto line = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return middle >= l.top && middle <= l.bottom; });
-    if (line == lines.end()) lines.push_back({t->top, t->bottom, {t}});
-    else line->texts.push_back(t);
+    auto line =
+        std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return middle >= l.top && middle <= l.bottom; });
+    if (line == lines.end())
+      lines.push_back({t->top, t->bottom, {t}});
+    else
+      line->texts.push_back(t);
   }
   std::vector<std::string> out;
   for (Line& line : lines) {

@@ -117,6 +117,8 @@ class SdlBackend : public Backend {
   SDL_Texture* scaled_ = nullptr;
   int scaled_factor_ = 0;
   Uint32 colours_[palette_size] = {};
+  // Two neighbouring pixels' colours at once, by both colour numbers.
+  std::uint64_t pair_colours_[palette_size * palette_size] = {};
   // The texture's pixels and the framebuffer they were made from: only rows
   // that changed are converted and uploaded.
   std::vector<Uint32> image_;
@@ -185,6 +187,13 @@ void SdlBackend::make_palette() {
   SDL_PixelFormat* format = SDL_AllocFormat(texture_format);
   for (int i = 0; i < palette_size; ++i)
     colours_[i] = SDL_MapRGB(format, palette_channel(i, 0), palette_channel(i, 1), palette_channel(i, 2));
+  static_assert(palette_size == 16, "two colour numbers make one byte");
+  // In memory the left pixel first, whatever the byte order.
+  for (int left = 0; left < palette_size; ++left)
+    for (int right = 0; right < palette_size; ++right) {
+      const Uint32 pair[2] = {colours_[left], colours_[right]};
+      std::memcpy(&pair_colours_[left | right << 4], pair, sizeof pair);
+    }
   SDL_FreeFormat(format);
 }
 
@@ -219,7 +228,12 @@ void SdlBackend::convert_changed_rows() {
     const std::size_t at = static_cast<std::size_t>(y) * screen_width;
     if (!all && std::memcmp(source + at, converted_.data() + at, screen_width) == 0) continue;
     std::memcpy(converted_.data() + at, source + at, screen_width);
-    for (int x = 0; x < screen_width; ++x) image_[at + x] = colours_[source[at + x] & (palette_size - 1)];
+    const std::uint8_t* row = source + at;
+    Uint32* out = image_.data() + at;
+    for (int x = 0; x < screen_width; x += 2) {
+      const std::uint64_t two = pair_colours_[(row[x] & 15) | (row[x + 1] & 15) << 4];
+      std::memcpy(out + x, &two, sizeof two);
+    }
     first = std::min(first, y);
     last = y;
   }
@@ -310,14 +324,22 @@ void SdlBackend::take_events(int timeout_ms) {
 
 void SdlBackend::handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: closed_ = true; break;
+    case SDL_QUIT:
+      closed_ = true;
+      break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-      else exposed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+        closed_ = true;
+      else
+        exposed_ = true;
       break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: exposed_ = true; break;
-    case SDL_SYSWMEVENT: x11::note_event(event); break;
+    case SDL_RENDER_DEVICE_RESET:
+      exposed_ = true;
+      break;
+    case SDL_SYSWMEVENT:
+      x11::note_event(event);
+      break;
     case SDL_KEYDOWN:
       if (is_alt_enter(event.key)) {
         if (!event.key.repeat) toggle_pending_ = !toggle_pending_;
@@ -334,8 +356,11 @@ void SdlBackend::handle(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
         press_at(event.button.x, event.button.y, PointUnits::window);
       break;
-    case SDL_FINGERDOWN: press_at(event.tfinger.x, event.tfinger.y, PointUnits::fraction); break;
-    default: break;
+    case SDL_FINGERDOWN:
+      press_at(event.tfinger.x, event.tfinger.y, PointUnits::fraction);
+      break;
+    default:
+      break;
   }
 }
 
@@ -357,8 +382,10 @@ void SdlBackend::press_at(double x, double y, PointUnits units) {
 void SdlBackend::toggle_fullscreen() {
   toggle_pending_ = false;
   full_screen_ = !full_screen_;
-  if (full_screen_) show_full_screen();
-  else show_window();
+  if (full_screen_)
+    show_full_screen();
+  else
+    show_window();
   exposed_ = true;
 }
 
@@ -375,8 +402,10 @@ void SdlBackend::show_full_screen() {
 // manager may do so itself; without one nobody else does), a window is
 // placed at its centre again.
 void SdlBackend::refit_to(const SDL_Rect& screen) {
-  if (full_screen_) x11::place_window(screen);
-  else show_window();
+  if (full_screen_)
+    x11::place_window(screen);
+  else
+    show_window();
   exposed_ = true;
 }
 

@@ -1,5 +1,7 @@
 // The texts a screen reader is told: what is drawn and still to be seen,
 // Chinese as Unicode, in reading order; gone once cleared or drawn over.
+#include "screen_texts.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -8,7 +10,6 @@
 #include "platform.h"
 #include "program.h"
 #include "screen.h"
-#include "screen_texts.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ TEST_F(ScreenTextsTest, GoneOnceClearedDrawnOverOrOverdrawnInTheBackground) {
   const Case cases[] = {
       {"the viewport cleared", [] { clearviewport(); }},
       {"drawn again in the background's colour", [] { draw_hanzi(5, 5, 0, "错误"_gb); }},
-      {"a box drawn across it", [] {
+      {"a box drawn across it",
+       [] {
          setcolor(4);
          for (int y = 80; y < 96; ++y) line(80, y, 111, y);
        }},
@@ -59,8 +61,10 @@ TEST_F(ScreenTextsTest, GoneOnceClearedDrawnOverOrOverdrawnInTheBackground) {
     draw_hanzi(6, 5, 14, "再试"_gb);
     ASSERT_EQ(screen_text_lines(), (Lines{"错误", "再试"}));
     c.erase();
-    if (std::string(c.what) == "the viewport cleared") EXPECT_EQ(screen_text_lines(), Lines{});
-    else EXPECT_EQ(screen_text_lines(), (Lines{"再试"}));
+    if (std::string(c.what) == "the viewport cleared")
+      EXPECT_EQ(screen_text_lines(), Lines{});
+    else
+      EXPECT_EQ(screen_text_lines(), (Lines{"再试"}));
   }
 }
 

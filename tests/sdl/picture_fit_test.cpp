@@ -22,7 +22,7 @@ TEST(FitPicture, WholeFactorsWhereTheyFillTheRoomElseFilledAndScaledDownToFit) {
       {800, 600, {0, 0, 800, 600}, {80, 60, 640, 480}},
       {1366, 768, {171, 0, 1024, 768}, {363, 144, 640, 480}},
       {1280, 960, {0, 0, 1280, 960}, {0, 0, 1280, 960}},
-      {1350, 1000, {35, 20, 1280, 960}, {35, 20, 1280, 960}},  // twice the size is 96 % of the height
+      {1350, 1000, {35, 20, 1280, 960}, {35, 20, 1280, 960}},    // twice the size is 96 % of the height
       {1920, 1080, {240, 0, 1440, 1080}, {320, 60, 1280, 960}},  // and 89 % here
       {1279, 1000, {0, 20, 1279, 959}, {319, 260, 640, 480}},
       {2560, 1440, {320, 0, 1920, 1440}, {320, 0, 1920, 1440}},
@@ -57,7 +57,7 @@ TEST(PicturePixel, ThePixelDrawnThereOrNoneOffThePicture) {
       {twice_centred, 321.9, 61.9, ScreenPoint{0, 0}},
       {twice_centred, 322, 62, ScreenPoint{1, 1}},
       {twice_centred, 1599, 1019, ScreenPoint{639, 479}},
-      {twice_centred, 319, 500, std::nullopt},  // the bar on the left
+      {twice_centred, 319, 500, std::nullopt},   // the bar on the left
       {twice_centred, 1600, 500, std::nullopt},  // and on the right
       {twice_centred, 900, 59, std::nullopt},
       {shrunk, 53, 0, ScreenPoint{0, 0}},
