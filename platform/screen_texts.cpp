@@ -5,17 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <memory>
 
-#include "gb2312_map.h"
 #include "platform.h"
 
 namespace {
 
 constexpr int ascii_cell = 8;
 constexpr int hanzi_cell = 16;
-constexpr int code_rows = 94;
 constexpr unsigned char first_code_byte = 0xA1;
+constexpr std::string_view wide_space = "\xA1\xA1";
 // Shown: this share of a text's pixels keep its colour, and no more than
 // this share of the rest of its cells have that colour too.
 constexpr int kept_percent = 90;
@@ -25,7 +23,7 @@ constexpr std::size_t prune_at = 2048;
 
 struct NotedText {
   int left, top, right, bottom;  // its cells, screen pixels, inclusive
-  std::string text;              // UTF-8
+  std::string text;              // ASCII, or one GB2312 pair
   std::vector<int> pixels;       // the screen indices it set
   int colour = 0;
 };
@@ -36,43 +34,19 @@ NotedText pending;  // the text being drawn, noted when it is drawn
 bool pending_wide = false;
 NotedText* drawing = nullptr;  // &pending while a text is drawn and kept
 
-void append_utf8(std::string& out, char32_t u) {
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
-}
-
-// The code table turned round: Unicode by row and column.
-const std::array<char32_t, code_rows * code_rows>& unicode_by_code() {
-  static const auto table = [] {
-    auto t = std::make_unique<std::array<char32_t, code_rows * code_rows>>();
-    t->fill(U' ');
-    for (const Gb2312Pair& pair : gb2312_pairs) {
-      const int row = (pair.code >> 8) - first_code_byte, column = (pair.code & 0xFF) - first_code_byte;
-      if (row >= 0 && row < code_rows && column >= 0 && column < code_rows)
-        (*t)[row * code_rows + column] = pair.unicode;
-    }
-    return t;
-  }();
-  return *table;
-}
-
 std::string ascii_text(std::string_view text) {
   std::string out;
   for (char c : text) out += c >= ' ' && c <= '~' ? c : ' ';
   return out;
 }
 
-// A text of blanks and underlines (the entry field's cursor) says nothing.
-bool says_something(const std::string& text) {
-  return text != "\u3000" && std::any_of(text.begin(), text.end(), [](char c) { return c != ' ' && c != '_'; });
+// A text of blanks and underlines (the entry field's cursor) says nothing,
+// nor a wide space or a pair outside the code table (its cell is blank).
+bool says_something(const std::string& text, bool wide) {
+  if (wide)
+    return text != wide_space && std::all_of(text.begin(), text.end(),
+                                             [](char c) { return static_cast<unsigned char>(c) >= first_code_byte; });
+  return std::any_of(text.begin(), text.end(), [](char c) { return c != ' ' && c != '_'; });
 }
 
 bool shown(const NotedText& t, const std::uint8_t* screen) {
@@ -136,7 +110,7 @@ TextDrawing::~TextDrawing() {
                         pending.top,
                         pending.left + (k + 1) * hanzi_cell - 1,
                         pending.bottom,
-                        gb2312_to_utf8(std::string_view(pending.text).substr(2 * k, 2)),
+                        pending.text.substr(2 * static_cast<std::size_t>(k), 2),
                         {},
                         0});
     for (int i : pending.pixels)
@@ -144,7 +118,7 @@ TextDrawing::~TextDrawing() {
   }
   if (noted.size() >= prune_at) forget_gone();
   for (NotedText& piece : pieces) {
-    if (piece.pixels.empty() || !says_something(piece.text)) continue;
+    if (piece.pixels.empty() || !says_something(piece.text, pending_wide)) continue;
     piece.colour = framebuffer()[piece.pixels.front()];
     // The same text drawn again in its place is one text.
     std::erase_if(
@@ -191,18 +165,6 @@ std::vector<std::string> screen_text_lines() {
       right = t->right;
     }
     out.push_back(std::move(text));
-  }
-  return out;
-}
-
-std::string gb2312_to_utf8(std::string_view text) {
-  const auto& table = unicode_by_code();
-  std::string out;
-  for (std::size_t k = 0; k + 1 < text.size(); k += 2) {
-    const int row = static_cast<unsigned char>(text[k]) - first_code_byte;
-    const int column = static_cast<unsigned char>(text[k + 1]) - first_code_byte;
-    const bool coded = row >= 0 && row < code_rows && column >= 0 && column < code_rows;
-    append_utf8(out, coded ? table[row * code_rows + column] : U' ');
   }
   return out;
 }

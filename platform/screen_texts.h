@@ -6,9 +6,12 @@
 // TextDrawing. A text counts as shown while nearly all of its pixels still
 // have its colour and that colour stands out from the rest of its cells; a
 // text drawn over, cleared or overdrawn in its background's colour is gone.
-// screen_text_lines() gives the shown texts as lines of UTF-8 in reading
-// order: top to bottom, texts whose cells share a band of rows on one line,
-// left to right, a space where a gap of a cell or more parts them.
+// screen_text_lines() gives the shown texts as lines in reading order: top
+// to bottom, texts whose cells share a band of rows on one line, left to
+// right, a space where a gap of a cell or more parts them. The lines are
+// GB2312 text as the program's own (ASCII as it is, Chinese in pairs of
+// bytes from 0xA1), which a reader decodes as such (a browser's
+// TextDecoder("gbk")).
 #pragma once
 
 #include <string>
@@ -35,6 +38,3 @@ void note_text_pixel(int index);
 // The lines of the shown texts; texts no longer shown are forgotten.
 std::vector<std::string> screen_text_lines();
 void forget_screen_texts();
-
-// GB2312 pairs as UTF-8; a pair outside the code table is a space.
-std::string gb2312_to_utf8(std::string_view text);

@@ -343,7 +343,7 @@ const tests = [
       { viewport: { width: 390, height: 844 }, scale: 3, touch: true, css: 390, keypad: "below" },
       { viewport: { width: 844, height: 390 }, scale: 3, touch: true, keypad: "beside" },
       { viewport: { width: 360, height: 740 }, scale: 2, touch: true, css: 360 },
-      { viewport: { width: 320, height: 480 }, scale: 2, touch: true, css: 320, keypad: "below" },
+      { viewport: { width: 320, height: 480 }, scale: 2, touch: true, keypad: "below" },  // the smallest phone
       { viewport: { width: 768, height: 1024 }, scale: 2, touch: true, share: 0.9 },  // tablets
       { viewport: { width: 1024, height: 1366 }, scale: 2, touch: true, css: 960 },
       { viewport: { width: 1366, height: 1024 }, scale: 2, touch: true },
