@@ -167,15 +167,26 @@
     for (const extra of old.slice(lines.length)) extra.remove();
   }
 
-  // The served page (the one file has no files beside it) fetches and
-  // compiles the program's WebAssembly while its script loads.
+  // The program's WebAssembly is fetched (served) or taken from the page
+  // (the one file) and compiled while the program's script loads.
   const served = /^https?:$/.test(location.protocol) && document.querySelector("link[data-served]") !== null;
-  const compiled = served && WebAssembly.compileStreaming ? compileProgram() : null;
+  const wasmInPage = document.getElementById("program-wasm");
+  const compiled = served || wasmInPage ? compileProgram() : null;
+
+  function wasmBytes() {
+    const text = atob(wasmInPage.textContent.trim()), bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
 
   function compileProgram() {
-    const response = fetch("curvepark.wasm", { credentials: "same-origin" });
-    const compiling = WebAssembly.compileStreaming(response.then((r) => r.clone()))
-      .catch(() => response.then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+    const response = served ? fetch("curvepark.wasm", { credentials: "same-origin" })
+      : fetch(`data:application/wasm;base64,${wasmInPage.textContent.trim()}`);
+    response.catch(() => {});
+    const streamed = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response.then((r) => r.clone()))
+      : Promise.reject(new Error("no streaming"));
+    const compiling = streamed.catch(() => (served ? response.then((r) => r.arrayBuffer()) : Promise.resolve(wasmBytes()))
+      .then((bytes) => WebAssembly.compile(bytes)));
     compiling.catch(() => {});
     return compiling;
   }
