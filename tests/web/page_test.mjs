@@ -620,7 +620,7 @@ const tests = [
     }, { viewport: { width: 1024, height: 900 } });
   }],
 
-  ["served, the page installs a service worker: a reload without the network runs it, and a new build replaces it", async () => {
+  ["served, the page is installable, its service worker runs it on a reload without the network, and a new build replaces it", async () => {
     const folder = mkdtempSync(join(tmpdir(), "curvepark-site-"));
     cpSync(options.site, folder, { recursive: true });
     const server = createServer((request, response) => {
@@ -641,6 +641,21 @@ const tests = [
       const controlled = () => page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
       const cacheNames = () => page.evaluate(() => caches.keys());
       await page.goto(url + `?clock=${clock}`);
+      // Installable: a manifest with the program's name, standalone, its icon at the sizes browsers ask for.
+      const manifest = await page.evaluate(async () => {
+        const link = document.querySelector('link[rel="manifest"]');
+        const m = await (await fetch(link.href)).json();
+        const icons = await Promise.all(m.icons.map(async (icon) => {
+          const image = new Image();
+          image.src = new URL(icon.src, link.href).href;
+          await image.decode();
+          return `${icon.sizes}=${image.naturalWidth}x${image.naturalHeight}`;
+        }));
+        return { name: m.name, display: m.display, start: m.start_url, icons };
+      });
+      check(JSON.stringify(manifest) === JSON.stringify({ name: "曲线奇遇乐园", display: "standalone", start: "./",
+                                                         icons: ["192x192=192x192", "512x512=512x512"] }),
+            `the manifest: ${JSON.stringify(manifest)}`);
       await controlled();
       const screens = headlessScreens(tool, []);
       const firstCaches = await cacheNames();
