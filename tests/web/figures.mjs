@@ -49,7 +49,7 @@ function sizes() {
 async function loadTimes(browser, what, url, { line = null, count = loads } = {}) {
   const times = [];
   for (let i = 0; i < count; ++i) {
-    const page = await openPage(browser, url, { query: "" });
+    const page = await openPage(browser, url, { query: "", workers: line ? "block" : "allow" });
     if (line) {
       // From a fresh context over the line: the page is opened again on it.
       const session = await page.context().newCDPSession(page);

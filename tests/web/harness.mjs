@@ -161,9 +161,12 @@ export async function launchFirefox(executablePath) {
 // and requests to anywhere but the local server (refused) are collected in
 // page.problems; page.requests lists every request the page made. With
 // touch, the context is a phone's: touch events, a coarse pointer.
+// workers: "block" keeps the page's service worker out (its own fetches
+// pass by the browser's network emulation).
 export async function openPage(browser, url, { viewport = { width: 1024, height: 768 }, scale = 1, touch = false,
-                                               query = `?clock=${clock}` } = {}) {
-  const context = await browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch });
+                                               query = `?clock=${clock}`, workers = "allow" } = {}) {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch,
+                                             serviceWorkers: workers });
   const page = await context.newPage();
   page.problems = [];
   page.consoleLines = [];
