@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform.h"
 #include "sdl_beep.h"
 #include "sdl_keys.h"
+#include "sdl_palette.h"
 #include "sdl_x11.h"
 
 namespace {
@@ -116,12 +118,9 @@ class SdlBackend : public Backend {
   // The picture at a whole multiple of its size, for sharp scaling.
   SDL_Texture* scaled_ = nullptr;
   int scaled_factor_ = 0;
-  Uint32 colours_[palette_size] = {};
-  // Two neighbouring pixels' colours at once, by both colour numbers.
-  std::uint64_t pair_colours_[palette_size * palette_size] = {};
-  // The texture's pixels and the framebuffer they were made from: only rows
-  // that changed are converted and uploaded.
-  std::vector<Uint32> image_;
+  std::optional<PaletteConverter> colours_;
+  // The framebuffer the texture was last made from (empty: none yet): only
+  // the rows from the first to the last that changed are converted.
   std::vector<std::uint8_t> converted_;
   bool exposed_ = false;
   bool closed_ = false;
@@ -178,23 +177,17 @@ bool SdlBackend::open_window() {
   if (!texture_) return false;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   make_palette();
-  image_.assign(static_cast<std::size_t>(screen_width) * screen_height, 0);
   converted_.clear();  // nothing converted yet
   return true;
 }
 
 void SdlBackend::make_palette() {
   SDL_PixelFormat* format = SDL_AllocFormat(texture_format);
+  std::uint32_t pixels[palette_size];
   for (int i = 0; i < palette_size; ++i)
-    colours_[i] = SDL_MapRGB(format, palette_channel(i, 0), palette_channel(i, 1), palette_channel(i, 2));
-  static_assert(palette_size == 16, "two colour numbers make one byte");
-  // In memory the left pixel first, whatever the byte order.
-  for (int left = 0; left < palette_size; ++left)
-    for (int right = 0; right < palette_size; ++right) {
-      const Uint32 pair[2] = {colours_[left], colours_[right]};
-      std::memcpy(&pair_colours_[left | right << 4], pair, sizeof pair);
-    }
+    pixels[i] = SDL_MapRGB(format, palette_channel(i, 0), palette_channel(i, 1), palette_channel(i, 2));
   SDL_FreeFormat(format);
+  colours_.emplace(pixels);
 }
 
 void SdlBackend::shutdown() {
@@ -217,30 +210,36 @@ void SdlBackend::show_if_changed() {
   if (framebuffer_dirty() || exposed_) present();
 }
 
-// Converts the rows of the framebuffer that changed since the last frame
-// through the palette and uploads them, as one band.
+// Converts the band of rows from the first to the last that changed since
+// the last frame through the palette straight into the texture (locked for
+// writing that band only).
 void SdlBackend::convert_changed_rows() {
   const std::uint8_t* source = framebuffer();
-  const bool all = converted_.empty();
-  if (all) converted_.assign(source, source + image_.size());
-  int first = all ? 0 : screen_height, last = all ? screen_height - 1 : -1;
-  for (int y = 0; y < screen_height; ++y) {
+  const auto row_changed = [&](int y) {
     const std::size_t at = static_cast<std::size_t>(y) * screen_width;
-    if (!all && std::memcmp(source + at, converted_.data() + at, screen_width) == 0) continue;
-    std::memcpy(converted_.data() + at, source + at, screen_width);
-    const std::uint8_t* row = source + at;
-    Uint32* out = image_.data() + at;
-    for (int x = 0; x < screen_width; x += 2) {
-      const std::uint64_t two = pair_colours_[(row[x] & 15) | (row[x + 1] & 15) << 4];
-      std::memcpy(out + x, &two, sizeof two);
-    }
-    first = std::min(first, y);
-    last = y;
+    return std::memcmp(source + at, converted_.data() + at, screen_width) != 0;
+  };
+  int first = 0, last = screen_height - 1;
+  if (!converted_.empty()) {
+    while (first < screen_height && !row_changed(first)) ++first;
+    if (first == screen_height) return;
+    while (!row_changed(last)) --last;
   }
-  if (first > last) return;
+  const std::size_t from = static_cast<std::size_t>(first) * screen_width;
+  const std::size_t to = static_cast<std::size_t>(last + 1) * screen_width;
+  converted_.resize(static_cast<std::size_t>(screen_width) * screen_height);
+  std::memcpy(converted_.data() + from, source + from, to - from);
   const SDL_Rect band{0, first, screen_width, last - first + 1};
-  SDL_UpdateTexture(texture_, &band, image_.data() + static_cast<std::size_t>(first) * screen_width,
-                    screen_width * static_cast<int>(sizeof(Uint32)));
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, &band, &pixels, &pitch) != 0) {
+    converted_.clear();  // all again next time
+    return;
+  }
+  for (int y = first; y <= last; ++y)
+    colours_->convert(source + static_cast<std::size_t>(y) * screen_width,
+                      reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + (y - first) * pitch), screen_width);
+  SDL_UnlockTexture(texture_);
 }
 
 // The texture of the picture `factor` times its size, made anew when the
@@ -335,6 +334,7 @@ void SdlBackend::handle(const SDL_Event& event) {
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
+      converted_.clear();  // the texture may have lost its pixels
       exposed_ = true;
       break;
     case SDL_SYSWMEVENT:
