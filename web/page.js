@@ -118,7 +118,7 @@
     if (canvas.width !== screenWidth * factor) {
       canvas.width = screenWidth * factor;
       canvas.height = screenHeight * factor;
-      if (window.Module.drawScreen) window.Module.drawScreen();
+      if (window.Module && window.Module.drawScreen) window.Module.drawScreen();
     }
   }
 
