@@ -148,7 +148,7 @@
       Digit9: { label: "ln(", typed: "ln(" }, Digit4: { label: "lg(", typed: "lg(" },
       Digit5: { label: "log(", typed: "log(" }, Digit6: { label: ",", typed: "," },
       Digit1: { label: "e", typed: "e" }, Digit2: { label: "pi", typed: "pi" },
-      Digit3: { label: "复原", key: "Home" }, KeyY: { label: "x值", key: "Tab" },
+      Digit3: { label: "复原", key: "Home" }, KeyY: { label: "x值", key: "Insert" },
       KeyN: { label: "清除", key: "End" }, KeyD: { label: "放大", key: "PageUp" },
       KeyZ: { label: "缩小", key: "PageDown" },
     },

@@ -316,7 +316,7 @@ const tests = [
     const cases = [
       { viewport: { width: 1400, height: 1100 }, scale: 1, css: 1280 },
       { viewport: { width: 1920, height: 1080 }, scale: 2, css: 1280 },
-      { viewport: { width: 1000, height: 800 }, scale: 1.5, css: 1000 },
+      { viewport: { width: 1000, height: 800 }, scale: 1.5, share: 0.95 },  // beside the record bar
       { viewport: { width: 900, height: 700 }, scale: 2 },
       { viewport: { width: 1024, height: 768 }, scale: 1, share: 0.9 },  // a projector
       { viewport: { width: 1366, height: 768 }, scale: 1, larger: 900 },
@@ -524,7 +524,7 @@ const tests = [
       const layerTaken = (await page.evaluate(() => window.taken)).slice(keys.length);
       const layerCodes = layerTaken.map((t) => t.split(":")[0]).join(" ");
       check(layerTaken.length === 28 && layerTaken.every((t) => t.endsWith(":true")), `ƒx keys: ${layerCodes}`);
-      for (const code of ["Tab", "Home", "End", "PageUp", "PageDown", "Comma", "Digit9+shift"])
+      for (const code of ["Insert", "Home", "End", "PageUp", "PageDown", "Comma", "Digit9+shift"])
         check(layerCodes.includes(code), `ƒx keys without ${code}: ${layerCodes}`);
       await page.tap('#keypad button[data-layer="fx"]');
       check(await page.evaluate(() => document.querySelector('#keypad button[data-key="Digit7"]').textContent) === "7",
