@@ -1,11 +1,13 @@
 // A headless program state for the activities of the power, exponential and
-// logarithm units: the graphics started as at start-up, and helpers that run an activity on a key script and look at the screen.
+// logarithm units: the graphics started as at start-up, and helpers that run an activity on a key script and look at
+// the screen.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "attempt.h"
 #include "font8x8.h"
 #include "graphing.h"
 #include "layout.h"
@@ -46,6 +48,24 @@ class ActivityTest : public HeadlessTest {
   void at_each_wait(std::function<void(int wait)> look) {
     backend->on_wait = [this, look = std::move(look)](HeadlessBackend::Wait) { look(backend->waits()); };
   }
+};
+
+// What the judged attempts of a test were: each one's verdict, the tag of
+// the wrong form it matched ("" for none) and the hints shown before it.
+// Observes the attempts while it lives.
+class AttemptLog final : public AttemptObserver {
+ public:
+  struct Seen {
+    Verdict verdict;
+    std::string mistake;
+    int hints;
+  };
+  AttemptLog() { set_attempt_observer(this); }
+  ~AttemptLog() override { set_attempt_observer(nullptr); }
+  AttemptLog(const AttemptLog&) = delete;
+  AttemptLog& operator=(const AttemptLog&) = delete;
+  void judged(const Attempt& a) override { seen.push_back({a.verdict, std::string(a.mistake), a.hints}); }
+  std::vector<Seen> seen;
 };
 
 // The graph viewport of the exercise pages on 640x480.
