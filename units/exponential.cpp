@@ -71,6 +71,16 @@ const Demonstration demonstration{
 
 // ---- the comparisons ---------------------------------------------------------------
 
+// What a wrong order teaches about powers of one base.
+constexpr ComparisonWords power_words{
+    .function_name = "y=a^x",
+    .function_format = "y=%g^x",
+    .argument = "指数"_gb,
+    .value = "幂"_gb,
+    .decreasing_message = "底数在０与１之间，指数函数是减函数：指数大的幂反而小"_gb,
+    .increasing_message = "底数大于１，指数函数是增函数：指数大的幂也大"_gb,
+};
+
 // "A=3.22" with its exponent one character further right, 4 pixels higher.
 const Comparison compare_two{
     .curve = Curve::exponential,
@@ -85,6 +95,7 @@ const Comparison compare_two{
     .choices = two_values,
     .curve_count = 1,
     .draw = draw_power_pair,
+    .words = power_words,
 };
 
 const Comparison compare_three{
@@ -100,6 +111,7 @@ const Comparison compare_three{
     .choices = three_values,
     .curve_count = 2,
     .draw = draw_power_triple,
+    .words = power_words,
 };
 
 }  // namespace
