@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "attempt.h"
@@ -67,6 +68,17 @@ class AttemptLog final : public AttemptObserver {
   void judged(const Attempt& a) override { seen.push_back({a.verdict, std::string(a.mistake), a.hints}); }
   std::vector<Seen> seen;
 };
+
+// The one attempt judged named the mistake of the tag ("" for none): its
+// message in yellow on row 25, ending before the border, or nothing there.
+inline ::testing::AssertionResult named_mistake(const AttemptLog& log, std::string_view tag) {
+  if (log.seen.size() != 1) return ::testing::AssertionFailure() << log.seen.size() << " attempts judged, not 1";
+  if (log.seen[0].mistake != tag) return ::testing::AssertionFailure() << "tag \"" << log.seen[0].mistake << "\"";
+  constexpr int top = 16 * 25, bottom = top + 15, border = 631;
+  if ((count_colour(16, top, border, bottom, 14) > 0) != !tag.empty())
+    return ::testing::AssertionFailure() << (tag.empty() ? "a message shown" : "no message shown");
+  return only_colour(16 * 38, top, border, bottom, 1) << " (the message runs into the border)";
+}
 
 // The graph viewport of the exercise pages on 640x480.
 inline constexpr Rect graph_area{50, 84, 219, 228};

@@ -339,10 +339,7 @@ TEST_P(QuadraticMistake, IsNamedByItsWrongForm) {
   enter(c.typed_x);
   enter(c.typed_y);
   EXPECT_FALSE(run_unit());
-  ASSERT_EQ(log.seen.size(), 1u);
-  EXPECT_EQ(log.seen[0].mistake, c.tag);
-  EXPECT_EQ(count_colour(16, 400, 631, 415, yellow) > 0, *c.tag != 0);
-  EXPECT_TRUE(only_colour(16 * 38, 400, 631, 415, blue));
+  EXPECT_TRUE(named_mistake(log, c.tag));
 }
 
 INSTANTIATE_TEST_SUITE_P(
