@@ -13,6 +13,7 @@
 #include "activity_fixture.h"
 #include "hanzi.h"
 #include "problems.h"
+#include "teaching.h"
 
 namespace {
 
@@ -256,6 +257,26 @@ TEST_F(ComparisonTest, KnownWrongOrdersAreNamed) {
       run_until_out_of_keys(e.run, e.items);
       EXPECT_TRUE(named_mistake(log, c.tag));
       EXPECT_EQ(hanzi_at(19, 32, 14, "正确！"_gb), c.typed == Typed::right);
+    }
+  }
+}
+
+// Over many problems of each exercise, the worked solution shown with the
+// reveal fits its rows and ends with the answer on its last row.
+TEST_F(ComparisonTest, EveryWorkedSolutionEndsWithTheAnswer) {
+  constexpr const char* orders[] = {"A>B>C", "C>A>B", "A>C>B", "B>C>A", "B>A>C", "C>B>A"};
+  for (const Exercise& e : exercises) {
+    SCOPED_TRACE(e.name);
+    for (long clock = 1000; clock < 1200; ++clock) {
+      const Problem p = problem_at(e, clock, 1);
+      const bool three = p.terms.size() == 3;
+      std::string answer = three ? "顺序为"_gb + std::string(orders[p.expected - '1']) + "，"_gb : "";
+      answer += "答案为"_gb + std::string(1, p.expected);
+      fresh(clock);
+      backend->type_text(p.expected == '1' ? "2" : "1");
+      backend->type("Enter n");
+      run_until_out_of_keys(e.run, e.items);
+      EXPECT_TRUE(hanzi_at(three ? 28 : 27, 2, 11, hanzi_text(answer).c_str())) << clock;
     }
   }
 }

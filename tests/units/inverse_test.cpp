@@ -332,6 +332,16 @@ TEST_P(InverseGraph, FunctionAndInverseAreMirrorImagesInTheLineAtFortyFiveDegree
   EXPECT_GT(compared, 100);
 }
 
+// The worked solution shown with the reveal fits its rows and ends with
+// the inverse.
+TEST_P(InverseGraph, WorkedSolutionEndsWithTheInverse) {
+  const auto [base, shift] = GetParam();
+  char answer[32];
+  std::snprintf(answer, sizeof answer, shift > 0 ? "反函数为y=%d^(x-%d)"_gb : "反函数为y=%d^(x+%d)"_gb, base,
+                std::abs(shift));
+  EXPECT_TRUE(hanzi_at(hint_first_row + 2, teaching_col, 11, hanzi_text(answer).c_str()));
+}
+
 namespace {
 
 // Every base 2 to 4 with every shift -5 to 4 but 0: the frame shows both

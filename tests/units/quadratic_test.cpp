@@ -1,6 +1,7 @@
 // The quadratic-function unit: both exercises run from the unit menu with a
 // fixed clock; the problem on screen comes from the unit's draw function and
 // the screen is checked.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -423,5 +424,38 @@ TEST_F(QuadraticTest, PupilsWrongVertexIsMarked) {
     const int px = pixel_x(std::strtof(c.x, nullptr)), py = pixel_y(std::strtof(c.y, nullptr));
     EXPECT_EQ(count_colour(px - 4, py - 4, px + 4, py + 4, light_red) >= 9, c.marked);
     EXPECT_EQ(count_colour(0, 0, 639, 287, light_red) > 0, c.marked);
+  }
+}
+
+// Of every problem the exercises draw, the worked solution fits its rows
+// and ends with the vertex on its last row.
+namespace {
+
+// The test's own names, where activity.h has its own too.
+using ExerciseCase = Exercise;
+using VertexCase = Vertex;
+
+}  // namespace
+
+TEST_F(QuadraticTest, EveryWorkedSolutionEndsWithTheVertex) {
+  for (const ExerciseCase* exercise : {&basic, &advanced}) {
+    std::vector<Parabola> seen;
+    for (long clock = 1000; clock < 4000; ++clock) {
+      const Parabola z = parabola_at(clock, exercise->form);
+      if (std::find(seen.begin(), seen.end(), z) != seen.end()) continue;
+      seen.push_back(z);
+      const VertexCase v = exercise->vertex(z);
+      char answer[64];
+      std::snprintf(answer, sizeof answer, "顶点坐标为(%g，%g)"_gb, v.x + 0.0f, v.y + 0.0f);
+      SCOPED_TRACE(answer);
+      start(*exercise, clock);
+      enter("99");
+      enter("99");
+      backend->type("n");
+      EXPECT_FALSE(run_unit());
+      const int last_row = hint_first_row + (exercise == &basic ? 1 : 2);
+      EXPECT_TRUE(hanzi_at(last_row, teaching_col, 11, hanzi_text(answer).c_str()));
+    }
+    EXPECT_GT(seen.size(), 150u) << exercise->name;  // nearly every problem of the draw
   }
 }
