@@ -147,9 +147,8 @@ ComparisonTeaching teaching_of_three(const ComparisonWords& words, const Compari
   teaching.hints = {
       "A与B底数相同，"_gb + rule_row(words) + format_text("\nB与C%s相同，可由图象或算出值来比较"_gb, words.argument),
       monotonicity_rung(words, a.base),
-      same_base_step(words, a, problem.terms[1], a_b) + "；\n"_gb +
-          format_text("B≈%.3g，C≈%.3g，所以B%sC；\n"_gb, values[1], values[2], b_c) +
-          format_text("顺序为%s，答案为%c"_gb, ordering_text(right).c_str(), expected),
+      same_base_step(words, a, problem.terms[1], a_b) + "；\n"_gb + words.b_against_c(problem, values, b_c) +
+          "；\n"_gb + format_text("顺序为%s，答案为%c"_gb, ordering_text(right).c_str(), expected),
   };
   return teaching;
 }
