@@ -103,7 +103,7 @@ AnswerResult answer_sequence(const AnswerSequence& sequence) {
       result.counted = attempt == 1 && (rung_count == 0 || rungs_shown < rung_count);
       return result;
     }
-    if (form) teaching.show_message(form->message);
+    teaching.show_message(form ? form->message : "");
     if (attempt == 1) {
       const AnswerField& last = sequence.fields.back();
       if (ask_retry(last.x, last.y, last.len(), keys) == Retry::yes) {

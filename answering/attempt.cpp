@@ -9,7 +9,7 @@
 namespace {
 
 AttemptObserver* observer = nullptr;
-Attempt open;         // the activity and problem being worked on
+Attempt opened;       // the activity and problem being worked on
 long clock_from = 0;  // when the problem was shown or last judged
 
 }  // namespace
@@ -19,31 +19,31 @@ void set_attempt_observer(AttemptObserver* o) { observer = o; }
 AttemptObserver* attempt_observer() { return observer; }
 
 void open_activity(ActivityName name) {
-  open = Attempt{};
-  open.activity = name;
+  opened = Attempt{};
+  opened.activity = name;
 }
 
 void open_problem(int number, std::string problem_text) {
-  open.problem = number;
-  open.try_number = 1;
-  open.problem_text = std::move(problem_text);
-  open.hints = 0;
+  opened.problem = number;
+  opened.try_number = 1;
+  opened.problem_text = std::move(problem_text);
+  opened.hints = 0;
   clock_from = time_seconds();
 }
 
-void set_problem_text(std::string problem_text) { open.problem_text = std::move(problem_text); }
+void set_problem_text(std::string problem_text) { opened.problem_text = std::move(problem_text); }
 
-void note_hint_shown() { ++open.hints; }
+void note_hint_shown() { ++opened.hints; }
 
 void report_attempt(std::string typed, Verdict verdict, std::string_view mistake) {
   const long now = time_seconds();
-  Attempt attempt = open;
+  Attempt attempt = opened;
   attempt.typed = std::move(typed);
   attempt.verdict = verdict;
   attempt.mistake = mistake;
   attempt.seconds = static_cast<double>(now - clock_from);
   clock_from = now;
-  ++open.try_number;
+  ++opened.try_number;
   if (observer) observer->judged(attempt);
 }
 
@@ -51,4 +51,4 @@ void finish_attempts() {
   if (observer) observer->finish();
 }
 
-const Attempt& current_attempt() { return open; }
+const Attempt& current_attempt() { return opened; }

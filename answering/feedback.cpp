@@ -40,7 +40,10 @@ void AnswerFeedback::show_reveal(const Reveal& reveal) {
   reveal_text_.show_text(reveal.x, reveal.y, reveal.text, value_colour);
 }
 
-void AnswerFeedback::erase_mark() { mark_.erase(); }
+void AnswerFeedback::erase_mark() {
+  mark_.erase();
+  teaching_.erase();
+}
 
 void AnswerFeedback::erase() {
   teaching_.erase();

@@ -39,7 +39,8 @@ class AnswerFeedback {
   void show_wrong(int row = mark_row, int col = mark_col);
   // The label in yellow and the answer text in white.
   void show_reveal(const Reveal& reveal);
-  // The mark alone, where the reveal stays beside the next answer's mark.
+  // The mark and the teaching rows, where the reveal stays beside the next
+  // answer's mark.
   void erase_mark();
   // The mark, the reveal and the teaching rows; the colour is white
   // afterwards.

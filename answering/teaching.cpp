@@ -47,7 +47,7 @@ std::vector<std::string> teaching_rows(std::string_view hanzi) {
 
 void TeachingRows::show_message(std::string_view message) {
   message_.erase();
-  message_.show_hanzi(message_row, teaching_col, std::string(message), message_colour);
+  message_.show_hanzi(message_row, teaching_col, hanzi_text(message), message_colour);
 }
 
 void TeachingRows::show_rung(const std::string& rung) {

@@ -39,7 +39,7 @@ using HintLadder = std::vector<std::string>;
 // The teaching rows of one question: what they show and how they clear.
 class TeachingRows {
  public:
-  // The mistake's message (GB2312) on row 25.
+  // The mistake's message (GB2312 and ASCII, as a rung) on row 25.
   void show_message(std::string_view message);
   // Rung i of the ladder on rows 26 to 28, in place of what stood there.
   void show_rung(const std::string& rung);

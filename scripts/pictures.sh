@@ -11,6 +11,8 @@ images=$(realpath docs/images)
 clock=1800000000
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# The runs' session records go to the scratch folder, not into the home.
+export XDG_DATA_HOME=$scratch/data
 
 # shot NAME [--clock S] [--at N] KEY...: the screen where the keys run out, or
 # at wait N.

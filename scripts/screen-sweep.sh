@@ -9,6 +9,10 @@ set -euo pipefail
 build=$(realpath "$1")
 mkdir -p "$2"
 out=$(realpath "$2")
+# The runs' session records go to a scratch folder, not into the home.
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME
+trap 'rm -rf "$XDG_DATA_HOME"' EXIT
 
 box() { for _ in $(seq "$1"); do printf 'Right '; done; printf 'Enter'; }
 

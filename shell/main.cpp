@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "command_line.h"
+#include "platform.h"
 #include "program.h"
 #include "sdl_backend.h"
 
@@ -25,10 +27,21 @@ void fill_standard_streams() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   fill_standard_streams();
   // A bell line written to a pipe whose reader has gone is dropped (write_now).
   ::signal(SIGPIPE, SIG_IGN);
+  const CommandLine command = read_command_line({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
+  switch (command.action) {
+    case CommandLine::Action::help:
+      write_now(STDOUT_FILENO, command.message);
+      return 0;
+    case CommandLine::Action::refuse:
+      write_now(STDERR_FILENO, command.message);
+      return refused_status;
+    case CommandLine::Action::run:
+      break;
+  }
   set_backend(make_sdl_backend());
-  return run_program();
+  return run_program({.pupil = [name = command.pupil] { return name; }, .store = {}});
 }

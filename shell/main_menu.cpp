@@ -109,6 +109,7 @@ int main_menu_choice(int colour) {
         highlight(box, colour);
         break;
       default:
+        if (char_code(key) == 'r' || char_code(key) == 'R') return record_choice;
         bell();
     }
   }

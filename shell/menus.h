@@ -14,6 +14,8 @@ inline constexpr const char* program_title = "曲线奇遇乐园"_gb;
 
 // What a menu returns for Esc.
 inline constexpr int esc_choice = 27;
+// What the main menu returns for the key R (either case): the record page.
+inline constexpr int record_choice = 'R';
 
 // Draws one curve of a unit's picture as a thumbnail in the area, inset by
 // inset on the left, top and right and by bottom_inset at the bottom; the
@@ -40,8 +42,8 @@ inline constexpr MainCaptions main_captions = [] {
 // credit line.
 void draw_main_menu();
 // Moves a highlight of the colour over the boxes with the arrow keys until
-// Enter (returns the box, 0-7) or Esc (returns esc_choice); other keys ring
-// the bell. A click or tap on a box highlights it and returns it at once;
+// Enter (returns the box, 0-7), Esc (returns esc_choice) or R (returns
+// record_choice); other keys ring the bell. A click or tap on a box highlights it and returns it at once;
 // one beside the boxes does nothing.
 int main_menu_choice(int colour);
 

@@ -8,20 +8,41 @@
 #include "graphing.h"
 #include "menus.h"
 #include "platform.h"
+#include "record_page.h"
 #include "units.h"
 
 namespace {
 
 // The main loop: the main menu, drawn from scratch each time, and the chosen
-// unit, until the pupil chooses the end box or presses Esc.
-void main_loop() {
+// unit or the record page, until the pupil chooses the end box or presses
+// Esc.
+void main_loop(const SessionRecord& record) {
   while (true) {
     draw_main_menu();
     const int choice = main_menu_choice(highlight_colour);
     if (choice == end_box || choice == esc_choice) return;
-    open_unit(choice);
+    if (choice == record_choice)
+      show_record_page(record);
+    else
+      open_unit(choice);
   }
 }
+
+// The record as the attempt observer for as long as the run lasts, and
+// finished when it goes, whatever way the run ends (an exception too).
+class ObservedSession {
+ public:
+  explicit ObservedSession(SessionRecord& record) : record_(record) { set_attempt_observer(&record_); }
+  ~ObservedSession() {
+    record_.finish();
+    set_attempt_observer(nullptr);
+  }
+  ObservedSession(const ObservedSession&) = delete;
+  ObservedSession& operator=(const ObservedSession&) = delete;
+
+ private:
+  SessionRecord& record_;
+};
 
 }  // namespace
 
@@ -44,14 +65,17 @@ bool graphics_start() {
   return false;
 }
 
-int run_program() {
+int run_program(const RecordSetup& setup) {
   if (!graphics_start()) return 1;
-  seed_problems(time_seconds());
+  const long start = time_seconds();
+  seed_problems(start);
+  SessionRecord record(setup, start);
+  const ObservedSession observed(record);
   set_abrupt_end(finish_attempts);
   // Every way out passes here: Esc or the end box, the window closed or a
   // signal (InputEnded), a headless script run out.
   try {
-    main_loop();
+    main_loop(record);
   } catch (const InputEnded& ended) {
     finish_attempts();
     textmode(-1);

@@ -1,6 +1,8 @@
 // Program entry: start-up, the main loop and the end of the program.
 #pragma once
 
+#include "record.h"
+
 // Starts the graphics system. On failure writes " Graphics System Error: %s\n"
 // to standard output and returns false; nothing has been drawn then.
 bool graphics_start();
@@ -11,7 +13,9 @@ void open_unit(int box);
 
 // The whole program on the active back end: start-up, the main menu loop
 // until the pupil ends it (or closes the window), the text mode restored.
+// Every judged attempt goes to the session's record, kept as the setup says
+// (by default: no pupil's name, the file store in the records folder).
 // Returns the exit status: 0 after the end, 1 when the graphics cannot start.
 // A headless run whose key script runs out ends with InputEnded{out_of_keys}
 // after the display has been shut down.
-int run_program();
+int run_program(const RecordSetup& setup = {});

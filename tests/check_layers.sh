@@ -1,17 +1,17 @@
 #!/bin/sh
 # Fails when a source file of a layer includes a header of a layer it may not
 # see: one above it, or a sibling (graphing and answering do not see each
-# other). The build refuses most of these already, because each layer's
-# library has only the folders below it on its include path; this check also
-# catches paths written out ("../shell/menus.h"). Run from the top of the
-# source tree.
+# other, nor do units and record). The build refuses most of these already,
+# because each layer's library has only the folders below it on its include
+# path; this check also catches paths written out ("../shell/menus.h").
+# Run from the top of the source tree.
 rank() {
   case $1 in
     platform) echo 0 ;; screen) echo 1 ;; graphing | answering) echo 2 ;;
-    units) echo 3 ;; shell) echo 4 ;; *) echo - ;;
+    units | record) echo 3 ;; shell) echo 4 ;; *) echo - ;;
   esac
 }
-layers="platform screen graphing answering units shell"
+layers="platform screen graphing answering units record shell"
 status=0
 for layer in $layers; do
   for file in "$layer"/*.h "$layer"/*.cpp; do

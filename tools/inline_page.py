@@ -5,7 +5,7 @@ in place of the references to them, so that the file works opened from disk.
 
 Usage: inline_page.py index.html PROGRAM.js OUT.html
 
-page.css and page.js are read from the folder of index.html.
+page.css, record.js and page.js are read from the folder of index.html.
 """
 import os
 import re
@@ -38,8 +38,9 @@ def main():
     with open(os.path.join(folder, 'page.css'), encoding='utf-8') as f:
         style = f.read()
     page = replace_once(page, r'<link rel="stylesheet" href="page.css">', f'<style>\n{style}</style>')
-    page = replace_once(page, r'<script src="page.js"></script>',
-                        f'<script>\n{script_text(os.path.join(folder, "page.js"))}</script>')
+    for script in ('record.js', 'page.js'):
+        page = replace_once(page, f'<script src="{script}"></script>',
+                            f'<script>\n{script_text(os.path.join(folder, script))}</script>')
     page = replace_once(page, r'<script src="curvepark.js" async></script>', f'<script>\n{script_text(program)}</script>')
     with open(out, 'w', encoding='utf-8') as f:
         f.write(page)

@@ -2,13 +2,15 @@
 // screen as PNG pictures at the waits chosen.
 //
 //   curvepark_screenshot [--clock SECONDS] [--at N,N,...] [--every] [--final]
-//                        --out PREFIX  KEY...
+//                        [--pupil NAME] --out PREFIX  KEY...
 //
 // Waits are counted from 1 in the order the program reaches them (key reads
 // and sleeps); picture N is PREFIX-N.png. --final writes PREFIX-final.png of
 // the last screen. Keys as the headless back end names them ("Enter", "Down",
 // "2", "x", "~y" for a key typed during a sleep, "text:2x+3" for a string).
-// Run it where "cclib" is.
+// The run's session record goes where the program's would, with the pupil's
+// name when one is given: give it a scratch XDG_DATA_HOME. Run it where
+// "cclib" is.
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -16,14 +18,16 @@
 #include <vector>
 
 #include "headless.h"
-#include "png_writer.h"
 #include "platform.h"
+#include "png_writer.h"
 #include "program.h"
 
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: curvepark_screenshot [--clock S] [--at N,N,...] [--every] [--final] --out PREFIX KEY...\n");
+  std::fprintf(stderr,
+               "usage: curvepark_screenshot [--clock S] [--at N,N,...] [--every] [--final] [--pupil NAME] --out PREFIX "
+               "KEY...\n");
   return 2;
 }
 
@@ -33,7 +37,7 @@ int main(int argc, char** argv) {
   HeadlessBackend& backend = use_headless_backend();
   std::set<int> at;
   bool every = false, final_picture = false;
-  std::string prefix;
+  std::string prefix, pupil;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--clock" && i + 1 < argc) {
@@ -41,11 +45,15 @@ int main(int argc, char** argv) {
     } else if (arg == "--at" && i + 1 < argc) {
       for (char* p = argv[++i]; *p;) {
         at.insert(static_cast<int>(std::strtol(p, &p, 10)));
-        if (*p == ',') ++p;
-        else if (*p) return usage();
+        if (*p == ',')
+          ++p;
+        else if (*p)
+          return usage();
       }
     } else if (arg == "--every") {
       every = true;
+    } else if (arg == "--pupil" && i + 1 < argc) {
+      pupil = argv[++i];
     } else if (arg == "--final") {
       final_picture = true;
     } else if (arg == "--out" && i + 1 < argc) {
@@ -69,7 +77,7 @@ int main(int argc, char** argv) {
   };
   int status = 0;
   try {
-    status = run_program();
+    status = run_program({.pupil = [&] { return pupil; }, .store = {}});
   } catch (const InputEnded&) {
     status = 0;  // the script ended before the program did
   }

@@ -52,11 +52,12 @@ void compose_page(std::optional<Frame> frame, std::span<const Label> heading) {
   setcolor(value_colour);
 }
 
-void plot_in_graph(const PlottedCurve& curve) {
+void plot_in_graph(const PlottedCurve& curve, int colour) {
   set_graph_viewport(screen_layout.exercise_panels);
-  setcolor(value_colour);
+  setcolor(colour);
   setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
   plot_curve(curve_of(curve), curve.frame);
+  setcolor(value_colour);
   full_screen_viewport();
 }
 

@@ -77,9 +77,10 @@ void draw_texts(std::span<const Text8> texts, int colour = value_colour);
 // heading lines. Full-screen viewport, colour white afterwards.
 void compose_page(std::optional<Frame> frame, std::span<const Label> heading = {});
 
-// The curve in white and a thin solid line in the graph viewport of the
-// exercise pages; the full-screen viewport is active afterwards.
-void plot_in_graph(const PlottedCurve& curve);
+// The curve in white (or the colour) and a thin solid line in the graph
+// viewport of the exercise pages; the full-screen viewport is active and
+// the colour white afterwards.
+void plot_in_graph(const PlottedCurve& curve, int colour = value_colour);
 
 // The pupil's wrong answer where it is a graph, drawn in the graph viewport
 // in its own colour beside the right one, and "你的答案" in that colour

@@ -10,23 +10,52 @@
 #include "answering.h"
 #include "hanzi.h"
 #include "line_geometry.h"
+#include "linear_teaching.h"
 #include "linear_pages.h"
 #include "platform.h"
 #include "units.h"
 
 namespace {
 
-// Plots the lines into the graph viewport in white.
+// Plots the lines into the graph viewport in white; the frame's tick marks
+// come with them.
 void draw_lines(std::span<const Line> lines) {
   for (const Line& l : lines) plot_in_graph({Curve::linear, Frame::linear, {l.k, l.b, 0}});
 }
 
+// The pupil's wrong lines beside the right ones, and what says so.
+constexpr int pupil_colour = LIGHTRED;
+constexpr Label pupil_legend{12, 15, "红线：你的答案"_gb, pupil_colour};
+
 // A linear exercise: its problems, and the lines plotted once the answer is
-// judged.
+// judged, the pupil's wrong ones in red beside them.
 class LinearBody : public Exercise {
  public:
-  void complete() override { draw_lines(lines_after_answer()); }
+  // The pupil's lines go under the right ones, which stay whole.
+  void complete() override {
+    show_pupil_lines();
+    draw_lines(lines_after_answer());
+  }
   virtual std::span<const Line> lines_after_answer() const = 0;
+
+ protected:
+  void forget_pupil_lines() { pupil_lines_.clear(); }
+  // A wrong answer that is a line is drawn once the problem is judged.
+  void note_pupil_line(const AnswerResult& result) {
+    if (result.right) return;
+    if (const auto typed = read_linear_answer(result.last_typed)) pupil_lines_.push_back({typed->k, typed->b});
+  }
+  void note_pupil_line(Line line) { pupil_lines_.push_back(line); }
+  void show_pupil_lines() {
+    if (pupil_lines_.empty()) return;
+    Frame without_ticks = Frame::linear;  // the ticks stay white
+    without_ticks.edge_ticks = 0;
+    for (const Line& l : pupil_lines_) plot_in_graph({Curve::linear, without_ticks, {l.k, l.b, 0}}, pupil_colour);
+    draw_labels({&pupil_legend, 1});
+  }
+
+ private:
+  std::vector<Line> pupil_lines_;
 };
 
 // Runs exercise number (1-7) in the mode.
@@ -42,10 +71,13 @@ Leave run_linear(int number, ItemList items, RunMode mode, int first_problem, co
 }
 
 // The answer sequence for one field that holds a line written kx+b.
-AnswerResult ask_line(AnswerField& field, Line expected, const Reveal& reveal, std::function<void()> after_read = {}) {
+AnswerResult ask_line(AnswerField& field, Line expected, const Reveal& reveal, QuestionTeaching teaching,
+                      std::function<void()> after_read = {}) {
   return answer_sequence({.fields = {&field, 1},
                           .judge = judge_line(expected.k, expected.b, usual_tolerance),
                           .reveal = reveal,
+                          .wrong_forms = std::move(teaching.wrong_forms),
+                          .hints = std::move(teaching.hints),
                           .after_read = std::move(after_read)});
 }
 
@@ -63,6 +95,7 @@ struct PlacedText {
 struct LineGivens {
   Line line;
   std::array<PlacedText, 2> texts;
+  QuestionTeaching teaching;
 };
 
 struct LineQuestion {
@@ -78,21 +111,26 @@ struct LineQuestion {
 // 1: k and b given.
 LineGivens slope_and_intercept(ProblemRandom& random) {
   const Line l = draw_slope_intercept(random);
-  return {l, {{{{64, 312}, format_text(" k=%f", l.k)}, {{200, 312}, format_text("b=%f", l.b)}}}};
+  return {l,
+          {{{{64, 312}, format_text(" k=%f", l.k)}, {{200, 312}, format_text("b=%f", l.b)}}},
+          slope_intercept_teaching(l)};
 }
 
 // 4: a point of the line and its slope given.
 LineGivens point_and_slope(ProblemRandom& random) {
   const PointSlope p = draw_point_slope(random);
   return {{p.k, p.py - p.k * p.px},
-          {{{{472, 134}, format_text("(%f,%f)", p.px, p.py)}, {{424, 166}, format_text("k=%f", p.k)}}}};
+          {{{{472, 134}, format_text("(%f,%f)", p.px, p.py)}, {{424, 166}, format_text("k=%f", p.k)}}},
+          point_slope_teaching(p)};
 }
 
 // 5: two points given.
 LineGivens two_points(ProblemRandom& random) {
   const TwoPoints p = draw_two_points(random);
   const float k = (p.y2 - p.y1) / (p.x2 - p.x1);
-  return {{k, p.y1 - k * p.x1}, {{{{56, 312}, format_text("(%f,%f) (%f,%f)", p.x1, p.y1, p.x2, p.y2)}, {}}}};
+  return {{k, p.y1 - k * p.x1},
+          {{{{56, 312}, format_text("(%f,%f) (%f,%f)", p.x1, p.y1, p.x2, p.y2)}, {}}},
+          two_points_teaching(p)};
 }
 
 constexpr LineQuestion slope_intercept_question{slope_intercept_labels, {80, 330}, {100, 330}, 22, {140, 360}, "",
@@ -121,10 +159,24 @@ class LineQuestionBody final : public LinearBody {
     for (const PlacedText& given : givens_.texts)
       if (given.at.x != no_text.x) draw_text(given.at, given.text.c_str());
     draw_text(question_.y_label, y_equals);
-    return ask_line(field_, givens_.line, reveal_at(question_.reveal_row, question_.reveal, expected_)).counted;
+    forget_pupil_lines();
+    const AnswerResult result =
+        ask_line(field_, givens_.line, reveal_at(question_.reveal_row, question_.reveal, expected_), givens_.teaching);
+    note_pupil_line(result);
+    return result.counted;
   }
 
-  std::string problem_text() const override { return givens_.texts[0].text + givens_.texts[1].text; }
+  // The given texts, one space between them.
+  std::string problem_text() const override {
+    std::string text;
+    for (const PlacedText& given : givens_.texts) {
+      const std::size_t start = given.text.find_first_not_of(' ');
+      if (start == std::string::npos) continue;
+      if (!text.empty()) text += ' ';
+      text += given.text.substr(start);
+    }
+    return text;
+  }
 
   std::span<const Line> lines_after_answer() const override { return {&givens_.line, 1}; }
 
@@ -153,14 +205,26 @@ class ReadOffBody final : public LinearBody {
     const Reveal slope_reveal = reveal_at(read_off_reveal_row, read_off_reveal, k_text_);
     const Reveal intercept_reveal{read_off_reveal_row, b_text_, intercept_reveal_at.x, intercept_reveal_at.y,
                                   intercept_reveal_col};
-    AnswerResult slope = answer_sequence(
-        {.fields = {&slope_, 1}, .judge = judge_values({line_.k}, usual_tolerance), .reveal = slope_reveal});
+    QuestionTeaching slope_teaching = slope_read_teaching(line_);
+    AnswerResult slope = answer_sequence({.fields = {&slope_, 1},
+                                          .judge = judge_values({line_.k}, usual_tolerance),
+                                          .reveal = slope_reveal,
+                                          .wrong_forms = std::move(slope_teaching.wrong_forms),
+                                          .hints = std::move(slope_teaching.hints)});
     // A revealed slope stays beside the intercept's judgement; the slope's
-    // mark goes.
+    // mark and teaching go.
+    QuestionTeaching intercept_teaching = intercept_read_teaching(line_);
     AnswerResult intercept = answer_sequence({.fields = {&intercept_, 1},
                                               .judge = judge_values({line_.b}, usual_tolerance),
                                               .reveal = intercept_reveal,
+                                              .wrong_forms = std::move(intercept_teaching.wrong_forms),
+                                              .hints = std::move(intercept_teaching.hints),
                                               .after_read = [&] { slope.feedback.erase_mark(); }});
+    forget_pupil_lines();
+    if (!slope.right || !intercept.right) {
+      const auto k = read_number_answer(slope.last_typed), b = read_number_answer(intercept.last_typed);
+      if (k && b) note_pupil_line(Line{*k, *b});
+    }
     // A horizontal line or one through the origin: the whole answer is shown.
     if (std::fabs(line_.k) < zero_limit || std::fabs(line_.b) < zero_limit) {
       slope.feedback.show_reveal(slope_reveal);
@@ -202,10 +266,13 @@ class TwoLinesBody final : public LinearBody {
     draw_labels(relation_labels);
     const Reveal relation_reveal =
         reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", relation_));
+    QuestionTeaching teaching = relation_teaching(lines_[0], lines_[1], relation_);
     AnswerResult relation = answer_sequence({.fields = {&relation_field_, 1},
                                              .judge = judge_choice(relation_),
                                              .reveal = relation_reveal,
-                                             .marks_wrong = true});
+                                             .marks_wrong = true,
+                                             .wrong_forms = std::move(teaching.wrong_forms),
+                                             .hints = std::move(teaching.hints)});
     if (relation_ != intersecting) return relation.counted;  // the digit alone counts
     erase_labels(relation_labels);
     relation_field_.clear();
@@ -229,11 +296,14 @@ class TwoLinesBody final : public LinearBody {
     draw_labels(intersection_label);
     draw_text(x_label, "x=");
     draw_text(y_label, y_equals);
+    QuestionTeaching teaching = intersection_teaching(first, second, {x, y});
     return answer_sequence(
                {.fields = point_fields_,
                 .judge = judge_values({x, y}, point_tolerance),
                 .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("(%f,%f)", x, y)),
                 .marks_wrong = true,
+                .wrong_forms = std::move(teaching.wrong_forms),
+                .hints = std::move(teaching.hints),
                 .after_read =
                     [&] {
                       relation.feedback.erase();
@@ -269,11 +339,13 @@ class QuadrantsBody final : public LinearBody {
     draw_labels(quadrant_labels);
     int row = first_choice_row;
     for (const QuadrantChoice& choice : quadrant_choices) draw_hanzi(row++, choice_col, text_colour, choice.text);
+    QuestionTeaching teaching = quadrants_teaching(line_, choice_of_signs);
     return answer_sequence(
                {.fields = {&choice_field_, 1},
                 .judge = judge_choice(expected_),
                 .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", expected_)),
-                })
+                .wrong_forms = std::move(teaching.wrong_forms),
+                .hints = std::move(teaching.hints)})
         .counted;
   }
 
@@ -282,10 +354,11 @@ class QuadrantsBody final : public LinearBody {
   std::span<const Line> lines_after_answer() const override { return {&line_, 1}; }
 
   // The digit of the choice that fits the signs of k and b.
-  static char quadrant_choice(Line l) {
+  static char quadrant_choice(Line l) { return choice_of_signs(sign(l.k), sign(l.b)); }
+  static char choice_of_signs(int k_sign, int b_sign) {
     char digit = '1';
     for (const QuadrantChoice& choice : quadrant_choices) {
-      if (choice.k_sign == sign(l.k) && choice.b_sign == sign(l.b)) return digit;
+      if (choice.k_sign == k_sign && choice.b_sign == b_sign) return digit;
       ++digit;
     }
     return '0';
@@ -316,6 +389,9 @@ class SymmetryBody final : public LinearBody {
     draw_labels(given_line_label);
     draw_text(given_line_at, given_text_.c_str());
     draw_text(symmetric_y_label, y_equals);
+    // The given line first; each symmetric line once its part is answered.
+    draw_lines({&line_, 1});
+    forget_pupil_lines();
     bool all_counted = true;
     for (std::size_t i = 0; i < symmetry_parts.size(); ++i) all_counted = ask_part(i) && all_counted;
     return all_counted;
@@ -347,7 +423,11 @@ class SymmetryBody final : public LinearBody {
       field_.clear();
     }
     draw_hanzi(prompt_row, prompt_col, text_colour, symmetry_parts[i].prompt);
-    last_part_ = ask_line(field_, expected_[i], part_reveal(i), std::move(erase_previous));
+    last_part_ = ask_line(field_, expected_[i], part_reveal(i), symmetry_teaching(line_, i), std::move(erase_previous));
+    note_pupil_line(last_part_);
+    show_pupil_lines();
+    draw_lines({&line_, 1});
+    for (std::size_t j = 0; j <= i; ++j) draw_lines({&expected_[j], 1});
     return last_part_.counted;
   }
 

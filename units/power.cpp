@@ -79,6 +79,22 @@ constexpr Label question[] = {
 // Even N: quadrants 1 and 2; odd N: quadrants 1 and 3.
 char quadrant_choice(int n) { return n % 2 == 0 ? '1' : '2'; }
 
+// The exponent's parity read the wrong way: the other pair of quadrants.
+std::vector<WrongForm> quadrant_mistakes(int n) {
+  const char* message = n % 2 == 0 ? "N是偶数：y=x^N是偶函数，图像关于y轴对称"_gb
+                                   : "N是奇数：y=x^N是奇函数，图像关于原点对称"_gb;
+  return {{"exponent_parity", message, judge_choice(quadrant_choice(n + 1))}};
+}
+
+HintLadder quadrant_hints(int n) {
+  const bool even = n % 2 == 0;
+  return {
+      "看N的奇偶：偶数时图像关于y轴对称，奇数时关于原点对称"_gb,
+      format_text(even ? "N=%i是偶数，x与-x处y值相同"_gb : "N=%i是奇数，x与-x处y值相反"_gb, n),
+      even ? "解：图像在第一、二象限，选1"_gb : "解：图像在第一、三象限，选2"_gb,
+  };
+}
+
 // Reads N on the row, from a cleared field (a row comes round again after
 // five D's), until it is an integer with -4 < N < 4, as the prompt asks;
 // anything else sounds two bells and the field is read again, cleared.
@@ -119,7 +135,8 @@ class QuadrantBody final : public Exercise {
     result_ = answer_sequence({.fields = {&choice_, 1},
                                .judge = judge_choice(expected),
                                .reveal = {reveal_row, std::string(1, expected), reveal_x, reveal_y},
-                               });
+                               .wrong_forms = quadrant_mistakes(n_),
+                               .hints = quadrant_hints(n_)});
     return result_.counted;
   }
 

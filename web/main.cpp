@@ -1,7 +1,9 @@
 // The program in a web page: the whole of it on the web back end, with its
-// font made from the glyphs compiled in. When it has ended the page shows
-// its end line and a button that starts it again from its first screen.
+// font made from the glyphs compiled in and its record in the browser's
+// storage. When it has ended the page shows its end line and a button that
+// starts it again from its first screen.
 #include "backend.h"
+#include "browser_store.h"
 #include "hanzi.h"
 #include "platform.h"
 #include "program.h"
@@ -13,7 +15,7 @@ int main() {
   set_backend(make_web_backend());
   while (true) {
     clear_input_queue();  // input ahead of the end is not for the next run
-    tell_page_program_ended(run_program());
+    tell_page_program_ended(run_program(browser_record_setup()));
     wait_for_page_restart();
   }
 }

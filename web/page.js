@@ -66,7 +66,7 @@
       return e.offsetHeight + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
     };
     const roomWidth = window.innerWidth;
-    const roomHeight = window.innerHeight - [title, help, message, restart].reduce((sum, e) => sum + outerHeight(e), 0);
+    const roomHeight = window.innerHeight - [title, help, message, restart, document.getElementById("record")].reduce((sum, e) => sum + outerHeight(e), 0);
     let layout = null, width = pictureWidth(roomWidth, roomHeight, ratio);
     if (!keypad.hidden) {
       // Below or beside the screen, whichever leaves the larger picture.

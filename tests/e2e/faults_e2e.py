@@ -134,7 +134,8 @@ def headless_final(keys):
         prefix = os.path.join(folder, 'shot')
         tool = os.path.join(harness.build_dir(), 'tools', 'curvepark_screenshot')
         subprocess.run([tool, '--clock', str(FAKE_EPOCH), '--final', '--out', prefix] + list(keys),
-                       cwd=harness.build_dir(), check=True, stdout=subprocess.DEVNULL)
+                       cwd=harness.build_dir(), check=True, stdout=subprocess.DEVNULL,
+                       env=dict(os.environ, XDG_DATA_HOME=folder))
         with open(prefix + '-final.png', 'rb') as f:
             return parse_png(f.read())
 

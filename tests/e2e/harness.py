@@ -20,6 +20,7 @@ More of it:
                                 faketime='2027-01-01 08:00:00', '@2027-...' to run on
     Program(display=False)      no X server and DISPLAY unset
     Program(env={...})          extra environment for the program
+    Program(args=['--pupil', 'x']) the program's arguments
     Program(screen=(1024, 768)) an X screen of that size (default 640x480)
     Program(window_manager=True) a small window manager (evilwm) runs first
     Program(stdout=CLOSED)      started with standard output (stderr=:
@@ -38,6 +39,9 @@ More of it:
                                 says how many pixels differ)
     headless_after(['Down', 'text:2x'])
                                 the headless screen at the key wait after those keys
+    headless_record(['Enter', '1', 'text:9', 'Enter'], pupil='王')
+                                the session record file the headless run
+                                writes for those keys, as text
     headless_screen(['Down', 'Enter'], at=3)
                                 the Screen the program's own logic draws headless
                                 (the screenshot tool, clock FAKE_EPOCH) at its
@@ -50,6 +54,10 @@ More of it:
     p.kill_display()            the X server dies (SIGKILL)
     p.on_window('windowkill')   an xdotool window command on the program's window
     p.stdout, p.stderr          what the program wrote (read after it ended)
+    p.data_home                 the program's XDG_DATA_HOME: a scratch folder of
+                                its own (removed at cleanup), so that no test
+                                writes records into the real home
+    p.record_files()            the session record files there, oldest name first
 
 Keys are taken while the program runs on: after a key, wait for what it
 should show (wait_for_pixel, wait_for(lambda s: s == expected), ...) rather
@@ -278,12 +286,28 @@ def headless_screen(keys=(), at=1, clock=FAKE_EPOCH):
         prefix = os.path.join(folder, 'shot')
         tool = os.path.join(build_dir(), 'tools', 'curvepark_screenshot')
         subprocess.run([tool, '--clock', str(clock), '--at', str(at), '--out', prefix] + list(keys),
-                       cwd=build_dir(), check=True, stdout=subprocess.DEVNULL)
+                       cwd=build_dir(), check=True, stdout=subprocess.DEVNULL,
+                       env=dict(os.environ, XDG_DATA_HOME=folder))
         picture = '%s-%d.png' % (prefix, at)
         if not os.path.exists(picture):
             raise HarnessError('the headless run has no wait %d' % at)
         with open(picture, 'rb') as f:
             return parse_png(f.read())
+
+
+def headless_record(keys, pupil='', clock=FAKE_EPOCH):
+    """The session record file the headless run writes for the keys (in
+    UTC, the pupil named), as text: what the program's file must hold."""
+    with tempfile.TemporaryDirectory() as folder:
+        tool = os.path.join(build_dir(), 'tools', 'curvepark_screenshot')
+        subprocess.run([tool, '--clock', str(clock), '--pupil', pupil, '--out', os.path.join(folder, 'shot')]
+                       + list(keys), cwd=build_dir(), check=True, stdout=subprocess.DEVNULL,
+                       env=dict(os.environ, XDG_DATA_HOME=folder, TZ=FAKE_TZ))
+        files = glob.glob(os.path.join(folder, 'curvepark', 'records', '*.csv'))
+        if len(files) != 1:
+            raise HarnessError('the headless run wrote %d record files' % len(files))
+        with open(files[0], encoding='utf-8', newline='') as f:
+            return f.read()
 
 
 def problems(*exercises, clock=FAKE_EPOCH):
@@ -313,7 +337,10 @@ def headless_after(keys, clock=FAKE_EPOCH):
 
 class Program:
     def __init__(self, faketime=False, display=True, env=None, binary='curvepark', screen=SCREEN_SIZE,
-                 window_manager=False, stdout=None, stderr=None):
+                 window_manager=False, stdout=None, stderr=None, args=()):
+        self.args = list(args)
+        self._data_home = tempfile.TemporaryDirectory(prefix='curvepark-data-')
+        self.data_home = self._data_home.name
         self.xvfb = None
         self.window_manager = None
         self.process = None
@@ -331,6 +358,7 @@ class Program:
     def _start(self, faketime, display, extra_env, binary, screen, window_manager):
         run_env = dict(os.environ)
         run_env.pop('WAYLAND_DISPLAY', None)
+        run_env['XDG_DATA_HOME'] = self.data_home
         if display:
             self.xvfb = Xvfb(screen)
             run_env['DISPLAY'] = self.xvfb.display
@@ -356,7 +384,7 @@ class Program:
             _die_with_parent()
             for fd in closed:
                 os.close(fd)
-        self.process = subprocess.Popen([os.path.join('.', binary)], cwd=build_dir(), env=run_env,
+        self.process = subprocess.Popen([os.path.join('.', binary)] + self.args, cwd=build_dir(), env=run_env,
                                         stdin=subprocess.DEVNULL, stdout=out, stderr=err,
                                         preexec_fn=child)
 
@@ -571,6 +599,11 @@ class Program:
         if self.xvfb:
             self.xvfb.stop()
             self.xvfb = None
+        self._data_home.cleanup()
+
+    def record_files(self):
+        """The paths of the session record files in the program's data home."""
+        return sorted(glob.glob(os.path.join(self.data_home, 'curvepark', 'records', '*.csv')))
 
 
 def _run_under_xvfb(command):

@@ -129,6 +129,31 @@ class LinearTest(unittest.TestCase):
             self.assert_line(screen, k, b)
             self.leave(p, keys)
 
+    def test_a_known_mistake_is_named_then_hinted_then_answered_right(self):
+        k, b = slope_and_intercept()
+        MESSAGE_ROW, HINT_ROW = 25, 26
+        with Program(faketime=True) as p:
+            keys = self.open_exercise_one(p)
+            self.assertNotEqual(k, 0)
+            slip = '%gx%+g' % (-k, b)  # the sign of k lost
+            keys += ['text:' + slip, 'Enter']
+            p.type(slip)
+            p.key('Return')
+            screen = p.wait_for_screen(headless_after(keys), 'the mistake named')
+            self.assert_text(screen, '斜率ｋ的符号错了', MESSAGE_ROW, 2, YELLOW)
+            keys += ['y', 'h']
+            p.key('y', 'h')
+            screen = p.wait_for_screen(headless_after(keys), 'the first hint')
+            self.assert_text(screen, '直线的斜截式：', HINT_ROW, 2, 11)
+            right = '%gx%+g' % (k, b)
+            keys += ['text:' + right, 'Enter']
+            p.type(right)
+            p.key('Return')
+            screen = p.wait_for_screen(headless_after(keys), 'the second try right')
+            self.assert_text(screen, '正确！', 19, 32, YELLOW)
+            self.assert_line(screen, k, b)
+            self.leave(p, keys)
+
 
 if __name__ == '__main__':
     unittest.main()

@@ -8,6 +8,7 @@
 #include "attempt.h"
 #include "problems.h"
 #include "program.h"
+#include "record_fixture.h"
 
 namespace {
 
@@ -131,14 +132,20 @@ TEST_F(AttemptPathTest, MixedPracticeNumbersItsProblems) {
   for (const Seen& s : recorder.seen) EXPECT_EQ(s.activity, linear_items[8]);
 }
 
-// Every way out of the program reaches the observer's finish.
+// Every way out of the program finishes its session record, which closes
+// its store.
 TEST_F(AttemptPathTest, TheProgramsEndFinishesTheRecord) {
+  MemoryStore::Log log;
+  const RecordSetup setup{.pupil = {}, .store = [&](long) {
+                            return std::make_unique<MemoryStore>(log, StorePlace{StorePlace::Kind::browser, ""});
+                          }};
   backend->type("Esc");
-  EXPECT_EQ(run_program(), 0);
-  EXPECT_EQ(recorder.finished, 1);
+  EXPECT_EQ(run_program(setup), 0);
+  EXPECT_EQ(log.closes, 1);
   backend->type("Enter");
-  EXPECT_THROW(run_program(), InputEnded);  // the keys ran out in a unit menu
-  EXPECT_EQ(recorder.finished, 2);
+  EXPECT_THROW(run_program(setup), InputEnded);  // the keys ran out in a unit menu
+  EXPECT_EQ(log.closes, 2);
+  EXPECT_EQ(attempt_observer(), nullptr);  // the record no longer observes once its run is over
 }
 
 }  // namespace

@@ -808,7 +808,9 @@ TEST_F(LinearTest, SymmetricLinesRevealGoesBeforeTheNextPartAsks) {
   EXPECT_TRUE(hanzi_at(9, 29, yellow, "已知直线方程为："_gb));
   EXPECT_TRUE(shows_exactly(464, 168, white, line_text("y=", k, b)));
   EXPECT_TRUE(hanzi_at(19, 2, yellow, "２）关于Ｘ轴对称的直线："_gb));
-  EXPECT_TRUE(only_colour(32, 358, 620, 399, blue));  // part 1's reveal and the key prompt are gone
+  // Part 1's reveal and the key prompt are gone; "Ｈ：提示" offers part 2's hints.
+  EXPECT_TRUE(only_colour(32, 358, 620, 383, blue));
+  EXPECT_TRUE(only_colour(112, 384, 620, 399, blue));
   EXPECT_TRUE(text8_at(40, 344, white, "y="));
 
   type_texts({a.wrong[0]});

@@ -98,13 +98,31 @@ export function headlessScreens(tool, keys) {
   const folder = mkdtempSync(join(tmpdir(), "curvepark-web-"));
   try {
     execFileSync(tool.path, ["--clock", String(clock), "--every", "--out", join(folder, "s"), ...keys],
-                 { cwd: tool.cwd, stdio: ["ignore", "ignore", "inherit"] });
+                 { cwd: tool.cwd, stdio: ["ignore", "ignore", "inherit"],
+                   env: { ...process.env, XDG_DATA_HOME: folder } });
     const screens = new Map();
     for (const name of readdirSync(folder)) {
       const n = Number(/^s-(\d+)\.png$/.exec(name)?.[1]);
       if (n) screens.set(n, readPng(readFileSync(join(folder, name))));
     }
     return screens;
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The session record the headless run writes for the keys (in UTC, with the
+// pupil's name when given): the desktop's CSV file, as text.
+export function headlessRecord(tool, keys, pupil = "") {
+  const folder = mkdtempSync(join(tmpdir(), "curvepark-web-"));
+  try {
+    execFileSync(tool.path, ["--clock", String(clock), "--pupil", pupil, "--out", join(folder, "s"), ...keys],
+                 { cwd: tool.cwd, stdio: ["ignore", "ignore", "inherit"],
+                   env: { ...process.env, XDG_DATA_HOME: folder, TZ: "UTC" } });
+    const records = join(folder, "curvepark", "records");
+    const files = readdirSync(records);
+    if (files.length !== 1) throw new Error(`the headless run wrote ${files.length} record files`);
+    return readFileSync(join(records, files[0]), "utf8");
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
@@ -155,10 +173,13 @@ export async function launchBrowser(executablePath) {
 // A page of its own context, watched: errors thrown in it, console errors,
 // and requests to anywhere but the local server (refused) are collected in
 // page.problems; page.requests lists every request the page made. With
-// touch, the context is a phone's: touch events, a coarse pointer.
+// touch, the context is a phone's: touch events, a coarse pointer. The
+// clock's time zone is UTC; init is a script run before the page's own.
 export async function openPage(browser, url, { viewport = { width: 1024, height: 768 }, scale = 1, touch = false,
-                                               query = `?clock=${clock}` } = {}) {
-  const context = await browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch });
+                                               query = `?clock=${clock}`, init = null } = {}) {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch,
+                                             timezoneId: "UTC", acceptDownloads: true });
+  if (init) await context.addInitScript(init);
   const page = await context.newPage();
   page.problems = [];
   page.consoleLines = [];
@@ -213,6 +234,28 @@ export async function canvasScreen(page) {
     return btoa(text);
   });
   return new Screen(colourNumbers(Buffer.from(rgba, "base64"), 4));
+}
+
+// ---- keys ---------------------------------------------------------------------------
+
+// Playwright's names of the screenshot tool's keys.
+const browserKeys = { Esc: "Escape", Up: "ArrowUp", Down: "ArrowDown", Left: "ArrowLeft", Right: "ArrowRight", "+": "Shift+Equal" };
+export const pressName = (key) => browserKeys[key] || key;
+
+export async function press(page, ...keys) {
+  for (const key of keys) await page.keyboard.press(pressName(key));
+}
+
+export async function typeText(page, text) {
+  for (const c of text) await press(page, c);
+}
+
+// Linear exercise one's k and b for the clock, from the exercise's draw (the
+// native build's problem tool in the tool's folder); the answer typed as kx+b.
+export function slopeInterceptAnswer(tool, seed) {
+  const out = execFileSync(join(tool.cwd, "tests", "curvepark_problem"), ["slope-intercept", String(seed)], { encoding: "utf8" });
+  const [k, b] = out.trim().split(" ").map(Number);
+  return `${k}x${b >= 0 ? "+" : ""}${b}`;
 }
 
 // ---- a small runner -----------------------------------------------------------------

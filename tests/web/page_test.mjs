@@ -8,14 +8,13 @@
 // SITE is the folder served; FILE the page in one file; TOOL is the
 // screenshot tool of a native build, run in DIR (that build's folder, where
 // cclib and tests/curvepark_problem are).
-import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { parseArgs } from "node:util";
 import {
   canvasScreen, check, clock, closePage, colours, hanziAt, headlessScreens, launchBrowser, openPage, pageState,
-  reachWait, runTests, waitForState,
+  press, reachWait, runTests, slopeInterceptAnswer, typeText, waitForState,
 } from "./harness.mjs";
 
 const { values: options } = parseArgs({
@@ -25,9 +24,6 @@ const tool = { path: options.tool, cwd: options["tool-dir"] };
 const font = readFileSync(join(tool.cwd, "cclib"));
 const browser = await launchBrowser(options.chromium);
 
-// Playwright's names of the screenshot tool's keys.
-const browserKeys = { Esc: "Escape", Up: "ArrowUp", Down: "ArrowDown", Left: "ArrowLeft", Right: "ArrowRight", "+": "Shift+Equal" };
-const pressName = (key) => browserKeys[key] || key;
 
 // A point on the left edge of each main-menu box's red highlight.
 const highlightEdge = Array.from({ length: 8 }, (_, b) => [4 + 159 * (b % 4), 120 + 179 * Math.floor(b / 4)]);
@@ -41,22 +37,6 @@ const toBox = (box) => [...(box >= 4 ? ["Down"] : []), ...Array(box % 4).fill("R
 const toLesson = [...toBox(6), "Enter", "1"];
 const toAnimation = [...toLesson, "Enter", "Enter"];
 const firstFrame = 8, escPrompt = 12;
-
-// Linear exercise one's k and b for the clock, from the exercise's draw (the
-// native build's problem tool); the answer typed as kx+b.
-function slopeInterceptAnswer(seed) {
-  const out = execFileSync(join(tool.cwd, "tests", "curvepark_problem"), ["slope-intercept", String(seed)], { encoding: "utf8" });
-  const [k, b] = out.trim().split(" ").map(Number);
-  return `${k}x${b >= 0 ? "+" : ""}${b}`;
-}
-
-async function press(page, ...keys) {
-  for (const key of keys) await page.keyboard.press(pressName(key));
-}
-
-async function typeText(page, text) {
-  for (const c of text) await press(page, c);
-}
 
 // The keypad's button for a key of the screenshot tool's names or a
 // character of an answer.
@@ -219,7 +199,7 @@ const tests = [
   }],
 
   ["exercise one answered right, then Esc by Esc to the end page", async () => {
-    const answer = slopeInterceptAnswer(clock);
+    const answer = slopeInterceptAnswer(tool, clock);
     const keys = ["Enter", "Enter", `text:${answer}`, "Enter", "Esc", "Esc", "Esc"];
     const screens = headlessScreens(tool, keys);
     await onPage(async (page) => {
@@ -386,7 +366,7 @@ const tests = [
   }],
 
   ["no keyboard: taps on the canvas and the keypad into exercise one, answered right, back, the end and a restart", async () => {
-    const answer = slopeInterceptAnswer(clock);
+    const answer = slopeInterceptAnswer(tool, clock);
     const keys = [tapName(linearBox), tapName(firstItem), `text:${answer}`, "Enter", "Esc", "Esc", tapName(endBox)];
     const screens = headlessScreens(tool, keys);
     const runs = [

@@ -1,0 +1,51 @@
+// The desktop's store: one CSV file per session in the records folder,
+// named by the session's start in local time, made at the first row and
+// only ever appended to. Two programs running at once write two files.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "record_store.h"
+
+// The records folder: $XDG_DATA_HOME/curvepark/records, or
+// $HOME/.local/share/curvepark/records when XDG_DATA_HOME is unset, empty
+// or not an absolute path. Empty when neither gives a folder.
+std::string records_folder();
+
+// The file name for a session that started at the time (seconds, as
+// time_seconds gives it), in local time: "2026-12-22_08-05-09.csv"; the
+// take-th name tried, from 2 on, is "2026-12-22_08-05-09-2.csv" and so on.
+std::string session_file_name(long start, int take = 1);
+
+class FileStore : public RecordStore {
+ public:
+  // Nothing is made yet: the folder (with its parents) and the file come
+  // with the first row.
+  FileStore(std::string folder, long start);
+  ~FileStore() override;
+  FileStore(const FileStore&) = delete;
+  FileStore& operator=(const FileStore&) = delete;
+
+  // Writes the row at the end of the file and waits for the disk
+  // (fdatasync). A row the disk took only in part is cut off again, so the
+  // file never ends in half a row; after a failure the store refuses every
+  // row with the same reason.
+  bool append(std::string_view row, std::string& reason) override;
+  // The file once it is made, the folder before that.
+  StorePlace place() const override;
+  void close() override;
+
+ private:
+  bool open_file(std::string& reason);
+
+  std::string folder_;
+  long start_;
+  std::string path_;  // once the file is made
+  int fd_ = -1;
+  long long size_ = 0;   // the bytes written, all of whole rows
+  std::string failure_;  // once a row was refused: the store takes no more
+};
+
+// A store in records_folder() for a session that started at the time.
+std::unique_ptr<RecordStore> make_file_store(long start);

@@ -1,0 +1,99 @@
+#include "session_record.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <string_view>
+
+#include "csv.h"
+#include "file_store.h"
+#include "platform.h"
+#include "text_utf8.h"
+
+namespace {
+
+std::string local_time_text(long when) {
+  const std::time_t t = when;
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+
+// A number as a spreadsheet reads it, without trailing zeros: 12, 2.5.
+std::string number_text(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return text;
+}
+
+bool same_activity(const ActivityName& a, const ActivityName& b) {
+  return std::string_view(a.unit) == b.unit && std::string_view(a.activity) == b.activity;
+}
+
+}  // namespace
+
+std::vector<std::string> attempt_cells(const Attempt& attempt, long when, std::string_view pupil) {
+  return {local_time_text(when),
+          valid_utf8(pupil),
+          utf8_from_gb2312(attempt.activity.unit),
+          utf8_from_gb2312(attempt.activity.activity),
+          std::to_string(attempt.problem),
+          utf8_from_gb2312(attempt.problem_text),
+          utf8_from_gb2312(attempt.typed),
+          attempt.verdict == Verdict::right ? "对" : "错",
+          utf8_from_gb2312(attempt.mistake),
+          std::to_string(attempt.hints),
+          number_text(attempt.seconds)};
+}
+
+void count_attempt(ActivitySummary& summary, const Attempt& attempt) {
+  ++summary.attempts;
+  summary.seconds += attempt.seconds;
+  if (attempt.try_number == 1) ++summary.problems;
+  if (attempt.verdict == Verdict::right) {
+    if (attempt.hints > 0)
+      ++summary.right_after_hints;
+    else if (attempt.try_number == 1)
+      ++summary.right_first_try;
+    return;
+  }
+  if (attempt.mistake.empty()) return;
+  auto& mistakes = summary.mistakes;
+  auto it =
+      std::find_if(mistakes.begin(), mistakes.end(), [&](const MistakeCount& m) { return m.tag == attempt.mistake; });
+  if (it == mistakes.end()) it = mistakes.insert(mistakes.end(), {std::string(attempt.mistake), 0});
+  ++it->count;
+  // Commonest first; among equals, the one made first.
+  while (it != mistakes.begin() && std::prev(it)->count < it->count) {
+    std::iter_swap(it, std::prev(it));
+    --it;
+  }
+}
+
+SessionRecord::SessionRecord(const RecordSetup& setup, long start)
+    : store_(setup.store ? setup.store(start) : make_file_store(start)), pupil_(setup.pupil) {}
+
+void SessionRecord::judged(const Attempt& attempt) {
+  const std::string pupil = pupil_ ? pupil_() : std::string();
+  rows_.push_back(csv_row(attempt_cells(attempt, time_seconds(), pupil)));
+  count_attempt(summary_for(attempt.activity), attempt);
+  // Every row goes to the store, after a failure too: the file store refuses
+  // it at once, the browser's keeps it for the page's download.
+  std::string reason;
+  if (!store_->append(rows_.back(), reason)) failure_.report(store_->place().text, reason);
+}
+
+void SessionRecord::finish() {
+  if (finished_) return;
+  finished_ = true;
+  store_->close();
+}
+
+ActivitySummary& SessionRecord::summary_for(ActivityName name) {
+  for (ActivitySummary& summary : activities_)
+    if (same_activity(summary.name, name)) return summary;
+  activities_.push_back(ActivitySummary{.name = name, .mistakes = {}});
+  return activities_.back();
+}

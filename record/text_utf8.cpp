@@ -1,0 +1,111 @@
+#include "text_utf8.h"
+
+#include <array>
+
+#include "gb2312_map.h"
+
+namespace {
+
+constexpr int row_count = 94;  // rows and cells of the GB2312 code table, from 0xA1
+constexpr unsigned char first_byte = 0xA1;
+constexpr char32_t replacement = 0xFFFD;
+
+// The character of every two-byte code, row by row; 0 where the table has
+// none. Made from the build's Unicode-to-GB2312 table while compiling.
+using CodeTable = std::array<char32_t, row_count * row_count>;
+constexpr CodeTable code_table = [] {
+  CodeTable table{};
+  for (const Gb2312Pair& pair : gb2312_pairs) {
+    const int row = (pair.code >> 8) - first_byte, cell = (pair.code & 0xFF) - first_byte;
+    table[static_cast<std::size_t>(row * row_count + cell)] = pair.unicode;
+  }
+  return table;
+}();
+
+bool in_table_range(unsigned char byte) { return byte >= first_byte && byte < first_byte + row_count; }
+
+void append_utf8(std::string& out, char32_t u) {
+  if (u < 0x80) {
+    out += static_cast<char>(u);
+  } else if (u < 0x800) {
+    out += static_cast<char>(0xC0 | u >> 6);
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else if (u < 0x10000) {
+    out += static_cast<char>(0xE0 | u >> 12);
+    out += static_cast<char>(0x80 | (u >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | u >> 18);
+    out += static_cast<char>(0x80 | (u >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (u >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+}
+
+// The length of the well-formed UTF-8 character at the start of text, or 0
+// when it does not start with one (overlong forms and surrogates included).
+std::size_t utf8_char_length(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
+  if (length == 0 || text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i)
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  // The second byte's range rules out overlong forms, surrogates and values past U+10FFFF.
+  const unsigned char second = byte(1);
+  if (lead == 0xE0 && second < 0xA0) return 0;
+  if (lead == 0xED && second > 0x9F) return 0;
+  if (lead == 0xF0 && second < 0x90) return 0;
+  if (lead == 0xF4 && second > 0x8F) return 0;
+  return length;
+}
+
+}  // namespace
+
+std::string utf8_from_gb2312(std::string_view gb2312) {
+  std::string out;
+  for (std::size_t i = 0; i < gb2312.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(gb2312[i]);
+    if (lead < 0x80) {
+      out += static_cast<char>(lead);
+      continue;
+    }
+    char32_t u = 0;
+    if (i + 1 < gb2312.size() && in_table_range(lead) && in_table_range(static_cast<unsigned char>(gb2312[i + 1]))) {
+      const int cell = static_cast<unsigned char>(gb2312[i + 1]) - first_byte;
+      u = code_table[static_cast<std::size_t>((lead - first_byte) * row_count + cell)];
+    }
+    if (u != 0) ++i;
+    append_utf8(out, u != 0 ? u : replacement);
+  }
+  return out;
+}
+
+std::string valid_utf8(std::string_view text) {
+  std::string out;
+  while (!text.empty()) {
+    const std::size_t length = utf8_char_length(text);
+    if (length == 0) {
+      append_utf8(out, replacement);
+      text.remove_prefix(1);
+    } else {
+      out += text.substr(0, length);
+      text.remove_prefix(length);
+    }
+  }
+  return out;
+}
+
+std::size_t utf8_length(std::string_view text) {
+  std::size_t count = 0;
+  while (!text.empty()) {
+    const std::size_t length = utf8_char_length(text);
+    text.remove_prefix(length == 0 ? 1 : length);
+    ++count;
+  }
+  return count;
+}

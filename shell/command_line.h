@@ -1,0 +1,23 @@
+// The program's command line: curvepark [--pupil NAME] [--help].
+#pragma once
+
+#include <span>
+#include <string>
+
+inline constexpr std::size_t max_pupil_length = 40;  // characters
+
+struct CommandLine {
+  enum class Action { run, help, refuse };
+  Action action = Action::run;
+  std::string pupil;    // the name the record gives each row; empty: none
+  std::string message;  // for help: the help text; for refuse: why, and what to try
+};
+
+// Reads the arguments after the program's name. --pupil NAME (or
+// --pupil=NAME) names the pupil, any text of at most max_pupil_length
+// characters; --help (or -h) asks for the help. Anything else, a missing or
+// too long name, is refused.
+CommandLine read_command_line(std::span<const char* const> args);
+
+// The exit status for a refused command line.
+inline constexpr int refused_status = 2;

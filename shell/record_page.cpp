@@ -1,0 +1,170 @@
+// The record page: a table of this session's activities, grouped by unit,
+// with what the pupil did in each, and where the record is kept.
+#include "record_page.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gb2312.h"
+#include "hanzi.h"
+#include "input.h"
+#include "layout.h"
+#include "platform.h"
+
+namespace {
+
+constexpr int cell = 16;       // pixels of a text cell
+constexpr int text8_drop = 4;  // an 8x8 text's top below its row's top, to stand in the middle
+constexpr int text8_width = 8;
+constexpr int right_edge = 628;  // inside the thick frame
+
+constexpr int title_row = 1, title_col = 16;
+constexpr int header_row = 3;
+constexpr int first_row = 5, last_row = 23;  // the table's rows
+constexpr int place_row = 25, place_detail_row = 26;
+constexpr int return_row = 28, return_col = 16;
+constexpr int unit_col = 2, activity_col = 3, mistakes_label_col = 4, mistakes_col = 8;
+
+constexpr const char* title = "练习记录"_gb;
+constexpr const char* return_line = "任意键返回"_gb;
+constexpr const char* nothing_yet = "本次还没有答过题。"_gb;
+constexpr const char* mistakes_label = "常见错误"_gb;
+constexpr const char* more_label = "还有更多练习，此页放不下。"_gb;
+
+// The numbers of an activity, each under its heading.
+struct Column {
+  const char* heading;
+  int col;
+};
+constexpr std::array<Column, 5> columns = {{
+    {"题数"_gb, 20},
+    {"首次对"_gb, 23},
+    {"提示后对"_gb, 27},
+    {"次数"_gb, 32},
+    {"用时"_gb, 35},
+}};
+constexpr Column practice_heading = {"练习"_gb, unit_col};
+
+struct PlaceLabel {
+  StorePlace::Kind kind;
+  const char* text;
+};
+constexpr std::array<PlaceLabel, 3> place_labels = {{
+    {StorePlace::Kind::folder, "记录文件夹："_gb},
+    {StorePlace::Kind::file, "记录文件："_gb},
+    {StorePlace::Kind::browser, "记录保存在本浏览器中，可在页面上下载。"_gb},
+}};
+constexpr const char* not_saved_label = "记录没有保存："_gb;
+
+int row_y(int row) { return cell * row; }
+
+void text8(int x, int row, std::string_view text) {
+  setcolor(value_colour);
+  outtextxy(x, row_y(row) + text8_drop, std::string(text).c_str());
+}
+
+// A path or a reason for the 8x8 font: characters beyond ASCII as '?', and
+// a text longer than the room cut at its start, where paths differ least.
+std::string fit_text8(std::string_view text, int x) {
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80 && (c & 0xC0) == 0x80) continue;  // the rest of a character already shown as '?'
+    shown += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+  }
+  const std::size_t room = static_cast<std::size_t>((right_edge - x) / text8_width);
+  if (shown.size() > room) shown = "..." + shown.substr(shown.size() - (room - 3));
+  return shown;
+}
+
+// Seconds as minutes and seconds: 135 -> "2:15".
+std::string duration_text(double seconds) {
+  const long whole = static_cast<long>(seconds + 0.5);
+  const long s = whole % 60;
+  return std::to_string(whole / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+}
+
+std::string mistakes_text(const std::vector<MistakeCount>& mistakes) {
+  std::string text;
+  for (const MistakeCount& m : mistakes) text += (text.empty() ? "" : "  ") + m.tag + " x" + std::to_string(m.count);
+  return text;
+}
+
+void draw_numbers(int row, const ActivitySummary& a) {
+  const std::array<std::string, columns.size()> values = {std::to_string(a.problems), std::to_string(a.right_first_try),
+                                                          std::to_string(a.right_after_hints),
+                                                          std::to_string(a.attempts), duration_text(a.seconds)};
+  for (std::size_t i = 0; i < columns.size(); ++i) text8(columns[i].col * cell, row, values[i]);
+}
+
+// The activities of each unit under its name, units in the order first
+// practised. Returns false when the table had no room for all.
+bool draw_table(const std::vector<ActivitySummary>& activities) {
+  std::vector<std::string_view> units;
+  for (const ActivitySummary& a : activities)
+    if (std::find(units.begin(), units.end(), a.name.unit) == units.end()) units.push_back(a.name.unit);
+  int row = first_row;
+  for (const std::string_view unit : units) {
+    bool named = false;  // the unit's name goes above its first activity, with it or not at all
+    for (const ActivitySummary& a : activities) {
+      if (a.name.unit != unit) continue;
+      const int rows_needed = (named ? 0 : 1) + (a.mistakes.empty() ? 1 : 2);
+      if (row + rows_needed - 1 > last_row) return false;
+      if (!named) draw_hanzi(row++, unit_col, text_colour, std::string(unit).c_str());
+      named = true;
+      draw_hanzi(row, activity_col, text_colour, a.name.activity);
+      draw_numbers(row++, a);
+      if (a.mistakes.empty()) continue;
+      draw_hanzi(row, mistakes_label_col, text_colour, mistakes_label);
+      text8(mistakes_col * cell, row++, fit_text8(mistakes_text(a.mistakes), mistakes_col * cell));
+    }
+  }
+  return true;
+}
+
+const char* place_label(StorePlace::Kind kind) {
+  for (const PlaceLabel& p : place_labels)
+    if (p.kind == kind) return p.text;
+  return "";
+}
+
+// Where the record is kept, or why it is not.
+void draw_place(const SessionRecord& record) {
+  const StorePlace place = record.place();
+  if (record.failure().failed()) {
+    draw_hanzi(place_row, unit_col, text_colour, not_saved_label);
+    const int x = (unit_col + 7) * cell;
+    text8(x, place_row, fit_text8(record.failure().reason(), x));
+    text8(unit_col * cell, place_detail_row, fit_text8(record.failure().place(), unit_col * cell));
+    return;
+  }
+  const char* label = place_label(place.kind);
+  draw_hanzi(place_row, unit_col, text_colour, label);
+  if (place.kind == StorePlace::Kind::browser) return;
+  text8(unit_col * cell, place_detail_row, fit_text8(place.text, unit_col * cell));
+}
+
+}  // namespace
+
+void show_record_page(const SessionRecord& record) {
+  full_screen_viewport();
+  setbkcolor(page_background);
+  clearviewport();
+  frame_box(screen_layout.menu_boxes, whole_screen_box, 0, frame_colour, THICK_WIDTH);
+  full_screen_viewport();
+  draw_hanzi(title_row, title_col, text_colour, title);
+  const auto& activities = record.activities();
+  if (activities.empty()) {
+    draw_hanzi(first_row + 1, activity_col, text_colour, nothing_yet);
+  } else {
+    draw_hanzi(header_row, practice_heading.col, text_colour, practice_heading.heading);
+    for (const Column& c : columns) draw_hanzi(header_row, c.col, text_colour, c.heading);
+    if (!draw_table(activities)) draw_hanzi(last_row + 1, activity_col, text_colour, more_label);
+  }
+  draw_place(record);
+  draw_hanzi(return_row, return_col, text_colour, return_line);
+  read_input();
+}

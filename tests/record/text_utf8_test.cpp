@@ -1,0 +1,49 @@
+// The names and texts the program draws in GB2312, and the pupil's name, as
+// the record's UTF-8 holds them.
+#include "text_utf8.h"
+
+#include <gtest/gtest.h>
+
+#include "gb2312.h"
+
+namespace {
+
+TEST(TextUtf8Test, Gb2312TextsBecomeTheirCharacters) {
+  struct Case {
+    const char* gb2312;
+    const char* utf8;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"k=-2.5 b=3.5", "k=-2.5 b=3.5"},
+      {"一次函数"_gb, "一次函数"},
+      {"１．已知斜率ｋ、截距ｂ，求直线"_gb, "１．已知斜率ｋ、截距ｂ，求直线"},
+      {"ｙ＝ｌｏｇ　ｘ"_gb, "ｙ＝ｌｏｇ　ｘ"},
+      {"第　  题"_gb, "第　  题"},
+      {"齄"_gb, "齄"},  // the table's last character
+  };
+  for (const Case& c : cases) EXPECT_EQ(utf8_from_gb2312(c.gb2312), c.utf8);
+}
+
+TEST(TextUtf8Test, BytesThatStartNoGb2312CharacterBecomeReplacements) {
+  EXPECT_EQ(utf8_from_gb2312("\xB0"), "\uFFFD");  // a lead byte at the end
+  EXPECT_EQ(utf8_from_gb2312("\xB0"
+                             "A"),
+            "\uFFFD"
+            "A");                                           // followed by ASCII
+  EXPECT_EQ(utf8_from_gb2312("\xA2\xA1"), "\uFFFD\uFFFD");  // a code without a character
+  EXPECT_EQ(utf8_from_gb2312("\xFF\x80"), "\uFFFD\uFFFD");
+}
+
+TEST(TextUtf8Test, ValidUtf8KeepsCharactersAndReplacesBrokenBytes) {
+  EXPECT_EQ(valid_utf8("王小明 Anna-Lena"), "王小明 Anna-Lena");
+  EXPECT_EQ(valid_utf8("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");  // beyond the BMP
+  EXPECT_EQ(valid_utf8("a\xFFz"), "a\uFFFDz");
+  EXPECT_EQ(valid_utf8("\xC3"), "\uFFFD");                      // cut short
+  EXPECT_EQ(valid_utf8("\xC0\xAF"), "\uFFFD\uFFFD");            // overlong '/'
+  EXPECT_EQ(valid_utf8("\xED\xA0\x80"), "\uFFFD\uFFFD\uFFFD");  // a surrogate
+  EXPECT_EQ(utf8_length("王小明"), 3u);
+  EXPECT_EQ(utf8_length("a\xFFz"), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// The command line: --pupil NAME, --help, and what is refused.
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+CommandLine read(std::vector<const char*> args) { return read_command_line(args); }
+
+TEST(CommandLineTest, PupilNameIsAnyTextOfAtMostFortyCharacters) {
+  struct Case {
+    std::vector<const char*> args;
+    std::string pupil;
+  };
+  const std::string forty_hanzi = [] {
+    std::string s;
+    for (int i = 0; i < 40; ++i) s += "王";
+    return s;
+  }();
+  const Case cases[] = {
+      {{}, ""},
+      {{"--pupil", "王小明"}, "王小明"},
+      {{"--pupil=Anna, \"Lena\""}, "Anna, \"Lena\""},
+      {{"--pupil", "=1+1"}, "=1+1"},  // the record defuses it, the name stays as typed
+      {{"--pupil", ""}, ""},
+      {{"--pupil", forty_hanzi.c_str()}, forty_hanzi},
+      {{"--pupil", "a", "--pupil", "b"}, "b"},
+      {{"--pupil", "--help"}, "--help"},  // a name, not the option
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = read(c.args);
+    EXPECT_EQ(line.action, CommandLine::Action::run) << line.message;
+    EXPECT_EQ(line.pupil, c.pupil);
+  }
+}
+
+TEST(CommandLineTest, HelpListsTheOption) {
+  for (const char* option : {"--help", "-h"}) {
+    const CommandLine line = read({option});
+    EXPECT_EQ(line.action, CommandLine::Action::help);
+    EXPECT_NE(line.message.find("--pupil NAME"), std::string::npos) << line.message;
+  }
+}
+
+TEST(CommandLineTest, UnknownOptionsMissingAndLongNamesAreRefused) {
+  const std::string forty_one(41, 'a');
+  struct Case {
+    std::vector<const char*> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--pupl", "x"}, "curvepark: unknown option '--pupl'\n"},
+      {{"file.txt"}, "curvepark: unknown option 'file.txt'\n"},
+      {{"--pupil"}, "curvepark: --pupil needs a name\n"},
+      {{"--pupil", forty_one.c_str()}, "curvepark: the pupil's name is longer than 40 characters\n"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = read(c.args);
+    EXPECT_EQ(line.action, CommandLine::Action::refuse);
+    EXPECT_EQ(line.message, std::string(c.says) + "Try 'curvepark --help'.\n");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// The record page: R at the main menu, the session's activities in a table,
+// where the record is kept, any key back.
+#include "record_page.h"
+
+#include <memory>
+#include <string>
+
+#include "gb2312.h"
+#include "menu_screen.h"
+#include "program.h"
+#include "record_fixture.h"
+
+namespace {
+
+constexpr int yellow = 14, white = 15;
+const ActivityName slope_intercept{"一次函数"_gb, "１．已知斜率ｋ、截距ｂ，求直线"_gb};
+const ActivityName two_points{"一次函数"_gb, "５．已知直线两点，求直线"_gb};
+const ActivityName vertex{"二次函数"_gb, "１．基础题"_gb};
+const StorePlace record_file{StorePlace::Kind::file,
+                             "/home/pupil/.local/share/curvepark/records/2026-12-22_08-05-09.csv"};
+
+class RecordPageTest : public MenuTest {
+ protected:
+  SessionRecord make_record(StorePlace where, int refuse_from = 1 << 30) {
+    return SessionRecord(
+        {.pupil = {},
+         .store = [this, where, refuse_from](long) { return std::make_unique<MemoryStore>(log, where, refuse_from); }},
+        0);
+  }
+  MemoryStore::Log log;
+};
+
+TEST_F(RecordPageTest, KeyRAtTheMainMenuAsksForThePage) {
+  for (const char* keys : {"r", "R", "Right Right r"}) {
+    draw_main_menu();
+    backend->type(keys);
+    EXPECT_EQ(main_menu_choice(4), record_choice) << keys;
+    EXPECT_EQ(backend->bells(), 0);
+  }
+}
+
+TEST_F(RecordPageTest, PageShowsEachActivityUnderItsUnitAndTheFile) {
+  SessionRecord record = make_record(record_file);
+  ::testing::internal::CaptureStderr();
+  record.judged(test_attempt(slope_intercept, 1, 1, Verdict::right, {}, 0, 40));
+  record.judged(test_attempt(slope_intercept, 2, 1, Verdict::wrong, "k-b-swapped", 0, 50));
+  record.judged(test_attempt(slope_intercept, 2, 2, Verdict::right, {}, 1, 45));
+  record.judged(test_attempt(vertex, 1, 1, Verdict::right, {}, 0, 20));
+  record.judged(test_attempt(two_points, 1, 1, Verdict::wrong, {}, 0, 8));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  backend->type("Space");
+  show_record_page(record);
+  EXPECT_EQ(backend->keys_left(), 0u);
+  EXPECT_TRUE(hanzi_at(1, 16, yellow, "练习记录"_gb));
+  EXPECT_TRUE(hanzi_at(3, 2, yellow, "练习"_gb));
+  EXPECT_TRUE(hanzi_at(3, 23, yellow, "首次对"_gb));
+  // The linear unit with its two activities, then the quadratic one.
+  EXPECT_TRUE(hanzi_at(5, 2, yellow, "一次函数"_gb));
+  EXPECT_TRUE(hanzi_at(6, 3, yellow, slope_intercept.activity));
+  EXPECT_TRUE(text8_at(320, 100, white, "2"));     // problems
+  EXPECT_TRUE(text8_at(368, 100, white, "1"));     // right at the first try
+  EXPECT_TRUE(text8_at(432, 100, white, "1"));     // right after hints
+  EXPECT_TRUE(text8_at(512, 100, white, "3"));     // attempts
+  EXPECT_TRUE(text8_at(560, 100, white, "2:15"));  // time
+  EXPECT_TRUE(hanzi_at(7, 4, yellow, "常见错误"_gb));
+  EXPECT_TRUE(text8_at(128, 116, white, "k-b-swapped x1"));
+  EXPECT_TRUE(hanzi_at(8, 3, yellow, two_points.activity));
+  EXPECT_TRUE(hanzi_at(9, 2, yellow, "二次函数"_gb));
+  EXPECT_TRUE(hanzi_at(10, 3, yellow, vertex.activity));
+  EXPECT_TRUE(hanzi_at(25, 2, yellow, "记录文件："_gb));
+  EXPECT_TRUE(text8_at(32, 420, white, record_file.text.c_str()));
+  EXPECT_TRUE(hanzi_at(28, 16, yellow, "任意键返回"_gb));
+}
+
+TEST_F(RecordPageTest, PageSaysWhenTheRecordIsNotBeingSaved) {
+  SessionRecord record = make_record(record_file, 1);
+  ::testing::internal::CaptureStderr();
+  record.judged(test_attempt(vertex, 1, 1, Verdict::right));
+  ::testing::internal::GetCapturedStderr();
+  backend->type("Esc");
+  show_record_page(record);
+  EXPECT_TRUE(hanzi_at(6, 3, yellow, vertex.activity));  // the row is still counted
+  EXPECT_TRUE(hanzi_at(25, 2, yellow, "记录没有保存："_gb));
+  EXPECT_TRUE(text8_at(144, 404, white, "No space left on device"));
+  EXPECT_TRUE(text8_at(32, 420, white, record_file.text.c_str()));
+}
+
+TEST_F(RecordPageTest, EmptySessionAndPlacesBeforeTheFileAndInTheBrowser) {
+  struct Case {
+    StorePlace where;
+    const char* label;
+  };
+  const Case cases[] = {
+      {{StorePlace::Kind::folder, "/home/pupil/.local/share/curvepark/records"}, "记录文件夹："_gb},
+      {{StorePlace::Kind::browser, "localStorage"}, "记录保存在本浏览器中，可在页面上下载。"_gb},
+  };
+  for (const Case& c : cases) {
+    SessionRecord record = make_record(c.where);
+    backend->type("Enter");
+    show_record_page(record);
+    EXPECT_TRUE(hanzi_at(6, 3, yellow, "本次还没有答过题。"_gb));
+    EXPECT_TRUE(hanzi_at(25, 2, yellow, c.label));
+  }
+  EXPECT_TRUE(only_colour(8, 416, 630, 431, 1));  // no place text for the browser
+}
+
+// More activities than the table holds: those that fit, a line that says
+// there are more, and the place rows left clear for where the record is.
+TEST_F(RecordPageTest, TableThatDoesNotFitEndsWithALineSayingSo) {
+  SessionRecord record = make_record(record_file);
+  for (std::size_t item = 1; item <= 8; ++item)
+    for (const char* unit : {"一次函数"_gb, "二次函数"_gb})
+      record.judged(test_attempt({unit, linear_items[item]}, 1, 1, Verdict::wrong, "k-b-swapped"));
+  backend->type("Space");
+  show_record_page(record);
+  EXPECT_TRUE(hanzi_at(5, 2, yellow, "一次函数"_gb));
+  EXPECT_TRUE(hanzi_at(20, 3, yellow, linear_items[8]));  // 8 activities of two rows, after the unit's name
+  EXPECT_TRUE(hanzi_at(21, 4, yellow, "常见错误"_gb));
+  EXPECT_TRUE(only_colour(8, 16 * 22, 630, 16 * 24 - 1, 1));  // no room for the next unit and its first activity
+  EXPECT_TRUE(hanzi_at(24, 3, yellow, "还有更多练习，此页放不下。"_gb));
+  EXPECT_TRUE(hanzi_at(25, 2, yellow, "记录文件："_gb));
+  EXPECT_TRUE(text8_at(32, 420, white, record_file.text.c_str()));
+}
+
+TEST_F(RecordPageTest, ProgramShowsThePageAndReturnsToTheMainMenu) {
+  int page_waits = 0, menu_waits = 0;
+  backend->on_wait = [&](HeadlessBackend::Wait) {
+    if (hanzi_at(1, 16, yellow, "练习记录"_gb)) ++page_waits;
+    if (hanzi_at(26, 13, yellow, "学习函数　从图象开始"_gb)) ++menu_waits;
+  };
+  backend->type("R x Esc");
+  EXPECT_EQ(run_program(), 0);
+  EXPECT_EQ(page_waits, 1);
+  EXPECT_EQ(menu_waits, 2);
+  EXPECT_EQ(backend->bells(), 0);
+}
+
+}  // namespace

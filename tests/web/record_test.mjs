@@ -1,0 +1,149 @@
+// The page's session record in a real browser: the rows in localStorage
+// survive a reload, the download is the desktop's CSV byte for byte, and
+// storage that refuses or holds what the page cannot read stops nothing.
+//
+//   node record_test.mjs --url http://127.0.0.1:PORT/ --tool TOOL --tool-dir DIR --chromium PATH
+//
+// TOOL is the screenshot tool of a native build, run in DIR (that build's
+// folder, where cclib and tests/curvepark_problem are).
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { parseArgs } from "node:util";
+import {
+  canvasScreen, check, clock, closePage, colours, hanziAt, headlessRecord, launchBrowser, openPage, press, reachWait,
+  runTests, slopeInterceptAnswer,
+} from "./harness.mjs";
+
+const { values: options } = parseArgs({
+  options: Object.fromEntries(["url", "tool", "tool-dir", "chromium"].map((name) => [name, { type: "string" }])),
+});
+const tool = { path: options.tool, cwd: options["tool-dir"] };
+const font = readFileSync(join(tool.cwd, "cclib"));
+const browser = await launchBrowser(options.chromium);
+const storageKey = "curvepark.records", asideKey = "curvepark.records.unreadable";
+
+// Exercise one of the linear unit: a wrong answer, its correction right.
+// Two attempts, two rows; the keys as the screenshot tool names them.
+const answer = slopeInterceptAnswer(tool, clock);
+const twoAttempts = ["Enter", "1", "9", "Enter", "y", ...answer, "Enter"];
+
+// Presses the keys one by one, each once the program waits for it.
+async function pressInTurn(page, keys) {
+  for (const key of keys) {
+    const before = await page.evaluate(() => window.curvepark.waits + window.curvepark.sleeps);
+    await press(page, key);
+    await page.waitForFunction((n) => window.curvepark.waits + window.curvepark.sleeps > n && window.curvepark.state === "key",
+                               before, { polling: 10 });
+  }
+}
+
+async function onPage(run, pageOptions = {}) {
+  const page = await openPage(browser, options.url, pageOptions);
+  try {
+    await reachWait(page, 1);
+    await run(page);
+    check(page.problems.length === 0, page.problems.join("\n"));
+  } finally {
+    await closePage(page);
+  }
+}
+
+const storedRows = (page) => page.evaluate((key) => JSON.parse(localStorage.getItem(key) || '{"rows":[]}').rows, storageKey);
+const status = (page) => page.textContent("#record-status");
+
+async function downloaded(page) {
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#record-download")]);
+  return { name: download.suggestedFilename(), text: readFileSync(await download.path(), "utf8") };
+}
+
+const tests = [
+  ["the rows survive a reload and the download is the desktop's CSV, the name field's name in it", async () => {
+    const pupil = '王, "小"明';
+    const desktop = headlessRecord(tool, twoAttempts, pupil);
+    check(desktop.startsWith("\uFEFF时间,学生,单元,练习,题号,题目,回答,结果,错误类型,提示,用时\r\n"), `desktop: ${desktop}`);
+    check(desktop.split("\r\n").length === 4, `the desktop wrote ${desktop}`);
+    await onPage(async (page) => {
+      await page.fill("#pupil", pupil);
+      await page.press("#pupil", "Enter");  // back to the screen; the field's keys never reach the program
+      check((await page.evaluate(() => window.curvepark.waits)) === 1, "the name's keys reached the program");
+      await pressInTurn(page, twoAttempts);
+      check((await storedRows(page)).length === 2, "not two rows stored");
+      await page.reload();
+      await reachWait(page, 1);
+      check((await storedRows(page)).length === 2, "the rows did not survive the reload");
+      check((await status(page)).includes("已存 2 条"), `the page says: ${await status(page)}`);
+      await page.fill("#pupil", pupil);
+      const file = await downloaded(page);
+      check(file.text === desktop, `the download differs from the desktop's file:\n${JSON.stringify(file.text)}\n${JSON.stringify(desktop)}`);
+      check(/^curvepark-\d{4}-\d\d-\d\d-王, _小_明\.csv$/.test(file.name), `file name ${file.name}`);
+      // A second tab of the page adds its rows to the same list; neither tab
+      // writes over the other's.
+      const other = await page.context().newPage();
+      await other.goto(page.url());
+      await reachWait(other, 1);
+      await pressInTurn(other, twoAttempts);
+      await pressInTurn(page, twoAttempts);
+      check((await storedRows(page)).length === 6, `not six rows from two tabs: ${(await storedRows(page)).length}`);
+    });
+  }],
+
+  ["练习记录 shows the program's record page at the main menu; 清除记录 clears only when confirmed", async () => {
+    await onPage(async (page) => {
+      await pressInTurn(page, [...twoAttempts, "Esc", "Esc"]);
+      await page.click("#record-show");
+      await page.waitForFunction(() => window.curvepark.state === "key" && document.activeElement.id === "screen");
+      await page.waitForTimeout(100);
+      const shown = await canvasScreen(page);
+      check(hanziAt(shown, font, 16 * 16, 16, colours.yellow, "练习记录"), "the record page is not shown");
+      check(hanziAt(shown, font, 16 * 3, 16 * 6, colours.yellow, "１．已知斜率ｋ、截距ｂ，求直线"), "exercise one is not listed");
+      check(hanziAt(shown, font, 16 * 2, 16 * 25, colours.yellow, "记录保存在本浏览器中，可在页面上下载。"), "the page does not say where");
+      for (const [accept, left] of [[false, 2], [true, 0]]) {
+        page.once("dialog", (dialog) => (accept ? dialog.accept() : dialog.dismiss()));
+        await page.click("#record-clear");
+        check((await storedRows(page)).length === left, `${accept ? "confirmed" : "declined"}: not ${left} rows left`);
+      }
+      check((await downloaded(page)).text.split("\r\n").length === 2, "the cleared record still downloads rows");
+    });
+  }],
+
+  ["storage refused or full: the program goes on, the page says so, the download has the session's rows", async () => {
+    const refusals = [
+      ["unavailable", () => Object.defineProperty(window, "localStorage", { get() { throw new DOMException("denied", "SecurityError"); } })],
+      ["full", () => {
+        Storage.prototype.setItem = function () { throw new DOMException("quota", "QuotaExceededError"); };
+      }],
+    ];
+    for (const [how, init] of refusals) {
+      await onPage(async (page) => {
+        await pressInTurn(page, twoAttempts);
+        check((await status(page)).includes(`browser storage ${how}`), `${how}: the page says ${await status(page)}`);
+        await pressInTurn(page, ["Esc", "Esc", "R"]);  // the program still takes keys: its record page
+        const shown = await canvasScreen(page);
+        check(hanziAt(shown, font, 32, 400, colours.yellow, "记录没有保存："), `${how}: the record page does not say so`);
+        const lines = (await downloaded(page)).text.split("\r\n");
+        check(lines.length === 4 && lines[1].includes(",错,") && lines[2].includes(",对,"), `${how}: downloaded ${lines}`);
+      }, { init });
+    }
+  }],
+
+  ["unreadable stored text is kept aside under a key of its own, never overwritten", async () => {
+    await onPage(async (page) => {
+      await page.evaluate(([key, aside]) => {
+        localStorage.setItem(aside, "an earlier unreadable text");
+        localStorage.setItem(key, "{not the page's");
+      }, [storageKey, asideKey]);
+      await page.reload();
+      await reachWait(page, 1);
+      const kept = await page.evaluate(([key, aside]) => [localStorage.getItem(aside), localStorage.getItem(aside + "-2"),
+                                                          localStorage.getItem(key)], [storageKey, asideKey]);
+      check(JSON.stringify(kept) === JSON.stringify(["an earlier unreadable text", "{not the page's", null]), `kept: ${kept}`);
+      check((await status(page)).includes(`${asideKey}-2`), `the page says ${await status(page)}`);
+      await pressInTurn(page, twoAttempts);
+      check((await storedRows(page)).length === 2, "the new rows are not stored");
+    });
+  }],
+];
+
+const ok = await runTests(tests);
+await browser.close();
+process.exit(ok ? 0 : 1);
