@@ -137,12 +137,12 @@ class InverseBody final : public Exercise {
     return format_text(problem_.shift > 0 ? "y=log%i(x)+%i" : "y=log%i(x)%i", problem_.base, problem_.shift);
   }
 
-  // The curves, and the pupil's wrong inverse as its own curve.
+  // The curves over the pupil's wrong inverse, drawn as its own curve, so
+  // that the right ones stay whole.
   void complete() override {
+    const auto typed = result_.right ? std::nullopt : Expression::read(answer_.text());
+    if (typed) plot_pupil_curve(CurveFunction([typed = *typed](double x) { return typed.at(x); }), graph_frame);
     draw_graph(problem_);
-    if (result_.right) return;
-    if (const auto typed = Expression::read(answer_.text()))
-      plot_pupil_curve(CurveFunction([typed = *typed](double x) { return typed.at(x); }), graph_frame);
   }
 
  private:
