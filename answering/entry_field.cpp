@@ -21,12 +21,12 @@ void draw_char(int x, int y, char c) {
   outtextxy(x, y, text);
 }
 
-// The keys the field takes: those of the answer characters, the brackets
-// only from the main keyboard.
-bool accepted_key(int code) {
+// The keys the field takes: those of its characters, the brackets only from
+// the main keyboard.
+bool accepted_key(int code, std::string_view characters) {
   const char c = static_cast<char>(char_code(code));
   if (c == '(' || c == ')') return code == key_code::open_paren || code == key_code::close_paren;
-  return is_answer_char(c);
+  return c != 0 && characters.find(c) != std::string_view::npos;
 }
 
 }  // namespace
@@ -64,8 +64,8 @@ void clear_answer_field(int x, int y, int len) {
 
 // ---- the field ------------------------------------------------------------------------
 
-EntryField::EntryField(int x, int y, AnswerBuffer& buffer)
-    : x_(x), y_(y), buffer_(buffer), background_(getbkcolor()), cursor_(x) {
+EntryField::EntryField(int x, int y, AnswerBuffer& buffer, std::string_view characters)
+    : x_(x), y_(y), buffer_(buffer), characters_(characters), background_(getbkcolor()), cursor_(x) {
   draw_cursor(cursor_, y_, field_colour);
   buffer_.clear();
 }
@@ -73,7 +73,7 @@ EntryField::EntryField(int x, int y, AnswerBuffer& buffer)
 bool EntryField::takes(int code) const {
   if (cursor_cell() > buffer_.len()) return true;  // any key closes the full field
   if (code == key_code::enter || code == key_code::backspace) return true;
-  if (char_code(code)) return accepted_key(code);
+  if (char_code(code)) return accepted_key(code, characters_);
   const int scan = scan_code(code);
   return scan == scan_code(key_code::left) || scan == scan_code(key_code::right) || scan == scan_code(key_code::del);
 }
@@ -101,7 +101,7 @@ bool EntryField::handle_key(int code) {
     return false;
   }
   if (char_code(code)) {
-    if (accepted_key(code))
+    if (accepted_key(code, characters_))
       accept(static_cast<char>(char_code(code)));
     else
       bell();

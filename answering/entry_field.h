@@ -13,6 +13,11 @@
 // The characters an answer is typed with, the only ones the field takes.
 inline constexpr std::string_view answer_chars = "0123456789xX.+-*/^:;()";
 constexpr bool is_answer_char(char c) { return c != 0 && answer_chars.find(c) != std::string_view::npos; }
+// A formula of the free graphing page also takes letters (the names of its
+// functions and constants) and the comma between a logarithm's base and its
+// argument; no ":" or ";".
+inline constexpr std::string_view formula_chars =
+    "0123456789.+-*/^(),abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 inline constexpr int field_cell_width = 10;  // pixels from one cell to the next
 
@@ -71,8 +76,9 @@ void clear_answer_field(int x, int y, int len);
 class EntryField {
  public:
   // Opens the field: remembers the background colour, empties the buffer
-  // and draws the cursor in cell 0.
-  EntryField(int x, int y, AnswerBuffer& buffer);
+  // and draws the cursor in cell 0. It takes the given characters (the
+  // answer characters unless said otherwise).
+  EntryField(int x, int y, AnswerBuffer& buffer, std::string_view characters = answer_chars);
   // Handles one key code; true when the field has closed.
   bool handle_key(int code);
   // Whether handle_key gives the key a meaning in the field (a character,
@@ -92,6 +98,7 @@ class EntryField {
 
   int x_, y_;
   AnswerBuffer& buffer_;
+  std::string_view characters_;
   int background_;
   int cursor_;
   bool accepted_ = false;

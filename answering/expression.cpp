@@ -5,10 +5,32 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <numbers>
+#include <utility>
 
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The names a formula may use, and what each reads as.
+enum class Name { x, e, pi, square_root, absolute, natural_log, common_log, log_base };
+struct NameEntry {
+  std::string_view text;
+  Name name;
+};
+constexpr NameEntry names[] = {
+    {"sqrt", Name::square_root}, {"abs", Name::absolute}, {"log", Name::log_base}, {"ln", Name::natural_log},
+    {"lg", Name::common_log},    {"pi", Name::pi},        {"e", Name::e},          {"x", Name::x},
+};
+
+bool same_letters(std::string_view text, std::string_view name) {
+  if (text.size() < name.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if ((text[i] | 0x20) != name[i]) return false;
+  return true;
+}
 bool is_x(char c) { return c == 'x' || c == 'X'; }
 // A factor written on after another multiplies it.
 bool starts_written_on_factor(char c) { return is_x(c) || c == '('; }
@@ -20,7 +42,7 @@ bool starts_written_on_factor(char c) { return is_x(c) || c == '('; }
 // malformed there; nothing is then built further.
 class ExpressionReader {
  public:
-  ExpressionReader(std::string_view text, Expression& out) : text_(text), out_(out) {}
+  ExpressionReader(std::string_view text, Expression& out, bool formula) : text_(text), out_(out), formula_(formula) {}
 
   // The whole text must be read: what the descent leaves unread is what
   // cannot follow there ("x2", "1.2.3", "2x+3)", ":").
@@ -63,7 +85,8 @@ class ExpressionReader {
   std::optional<Op> sign_joint() { return take('+', Op::add, '-', Op::subtract); }
   std::optional<Op> times_joint() { return take('*', Op::multiply, '/', Op::divide); }
   std::optional<Op> written_on_joint() {
-    return starts_written_on_factor(peek()) ? std::optional<Op>(Op::multiply) : std::nullopt;
+    const bool written_on = starts_written_on_factor(peek()) || (formula_ && is_letter(peek()));
+    return written_on ? std::optional<Op>(Op::multiply) : std::nullopt;
   }
 
   // sum := term (("+" | "-") term)*
@@ -97,9 +120,10 @@ class ExpressionReader {
     return add(Op::power, *base, *exponent);
   }
 
-  // primary := number | x | "(" sum ")"
+  // primary := number | x | "(" sum ")", and in a formula a name (below).
   Index primary(int depth) {
     const char c = peek();
+    if (formula_ && is_letter(c)) return named(depth);
     if (is_x(c)) {
       ++at_;
       return add(Op::x);
@@ -112,6 +136,51 @@ class ExpressionReader {
       return inside;
     }
     return number();
+  }
+
+  // name := x | e | pi | function "(" sum ")" | "log(" sum "," sum ")"
+  Index named(int depth) {
+    const std::string_view rest = text_.substr(at_);
+    const NameEntry* entry = std::find_if(std::begin(names), std::end(names),
+                                          [&](const NameEntry& n) { return same_letters(rest, n.text); });
+    if (entry == std::end(names)) return std::nullopt;
+    at_ += entry->text.size();
+    switch (entry->name) {
+      case Name::x:
+        return add(Op::x);
+      case Name::e:
+        return add(Op::number, 0, 0, std::numbers::e);
+      case Name::pi:
+        return add(Op::number, 0, 0, std::numbers::pi);
+      case Name::log_base: {
+        const Index base = argument(depth, ',');
+        const Index of = base ? argument(depth, ')') : std::nullopt;
+        return of ? add(Op::log_base, *base, *of) : std::nullopt;
+      }
+      default:
+        break;
+    }
+    constexpr std::pair<Name, Op> functions[] = {{Name::square_root, Op::square_root},
+                                                 {Name::absolute, Op::absolute},
+                                                 {Name::natural_log, Op::natural_log},
+                                                 {Name::common_log, Op::common_log}};
+    const Op op = std::find_if(std::begin(functions), std::end(functions), [&](const auto& f) {
+                    return f.first == entry->name;
+                  })->second;
+    const Index of = argument(depth, ')');
+    return of ? add(op, *of) : std::nullopt;
+  }
+
+  // A function's argument: "(" (or "," after the first) sum, then the closing
+  // character.
+  Index argument(int depth, char closing) {
+    const char opening = closing == ')' && peek() == ',' ? ',' : '(';
+    if (peek() != opening) return std::nullopt;
+    ++at_;
+    const Index inside = sum(depth + 1);
+    if (!inside || peek() != closing) return std::nullopt;
+    if (closing == ')') ++at_;
+    return inside;
   }
 
   // Digits with at most one point and at least one digit: 12, 0.5, .5, 5.
@@ -140,14 +209,22 @@ class ExpressionReader {
 
   std::string_view text_;
   Expression& out_;
+  bool formula_;
   std::size_t at_ = 0;
 };
 
-std::optional<Expression> Expression::read(std::string_view text) {
+namespace {
+
+std::optional<Expression> read_text(std::string_view text, bool formula) {
   std::optional<Expression> expression{std::in_place};
-  if (!ExpressionReader(text, *expression).read()) return std::nullopt;
+  if (!ExpressionReader(text, *expression, formula).read()) return std::nullopt;
   return expression;
 }
+
+}  // namespace
+
+std::optional<Expression> Expression::read(std::string_view text) { return read_text(text, false); }
+std::optional<Expression> Expression::read_formula(std::string_view text) { return read_text(text, true); }
 
 double Expression::at(double x) const {
   std::array<double, capacity> v;
@@ -159,7 +236,8 @@ double Expression::at(double x) const {
       varies[i] = n.op == Op::x;
       continue;
     }
-    varies[i] = varies[n.left] || (n.op != Op::negate && varies[n.right]);
+    const bool one_operand = n.op == Op::negate || (n.op >= Op::square_root && n.op != Op::log_base);
+    varies[i] = varies[n.left] || (!one_operand && varies[n.right]);
     const double l = v[n.left], r = v[n.right];
     switch (n.op) {
       case Op::negate:
@@ -181,6 +259,21 @@ double Expression::at(double x) const {
         // x^0 is 1 everywhere, as in a polynomial; only a constant 0 to the
         // power 0 has no value.
         v[i] = l == 0 && r == 0 && !varies[n.left] ? NAN : std::pow(l, r);
+        break;
+      case Op::square_root:
+        v[i] = l < 0 ? NAN : std::sqrt(l);
+        break;
+      case Op::absolute:
+        v[i] = std::fabs(l);
+        break;
+      case Op::natural_log:
+        v[i] = l > 0 ? std::log(l) : NAN;
+        break;
+      case Op::common_log:
+        v[i] = l > 0 ? std::log10(l) : NAN;
+        break;
+      case Op::log_base:
+        v[i] = l > 0 && l != 1 && r > 0 ? std::log(r) / std::log(l) : NAN;
         break;
       default:
         break;
@@ -262,6 +355,9 @@ std::optional<LinearForm> Expression::linear() const {
         } else {
           out = r.b == 1 ? l : not_linear;  // x^1 is x; x^2 and x^0.5 are curves
         }
+        break;
+      default:
+        out = not_linear;  // the functions of a formula
         break;
     }
     // A constant part without a finite value makes the whole text void.

@@ -25,6 +25,18 @@
 // malformed (a textbook writes 2x, never x2). So are ":" and ";" (the field
 // takes them), every other character, an empty text, a missing operand
 // ("2x+", "*3", "2//3") and unbalanced brackets.
+//
+// Formulas (read_formula, the free graphing page) may also use, in small or
+// capital letters:
+//   sqrt(u)      the square root; no value below 0
+//   abs(u)       the absolute value
+//   ln(u)        the natural logarithm; lg(u) the one to base 10
+//   log(a,u)     the logarithm of u to base a (a > 0, a != 1, u > 0)
+//   e  pi        the two constants
+// A function's argument is always in brackets; a function or constant
+// written on after a factor multiplies it like x does: 2sqrt(x), xln(x),
+// 2pi, 3e^x. Any other letter is malformed; the answers of the exercises are
+// read with read, which takes no letter but x.
 #pragma once
 
 #include <array>
@@ -44,6 +56,8 @@ class Expression {
   // and then reads as malformed too. Brackets and exponents nest at most
   // deepest levels.
   static std::optional<Expression> read(std::string_view text);
+  // The same with the functions and constants of a formula (above).
+  static std::optional<Expression> read_formula(std::string_view text);
 
   static constexpr std::size_t longest_text = 40;
   static constexpr int deepest = 32;
@@ -62,7 +76,21 @@ class Expression {
   std::optional<LinearForm> linear() const;
 
  private:
-  enum class Op : std::uint8_t { number, x, negate, add, subtract, multiply, divide, power };
+  enum class Op : std::uint8_t {
+    number,
+    x,
+    negate,
+    add,
+    subtract,
+    multiply,
+    divide,
+    power,
+    square_root,
+    absolute,
+    natural_log,
+    common_log,
+    log_base,  // left: the base, right: the argument
+  };
   struct Node {
     Op op;
     std::uint8_t left, right;  // earlier nodes: children come before their parent

@@ -7,10 +7,13 @@
 // - a number reading has no x and is the expression's value, finite in
 //   single precision; an integer reading is that value, whole;
 // - a choice is one digit; a text that is the same function as itself has
-//   values over the comparison points' range, and a malformed one never is.
+//   values over the comparison points' range, and a malformed one never is;
+// - the free graphing page's formula reader reads every answer the same
+//   (it only adds names), and its formulas evaluate anywhere without harm.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "answer_reading.h"
@@ -61,6 +64,20 @@ void check_number(std::string_view text, const Expression& e) {
   }
 }
 
+void check_formula(std::string_view text, const std::optional<Expression>& answer) {
+  const auto formula = Expression::read_formula(text);
+  if (answer) {
+    check(formula.has_value());
+    for (double x : probe_points) {
+      const double a = answer->at(x), f = formula->at(x);
+      check(a == f || (std::isnan(a) && std::isnan(f)));
+    }
+    return;
+  }
+  if (formula)
+    for (double x : {-1e300, -1.0, 0.0, 0.5, 1.0, 1e300}) (void)formula->at(x);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -69,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (choice) check(size == 1 && *choice >= '0' && *choice <= '9');
 
   const auto e = Expression::read(text);
+  check_formula(text, e);
   if (!e) {
     check(!read_linear_answer(text) && !read_number_answer(text) && !read_integer_answer(text));
     check(!same_function(text, text));

@@ -1,5 +1,10 @@
 // The coordinate frame of the exercise pages and the pair of axes it shares
 // with the thumbnails.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
 #include "graphing.h"
 #include "layout.h"
 #include "platform.h"
@@ -70,4 +75,78 @@ void draw_axes(const Frame& frame) {
   draw_axis_pair(size, origin);
   outtextxy(origin.x - label_offset, origin.y + label_offset, "0");
   full_screen_viewport();
+}
+
+namespace {
+
+constexpr int tick_half = 2;    // a tick mark runs this far either side of its axis
+constexpr int glyph_width = 8;  // of the 8x8 font
+constexpr int number_gap = 4;   // between an axis and its numbers
+
+// k * step as a short number: "0.2", "-15", "1e+06".
+void number_text(double value, char (&text)[16]) {
+  std::snprintf(text, sizeof text, "%.6g", value);
+  if (text[0] == '-' && text[1] == '0' && text[2] == 0) text[0] = '0', text[1] = 0;
+}
+
+int text_width(const char* text) { return glyph_width * static_cast<int>(std::strlen(text)); }
+
+}  // namespace
+
+double round_tick_step(double units, int pixels, int min_pixels) {
+  const double least = units * min_pixels / pixels;
+  double step = std::pow(10.0, std::floor(std::log10(least)));
+  for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+    if (step * factor >= least) return step * factor;
+  }
+  return step * 10;
+}
+
+void draw_numbered_axes(const Frame& frame, int colour) {
+  const ViewSize size = current_view_size();
+  const FrameMap map = plot_frame(frame, size);
+  const PlotWindow window = frame_window(frame, size.width, size.height);
+  const int w = size.width, h = size.height;
+  const int axis_x = pixel_coord(pixel_across(map, size, 0)), axis_y = pixel_coord(pixel_up(map, size, 0));
+  const bool x_axis_shown = axis_y >= 0 && axis_y <= h, y_axis_shown = axis_x >= 0 && axis_x <= w;
+  // Where the marks and numbers of each axis stand: on it, or at the edge.
+  const int marks_y = std::clamp(axis_y, 0, h), marks_x = std::clamp(axis_x, 0, w);
+  const int numbers_y = std::min(marks_y + number_gap, h - glyph_width);
+  setcolor(colour);
+  if (x_axis_shown) {
+    line(0, axis_y, w, axis_y);
+    line(w, axis_y, w - arrow_size, axis_y - arrow_size);
+    line(w, axis_y, w - arrow_size, axis_y + arrow_size);
+    outtextxy(w - label_width, axis_y - label_offset - half_glyph, "x");
+  }
+  if (y_axis_shown) {
+    line(axis_x, 0, axis_x, h);
+    line(axis_x, 0, axis_x - arrow_size, arrow_size);
+    line(axis_x, 0, axis_x + arrow_size, arrow_size);
+    outtextxy(axis_x + label_offset, 0, "y");
+  }
+  if (x_axis_shown && y_axis_shown) outtextxy(axis_x - label_offset, axis_y + number_gap, "0");
+  const double step = frame.tick_step;
+  // No ticks, or more than one a pixel: none drawn.
+  if (!(step > 0) || (window.right - window.left) / step > w || (window.top - window.bottom) / step > h) return;
+  char text[16];
+  for (double k = std::ceil(window.left / step); k * step < window.right; ++k) {
+    if (k == 0) continue;
+    const int px = pixel_coord(pixel_across(map, size, k * step));
+    line(px, marks_y - tick_half, px, marks_y + tick_half);
+    number_text(k * step, text);
+    const int left = px - text_width(text) / 2;
+    if (left >= 0 && left + text_width(text) <= w - label_width - glyph_width) outtextxy(left, numbers_y, text);
+  }
+  for (double k = std::ceil(window.bottom / step); k * step < window.top; ++k) {
+    if (k == 0) continue;
+    const int py = pixel_coord(pixel_up(map, size, k * step));
+    line(marks_x - tick_half, py, marks_x + tick_half, py);
+    number_text(k * step, text);
+    // Left of the axis, or right of it where the left has no room.
+    int left = marks_x - number_gap - text_width(text);
+    if (left < 0) left = marks_x + number_gap + 1;
+    const int top = py - half_glyph;
+    if (top >= glyph_width + 2 && top + glyph_width <= h) outtextxy(left, top, text);
+  }
 }

@@ -104,6 +104,8 @@ struct Frame {
   // number (0: none).
   double tick_step = 0;
   UnitLabels unit_labels = UnitLabels::none;
+  // x units between the curve's samples.
+  double sample_step = 0.03;
   // The menus' small pictures of the frame's curves; none for frames no
   // menu shows.
   std::optional<PlotScale> thumbnail = std::nullopt;
@@ -118,8 +120,8 @@ struct Frame {
   static constexpr Frame centred_view(double x, double y, float y_span, double tick_step);
 };
 
-// Scales tuned for small boxes: taller y spans for the powers, a short range
-// for the exponential.
+// The named frames. Their thumbnail scales are tuned for small boxes: taller
+// y spans for the powers, a short range for the exponential.
 inline constexpr Frame Frame::linear{
     .scale = {10.0f, -5.0f, 5.0f}, .edge_ticks = 10, .thumbnail = {{10.0f, -6.0f, 6.0f}}};
 inline constexpr Frame Frame::quadratic{.scale = {25.0f, -6.0f, 6.0f}, .thumbnail = {{25.0f, -6.0f, 6.0f}}};
@@ -167,13 +169,23 @@ void set_graph_viewport(const ExercisePanels& panels);
 // is cleared first.
 void draw_axes(const Frame& frame);
 
+// The axes of a frame with numbered ticks, in the current viewport and the
+// colour: each axis where it crosses the viewport, with its arrow head and
+// "x" or "y", a mark at every multiple of the frame's tick step with its
+// number beside it, and "0" at the origin. Where an axis lies outside the
+// viewport its numbers stand along the nearer edge instead.
+void draw_numbered_axes(const Frame& frame, int colour);
+// A tick step of 1, 2 or 5 times a power of ten, the smallest whose ticks
+// stand at least min_pixels apart when `pixels` pixels show `units` units.
+double round_tick_step(double units, int pixels, int min_pixels);
+
 // ---- curve plotters ------------------------------------------------------------------
 
 // Draws y = f(x - shift_x) + shift_y as a polyline into the current viewport,
 // with the x range, y span and origin of the frame scaled to the viewport,
 // in the current colour and line style, sampling x from the frame's x min in
-// steps of 0.03 (single precision) while x < x max (across the whole
-// viewport in the equal-unit frames). A frame with edge ticks also writes its
+// steps of its sample step (0.03 in the named frames; single precision)
+// while x < x max (across the whole viewport in the equal-unit frames). A frame with edge ticks also writes its
 // "|" and "-" tick marks along the axes. Samples where f has no value (NaN)
 // are left out and lift the pen, which also lifts across a pole or a jump
 // that leaves the viewport; where the curve reaches the edge of its domain

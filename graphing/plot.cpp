@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double plot_step = 0.03;
 // Halving a sample step this often reaches the last double before a domain's
 // edge or a jump.
 constexpr int bisection_limit = 64;
@@ -30,10 +29,11 @@ void draw_edge_ticks(ViewSize size, Origin origin, int count) {
 // The units of the frame between two pixel coordinates of the viewport,
 // across or up, as sampled x; a step's worth beyond both so that the polyline
 // runs to the viewport's edges.
-SampleRange across_whole_view(double low_px, double high_px, double pixels, double units, int origin_px, double shift) {
-  const double from = (low_px - origin_px) * units / pixels - shift - plot_step;
-  const double to = (high_px - origin_px) * units / pixels - shift + plot_step;
-  return {to_single(from), to_single(to), plot_step};
+SampleRange across_whole_view(double low_px, double high_px, double pixels, double units, int origin_px, double shift,
+                              double step) {
+  const double from = (low_px - origin_px) * units / pixels - shift - step;
+  const double to = (high_px - origin_px) * units / pixels - shift + step;
+  return {to_single(from), to_single(to), step};
 }
 
 // The sampling loop of one curve: values, pixels and the places where the
@@ -55,7 +55,12 @@ class Tracer {
       const Sample lead{*range.lead_in, value(*range.lead_in)};
       if (std::isnan(lead.value)) previous_ = lead;
     }
-    for (float x = range.from; x < range.to; x = to_single(x + range.step)) step_to(x);
+    for (float x = range.from; x < range.to;) {
+      step_to(x);
+      const float next = to_single(x + range.step);
+      if (!(next > x)) break;  // a step below the float's resolution there
+      x = next;
+    }
   }
 
  private:
@@ -231,9 +236,10 @@ void plot_curve(const CurveFunction& f, const Frame& frame, double shift_x, doub
   // logarithmic frame), the curve may go on left of it down to its domain's
   // edge: the x at the viewport's edge is looked at first.
   const double left_edge = -map.origin.x * map.x_units / size.width - shift_x;
+  const double step = frame.sample_step;
   SampleRange range = frame.equal_units ? across_whole_view(0, size.width, size.width, map.x_units, map.origin.x,
-                                                            shift_x - map.centre_x)
-                                        : SampleRange{frame.scale.x_min, frame.scale.x_max, plot_step};
+                                                            shift_x - map.centre_x, step)
+                                        : SampleRange{frame.scale.x_min, frame.scale.x_max, step};
   if (!frame.equal_units && left_edge < frame.scale.x_min) range.lead_in = left_edge;
   trace_curve(f, map, size, range, Orientation::graph, shift_x, shift_y);
 }
@@ -248,6 +254,6 @@ void plot_inverse(const CurveFunction& f, const Frame& frame, double shift_x, do
   // where its pixels land in the viewport once turned.
   const Origin o = map.origin;
   const SampleRange range =
-      across_whole_view(o.x + o.y - size.height, o.x + o.y, size.width, map.x_units, o.x, shift_x);
+      across_whole_view(o.x + o.y - size.height, o.x + o.y, size.width, map.x_units, o.x, shift_x, frame.sample_step);
   trace_curve(f, map, size, range, Orientation::mirrored, shift_x, shift_y);
 }

@@ -16,6 +16,11 @@ inline constexpr int down = 0x5000;
 inline constexpr int left = 0x4B00;
 inline constexpr int right = 0x4D00;
 inline constexpr int del = 0x5300;
+inline constexpr int tab = 0x0F09;
+inline constexpr int home = 0x4700;
+inline constexpr int end = 0x4F00;
+inline constexpr int page_up = 0x4900;
+inline constexpr int page_down = 0x5100;
 inline constexpr int open_paren = 0x0A28;   // "(" on the main keyboard
 inline constexpr int close_paren = 0x0B29;  // ")" on the main keyboard
 }  // namespace key_code

@@ -81,6 +81,10 @@ if [ "$shift" -gt 0 ]; then inverse="$base^(x-$shift)"; else inverse="$base^(x+$
 shot inverse_revealed $(box 5) text:1 Enter n
 shot inverse_right $(box 5) "text:$inverse" Enter
 
+# The free graphing page: six curves, the point at x = 2 marked.
+shot free_graph Down Down Enter text:x^2-3 Enter text:2^x Enter "text:sqrt(x)" Enter "text:log(2,x)" Enter \
+  text:1/x Enter "text:abs(x-1)" Enter Tab text:2 Enter
+
 # The translation lessons: a rule page, the end of an example, a frame of an
 # animation (wait 13: the third of five), the end of the combined lesson.
 shot translation_rules $(box 6) 1

@@ -1,5 +1,7 @@
-// The main menu: eight boxes in two rows of four, a red highlight moved with
-// the arrow keys.
+// The main menu: eight boxes in two rows of four and the free graphing choice
+// in the panel below them, a red highlight moved with the arrow keys.
+#include <algorithm>
+
 #include "hanzi.h"
 #include "input.h"
 #include "key_codes.h"
@@ -25,6 +27,27 @@ constexpr int credit_row = 26, credit_col = 13;
 
 constexpr int highlight_margin = -3;
 
+// The free graphing choice: a box in the panel below the end box, its name
+// in the cells at its middle (beside the credit line's row).
+constexpr int free_box_inset = 8, free_box_drop = 14;
+constexpr int free_name_row = 26, free_name_col = 33;
+
+}  // namespace
+
+Rect free_graph_box() {
+  const Rect& end = screen_layout.menu_boxes[static_cast<std::size_t>(end_box)];
+  return {end.left + free_box_inset, end.bottom + free_box_drop, std::min(end.right, getmaxx()) - free_box_inset - 2,
+          getmaxy() - free_box_drop};
+}
+
+namespace {
+
+void draw_free_graph_choice() {
+  frame_rect(free_graph_box(), 0, frame_colour, NORM_WIDTH);
+  full_screen_viewport();
+  draw_hanzi(free_name_row, free_name_col, name_colour, free_graph_name);
+}
+
 void draw_name(int box_index, const char* name) {
   const Rect& box = screen_layout.menu_boxes[static_cast<std::size_t>(box_index)];
   setviewport(box.left, box.top, box.right, box.bottom, 1);
@@ -34,11 +57,19 @@ void draw_name(int box_index, const char* name) {
     draw_hanzi((box.bottom - box.top) / 16 - name_rows_above_bottom, name_col, name_colour, name);
 }
 
-void highlight(int box, int colour) { frame_box(screen_layout.menu_boxes, box, highlight_margin, colour, THICK_WIDTH); }
+void highlight(int box, int colour) {
+  const Rect& rect =
+      box == free_graph_choice ? free_graph_box() : screen_layout.menu_boxes[static_cast<std::size_t>(box)];
+  frame_rect(rect, highlight_margin, colour, THICK_WIDTH);
+}
 
 // The box an arrow key leads to: Up and Down to the other row, Left and
-// Right round the ring of all eight boxes in index order.
-int next_box(int box, int key) {
+// Right round the ring of all eight boxes in index order. Down from the
+// second row leads to the free graphing choice and Up from it back to the
+// box it was reached from; Left and Right do not leave it.
+int next_box(int box, int key, int above_free) {
+  if (box == free_graph_choice) return key == key_code::up ? above_free : box;
+  if (key == key_code::down && box >= boxes_per_row) return free_graph_choice;
   switch (key) {
     case key_code::up:
     case key_code::down:
@@ -53,6 +84,7 @@ int next_box(int box, int key) {
 // The box at screen pixel (x, y), or -1 beside them all (the title strip,
 // the credit line).
 int box_at(int x, int y) {
+  if (contains(free_graph_box(), x, y)) return free_graph_choice;
   for (int box = 0; box < main_box_count; ++box)
     if (contains(screen_layout.menu_boxes[static_cast<std::size_t>(box)], x, y)) return box;
   return -1;
@@ -73,6 +105,7 @@ void draw_main_menu() {
   for (int box = 0; box < main_box_count; ++box) draw_name(box, main_captions[static_cast<std::size_t>(box)]);
   full_screen_viewport();
   draw_hanzi(credit_row, credit_col, name_colour, credit_line);
+  draw_free_graph_choice();
 }
 
 void draw_menu_picture(const Rect& area, int inset, int bottom_inset, const PictureCurve& curve) {
@@ -82,7 +115,7 @@ void draw_menu_picture(const Rect& area, int inset, int bottom_inset, const Pict
 }
 
 int main_menu_choice(int colour) {
-  int box = 0;
+  int box = 0, above_free = end_box;
   highlight(box, colour);
   while (true) {
     const InputEvent input = read_input();
@@ -104,8 +137,13 @@ int main_menu_choice(int colour) {
       case key_code::down:
       case key_code::left:
       case key_code::right:
+        if (box == free_graph_choice && key != key_code::up) {
+          bell();
+          break;
+        }
         highlight(box, background);
-        box = next_box(box, key);
+        if (box != free_graph_choice) above_free = box;
+        box = next_box(box, key, above_free);
         highlight(box, colour);
         break;
       default:

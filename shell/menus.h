@@ -38,13 +38,20 @@ inline constexpr MainCaptions main_captions = [] {
   return captions;
 }();
 
+// The ninth choice, free graphing, in the panel below the boxes.
+inline constexpr int free_graph_choice = main_box_count;
+// Its box on the screen.
+Rect free_graph_box();
+
 // The whole main menu screen: title, frames, the units' pictures, names,
-// credit line.
+// credit line and the free graphing choice.
 void draw_main_menu();
 // Moves a highlight of the colour over the boxes with the arrow keys until
-// Enter (returns the box, 0-7), Esc (returns esc_choice) or R (returns
-// record_choice); other keys ring the bell. A click or tap on a box highlights it and returns it at once;
-// one beside the boxes does nothing.
+// Enter (returns the box, 0-7, or free_graph_choice), Esc (returns
+// esc_choice) or R (returns record_choice); Down from the second row reaches
+// the free graphing choice, Up goes back; other keys ring the bell. A click
+// or tap on a box highlights it and returns it at once; one beside the boxes
+// does nothing.
 int main_menu_choice(int colour);
 
 // ---- the unit menus -----------------------------------------------------------

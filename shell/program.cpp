@@ -23,6 +23,8 @@ void main_loop(const SessionRecord& record) {
     if (choice == end_box || choice == esc_choice) return;
     if (choice == record_choice)
       show_record_page(record);
+    else if (choice == free_graph_choice)
+      free_graph({});
     else
       open_unit(choice);
   }

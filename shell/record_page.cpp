@@ -26,12 +26,12 @@ constexpr int header_row = 3;
 constexpr int first_row = 5, last_row = 23;  // the table's rows
 constexpr int place_row = 25, place_detail_row = 26;
 constexpr int return_row = 28, return_col = 16;
-constexpr int unit_col = 2, activity_col = 3, mistakes_label_col = 4, mistakes_col = 8;
+constexpr int unit_col = 2, activity_col = 3, mistakes_label_col = 4, mistakes_col = 10;
 
 constexpr const char* title = "练习记录"_gb;
 constexpr const char* return_line = "任意键返回"_gb;
 constexpr const char* nothing_yet = "本次还没有答过题。"_gb;
-constexpr const char* mistakes_label = "常见错误"_gb;
+constexpr const char* mistakes_label = "常见错误："_gb;
 constexpr const char* more_label = "还有更多练习，此页放不下。"_gb;
 
 // The numbers of an activity, each under its heading.

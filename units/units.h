@@ -133,6 +133,13 @@ void horizontal_shift_lesson(ItemList items);
 void vertical_shift_lesson(ItemList items);
 void combined_shift_lesson(ItemList items);
 
+// ---- the free graphing page ----------------------------------------------------
+
+// The ninth choice of the main menu, beside the units: y = any formula in x,
+// up to six curves in a frame that zooms and moves, until Esc.
+inline constexpr const char* free_graph_name = "自由作图"_gb;
+void free_graph(ItemList items);
+
 // ---- the table of units -----------------------------------------------------------
 
 // One curve of a unit's picture in the menus, in its colour.

@@ -63,6 +63,7 @@
     const outerHeight = (e) => {
       if (e.getClientRects().length === 0) return 0;  // hidden, or not shown in a short window
       const style = getComputedStyle(e);
+      if (style.position === "fixed") return 0;  // beside the others, not above or below them
       return e.offsetHeight + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
     };
     const roomWidth = window.innerWidth;
@@ -89,14 +90,58 @@
 
   // A key of the keypad goes to the program as the key press of its code,
   // through the same translation as the keyboard's.
-  function pressKey(button) {
-    const code = button.dataset.key;
+  function sendKey(code, shift, text) {
     const letter = /^Key[A-Z]$/.test(code) ? code.slice(3).toLowerCase() : null;
-    const shift = button.dataset.shift === "1";
     window.dispatchEvent(new KeyboardEvent("keydown", {
-      code, key: letter || (shift ? button.textContent : code), shiftKey: shift, bubbles: true, cancelable: true,
+      code, key: letter || (shift ? text : code), shiftKey: shift, bubbles: true, cancelable: true,
     }));
   }
+  function pressKey(button) {
+    if (button.dataset.typed) {
+      for (const c of button.dataset.typed) sendKey(...formulaLayer.keyOf(c));
+      return;
+    }
+    sendKey(button.dataset.key, button.dataset.shift === "1", button.textContent);
+  }
+
+  // The free graphing page's layer of the keypad, on and off with ƒx: the
+  // digits 1-9 and y n D Z type the names of its functions and constants
+  // ("sqrt(" at once) and give its view keys; the other buttons stay.
+  const formulaLayer = {
+    buttons: {
+      Digit7: { label: "sqrt(", typed: "sqrt(" }, Digit8: { label: "abs(", typed: "abs(" },
+      Digit9: { label: "ln(", typed: "ln(" }, Digit4: { label: "lg(", typed: "lg(" },
+      Digit5: { label: "log(", typed: "log(" }, Digit6: { label: ",", typed: "," },
+      Digit1: { label: "e", typed: "e" }, Digit2: { label: "pi", typed: "pi" },
+      Digit3: { label: "复原", key: "Home" }, KeyY: { label: "x值", key: "Tab" },
+      KeyN: { label: "清除", key: "End" }, KeyD: { label: "放大", key: "PageUp" },
+      KeyZ: { label: "缩小", key: "PageDown" },
+    },
+    // The code, Shift and character of a typed character.
+    keyOf(c) {
+      if (/^[a-z]$/.test(c)) return ["Key" + c.toUpperCase(), false, c];
+      return { "(": ["Digit9", true, "("], ",": ["Comma", false, ","] }[c];
+    },
+    toggle(button) {
+      const on = keypad.classList.toggle("fx");
+      button.setAttribute("aria-pressed", String(on));
+      for (const b of keypad.querySelectorAll("button[data-key]:not([data-shift])")) {
+        if (!on && b.dataset.plain) {
+          const plain = JSON.parse(b.dataset.plain);
+          b.dataset.key = plain.key;
+          b.textContent = plain.text;
+          delete b.dataset.typed;
+          delete b.dataset.plain;
+        }
+        const layer = on && this.buttons[b.dataset.key];
+        if (!layer) continue;
+        b.dataset.plain = JSON.stringify({ key: b.dataset.key, text: b.textContent });
+        b.textContent = layer.label;
+        if (layer.typed) b.dataset.typed = layer.typed;
+        else b.dataset.key = layer.key;
+      }
+    },
+  };
 
   function showKeypad(show) {
     keypad.hidden = !show;
@@ -162,7 +207,9 @@
   keypad.addEventListener("pointerdown", (event) => {
     event.preventDefault();  // the screen keeps the focus
     const button = event.target.closest("button");
-    if (button && event.button === 0) pressKey(button);
+    if (!button || event.button !== 0) return;
+    if (button.dataset.layer) formulaLayer.toggle(button);
+    else pressKey(button);
   });
   keypad.addEventListener("contextmenu", (event) => event.preventDefault());
   toggle.addEventListener("pointerdown", (event) => event.preventDefault());

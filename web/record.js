@@ -16,10 +16,13 @@
   const format = 1;
   const maxNameLength = 40;  // characters, as on the desktop's command line
   const bom = "\uFEFF", rowEnd = "\r\n";
+  // Short on the page (the bar stands beside the title where there is room),
+  // in full as the status's title.
   const texts = {
-    kept: (n) => `本浏览器中已存 ${n} 条`,
-    notKept: (why) => `本浏览器不能保存练习记录（${why}）。程序照常运行；请在关闭本页前点“下载记录”。`,
-    aside: (key) => `原有的记录无法读取，已原样另存在 ${key} 中。`,
+    kept: (n) => [`已存 ${n} 条`, `练习记录保存在本浏览器中，共 ${n} 条。`],
+    notKept: (why) => ["不能保存，请及时下载",
+      `本浏览器不能保存练习记录（${why}）。程序照常运行；请在关闭本页前点“下载记录”。`],
+    aside: (key) => ["旧记录无法读取，已另存", `原有的记录无法读取，已原样另存在 ${key} 中。`],
     confirmClear: "清除本浏览器中保存的全部练习记录？清除后无法恢复。",
     showHelp: "在主菜单显示本次练习记录（也可按 R 键）",
   };
@@ -37,9 +40,10 @@
   const status = document.getElementById("record-status");
 
   function say() {
-    const lines = [refused ? texts.notKept(refused) : texts.kept(stored.length)];
-    if (asideAt) lines.push(texts.aside(asideAt));
-    status.textContent = lines.join(" ");
+    const said = [refused ? texts.notKept(refused) : texts.kept(stored.length)];
+    if (asideAt) said.push(texts.aside(asideAt));
+    status.textContent = said.map(([short]) => short).join("；");
+    status.title = said.map(([, full]) => full).join(" ");
   }
 
   // The rows of stored text, or null when it is not what this page writes.

@@ -30,6 +30,7 @@ inline const std::vector<ScreenPath> screen_paths = [] {
   paths.insert(
       paths.end(),
       {
+          {"free graphing", "Down Down Enter"},
           {"linear exercise 1", to_unit(0) + " 1"},
           {"linear exercise 2", to_unit(0) + " 2"},
           {"linear exercise 3", to_unit(0) + " 3"},

@@ -8,7 +8,7 @@ using MainMenuTest = MenuTest;
 
 // The box a highlight of margin -3 outlines.
 Rect highlight_of(int box) {
-  const Rect& r = screen_layout.menu_boxes[static_cast<std::size_t>(box)];
+  const Rect r = box == free_graph_choice ? free_graph_box() : screen_layout.menu_boxes[static_cast<std::size_t>(box)];
   return {r.left + 3, r.top + 3, r.right - 3, r.bottom - 3};
 }
 
@@ -31,15 +31,22 @@ TEST_F(MainMenuTest, ArrowKeysMoveTheHighlightRoundTheBoxes) {
     int box;
   };
   const Case cases[] = {
-      {"", 0},                             // Enter without moving
-      {"Left", 7},                         // before 0 comes 7
-      {"Left Right", 0},                   // after 7 comes 0
-      {"Right Right Right Right", 4},      // the top row runs on into the bottom row
+      {"", 0},                         // Enter without moving
+      {"Left", 7},                     // before 0 comes 7
+      {"Left Right", 0},               // after 7 comes 0
+      {"Right Right Right Right", 4},  // the top row runs on into the bottom row
       {"Right Right Right Right Left", 3},
-      {"Right Right Right Up", 7},         // Up and Down both change the row
+      {"Right Right Right Up", 7},  // Up and Down both change the row
       {"Right Right Right Down", 7},
       {"Down", 4},
-      {"Down Down", 0},
+      {"Down Up", 0},
+      // Down from the second row: the free graphing choice; Up goes back to
+      // the box it was reached from.
+      {"Down Down", free_graph_choice},
+      {"Right Right Right Right Right Right Right Down", free_graph_choice},
+      {"Down Down Up", 4},
+      {"Left Down Up", 7},
+      {"Right Right Right Right Right Right Down Up Up", 2},
       {"Right Right Down Up", 2},
       {"Left Up", 3},
       {"Left Left Left Left Left Left Left Left", 0},
@@ -53,10 +60,29 @@ TEST_F(MainMenuTest, ArrowKeysMoveTheHighlightRoundTheBoxes) {
     EXPECT_EQ(main_menu_choice(4), c.box);
     EXPECT_EQ(backend->keys_left(), 0u);
     // One red outline, on the chosen box: every box left was redrawn in blue.
-    EXPECT_EQ(screen_pixel(highlight_of(c.box).left, highlight_of(c.box).top + 100), 4);
+    EXPECT_EQ(screen_pixel(highlight_of(c.box).left, highlight_of(c.box).top + 20), 4);
     EXPECT_EQ(stray_red(c.box), 0);
     EXPECT_EQ(backend->bells(), 0);
   }
+}
+
+TEST_F(MainMenuTest, FreeGraphingChoiceKeepsItsHighlightOnLeftAndRightAndTakesAClick) {
+  draw_main_menu();
+  EXPECT_TRUE(hanzi_at_pixel(528, 416, 14, free_graph_name));
+  const Rect box = free_graph_box();
+  EXPECT_EQ(box.top, screen_layout.menu_boxes[static_cast<std::size_t>(end_box)].bottom + 14);  // below the boxes
+  EXPECT_LT(box.bottom, 479);
+  EXPECT_EQ(screen_pixel(box.left, box.top + 20), 15);  // its thin white frame
+  EXPECT_TRUE(contains(box, 528, 416) && contains(box, 591, 431));
+  backend->type("Down Down Left Right Enter");
+  EXPECT_EQ(main_menu_choice(4), free_graph_choice);
+  EXPECT_EQ(backend->bells(), 2);
+  EXPECT_EQ(stray_red(free_graph_choice), 0);
+  SetUp();
+  draw_main_menu();
+  push_pointer(560, 450);
+  EXPECT_EQ(main_menu_choice(4), free_graph_choice);
+  EXPECT_EQ(screen_pixel(highlight_of(free_graph_choice).left, highlight_of(free_graph_choice).top + 20), 4);
 }
 
 TEST_F(MainMenuTest, EscEndsFromAnyBoxAndOtherKeysBeep) {
@@ -86,8 +112,10 @@ TEST_F(MainMenuTest, ScreenShowsTitleFramesNamesAndCredit) {
   for (int box = 0; box < main_box_count; ++box) {
     const Rect& r = screen_layout.menu_boxes[static_cast<std::size_t>(box)];
     const int white = count_colour(r.left + 20, r.top + 20, r.right - 20, r.bottom - 50, 15);
-    if (box < end_box) EXPECT_GT(white, 100) << "box " << box;
-    else EXPECT_EQ(white, 0);
+    if (box < end_box)
+      EXPECT_GT(white, 100) << "box " << box;
+    else
+      EXPECT_EQ(white, 0);
     EXPECT_EQ(count_colour(r.left + 1, r.bottom - 49, r.right - 1, r.bottom - 1, 15), 0) << "box " << box;
   }
   // The frame of the screen and the credit line below the boxes.

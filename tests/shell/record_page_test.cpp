@@ -62,8 +62,8 @@ TEST_F(RecordPageTest, PageShowsEachActivityUnderItsUnitAndTheFile) {
   EXPECT_TRUE(text8_at(432, 100, white, "1"));     // right after hints
   EXPECT_TRUE(text8_at(512, 100, white, "3"));     // attempts
   EXPECT_TRUE(text8_at(560, 100, white, "2:15"));  // time
-  EXPECT_TRUE(hanzi_at(7, 4, yellow, "常见错误"_gb));
-  EXPECT_TRUE(text8_at(128, 116, white, "k-b-swapped x1"));
+  EXPECT_TRUE(hanzi_at(7, 4, yellow, "常见错误："_gb));
+  EXPECT_TRUE(text8_at(160, 116, white, "k-b-swapped x1"));
   EXPECT_TRUE(hanzi_at(8, 3, yellow, two_points.activity));
   EXPECT_TRUE(hanzi_at(9, 2, yellow, "二次函数"_gb));
   EXPECT_TRUE(hanzi_at(10, 3, yellow, vertex.activity));
@@ -115,7 +115,7 @@ TEST_F(RecordPageTest, TableThatDoesNotFitEndsWithALineSayingSo) {
   show_record_page(record);
   EXPECT_TRUE(hanzi_at(5, 2, yellow, "一次函数"_gb));
   EXPECT_TRUE(hanzi_at(20, 3, yellow, linear_items[8]));  // 8 activities of two rows, after the unit's name
-  EXPECT_TRUE(hanzi_at(21, 4, yellow, "常见错误"_gb));
+  EXPECT_TRUE(hanzi_at(21, 4, yellow, "常见错误："_gb));
   EXPECT_TRUE(only_colour(8, 16 * 22, 630, 16 * 24 - 1, 1));  // no room for the next unit and its first activity
   EXPECT_TRUE(hanzi_at(24, 3, yellow, "还有更多练习，此页放不下。"_gb));
   EXPECT_TRUE(hanzi_at(25, 2, yellow, "记录文件："_gb));

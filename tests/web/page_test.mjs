@@ -76,6 +76,8 @@ async function pointAt(page, how, [x, y]) {
 // Program pixels inside main-menu box 0 (一次函数) and box 7 (结束), and
 // inside item 1 of a unit menu.
 const linearBox = [80, 100], endBox = [600, 250], firstItem = [480, 104];
+// Inside the free graphing choice, below the end box.
+const freeGraphChoice = [560, 450];
 const tapName = ([x, y]) => `tap:${x},${y}`;
 
 // Opens the page, runs the test on it and checks what the page did besides.
@@ -401,6 +403,44 @@ const tests = [
       }, pageOptions);
   }],
 
+  ["free graphing by taps: the ninth choice, formulas typed on the keypad's ƒx layer, drawn as headless, a malformed one refused", async () => {
+    const keys = [tapName(freeGraphChoice), "text:sqrt(x)", "Enter", "text:x^2-3", "Enter", "text:2x+", "Enter", "Esc"];
+    const screens = headlessScreens(tool, keys);
+    await onPage(async (page) => {
+      const layer = '#keypad button[data-layer="fx"]';
+      await expectScreen(page, screens, 1, "the main menu");
+      await pointAt(page, "touch", freeGraphChoice);
+      await expectScreen(page, screens, 2, "the free graphing page");
+      await page.tap(layer);
+      check(await page.evaluate(() => document.querySelector('#keypad button[data-key="PageUp"]').textContent) === "放大",
+            "the ƒx layer does not show its view keys");
+      // "sqrt(" goes to the program as five keys at once: it reads them
+      // without waiting between, so the page counts fewer waits from there
+      // than the headless run, which waits at every key.
+      await page.tap('#keypad button[data-typed="sqrt("]');
+      await pressButtons(page, "touch", "x");
+      await page.waitForFunction(() => document.getElementById("screen") && window.curvepark.waits >= 4, null, { timeout: 10000 });
+      await page.waitForTimeout(300);
+      const offset = 8 - (await page.evaluate(() => window.curvepark.waits));  // headless wait 8: after "sqrt(x"
+      const expectAt = async (n, what) => {
+        await reachWait(page, n - offset);
+        const difference = (await canvasScreen(page)).difference(screens.get(n));
+        check(difference === "", `${what} (headless wait ${n}): ${difference}`);
+        return canvasScreen(page);
+      };
+      await pressButtons(page, "touch", ")", "Enter");
+      await expectAt(10, "y = sqrt(x) drawn");
+      await page.tap(layer);  // the digits again
+      await pressButtons(page, "touch", "x", "^", "2", "-", "3", "Enter");
+      await expectAt(16, "y = x^2 - 3 drawn too");
+      await pressButtons(page, "touch", "2", "x", "+", "Enter");
+      const refused = await expectAt(20, "2x+ refused");
+      check(hanziAt(refused, font, 16, 16 * 27, colours.yellow, "式子有误，请改正"), "the refusal's message is not shown");
+      await pressButtons(page, "touch", "Esc");
+      await expectAt(21, "the main menu again");
+    }, { viewport: { width: 390, height: 844 }, scale: 3, touch: true });
+  }],
+
   ["the restart button starts the program again from its first screen, by Enter and by a click", async () => {
     const screens = headlessScreens(tool, ["Right", "Enter"]);
     await onPage(async (page) => {
@@ -435,7 +475,7 @@ const tests = [
         window.addEventListener("keydown", (e) => window.taken.push(`${e.code}${e.shiftKey ? "+shift" : ""}:${e.defaultPrevented}`));
         return document.querySelectorAll("#keypad button").length;
       });
-      check(codes === keys.length, `${codes} keypad buttons, not ${keys.length}`);
+      check(codes === keys.length + 1, `${codes} keypad buttons, not ${keys.length} and ƒx`);
       // Taken by the program: the key handler (the program's) prevents the default.
       for (const key of keys) {
         await page.tap(keypadButton(key));
@@ -444,6 +484,20 @@ const tests = [
       const taken = await page.evaluate(() => window.taken);
       check(taken.length === keys.length && taken.every((t) => t.endsWith(":true")), `keys: ${taken.join(" ")}`);
       check(taken.filter((t) => t.includes("+shift")).length === 5, `shifted: ${taken.join(" ")}`);
+      // The ƒx layer: the free graphing page's names typed a character a key
+      // ("sqrt(" five), its view keys one each; ƒx again gives the digits back.
+      await page.tap('#keypad button[data-layer="fx"]');
+      const layerButtons = await page.evaluate(() => document.querySelectorAll("#keypad button[data-plain]").length);
+      check(layerButtons === 13, `${layerButtons} buttons on the ƒx layer`);
+      for (let i = 0; i < layerButtons; ++i) await page.tap(`#keypad button[data-plain] >> nth=${i}`);
+      const layerTaken = (await page.evaluate(() => window.taken)).slice(keys.length);
+      const layerCodes = layerTaken.map((t) => t.split(":")[0]).join(" ");
+      check(layerTaken.length === 28 && layerTaken.every((t) => t.endsWith(":true")), `ƒx keys: ${layerCodes}`);
+      for (const code of ["Tab", "Home", "End", "PageUp", "PageDown", "Comma", "Digit9+shift"])
+        check(layerCodes.includes(code), `ƒx keys without ${code}: ${layerCodes}`);
+      await page.tap('#keypad button[data-layer="fx"]');
+      check(await page.evaluate(() => document.querySelector('#keypad button[data-key="Digit7"]').textContent) === "7",
+            "the digits are not back after ƒx");
       // Taps are taps: no double-tap zoom on the buttons, no panning on the screen.
       const touchActions = await page.evaluate(() => [
         getComputedStyle(document.querySelector("#keypad button")).touchAction,
@@ -454,7 +508,7 @@ const tests = [
       await page.tap("#keypad-toggle");
       check((await pageBoxes(page)).keys.length === 0, "the keypad is still shown");
       await page.tap("#keypad-toggle");
-      check((await pageBoxes(page)).keys.length === keys.length, "the keypad is not shown again");
+      check((await pageBoxes(page)).keys.length === keys.length + 1, "the keypad is not shown again");
     }, { viewport: { width: 390, height: 844 }, scale: 3, touch: true });
   }],
 

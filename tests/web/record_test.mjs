@@ -49,7 +49,11 @@ async function onPage(run, pageOptions = {}) {
 }
 
 const storedRows = (page) => page.evaluate((key) => JSON.parse(localStorage.getItem(key) || '{"rows":[]}').rows, storageKey);
-const status = (page) => page.textContent("#record-status");
+// What the bar says, in short and in full.
+const status = (page) => page.evaluate(() => {
+  const said = document.getElementById("record-status");
+  return `${said.textContent} | ${said.title}`;
+});
 
 async function downloaded(page) {
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#record-download")]);
@@ -116,7 +120,8 @@ const tests = [
     for (const [how, init] of refusals) {
       await onPage(async (page) => {
         await pressInTurn(page, twoAttempts);
-        check((await status(page)).includes(`browser storage ${how}`), `${how}: the page says ${await status(page)}`);
+        const says = await status(page);
+        check(says.includes("不能保存") && says.includes(`browser storage ${how}`), `${how}: the page says ${says}`);
         await pressInTurn(page, ["Esc", "Esc", "R"]);  // the program still takes keys: its record page
         const shown = await canvasScreen(page);
         check(hanziAt(shown, font, 32, 400, colours.yellow, "记录没有保存："), `${how}: the record page does not say so`);
