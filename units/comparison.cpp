@@ -49,8 +49,8 @@ char expected_of_three(std::span<const float> v) {
 
 // The order kept for a base between 0 and 1, or turned for a base above 1:
 // the function's monotonicity read the wrong way.
-constexpr std::string_view decreasing_tag = "decreasing_taken_increasing";
-constexpr std::string_view increasing_tag = "increasing_taken_decreasing";
+constexpr std::string_view decreasing_tag = "decreasing_ignored";
+constexpr std::string_view increasing_tag = "increasing_ignored";
 // The three values' order read backwards.
 constexpr std::string_view reversed_tag = "order_reversed";
 constexpr const char* reversed_message = "顺序整个反了：Ａ＞Ｂ＞Ｃ是从大到小排列"_gb;

@@ -48,9 +48,9 @@ struct InverseMistake {
 // the steps' order, wrong; the exponential written as a power.
 constexpr InverseMistake inverse_mistakes[] = {
     {"shift_sign", "%i^(x+(%i))", "移项时符号错了：ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ，所以ｘ＝ｂ＾（ｙ－ｍ）"_gb},
-    {"shift_added_outside", "%i^x+(%i)", "ｍ不能留在外面：先移项ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ，再化成指数式"_gb},
-    {"shift_subtracted_outside", "%i^x-(%i)", "ｍ应在指数里：ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ化成ｘ＝ｂ＾（ｙ－ｍ）"_gb},
-    {"power_for_exponential", "(x-(%2$i))^%1$i", "底数和指数颠倒了：底数是ｂ，ｘ－ｍ在指数上"_gb},
+    {"shift_outside_plus", "%i^x+(%i)", "ｍ不能留在外面：先移项ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ，再化成指数式"_gb},
+    {"shift_outside_minus", "%i^x-(%i)", "ｍ应在指数里：ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ化成ｘ＝ｂ＾（ｙ－ｍ）"_gb},
+    {"power_for_exp", "(x-(%2$i))^%1$i", "底数和指数颠倒了：底数是ｂ，ｘ－ｍ在指数上"_gb},
 };
 
 std::vector<WrongForm> inverse_wrong_forms(const Problem& problem) {

@@ -236,8 +236,8 @@ TEST_F(ComparisonTest, KnownWrongOrdersAreNamed) {
   };
   const Case cases[] = {
       {Typed::right, true, ""},
-      {Typed::monotonicity, true, "decreasing_taken_increasing"},
-      {Typed::monotonicity, false, "increasing_taken_decreasing"},
+      {Typed::monotonicity, true, "decreasing_ignored"},
+      {Typed::monotonicity, false, "increasing_ignored"},
       {Typed::reversed, false, "order_reversed"},
       {Typed::other, false, ""},
   };

@@ -190,15 +190,16 @@ TEST_P(InverseMistake, IsNamedByItsWrongForm) {
   EXPECT_TRUE(named_mistake(log, c.tag));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Typed, InverseMistake,
-    ::testing::Values(MistakeCase{"Right", 2, 3, "2^x/8", ""}, MistakeCase{"ShiftSign", 2, 3, "2^(x+3)", "shift_sign"},
-                      MistakeCase{"ShiftSignWrittenAsAProduct", 3, -4, "3^x/81", "shift_sign"},
-                      MistakeCase{"ShiftAddedOutside", 2, 3, "2^x+3", "shift_added_outside"},
-                      MistakeCase{"ShiftSubtractedOutside", 2, 3, "2^x-3", "shift_subtracted_outside"},
-                      MistakeCase{"PowerForExponential", 2, 3, "(x-3)^2", "power_for_exponential"},
-                      MistakeCase{"NoKnownForm", 2, 3, "3^(x-3)", ""}, MistakeCase{"Malformed", 2, 3, "2^(x-3", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Typed, InverseMistake,
+                         ::testing::Values(MistakeCase{"Right", 2, 3, "2^x/8", ""},
+                                           MistakeCase{"ShiftSign", 2, 3, "2^(x+3)", "shift_sign"},
+                                           MistakeCase{"ShiftSignWrittenAsAProduct", 3, -4, "3^x/81", "shift_sign"},
+                                           MistakeCase{"ShiftAddedOutside", 2, 3, "2^x+3", "shift_outside_plus"},
+                                           MistakeCase{"ShiftSubtractedOutside", 2, 3, "2^x-3", "shift_outside_minus"},
+                                           MistakeCase{"PowerForExponential", 2, 3, "(x-3)^2", "power_for_exp"},
+                                           MistakeCase{"NoKnownForm", 2, 3, "3^(x-3)", ""},
+                                           MistakeCase{"Malformed", 2, 3, "2^(x-3", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // After the reveal the worked solution stands on rows 26 to 28, ending with
 // the inverse; the pupil's last wrong inverse is a light red curve with
