@@ -12,3 +12,4 @@ inline constexpr int feedback_colour = YELLOW;  // "正确！", the retry prompt
 inline constexpr int field_colour = WHITE;      // typed characters and the visible cursor
 inline constexpr int highlight_colour = RED;    // the menus' highlight
 inline constexpr int hint_colour = RED;         // accuracy hints and the mirror line
+inline constexpr int pupil_answer_colour = LIGHTRED;  // the pupil's wrong answer drawn beside the right one

@@ -55,7 +55,7 @@ shot linear_symmetric_parts $(box 0) 7 text:0 Enter n
 # The quadratic exercises.
 shot quadratic_basic_retry $(box 1) 1 text:9 Enter text:9 Enter
 shot quadratic_basic_revealed $(box 1) 1 text:9 Enter text:9 Enter n
-shot quadratic_advanced_hint $(box 1) 2 text:9 Enter text:9 Enter y
+shot quadratic_advanced_hint $(box 1) 2 text:9 Enter text:9 Enter y h
 read -r a p q < <(problem quadratic-general)
 read -r vx vy < <(python3 -c "a,p,q=$a,$p,$q; print('%.3f %.3f' % (-p/(2*a), (4*a*q-p*p)/(4*a)))")
 shot quadratic_advanced_right $(box 1) 2 "text:$vx" Enter "text:$vy" Enter

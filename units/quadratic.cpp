@@ -1,8 +1,13 @@
 // The quadratic-function unit: its menu and two exercises on the vertex of a
 // parabola, shown in vertex form (the basic exercise) or in general form
-// (the advanced exercise, which offers the vertex formula as a hint).
+// (the advanced exercise). A wrong vertex is named when it is a known
+// mistake, hints climb from the rule to the worked solution, and the
+// pupil's wrong vertex is marked beside the parabola.
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "activity.h"
 #include "answering.h"
@@ -13,6 +18,8 @@
 namespace {
 
 using Problem = QuadraticProblem;
+
+constexpr double vertex_tolerance = usual_tolerance;
 
 // The equation leaves a blank where the raised exponent "2" goes.
 std::string vertex_form_equation(const Problem& problem) {
@@ -36,6 +43,111 @@ Coefficients general_form_curve(const Problem& problem) {
   return {a, b, c};
 }
 
+// ---- what a wrong answer teaches ------------------------------------------------------
+
+// A vertex the pupil may give for a known mistake, with its tag and message.
+struct VertexMistake {
+  std::string_view tag;
+  const char* message;
+  Vertex (*vertex)(const Problem&);
+};
+
+// y = a(x+m)^2 + k has its vertex at (-m, k).
+constexpr VertexMistake vertex_form_mistakes[] = {
+    {"vertex_x_sign", "横坐标的符号错了：ｙ＝ａ（ｘ＋ｍ）＾２＋ｋ的顶点是（－ｍ，ｋ）"_gb,
+     [](const Problem& p) {
+       const auto [a, m, k] = vertex_form(p);
+       return Vertex{m, k};
+     }},
+    {"vertex_y_sign", "纵坐标的符号错了：顶点的纵坐标就是ｋ，不变号"_gb,
+     [](const Problem& p) {
+       const auto [a, m, k] = vertex_form(p);
+       return Vertex{-m, -k};
+     }},
+    {"vertex_both_signs", "两个坐标的符号都错了：顶点是（－ｍ，ｋ）"_gb,
+     [](const Problem& p) {
+       const auto [a, m, k] = vertex_form(p);
+       return Vertex{m, -k};
+     }},
+    {"vertex_swapped", "横、纵坐标写反了：先写横坐标ｘ，再写纵坐标ｙ"_gb,
+     [](const Problem& p) {
+       const auto [a, m, k] = vertex_form(p);
+       return Vertex{k, -m};
+     }},
+};
+
+// x = b/(2a), the minus sign of -b/(2a) lost.
+float sign_lost_x(const Problem& p) {
+  const auto [a, b, c] = general_form(p);
+  return b / (2 * a);
+}
+
+// y = ax^2 + bx + c has its vertex at (-b/(2a), (4ac - b^2)/(4a)).
+constexpr VertexMistake general_form_mistakes[] = {
+    {"vertex_x_sign_lost", "横坐标漏了负号：顶点横坐标是ｘ＝－ｂ／（２ａ）"_gb,
+     [](const Problem& p) {
+       return Vertex{sign_lost_x(p), quadratic_vertex(p, QuadraticForm::general).y};
+     }},
+    {"vertex_y_of_wrong_x", "横坐标漏了负号，纵坐标又由错的ｘ算出：ｘ＝－ｂ／（２ａ）"_gb,
+     [](const Problem& p) {
+       const auto [a, b, c] = general_form(p);
+       const float x = sign_lost_x(p);
+       return Vertex{x, a * x * x + b * x + c};
+     }},
+    {"vertex_y_sign", "纵坐标的符号错了：ｙ＝（４ａｃ－ｂ＾２）／（４ａ）"_gb,
+     [](const Problem& p) {
+       const Vertex v = quadratic_vertex(p, QuadraticForm::general);
+       return Vertex{v.x, -v.y};
+     }},
+    {"vertex_swapped", "横、纵坐标写反了：先写横坐标ｘ，再写纵坐标ｙ"_gb,
+     [](const Problem& p) {
+       const Vertex v = quadratic_vertex(p, QuadraticForm::general);
+       return Vertex{v.y, v.x};
+     }},
+};
+
+// A number as a factor or divisor in a worked step: in brackets when negative.
+std::string bracketed(float v) { return format_text(v < 0 ? "(%g)" : "%g", v); }
+
+std::string vertex_answer_text(Vertex v) { return format_text("顶点坐标为(%g，%g)"_gb, v.x, v.y); }
+
+// The rule, the x of the vertex with the problem's numbers, the worked
+// solution.
+HintLadder vertex_form_hints(const Problem& p) {
+  const auto [a, m, k] = vertex_form(p);
+  const Vertex v = quadratic_vertex(p, QuadraticForm::vertex);
+  const std::string x_step = format_text("由x%+g=0得x=%g"_gb, m, v.x);
+  return {
+      "y=a(x+m)^2+k的顶点是(-m，k)：\n横坐标使括号里为0，纵坐标就是k"_gb,
+      format_text("本题m=%g，k=%g：\n"_gb, m, k) + x_step,
+      x_step + format_text("，纵坐标是k=%g，\n"_gb, k) + vertex_answer_text(v),
+  };
+}
+
+// The vertex formula (the hint the exercise always had), x with the
+// problem's numbers, the worked solution.
+HintLadder general_form_hints(const Problem& p) {
+  const auto [a, b, c] = general_form(p);
+  const Vertex v = quadratic_vertex(p, QuadraticForm::general);
+  const std::string x_step = format_text("x=-b/(2a)=%g/%s=%g", -b, bracketed(2 * a).c_str(), v.x);
+  const std::string y_step =
+      format_text("y=(4ac-b^2)/(4a)=%s/%s=%g", bracketed(4 * a * c - b * b).c_str(), bracketed(4 * a).c_str(), v.y);
+  return {
+      "方程ｙ＝ａｘ＾２＋ｂｘ＋ｃ的顶点坐标公式：\nｘ＝－ｂ／（２ａ），ｙ＝（４ａｃ－ｂ＾２）／（４ａ）"_gb,
+      format_text("本题a=%g，b=%g，c=%g：\n"_gb, a, b, c) + x_step,
+      x_step + "\n" + y_step + "\n" + vertex_answer_text(v),
+  };
+}
+
+std::vector<WrongForm> vertex_wrong_forms(std::span<const VertexMistake> mistakes, const Problem& problem) {
+  std::vector<WrongForm> forms;
+  for (const VertexMistake& mistake : mistakes) {
+    const Vertex v = mistake.vertex(problem);
+    forms.push_back({mistake.tag, mistake.message, judge_values({v.x, v.y}, vertex_tolerance)});
+  }
+  return forms;
+}
+
 // What tells the two exercises apart.
 struct QuadraticExercise {
   const char* title;
@@ -46,14 +158,31 @@ struct QuadraticExercise {
   // positive, one character further right when the minus sign of a is there.
   int exponent_x, exponent_y;
   Coefficients (*curve)(const Problem&);
-  bool shows_formula_hint;
+  std::span<const VertexMistake> mistakes;
+  HintLadder (*hints)(const Problem&);
 };
 
 constexpr QuadraticExercise basic_exercise = {
-    "练习一"_gb, 1, QuadraticForm::vertex, vertex_form_equation, 568, 156, vertex_form_curve, false,
+    "练习一"_gb,
+    1,
+    QuadraticForm::vertex,
+    vertex_form_equation,
+    568,
+    156,
+    vertex_form_curve,
+    vertex_form_mistakes,
+    vertex_form_hints,
 };
 constexpr QuadraticExercise advanced_exercise = {
-    "练习二"_gb, 2, QuadraticForm::general, general_form_equation, 512, 158, general_form_curve, true,
+    "练习二"_gb,
+    2,
+    QuadraticForm::general,
+    general_form_equation,
+    512,
+    158,
+    general_form_curve,
+    general_form_mistakes,
+    general_form_hints,
 };
 
 // ---- the page --------------------------------------------------------------------
@@ -76,17 +205,9 @@ constexpr int fields_y = 328;
 constexpr int x_field_x = 56, y_field_x = 248;
 constexpr int x_prefix_x = 32, y_prefix_x = 224;
 
-constexpr double vertex_tolerance = usual_tolerance;
-
 // The revealed vertex: "正确答案为：" on row 22, the coordinates below it.
 constexpr int reveal_row = 22;
 constexpr int reveal_x = 40, reveal_y = 376;
-
-// The vertex formula, shown after a wrong answer when the pupil corrects it.
-constexpr Label formula_hint[] = {
-    {22, 2, "方程ｙ＝ａｘ＾２＋ｂｘ＋ｃ的顶点坐标公式："_gb},
-    {23, 2, "ｘ＝－ｂ／（２ａ），ｙ＝（４ａｃ－ｂ＾２）／（４ａ）"_gb},
-};
 
 void write_equation(const QuadraticExercise& exercise, const Problem& problem) {
   draw_text({equation_x, equation_y}, exercise.equation(problem).c_str());
@@ -112,25 +233,30 @@ class QuadraticBody final : public Exercise {
     draw_text({x_prefix_x, fields_y}, "x=");
     draw_text({y_prefix_x, fields_y}, "y=");
     const Vertex vertex = quadratic_vertex(problem_, exercise_.form);
-    AnswerSequence sequence{.fields = fields_,
-                            .judge = judge_values({vertex.x, vertex.y}, vertex_tolerance),
-                            .reveal = {reveal_row, vertex_text(vertex), reveal_x, reveal_y}};
-    if (exercise_.shows_formula_hint) {
-      sequence.after_read = [] { erase_labels(formula_hint); };
-      sequence.on_retry = [] { draw_labels(formula_hint); };
-    }
-    return answer_sequence(sequence).counted;
+    result_ = answer_sequence({.fields = fields_,
+                               .judge = judge_values({vertex.x, vertex.y}, vertex_tolerance),
+                               .reveal = {reveal_row, vertex_text(vertex), reveal_x, reveal_y},
+                               .wrong_forms = vertex_wrong_forms(exercise_.mistakes, problem_),
+                               .hints = exercise_.hints(problem_)});
+    return result_.counted;
   }
 
   std::string problem_text() const override { return exercise_.equation(problem_); }
 
-  void complete() override { plot_in_graph({Curve::quadratic, Frame::quadratic, exercise_.curve(problem_)}); }
+  // The parabola, and the pupil's vertex beside it when it was wrong.
+  void complete() override {
+    plot_in_graph({Curve::quadratic, Frame::quadratic, exercise_.curve(problem_)});
+    if (result_.right) return;
+    const auto x = read_number_answer(fields_[0].text()), y = read_number_answer(fields_[1].text());
+    if (x && y) mark_pupil_point(Frame::quadratic, *x, *y);
+  }
 
  private:
   const QuadraticExercise& exercise_;
   AnswerField fields_[2] = {{x_field_x, fields_y, field_len}, {y_field_x, fields_y, field_len}};
   Problem problem_{};
   std::optional<Problem> previous_;
+  AnswerResult result_;
 };
 
 // Problems until the pupil presses Esc after one.
