@@ -127,7 +127,7 @@ AnswerResult answer_sequence(const AnswerSequence& sequence) {
       return OwnerKey::taken;
     }
     teaching.show_rung(sequence.hints[rungs_shown++]);
-    note_hint_shown();
+    note_hint_shown(rungs_shown == rung_count);
     teaching.show_hint_key(rungs_shown < rung_count);
     return OwnerKey::taken;
   };

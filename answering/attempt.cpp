@@ -28,12 +28,16 @@ void open_problem(int number, std::string problem_text) {
   opened.try_number = 1;
   opened.problem_text = std::move(problem_text);
   opened.hints = 0;
+  opened.solution_shown = false;
   clock_from = time_seconds();
 }
 
 void set_problem_text(std::string problem_text) { opened.problem_text = std::move(problem_text); }
 
-void note_hint_shown() { ++opened.hints; }
+void note_hint_shown(bool solution) {
+  ++opened.hints;
+  if (solution) opened.solution_shown = true;
+}
 
 void report_attempt(std::string typed, Verdict verdict, std::string_view mistake) {
   const long now = time_seconds();

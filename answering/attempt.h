@@ -29,6 +29,7 @@ struct Attempt {
   Verdict verdict = Verdict::wrong;
   std::string_view mistake;  // the stable tag of the known wrong form it matched; empty for none
   int hints = 0;             // hint rungs shown for this problem before this answer
+  bool solution_shown = false;  // one of them was a worked solution, which gives the answer away
   double seconds = 0;        // from the problem shown (or the previous try) to this judgement
 };
 
@@ -54,8 +55,9 @@ void open_activity(ActivityName name);
 void open_problem(int number, std::string problem_text);
 // The current problem's text, as open_problem or set_problem_text left it.
 void set_problem_text(std::string problem_text);
-// A hint rung was shown for the current problem.
-void note_hint_shown();
+// A hint rung was shown for the current problem; the last rung of a ladder
+// is its worked solution.
+void note_hint_shown(bool solution);
 
 // Builds the attempt from the open activity and problem and hands it to the
 // observer; counts the problem's tries.

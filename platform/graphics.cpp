@@ -8,6 +8,7 @@
 
 #include "font8x8.h"
 #include "platform.h"
+#include "screen_texts.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ Clip current_clip() {
 }
 
 void plot(std::int64_t sx, std::int64_t sy, int colour) {
-  pixels[static_cast<std::size_t>(sy * screen_width + sx)] = static_cast<std::uint8_t>(colour & 15);
+  const auto index = static_cast<int>(sy * screen_width + sx);
+  pixels[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(colour & 15);
+  note_text_pixel(index);
 }
 
 void plot_clipped(std::int64_t sx, std::int64_t sy, int colour, const Clip& c) {
@@ -208,6 +211,7 @@ void putpixel(int x, int y, int colour) {
 }
 
 void outtextxy(int x, int y, const char* text) {
+  const TextDrawing noted(x, y, text, TextScript::ascii);
   const Clip c = current_clip();
   std::int64_t ox = static_cast<std::int64_t>(x) + state.view.left;
   const std::int64_t oy = static_cast<std::int64_t>(y) + state.view.top;
@@ -227,6 +231,7 @@ void framebuffer_shown() { dirty = false; }
 
 void reset_graphics_state() {
   pixels.fill(0);
+  forget_screen_texts();
   state = GraphicsState{};
   dirty = true;
 }

@@ -16,6 +16,7 @@ inline constexpr int down = 0x5000;
 inline constexpr int left = 0x4B00;
 inline constexpr int right = 0x4D00;
 inline constexpr int del = 0x5300;
+inline constexpr int ins = 0x5200;
 inline constexpr int tab = 0x0F09;
 inline constexpr int home = 0x4700;
 inline constexpr int end = 0x4F00;

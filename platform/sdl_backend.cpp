@@ -9,13 +9,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "ega_palette.h"
 #include "platform.h"
 #include "sdl_beep.h"
 #include "sdl_keys.h"
+#include "sdl_palette.h"
 #include "sdl_x11.h"
 
 namespace {
@@ -32,6 +36,8 @@ struct NamedDisplay {
 constexpr NamedDisplay named_displays[] = {{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}};
 constexpr Uint32 texture_format = SDL_PIXELFORMAT_RGB888;
 constexpr int wait_forever = -1;
+// Whole factors stay where they leave the picture this share of the room.
+constexpr double fill_share = 0.9;
 constexpr int ms_per_second = 1000;
 
 bool invisible_driver() {
@@ -73,6 +79,10 @@ bool is_alt_enter(const SDL_KeyboardEvent& key) {
   return (s == SDL_SCANCODE_RETURN || s == SDL_SCANCODE_KP_ENTER) && (key.keysym.mod & KMOD_ALT);
 }
 
+bool is_scale_key(const SDL_KeyboardEvent& key) {
+  return key.keysym.scancode == SDL_SCANCODE_F8 && !(key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI));
+}
+
 class SdlBackend : public Backend {
  public:
   ~SdlBackend() override { shutdown(); }
@@ -95,16 +105,28 @@ class SdlBackend : public Backend {
   void take_events(int timeout_ms);
   void handle(const SDL_Event& event);
   void toggle_fullscreen();
+  void refit_to(const SDL_Rect& screen);
+  void convert_changed_rows();
+  void copy_picture(const PictureRect& fit);
+  SDL_Texture* scaled_texture(int factor);
   enum class PointUnits { window, fraction };
   void press_at(double x, double y, PointUnits units);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  Uint32 colours_[palette_size] = {};
+  // The picture at a whole multiple of its size, for sharp scaling.
+  SDL_Texture* scaled_ = nullptr;
+  int scaled_factor_ = 0;
+  std::optional<PaletteConverter> colours_;
+  // The framebuffer the texture was last made from (empty: none yet): only
+  // the rows from the first to the last that changed are converted.
+  std::vector<std::uint8_t> converted_;
   bool exposed_ = false;
   bool closed_ = false;
   bool full_screen_ = true;
+  bool toggle_pending_ = false;  // an odd number of Alt+Enter since the last toggle
+  PictureScale scale_ = PictureScale::fill;
   SdlBeep beep_;
 };
 
@@ -155,18 +177,24 @@ bool SdlBackend::open_window() {
   if (!texture_) return false;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   make_palette();
+  converted_.clear();  // nothing converted yet
   return true;
 }
 
 void SdlBackend::make_palette() {
   SDL_PixelFormat* format = SDL_AllocFormat(texture_format);
+  std::uint32_t pixels[palette_size];
   for (int i = 0; i < palette_size; ++i)
-    colours_[i] = SDL_MapRGB(format, palette_channel(i, 0), palette_channel(i, 1), palette_channel(i, 2));
+    pixels[i] = SDL_MapRGB(format, palette_channel(i, 0), palette_channel(i, 1), palette_channel(i, 2));
   SDL_FreeFormat(format);
+  colours_.emplace(pixels);
 }
 
 void SdlBackend::shutdown() {
   beep_.close();
+  if (scaled_) SDL_DestroyTexture(scaled_);
+  scaled_ = nullptr;
+  scaled_factor_ = 0;
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -182,25 +210,75 @@ void SdlBackend::show_if_changed() {
   if (framebuffer_dirty() || exposed_) present();
 }
 
-void SdlBackend::present() {
+// Converts the band of rows from the first to the last that changed since
+// the last frame through the palette straight into the texture (locked for
+// writing that band only).
+void SdlBackend::convert_changed_rows() {
+  const std::uint8_t* source = framebuffer();
+  const auto row_changed = [&](int y) {
+    const std::size_t at = static_cast<std::size_t>(y) * screen_width;
+    return std::memcmp(source + at, converted_.data() + at, screen_width) != 0;
+  };
+  int first = 0, last = screen_height - 1;
+  if (!converted_.empty()) {
+    while (first < screen_height && !row_changed(first)) ++first;
+    if (first == screen_height) return;
+    while (!row_changed(last)) --last;
+  }
+  const std::size_t from = static_cast<std::size_t>(first) * screen_width;
+  const std::size_t to = static_cast<std::size_t>(last + 1) * screen_width;
+  converted_.resize(static_cast<std::size_t>(screen_width) * screen_height);
+  std::memcpy(converted_.data() + from, source + from, to - from);
+  const SDL_Rect band{0, first, screen_width, last - first + 1};
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  const std::uint8_t* source = framebuffer();
-  for (int y = 0; y < screen_height; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<char*>(pixels) + y * pitch);
-    for (int x = 0; x < screen_width; ++x) row[x] = colours_[source[x] & (palette_size - 1)];
-    source += screen_width;
+  if (SDL_LockTexture(texture_, &band, &pixels, &pitch) != 0) {
+    converted_.clear();  // all again next time
+    return;
   }
+  for (int y = first; y <= last; ++y)
+    colours_->convert(source + static_cast<std::size_t>(y) * screen_width,
+                      reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + (y - first) * pitch), screen_width);
   SDL_UnlockTexture(texture_);
-  int width = screen_width, height = screen_height;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const PictureRect fit = fit_picture(width, height);
+}
+
+// The texture of the picture `factor` times its size, made anew when the
+// factor changes; null when it cannot be had.
+SDL_Texture* SdlBackend::scaled_texture(int factor) {
+  if (scaled_ && scaled_factor_ == factor) return scaled_;
+  if (scaled_) SDL_DestroyTexture(scaled_);
+  scaled_ = SDL_CreateTexture(renderer_, texture_format, SDL_TEXTUREACCESS_TARGET, screen_width * factor,
+                              screen_height * factor);
+  scaled_factor_ = scaled_ ? factor : 0;
+  if (scaled_) SDL_SetTextureScaleMode(scaled_, SDL_ScaleModeLinear);
+  return scaled_;
+}
+
+// Whole factors keep square pixels; scaled down, blending keeps thin lines;
+// scaled up by a fraction, the picture goes up by the next whole factor with
+// nearest pixels and from there smoothly down to its size, so that its
+// pixels stay even and its edges crisp.
+void SdlBackend::copy_picture(const PictureRect& fit) {
   const SDL_Rect where{fit.x, fit.y, fit.width, fit.height};
-  // Whole factors keep square pixels; scaled down, blending keeps thin lines.
+  const bool whole = fit.width % screen_width == 0 && fit.height % screen_height == 0;
+  SDL_Texture* scaled = whole || fit.width < screen_width ? nullptr : scaled_texture(fit.width / screen_width + 1);
   SDL_SetTextureScaleMode(texture_, fit.width < screen_width ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  if (scaled && SDL_SetRenderTarget(renderer_, scaled) == 0) {
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, scaled, nullptr, &where);
+    return;
+  }
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &where);
+}
+
+void SdlBackend::present() {
+  convert_changed_rows();
+  int width = screen_width, height = screen_height;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  copy_picture(fit_picture(width, height, scale_));
   SDL_RenderPresent(renderer_);
   framebuffer_shown();
   exposed_ = false;
@@ -235,6 +313,9 @@ void SdlBackend::take_events(int timeout_ms) {
   } else if (timeout_ms == wait_forever) {
     closed_ = true;  // the display is gone
   }
+  // A burst of Alt+Enter is one toggle or none, never a queue of them.
+  if (toggle_pending_) toggle_fullscreen();
+  if (SDL_Rect screen; x11::take_screen_change(screen)) refit_to(screen);
   if (x11::window_gone()) closed_ = true;
   if (closed_) throw InputEnded{InputEnded::Reason::window_closed};
   if (exposed_) present();
@@ -242,17 +323,29 @@ void SdlBackend::take_events(int timeout_ms) {
 
 void SdlBackend::handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: closed_ = true; break;
+    case SDL_QUIT:
+      closed_ = true;
+      break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-      else exposed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+        closed_ = true;
+      else
+        exposed_ = true;
       break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: exposed_ = true; break;
-    case SDL_SYSWMEVENT: x11::note_event(event); break;
+    case SDL_RENDER_DEVICE_RESET:
+      converted_.clear();  // the texture may have lost its pixels
+      exposed_ = true;
+      break;
+    case SDL_SYSWMEVENT:
+      x11::note_event(event);
+      break;
     case SDL_KEYDOWN:
       if (is_alt_enter(event.key)) {
-        if (!event.key.repeat) toggle_fullscreen();
+        if (!event.key.repeat) toggle_pending_ = !toggle_pending_;
+      } else if (is_scale_key(event.key)) {
+        if (!event.key.repeat) scale_ = scale_ == PictureScale::fill ? PictureScale::whole : PictureScale::fill;
+        exposed_ = true;
       } else if (const int code = sdl_key_code(event.key)) {
         push_key(code);
       }
@@ -263,8 +356,11 @@ void SdlBackend::handle(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
         press_at(event.button.x, event.button.y, PointUnits::window);
       break;
-    case SDL_FINGERDOWN: press_at(event.tfinger.x, event.tfinger.y, PointUnits::fraction); break;
-    default: break;
+    case SDL_FINGERDOWN:
+      press_at(event.tfinger.x, event.tfinger.y, PointUnits::fraction);
+      break;
+    default:
+      break;
   }
 }
 
@@ -279,14 +375,17 @@ void SdlBackend::press_at(double x, double y, PointUnits units) {
   const bool window_units = units == PointUnits::window;
   const double drawable_x = window_units ? x * output_w / window_w : x * output_w;
   const double drawable_y = window_units ? y * output_h / window_h : y * output_h;
-  if (const auto pixel = picture_pixel(fit_picture(output_w, output_h), drawable_x, drawable_y))
+  if (const auto pixel = picture_pixel(fit_picture(output_w, output_h, scale_), drawable_x, drawable_y))
     push_pointer(pixel->x, pixel->y);
 }
 
 void SdlBackend::toggle_fullscreen() {
+  toggle_pending_ = false;
   full_screen_ = !full_screen_;
-  if (full_screen_) show_full_screen();
-  else show_window();
+  if (full_screen_)
+    show_full_screen();
+  else
+    show_window();
   exposed_ = true;
 }
 
@@ -299,13 +398,25 @@ void SdlBackend::show_full_screen() {
     x11::place_window(screen);
 }
 
+// The screen changed its size: full screen covers it again (a window
+// manager may do so itself; without one nobody else does), a window is
+// placed at its centre again.
+void SdlBackend::refit_to(const SDL_Rect& screen) {
+  if (full_screen_)
+    x11::place_window(screen);
+  else
+    show_window();
+  exposed_ = true;
+}
+
 // A window of 640x480 (smaller on a smaller screen) at the screen's centre.
 void SdlBackend::show_window() {
   SDL_SetWindowFullscreen(window_, 0);
   const int display = SDL_GetWindowDisplayIndex(window_);
   SDL_Rect usable{0, 0, screen_width, screen_height};
   SDL_GetDisplayUsableBounds(display, &usable);
-  const PictureRect fit = fit_picture(std::min(usable.w, screen_width), std::min(usable.h, screen_height));
+  const PictureRect fit =
+      fit_picture(std::min(usable.w, screen_width), std::min(usable.h, screen_height), PictureScale::whole);
   const SDL_Rect where{usable.x + (usable.w - fit.width) / 2, usable.y + (usable.h - fit.height) / 2, fit.width,
                        fit.height};
   SDL_SetWindowSize(window_, where.w, where.h);
@@ -322,9 +433,11 @@ void SdlBackend::write_output(std::string_view text) { write_now(STDOUT_FILENO, 
 
 }  // namespace
 
-PictureRect fit_picture(int width, int height) {
+PictureRect fit_picture(int width, int height, PictureScale scale) {
   int w = screen_width, h = screen_height;
-  if (const int factor = std::min(width / screen_width, height / screen_height); factor >= 1) {
+  const double room = std::min(static_cast<double>(width) / screen_width, static_cast<double>(height) / screen_height);
+  const int factor = static_cast<int>(room);
+  if (factor >= 1 && (scale == PictureScale::whole || factor >= fill_share * room)) {
     w *= factor;
     h *= factor;
   } else if (width * screen_height < height * screen_width) {  // narrower than 4:3

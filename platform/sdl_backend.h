@@ -7,14 +7,21 @@
 //   is named but cannot be opened, with SDL's reason.
 // - The framebuffer is shown through the EGA palette, placed by fit_picture
 //   in the window's real drawable, once each time the program waits (key
-//   read or sleep) after drawing, and again when the window was exposed.
+//   read or sleep) after drawing, and again when the window was exposed;
+//   only the rows that changed since the last frame are converted. Scaled up
+//   by a fraction it is scaled sharply: by the next whole factor with nearest
+//   pixels, then smoothly down to its size. F8 switches between filling the
+//   room and whole factors only.
 // - Full screen covers the screen with or without a window manager (without
 //   one the back end places the window itself). The window of Alt+Enter is
 //   640x480, or the picture scaled down to fit a smaller screen.
 // - Waits block in SDL's event wait: no CPU is used while the pupil thinks.
 //   Keys are taken by physical key and modifiers (sdl_keys.h) into the input
 //   queue, during sleeps too. Alt+Enter switches between window and full
-//   screen and is not passed on. A press of the left mouse button or of a
+//   screen and is not passed on; the presses that came together are one
+//   switch or none (two cancel out), so that a burst of them never holds up
+//   later input. When the screen changes its size, full screen covers it
+//   again. A press of the left mouse button or of a
 //   finger on the picture is a pointer press at the screen pixel under it
 //   (picture_pixel); one beside the picture is nothing. The mouse pointer is
 //   shown.
@@ -35,13 +42,17 @@
 std::unique_ptr<Backend> make_sdl_backend();
 
 // Where the 640x480 picture goes in a drawable of the given size: centred,
-// scaled by the largest whole factor that fits, or, in a drawable smaller
-// than the picture, scaled down to fit with its proportions kept.
+// scaled by the largest whole factor that fits where that leaves it at least
+// 90 % of the room's width or height (whichever binds), else scaled to fill
+// the room with its proportions kept; with PictureScale::whole, by the
+// largest whole factor wherever one fits. In a drawable smaller than the
+// picture it is scaled down to fit either way.
+enum class PictureScale { fill, whole };
 struct PictureRect {
   int x, y, width, height;
   bool operator==(const PictureRect&) const = default;
 };
-PictureRect fit_picture(int width, int height);
+PictureRect fit_picture(int width, int height, PictureScale scale);
 
 // The screen pixel shown at point (x, y) of the drawable, in its pixels, when
 // the picture is at `fit`; nothing for a point off the picture (the bars

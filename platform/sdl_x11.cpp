@@ -29,12 +29,16 @@ struct Xlib {
   int (*move_resize_window)(Display*, Window, int, int, unsigned, unsigned) = nullptr;
   Window (*default_root_window)(Display*) = nullptr;
   int (*default_screen)(Display*) = nullptr;
+  int (*select_input)(Display*, Window, long) = nullptr;
+  Status (*get_window_attributes)(Display*, Window, XWindowAttributes*) = nullptr;
 };
 
 Xlib xlib;
 Display* display = nullptr;
 Window window = 0;
 bool gone = false;
+bool screen_changed = false;
+SDL_Rect screen_size{};
 XErrorHandler default_error_handler = nullptr;
 
 template <typename F>
@@ -50,7 +54,8 @@ bool load_xlib() {
       find(xlib.sync, "XSync") && find(xlib.intern_atom, "XInternAtom") &&
       find(xlib.get_window_property, "XGetWindowProperty") && find(xlib.get_selection_owner, "XGetSelectionOwner") &&
       find(xlib.free_data, "XFree") && find(xlib.move_resize_window, "XMoveResizeWindow") &&
-      find(xlib.default_root_window, "XDefaultRootWindow") && find(xlib.default_screen, "XDefaultScreen"))
+      find(xlib.default_root_window, "XDefaultRootWindow") && find(xlib.default_screen, "XDefaultScreen") &&
+      find(xlib.select_input, "XSelectInput") && find(xlib.get_window_attributes, "XGetWindowAttributes"))
     return true;
   dlclose(xlib.library);
   xlib = {};
@@ -91,7 +96,17 @@ void watch(SDL_Window* sdl_window) {
   display = info.info.x11.display;
   window = info.info.x11.window;
   gone = false;
+  screen_changed = false;
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  // The root window's size is the screen's: its changes (xrandr) come as
+  // ConfigureNotify, which asks for StructureNotify on it besides what SDL
+  // asked for there.
+  const Window root = xlib.default_root_window(display);
+  XWindowAttributes root_now{};
+  if (xlib.get_window_attributes(display, root, &root_now)) {
+    screen_size = {0, 0, root_now.width, root_now.height};
+    xlib.select_input(display, root, root_now.your_event_mask | StructureNotifyMask);
+  }
 }
 
 void forget() {
@@ -106,6 +121,18 @@ void note_event(const SDL_Event& event) {
   if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return;
   const XEvent& x = event.syswm.msg->msg.x11.event;
   if (x.type == DestroyNotify && x.xdestroywindow.window == window && window != 0) gone = true;
+  if (x.type == ConfigureNotify && display && x.xconfigure.window == xlib.default_root_window(display) &&
+      (x.xconfigure.width != screen_size.w || x.xconfigure.height != screen_size.h)) {
+    screen_size = {0, 0, x.xconfigure.width, x.xconfigure.height};
+    screen_changed = true;
+  }
+}
+
+bool take_screen_change(SDL_Rect& screen) {
+  if (!screen_changed) return false;
+  screen_changed = false;
+  screen = screen_size;
+  return true;
 }
 
 bool no_window_manager() {

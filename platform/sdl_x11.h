@@ -27,6 +27,9 @@ void forget();
 // DestroyNotify came (as an SDL_SYSWMEVENT) or an X error named it.
 bool window_gone();
 void note_event(const SDL_Event& event);
+// True once after the screen changed its size (xrandr, a monitor plugged
+// in), with the screen's new rectangle.
+bool take_screen_change(SDL_Rect& screen);
 
 // True when no window manager runs on the display (nobody honours the
 // full-screen request then).

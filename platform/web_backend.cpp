@@ -11,23 +11,35 @@
 #include <ctime>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "ega_palette.h"
 #include "platform.h"
+#include "screen_texts.h"
 #include "web_keys.h"
 
 // ---- the page's side, in JavaScript ----------------------------------------------------
 
-// Finds the canvas and its 2D context; 0 without them.
+// Finds the page's canvas; the program draws into a canvas of its own size
+// beside it (Module.screenSource), which Module.drawScreen() copies onto the
+// page's by nearest pixels at the size the page gave it (a whole multiple,
+// which the page scales further where it fills the room). 0 without a canvas
+// that draws in 2D.
 EM_JS(int, page_open_canvas, (int width, int height), {
-  const canvas = document.getElementById("screen");
-  const context = canvas && canvas.getContext ? canvas.getContext("2d", {alpha : false}) : null;
-  if (!context) return 0;
-  canvas.width = width;
-  canvas.height = height;
-  Module.screenContext = context;
+  const shown = document.getElementById("screen");
+  const view = shown && shown.getContext ? shown.getContext("2d", {alpha : false}) : null;
+  if (!view) return 0;
+  const source = document.createElement("canvas");
+  source.width = width;
+  source.height = height;
+  Module.screenSource = source;
+  Module.screenContext = source.getContext("2d", {alpha : false});
+  Module.drawScreen = () => {
+    view.imageSmoothingEnabled = false;
+    view.drawImage(source, 0, 0, shown.width, shown.height);
+  };
   return 1;
 });
 
@@ -35,11 +47,21 @@ EM_JS(int, page_open_canvas, (int width, int height), {
 EM_JS(void, page_show, (const void* pixels, int width, int height), {
   const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
   Module.screenContext.putImageData(new ImageData(bytes, width, height), 0, 0);
+  Module.drawScreen();
   const page = window.curvepark;
   if (!page) return;
   page.frames = (page.frames || 0) + 1;
   page.lastFrameAt = performance.now();
   if (page.firstFrameAt === undefined) page.firstFrameAt = page.lastFrameAt;
+});
+
+// The texts on the screen, one line each (GB2312 bytes, decoded here into
+// Unicode), for the page's screen reader region: window.curvepark.texts(lines).
+EM_JS(void, page_tell_texts, (const char* lines, int length), {
+  const page = window.curvepark;
+  if (!page || !page.texts || !window.TextDecoder) return;
+  const text = new TextDecoder("gbk").decode(HEAPU8.subarray(lines, lines + length));
+  page.texts(text.split("\n").filter((line) => line !== ""));
 });
 
 // Suspends the program until page_key_arrived is called.
@@ -55,7 +77,7 @@ EM_JS(void, page_key_arrived, (), {
 // Takes presses on the canvas (mouse button, finger, pen) as pointer presses
 // at the program pixel under them, through the canvas's box on the page:
 // Module._web_pointer_pressed(x, y). With listen 0, no longer.
-EM_JS(void, page_listen_to_pointer, (int listen), {
+EM_JS(void, page_listen_to_pointer, (int listen, int width, int height), {
   const canvas = document.getElementById("screen");
   if (Module.pointerListener) canvas.removeEventListener("pointerdown", Module.pointerListener);
   Module.pointerListener = null;
@@ -63,8 +85,8 @@ EM_JS(void, page_listen_to_pointer, (int listen), {
   Module.pointerListener = (event) => {
     if (!event.isPrimary || event.button !== 0) return;
     const box = canvas.getBoundingClientRect();
-    const x = Math.floor(((event.clientX - box.left) * canvas.width) / box.width);
-    const y = Math.floor(((event.clientY - box.top) * canvas.height) / box.height);
+    const x = Math.floor(((event.clientX - box.left) * width) / box.width);
+    const y = Math.floor(((event.clientY - box.top) * height) / box.height);
     event.preventDefault();  // no text selection, no focus moved
     canvas.focus();
     Module._web_pointer_pressed(x, y);
@@ -89,9 +111,11 @@ EM_JS(double, page_clock_parameter, (), {
   return value && Number.isSafeInteger(seconds) && seconds >= 0 ? seconds : -1;
 });
 
-// A 0.1 s 880 Hz square wave. The audio context is made at the first beep,
+// A 0.1 s 880 Hz square wave, unless the page's sound is off
+// (window.curvepark.muted). The audio context is made at the first beep,
 // which a key press causes, as browsers want it.
 EM_JS(void, page_beep, (), {
+  if (window.curvepark && window.curvepark.muted) return;
   try {
     const Audio = window.AudioContext || window.webkitAudioContext;
     if (!Audio) return;
@@ -174,9 +198,11 @@ class WebBackend : public Backend {
 
  private:
   void show_if_changed();
+  void tell_texts();
 
   std::array<std::uint32_t, palette_size> colours_ = rgba_palette();
   std::vector<std::uint32_t> image_;
+  std::string told_texts_;
   std::optional<long> fixed_clock_;
   long slept_ = 0;
   bool shown_once_ = false;
@@ -194,7 +220,9 @@ bool WebBackend::start(std::string& error) {
     fixed_clock_ = static_cast<long>(clock);
   slept_ = 0;
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, on_key_down);
-  page_listen_to_pointer(1);
+  keep_screen_texts(true);
+  told_texts_.clear();
+  page_listen_to_pointer(1, screen_width, screen_height);
   listening_ = true;
   shown_once_ = false;
   page_note_state("running");
@@ -204,7 +232,7 @@ bool WebBackend::start(std::string& error) {
 void WebBackend::shutdown() {
   if (!listening_) return;
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-  page_listen_to_pointer(0);
+  page_listen_to_pointer(0, screen_width, screen_height);
   listening_ = false;
 }
 
@@ -215,6 +243,16 @@ void WebBackend::show_if_changed() {
   page_show(image_.data(), screen_width, screen_height);
   framebuffer_shown();
   shown_once_ = true;
+  tell_texts();
+}
+
+// The screen's texts to the page, when they changed.
+void WebBackend::tell_texts() {
+  std::string lines;
+  for (const std::string& line : screen_text_lines()) lines += line + '\n';
+  if (lines == told_texts_) return;
+  told_texts_ = lines;
+  page_tell_texts(lines.data(), static_cast<int>(lines.size()));
 }
 
 void WebBackend::wait_for_input() {

@@ -5,8 +5,14 @@
 // - start(): draws into the page's <canvas id="screen"> of 640x480; fails
 //   with "no canvas on the page" when the page has none that draws in 2D.
 // - The framebuffer is shown through the EGA palette into an RGBA image in
-//   the module's memory, put on the canvas whole, once each time the program
-//   waits (key read or sleep) after drawing. The page scales the canvas.
+//   the module's memory, put whole on a 640x480 canvas of the back end's own
+//   (Module.screenSource) once each time the program waits (key read or
+//   sleep) after drawing, and copied from there by nearest pixels onto the
+//   page's canvas at the size the page gives it (Module.drawScreen, which the
+//   page calls again after resizing it). The page scales the canvas.
+// - The texts on the screen (screen_texts.h) go to the page with each frame
+//   whose texts changed, as lines of Unicode in reading order:
+//   window.curvepark.texts(lines), for the page's screen reader region.
 // - The program's blocking waits suspend it (ASYNCIFY) and give the browser
 //   back its thread: a key read waits on a promise that the next key press
 //   resolves, a sleep on a timer; nothing runs while the pupil thinks.
@@ -14,9 +20,11 @@
 //   modifiers (web_keys.h) into the input queue, during sleeps too; keys the
 //   program does not take go on to the browser (F5, F11, F12, Ctrl+...).
 // - A press on the canvas (mouse button, finger, pen) is a pointer press at
-//   the program pixel under it, mapped through the canvas's box on the page.
+//   the program pixel under it, mapped through the canvas's box on the page
+//   (whatever its size).
 // - bell(): the bell line on standard output (the browser's console) and a
-//   0.1 s 880 Hz square-wave beep through the page's audio.
+//   0.1 s 880 Hz square-wave beep through the page's audio, unless the page
+//   has its sound off (window.curvepark.muted).
 // - now(): the time of day; a page opened with ?clock=SECONDS has a clock
 //   that starts there and moves only by the seconds slept, as the headless
 //   clock does (the browser tests fix the problems with it).

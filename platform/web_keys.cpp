@@ -6,18 +6,17 @@ namespace {
 
 // The main keys besides letters and digits, by DOM code, with the name
 // key_code_by_name knows them by: the BIOS keyboard table gives their scan
-// code and characters.
+// code and characters. Tab is the page's: it moves the focus between the
+// screen and the page's buttons.
 struct MainKey {
   std::string_view code, name;
 };
 constexpr MainKey main_keys[] = {
-    {"Escape", "Esc"},      {"Backspace", "Backspace"}, {"Tab", "Tab"},         {"Enter", "Enter"},
-    {"Space", "Space"},     {"Minus", "-"},             {"Equal", "="},         {"BracketLeft", "["},
-    {"BracketRight", "]"},  {"Semicolon", ";"},         {"Quote", "'"},         {"Backquote", "`"},
-    {"Backslash", "\\"},    {"Comma", ","},             {"Period", "."},        {"Slash", "/"},
-    {"ArrowUp", "Up"},      {"ArrowDown", "Down"},      {"ArrowLeft", "Left"},  {"ArrowRight", "Right"},
-    {"Home", "Home"},       {"End", "End"},             {"PageUp", "PgUp"},     {"PageDown", "PgDn"},
-    {"Insert", "Ins"},      {"Delete", "Del"},
+    {"Escape", "Esc"},  {"Backspace", "Backspace"}, {"Enter", "Enter"},    {"Space", "Space"},      {"Minus", "-"},
+    {"Equal", "="},     {"BracketLeft", "["},       {"BracketRight", "]"}, {"Semicolon", ";"},      {"Quote", "'"},
+    {"Backquote", "`"}, {"Backslash", "\\"},        {"Comma", ","},        {"Period", "."},         {"Slash", "/"},
+    {"ArrowUp", "Up"},  {"ArrowDown", "Down"},      {"ArrowLeft", "Left"}, {"ArrowRight", "Right"}, {"Home", "Home"},
+    {"End", "End"},     {"PageUp", "PgUp"},         {"PageDown", "PgDn"},  {"Insert", "Ins"},       {"Delete", "Del"},
 };
 
 // The keypad, each key by its code with the keypad's digits on.

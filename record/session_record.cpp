@@ -53,6 +53,7 @@ void count_attempt(ActivitySummary& summary, const Attempt& attempt) {
   summary.seconds += attempt.seconds;
   if (attempt.try_number == 1) ++summary.problems;
   if (attempt.verdict == Verdict::right) {
+    if (attempt.solution_shown) return;  // the worked solution gave it away
     if (attempt.hints > 0)
       ++summary.right_after_hints;
     else if (attempt.try_number == 1)

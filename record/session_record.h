@@ -23,7 +23,7 @@ struct ActivitySummary {
   ActivityName name;                   // GB2312, as the menus draw it
   int problems = 0;                    // problems answered at least once
   int right_first_try = 0;             // right at the first answer with no hint shown
-  int right_after_hints = 0;           // right after one hint or more
+  int right_after_hints = 0;           // right after one hint or more, not after the worked solution
   int attempts = 0;                    // answers judged
   double seconds = 0;                  // the attempts' time together
   std::vector<MistakeCount> mistakes;  // tagged wrong answers, commonest first

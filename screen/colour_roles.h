@@ -13,3 +13,4 @@ inline constexpr int field_colour = WHITE;      // typed characters and the visi
 inline constexpr int highlight_colour = RED;    // the menus' highlight
 inline constexpr int hint_colour = RED;         // the mirror line
 inline constexpr int note_colour = LIGHTCYAN;   // what an answer may be (legible on blue, unlike red)
+inline constexpr int pupil_answer_colour = LIGHTRED;  // the pupil's wrong answer drawn beside the right one

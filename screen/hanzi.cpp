@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform.h"
+#include "screen_texts.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void reset_hanzi_warning() { warned = false; }
 void draw_hanzi(int row, int col, int colour, const char* text) {
   const std::size_t count = std::strlen(text) / 2;
   if (count == 0) return;
+  const TextDrawing noted(16 * col, 16 * row, text, TextScript::gb2312);  // for a screen reader
   // One read of exactly one glyph per character, at its offset.
   const int font = open_font();
   if (font < 0) return;

@@ -55,7 +55,7 @@ shot linear_symmetric_parts $(box 0) 7 text:0 Enter n
 # The quadratic exercises.
 shot quadratic_basic_retry $(box 1) 1 text:9 Enter text:9 Enter
 shot quadratic_basic_revealed $(box 1) 1 text:9 Enter text:9 Enter n
-shot quadratic_advanced_hint $(box 1) 2 text:9 Enter text:9 Enter y
+shot quadratic_advanced_hint $(box 1) 2 text:9 Enter text:9 Enter y h
 read -r a p q < <(problem quadratic-general)
 read -r vx vy < <(python3 -c "a,p,q=$a,$p,$q; print('%.3f %.3f' % (-p/(2*a), (4*a*q-p*p)/(4*a)))")
 shot quadratic_advanced_right $(box 1) 2 "text:$vx" Enter "text:$vy" Enter
@@ -92,3 +92,38 @@ shot translation_rules $(box 6) 1
 shot translation_horizontal $(box 6) 1 Enter Enter
 shot translation_vertical_frame --at 13 $(box 6) 2 Enter Enter
 shot translation_combined $(box 6) 3 Enter Enter Enter
+
+# The web page's icons, as browsers ask for them: the program's icon at 192
+# pixels, and at 256 doubled by nearest pixels to 512 (the icon tool draws
+# on the 640x480 screen).
+"$build/tools/curvepark_icon" "$scratch" 192 256
+cp "$scratch/curvepark-192.png" web/icons/curvepark-192.png
+python3 - "$scratch/curvepark-256.png" web/icons/curvepark-512.png <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+at, idat, size = 8, b'', None
+while at < len(data):
+    length, kind = struct.unpack('>I4s', data[at:at + 8])
+    body = data[at + 8:at + 8 + length]
+    if kind == b'IHDR':
+        size = struct.unpack('>II', body[:8])
+    elif kind == b'IDAT':
+        idat += body
+    at += 12 + length
+width, height = size
+raw, stride, rows, previous = zlib.decompress(idat), width * 3, [], bytearray(width * 3)
+for y in range(height):
+    kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+    for i in range(stride):
+        a = line[i - 3] if i >= 3 else 0
+        b, c = previous[i], previous[i - 3] if i >= 3 else 0
+        p = a + b - c
+        paeth = a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else b if abs(p - b) <= abs(p - c) else c
+        line[i] = (line[i] + [0, a, b, (a + b) // 2, paeth][kind]) & 0xFF
+    rows.append(line)
+    previous = line
+doubled = b''.join(b'\0' + bytes(px for x in range(width) for px in row[3 * x:3 * x + 3] * 2) for row in rows for _ in (0, 1))
+chunk = lambda kind, body: struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+open(sys.argv[2], 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 2 * width, 2 * height, 8, 2, 0, 0, 0))
+                              + chunk(b'IDAT', zlib.compress(doubled, 9)) + chunk(b'IEND', b''))
+PY

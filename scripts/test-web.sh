@@ -45,4 +45,4 @@ fi
 node tests/web/record_test.mjs --url "$url" --tool "$native/tools/curvepark_screenshot" --tool-dir "$native" \
   --chromium "$chromium"
 node tests/web/page_test.mjs --url "$url" --site build-web/site --single build-web/curvepark.html --tool "$native/tools/curvepark_screenshot" \
-  --tool-dir "$native" --chromium "$chromium"
+  --tool-dir "$native" --chromium "$chromium" --firefox "$(command -v firefox-esr)"

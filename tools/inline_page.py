@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the web page as one self-contained file: the page (index.html) with
-its style sheet, its script and the program's script (WebAssembly inside) put
-in place of the references to them, so that the file works opened from disk.
+its style sheet, its script and the program's script put in place of the
+references to them, the program's WebAssembly (in base64) in an element of
+its own ahead of the page's script, so that the file works opened from disk.
 
 Usage: inline_page.py index.html PROGRAM.js OUT.html
 
@@ -37,11 +38,22 @@ def main():
         page = f.read()
     with open(os.path.join(folder, 'page.css'), encoding='utf-8') as f:
         style = f.read()
+    # What only the served page has: its files fetched early, its manifest.
+    page = re.sub(r'<link [^>]*data-served>\n', '', page)
     page = replace_once(page, r'<link rel="stylesheet" href="page.css">', f'<style>\n{style}</style>')
-    for script in ('record.js', 'page.js'):
-        page = replace_once(page, f'<script src="{script}"></script>',
-                            f'<script>\n{script_text(os.path.join(folder, script))}</script>')
-    page = replace_once(page, r'<script src="curvepark.js" async></script>', f'<script>\n{script_text(program)}</script>')
+    page = replace_once(page, r'<script src="record.js"></script>',
+                        f'<script>\n{script_text(os.path.join(folder, "record.js"))}</script>')
+    # The program's WebAssembly goes ahead of the page's script, which
+    # compiles it while the program's script is read.
+    program_text = script_text(program)
+    inside = re.search(r'wasmBinaryFile="data:application/octet-stream;base64,([A-Za-z0-9+/=]+)"', program_text)
+    if not inside:
+        sys.exit('inline_page.py: no WebAssembly inside the program\'s script')
+    program_text = program_text.replace(inside.group(0), 'wasmBinaryFile="data:application/octet-stream;base64,"')
+    page = replace_once(page, r'<script src="page.js"></script>',
+                        f'<script type="application/octet-stream" id="program-wasm">{inside.group(1)}</script>\n'
+                        f'<script>\n{script_text(os.path.join(folder, "page.js"))}</script>')
+    page = replace_once(page, r'<script src="curvepark.js" async></script>', f'<script>\n{program_text}</script>')
     with open(out, 'w', encoding='utf-8') as f:
         f.write(page)
 

@@ -61,6 +61,46 @@ void plot_in_graph(const PlottedCurve& curve, int colour) {
   full_screen_viewport();
 }
 
+namespace {
+
+constexpr int cross_reach = 4;  // pixels from a cross's centre to its ends
+// The sample of the pupil's mark or curve in the cell before its label.
+constexpr int legend_x = 16 * (pupil_answer_label.col - 1) + 8, legend_y = 16 * pupil_answer_label.row + 8;
+
+void draw_cross(int x, int y) {
+  line(x - cross_reach, y - cross_reach, x + cross_reach, y + cross_reach);
+  line(x - cross_reach, y + cross_reach, x + cross_reach, y - cross_reach);
+}
+
+// The label with the sample before it, in the pupil's colour.
+void draw_pupil_legend(void (*sample)(int x, int y)) {
+  full_screen_viewport();
+  setcolor(pupil_answer_colour);
+  sample(legend_x, legend_y);
+  draw_labels({&pupil_answer_label, 1});
+  setcolor(value_colour);
+}
+
+}  // namespace
+
+void mark_pupil_point(const Frame& frame, double x, double y) {
+  if (!graph_window(frame).shows(x, y)) return;
+  set_graph_viewport(screen_layout.exercise_panels);
+  setcolor(pupil_answer_colour);
+  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+  const PlotPixel at = plot_pixel(frame, x, y);
+  draw_cross(at.x, at.y);
+  draw_pupil_legend(draw_cross);
+}
+
+void plot_pupil_curve(const CurveFunction& f, const Frame& frame) {
+  set_graph_viewport(screen_layout.exercise_panels);
+  setcolor(pupil_answer_colour);
+  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+  plot_curve(f, frame);
+  draw_pupil_legend([](int x, int y) { line(x - 6, y, x + 6, y); });
+}
+
 bool is_letter_key(std::optional<int> key, char lower) {
   if (!key) return false;
   const int c = char_code(*key);

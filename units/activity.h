@@ -91,6 +91,16 @@ void compose_page(std::optional<Frame> frame, std::span<const Label> heading = {
 // the colour white afterwards.
 void plot_in_graph(const PlottedCurve& curve, int colour = value_colour);
 
+// The pupil's wrong answer where it is a graph, drawn in the graph viewport
+// in its own colour beside the right one, and "你的答案" in that colour
+// below the graph, after a sample of the mark or curve, saying whose it is.
+// A point is a small cross; a point the frame does not show is not drawn
+// (nor its label). The full-screen
+// viewport and white are set afterwards.
+inline constexpr Label pupil_answer_label{15, 3, "你的答案"_gb, pupil_answer_colour};
+void mark_pupil_point(const Frame& frame, double x, double y);
+void plot_pupil_curve(const CurveFunction& f, const Frame& frame);
+
 // "任意键继续！" at cell (24, 25), where the lessons and exercise seven's
 // revealed parts wait.
 inline constexpr Label continue_line{24, 25, "任意键继续！"_gb};

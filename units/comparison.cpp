@@ -1,12 +1,16 @@
 // The comparison exercises: two or three powers or logarithms drawn at
 // random, the pupil types the number of the relation that holds, the answer
-// is judged at once, the curves are revealed, the next problem follows until
-// Esc.
+// is judged (the order read the wrong way for the base named, hints from the
+// monotonicity rule to the worked order), the curves are revealed, the next
+// problem follows until Esc.
 #include "comparison.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "answering.h"
@@ -42,6 +46,114 @@ char expected_of_three(std::span<const float> v) {
   if (b > a && a > c) expected = '5';
   if (c > b && b > a) expected = '6';
   return expected;
+}
+
+// ---- what a wrong order teaches ------------------------------------------------------
+
+// The order kept for a base between 0 and 1, or turned for a base above 1:
+// the function's monotonicity read the wrong way.
+constexpr std::string_view decreasing_tag = "decreasing_ignored";
+constexpr std::string_view increasing_tag = "increasing_ignored";
+// The three values' order read backwards.
+constexpr std::string_view reversed_tag = "order_reversed";
+constexpr const char* reversed_message = "顺序整个反了：Ａ＞Ｂ＞Ｃ是从大到小排列"_gb;
+
+// The six orderings of expected_of_three, largest first: '1' is A>B>C.
+constexpr std::array<std::string_view, 6> orderings = {"ABC", "CAB", "ACB", "BCA", "BAC", "CBA"};
+
+char ordering_digit(std::string_view order) {
+  for (std::size_t i = 0; i < orderings.size(); ++i)
+    if (orderings[i] == order) return static_cast<char>('1' + i);
+  return '1';
+}
+
+// In the ordering, the first letter's value is the larger.
+bool larger_in(std::string_view order, char first, char second) { return order.find(first) < order.find(second); }
+
+const char* relation(float left, float right) { return left < right ? "<" : left > right ? ">" : "="; }
+
+std::string ordering_text(std::string_view order) { return {order[0], '>', order[1], '>', order[2]}; }
+
+bool decreasing(float base) { return base < 1; }
+
+std::string_view monotonicity_tag(float base) { return decreasing(base) ? decreasing_tag : increasing_tag; }
+const char* monotonicity_message(const ComparisonWords& words, float base) {
+  return decreasing(base) ? words.decreasing_message : words.increasing_message;
+}
+
+// "y=0.22^x递减" and so on.
+std::string monotone_function(const ComparisonWords& words, float base) {
+  return format_text(words.function_format, base) + (decreasing(base) ? "递减"_gb : "递增"_gb);
+}
+
+// The rung that names the problem's base and what it means.
+std::string monotonicity_rung(const ComparisonWords& words, float base) {
+  return format_text("底数%g%s1，"_gb, base, decreasing(base) ? "<" : ">") + format_text(words.function_format, base) +
+         (decreasing(base) ? "是减函数：\n"_gb : "是增函数：\n"_gb) +
+         format_text(decreasing(base) ? "%s大的%s反而小"_gb : "%s大的%s也大"_gb, words.argument, words.value);
+}
+
+std::string rule_row(const ComparisonWords& words) {
+  return format_text("看%s的增减：\n"_gb, words.function_name) + "a>1时是增函数，0<a<1时是减函数"_gb;
+}
+
+// A and B of one base: the relation the arguments give through the
+// function's monotonicity.
+std::string same_base_step(const ComparisonWords& words, const Term& a, const Term& b, const char* value_relation) {
+  return monotone_function(words, a.base) +
+         format_text("，%s%g%s%g，所以A%sB"_gb, words.argument, a.arg, relation(a.arg, b.arg), b.arg, value_relation);
+}
+
+}  // namespace
+
+struct ComparisonTeaching {
+  std::vector<WrongForm> wrong_forms;
+  HintLadder hints;
+};
+
+namespace {
+
+const char* two_relations[] = {"<", "=", ">"};  // of the digits 1 to 3
+
+ComparisonTeaching teaching_of_two(const ComparisonWords& words, const ComparisonProblem& problem,
+                                   std::span<const float>, char expected) {
+  const Term& a = problem.terms[0];
+  const char* value_relation = two_relations[expected - '1'];
+  ComparisonTeaching teaching;
+  if (expected != '2')
+    teaching.wrong_forms.push_back(
+        {monotonicity_tag(a.base), monotonicity_message(words, a.base), judge_choice(expected == '1' ? '3' : '1')});
+  teaching.hints = {
+      "A、B底数相同，"_gb + rule_row(words),
+      monotonicity_rung(words, a.base),
+      same_base_step(words, a, problem.terms[1], value_relation) + format_text("，\n答案为%c"_gb, expected),
+  };
+  return teaching;
+}
+
+// The monotonicity mistake on three: A and B (one base) the wrong way
+// round, B and C as they are; the pupil may then put A on either side of C.
+ComparisonTeaching teaching_of_three(const ComparisonWords& words, const ComparisonProblem& problem,
+                                     std::span<const float> values, char expected) {
+  const Term& a = problem.terms[0];
+  const std::string_view right = orderings[static_cast<std::size_t>(expected - '1')];
+  ComparisonTeaching teaching;
+  for (std::string_view order : orderings)
+    if (larger_in(order, 'A', 'B') != larger_in(right, 'A', 'B') &&
+        larger_in(order, 'B', 'C') == larger_in(right, 'B', 'C'))
+      teaching.wrong_forms.push_back(
+          {monotonicity_tag(a.base), monotonicity_message(words, a.base), judge_choice(ordering_digit(order))});
+  const std::string backwards{right.rbegin(), right.rend()};
+  teaching.wrong_forms.push_back({reversed_tag, reversed_message, judge_choice(ordering_digit(backwards))});
+  const char* a_b = larger_in(right, 'A', 'B') ? ">" : "<";
+  const char* b_c = larger_in(right, 'B', 'C') ? ">" : "<";
+  teaching.hints = {
+      "A与B底数相同，"_gb + rule_row(words) + format_text("\nB与C%s相同，可由图像或算出值来比较"_gb, words.argument),
+      monotonicity_rung(words, a.base),
+      same_base_step(words, a, problem.terms[1], a_b) + "；\n"_gb + words.b_against_c(problem, values, b_c) +
+          "；\n"_gb + format_text("顺序为%s，答案为%c"_gb, ordering_text(right).c_str(), expected),
+  };
+  return teaching;
 }
 
 constexpr Text8 two_choices[] = {
@@ -168,9 +280,8 @@ class ComparisonBody final : public Exercise {
 
   void draw_problem(ProblemRandom& random, int problem_number) override {
     problem_ = draw_unlike(previous_, [&] { return exercise_.draw(random, problem_number); });
-    const std::array<float, 3> values = comparison_values(exercise_, problem_);
-    expected_ = exercise_.choices.expected(
-        std::span<const float>(values).first(static_cast<std::size_t>(exercise_.choices.terms)));
+    values_ = comparison_values(exercise_, problem_);
+    expected_ = exercise_.choices.expected(shown_values());
   }
 
   bool ask() override {
@@ -178,11 +289,12 @@ class ComparisonBody final : public Exercise {
     draw_hanzi(choice_prompt_row, exercise_.choices.prompt_col, text_colour, choose_text);
     draw_texts(exercise_.choices.choices);
     draw_hanzi(answer_label_row, answer_label_col, text_colour, exercise_.choices.answer_label);
-    return answer_sequence({
-                               .fields = {&answer_, 1},
-                               .judge = judge_choice(expected_),
-                               .reveal = {reveal_row, std::string(1, expected_), reveal_x, reveal_y},
-                           })
+    ComparisonTeaching teaching = exercise_.choices.teaching(exercise_.words, problem_, shown_values(), expected_);
+    return answer_sequence({.fields = {&answer_, 1},
+                            .judge = judge_choice(expected_),
+                            .reveal = {reveal_row, std::string(1, expected_), reveal_x, reveal_y},
+                            .wrong_forms = std::move(teaching.wrong_forms),
+                            .hints = std::move(teaching.hints)})
         .counted;
   }
 
@@ -208,15 +320,20 @@ class ComparisonBody final : public Exercise {
  private:
   const Comparison& exercise_;
   AnswerField answer_{answer_x, answer_y, answer_len};
+  std::span<const float> shown_values() const {
+    return std::span<const float>(values_).first(static_cast<std::size_t>(exercise_.choices.terms));
+  }
+
   ComparisonProblem problem_{};
   std::optional<ComparisonProblem> previous_;
+  std::array<float, 3> values_{};
   char expected_ = '1';
 };
 
 }  // namespace
 
-const ChoiceSet two_values{2, 28, two_choices, "答案１－３："_gb, expected_of_two};
-const ChoiceSet three_values{3, 26, three_choices, "答案１－６："_gb, expected_of_three};
+const ChoiceSet two_values{2, 28, two_choices, "答案１－３："_gb, expected_of_two, teaching_of_two};
+const ChoiceSet three_values{3, 26, three_choices, "答案１－６："_gb, expected_of_three, teaching_of_three};
 
 void run_comparison(const Comparison& exercise, ItemList items) {
   const Label heading[] = {

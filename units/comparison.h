@@ -6,8 +6,12 @@
 
 #include <array>
 #include <span>
+#include <string>
 
 #include "activity.h"
+
+struct ComparisonWords;
+struct ComparisonTeaching;  // the wrong forms and hints of one problem
 
 // Two values (three choices) or three (six orderings).
 struct ChoiceSet {
@@ -16,9 +20,25 @@ struct ChoiceSet {
   std::span<const Text8> choices;  // white
   const char* answer_label;        // "答案１－３：" at (19, 2)
   char (*expected)(std::span<const float> values);
+  ComparisonTeaching (*teaching)(const ComparisonWords& words, const ComparisonProblem& problem,
+                                 std::span<const float> values, char expected);
 };
 extern const ChoiceSet two_values;
 extern const ChoiceSet three_values;
+
+// What a wrong order teaches, in the unit's words (GB2312, ASCII mixed in
+// where a hint rung has it).
+struct ComparisonWords {
+  const char* function_name;       // "y=a^x"
+  const char* function_format;     // the curve of the problem's base, "%g" for it: "y=%g^x"
+  const char* argument;            // what A and B differ in: "指数"
+  const char* value;               // what A, B and C are: "幂"
+  const char* decreasing_message;  // the order kept although the base is between 0 and 1
+  const char* increasing_message;  // the order turned although the base is above 1
+  // The worked step from B to C of three ("所以B<C" with the relation) from
+  // the problem and its values.
+  std::string (*b_against_c)(const ComparisonProblem& problem, std::span<const float> values, const char* relation);
+};
 
 struct Comparison {
   Curve curve;
@@ -33,6 +53,7 @@ struct Comparison {
   int curve_count;
   // The problem's draw (problems.h).
   ComparisonProblem (*draw)(ProblemRandom& random, int problem_number);
+  const ComparisonWords& words;
 };
 
 void run_comparison(const Comparison& exercise, ItemList items);

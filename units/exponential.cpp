@@ -73,6 +73,25 @@ const Demonstration demonstration{
 
 // ---- the comparisons ---------------------------------------------------------------
 
+// B and C of one exponent: the larger base gives the larger power when the
+// exponent is positive, the smaller when it is negative.
+std::string power_b_against_c(const ComparisonProblem& problem, std::span<const float>, const char* relation) {
+  const Term &b = problem.terms[1], &c = problem.terms[2];
+  return format_text(b.arg > 0 ? "指数%g>0，底数大的幂大："_gb : "指数%g<0，底数大的幂小："_gb, b.arg) +
+         format_text("%g%s%g，所以B%sC"_gb, b.base, b.base < c.base ? "<" : ">", c.base, relation);
+}
+
+// What a wrong order teaches about powers of one base.
+constexpr ComparisonWords power_words{
+    .function_name = "y=a^x",
+    .function_format = "y=%g^x",
+    .argument = "指数"_gb,
+    .value = "幂"_gb,
+    .decreasing_message = "底数在０与１之间，指数函数是减函数：指数大的幂反而小"_gb,
+    .increasing_message = "底数大于１，指数函数是增函数：指数大的幂也大"_gb,
+    .b_against_c = power_b_against_c,
+};
+
 // "A=3.22" with its exponent one character further right, 4 pixels higher.
 const Comparison compare_two{
     .curve = Curve::exponential,
@@ -87,6 +106,7 @@ const Comparison compare_two{
     .choices = two_values,
     .curve_count = 1,
     .draw = draw_power_pair,
+    .words = power_words,
 };
 
 const Comparison compare_three{
@@ -102,6 +122,7 @@ const Comparison compare_three{
     .choices = three_values,
     .curve_count = 2,
     .draw = draw_power_triple,
+    .words = power_words,
 };
 
 }  // namespace

@@ -223,6 +223,7 @@ bool FreeGraphPage::handle_key(std::optional<int> key) {
       typing_x_ ? mark_typed_x() : draw_typed_formula();
       return true;
     case key_code::tab:
+    case key_code::ins:  // the page's Tab moves the focus: its keypad sends Ins
       typing_x_ ? close_x_field() : open_x_field();
       draw();
       return true;

@@ -19,7 +19,7 @@ inline constexpr int max_x_length = 10;
 
 // The short messages, with two bells.
 inline constexpr const char* malformed_message = "式子有误，请改正"_gb;
-inline constexpr const char* not_in_view_message = "此范围内没有图象"_gb;
+inline constexpr const char* not_in_view_message = "此范围内没有图像"_gb;
 inline constexpr const char* six_curves_message = "最多画六条曲线"_gb;
 inline constexpr const char* malformed_x_message = "ｘ的值有误"_gb;
 

@@ -1,11 +1,16 @@
 // The inverse-function unit: an endless series of problems asking for the
-// inverse of y = log_b x + m, typed as b^(x-m); afterwards the function, its
-// inverse and the mirror line y = x are drawn. It has no menu.
+// inverse of y = log_b x + m, typed as b^(x-m); a known wrong inverse is
+// named, hints climb to the worked inverse; afterwards the function, its
+// inverse, the mirror line y = x and the pupil's wrong inverse are drawn.
+// It has no menu.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "activity.h"
 #include "answering.h"
+#include "expression.h"
 #include "graphing.h"
 #include "platform.h"
 #include "units.h"
@@ -27,6 +32,46 @@ std::string expected_inverse(const Problem& problem) {
 // lower down into it: "y=log x+3    x>0".
 std::string given_function(const Problem& problem) {
   return format_text(problem.shift > 0 ? "y=log x+%i    x>0" : "y=log x%i    x>0", problem.shift);
+}
+
+// ---- what a wrong answer teaches ------------------------------------------------------
+
+// A known wrong inverse as the function of x it is (printf with the base,
+// then the shift), its tag and its message.
+struct InverseMistake {
+  std::string_view tag;
+  const char* format;
+  const char* message;
+};
+
+// log_b x + m turned into its inverse b^(x-m) with the shift's sign, or with
+// the steps' order, wrong; the exponential written as a power.
+constexpr InverseMistake inverse_mistakes[] = {
+    {"shift_sign", "%i^(x+(%i))", "移项时符号错了：ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ，所以ｘ＝ｂ＾（ｙ－ｍ）"_gb},
+    {"shift_outside_plus", "%i^x+(%i)", "ｍ不能留在外面：先移项ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ，再化成指数式"_gb},
+    {"shift_outside_minus", "%i^x-(%i)", "ｍ应在指数里：ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ化成ｘ＝ｂ＾（ｙ－ｍ）"_gb},
+    {"power_for_exp", "(x-(%2$i))^%1$i", "底数和指数颠倒了：底数是ｂ，ｘ－ｍ在指数上"_gb},
+};
+
+std::vector<WrongForm> inverse_wrong_forms(const Problem& problem) {
+  std::vector<WrongForm> forms;
+  for (const InverseMistake& mistake : inverse_mistakes)
+    forms.push_back(
+        {mistake.tag, mistake.message, judge_function(format_text(mistake.format, problem.base, problem.shift))});
+  return forms;
+}
+
+// The rule, the first step with the problem's numbers, the worked inverse.
+HintLadder inverse_hints(const Problem& problem) {
+  const std::string given = format_text("y=log_%i x%+i", problem.base, problem.shift);
+  const std::string logarithm = format_text("log_%i x=y%+i", problem.base, -problem.shift);
+  const std::string exponential = format_text("x=%i^(y%+i)", problem.base, -problem.shift);
+  return {
+      "求反函数：先由y=f(x)解出x，再把x、y互换；\n对数式log_b x=N化成指数式是x=b^N"_gb,
+      "由"_gb + given + "移项得"_gb + logarithm + "，\n再把这个对数式化成指数式"_gb,
+      "由"_gb + given + "移项得"_gb + logarithm + "，\n化成指数式"_gb + exponential + "，把x、y互换，\n反函数为y="_gb +
+          expected_inverse(problem),
+  };
 }
 
 // ---- the page --------------------------------------------------------------------
@@ -80,22 +125,31 @@ class InverseBody final : public Exercise {
   bool ask() override {
     draw_question(problem_);
     const std::string expected = expected_inverse(problem_);
-    return answer_sequence({.fields = {&answer_, 1},
-                            .judge = judge_function(expected),
-                            .reveal = {reveal_row, expected, reveal_x, reveal_y}})
-        .counted;
+    result_ = answer_sequence({.fields = {&answer_, 1},
+                               .judge = judge_function(expected),
+                               .reveal = {reveal_row, expected, reveal_x, reveal_y},
+                               .wrong_forms = inverse_wrong_forms(problem_),
+                               .hints = inverse_hints(problem_)});
+    return result_.counted;
   }
 
   std::string problem_text() const override {
     return format_text(problem_.shift > 0 ? "y=log%i(x)+%i" : "y=log%i(x)%i", problem_.base, problem_.shift);
   }
 
-  void complete() override { draw_graph(problem_); }
+  // The curves over the pupil's wrong inverse, drawn as its own curve, so
+  // that the right ones stay whole.
+  void complete() override {
+    const auto typed = result_.right ? std::nullopt : Expression::read(answer_.text());
+    if (typed) plot_pupil_curve(CurveFunction([typed = *typed](double x) { return typed.at(x); }), graph_frame);
+    draw_graph(problem_);
+  }
 
  private:
   AnswerField answer_{answer_x, answer_y, answer_len};
   Problem problem_{};
   std::optional<Problem> previous_;
+  AnswerResult result_;
 };
 
 }  // namespace

@@ -25,10 +25,6 @@ void draw_lines(std::span<const Line> lines) {
   for (const Line& l : lines) plot_in_graph({Curve::linear, Frame::linear, {l.k, l.b, 0}});
 }
 
-// The pupil's wrong lines beside the right ones, and what says so.
-constexpr int pupil_colour = LIGHTRED;
-constexpr Label pupil_legend{12, 15, "红线：你的答案"_gb, pupil_colour};
-
 // A linear exercise: its problems, and the lines plotted once the answer is
 // judged, the pupil's wrong ones in red beside them.
 class LinearBody : public Exercise {
@@ -52,8 +48,7 @@ class LinearBody : public Exercise {
     if (pupil_lines_.empty()) return;
     Frame without_ticks = Frame::linear;  // the ticks stay white
     without_ticks.edge_ticks = 0;
-    for (const Line& l : pupil_lines_) plot_in_graph({Curve::linear, without_ticks, {l.k, l.b, 0}}, pupil_colour);
-    draw_labels({&pupil_legend, 1});
+    for (const Line& l : pupil_lines_) plot_pupil_curve({Curve::linear, {l.k, l.b, 0}}, without_ticks);
   }
 
  private:

@@ -73,6 +73,22 @@ const Demonstration demonstration{
 
 // ---- the comparisons ---------------------------------------------------------------
 
+// B and C of one argument and two bases: their values, to three figures.
+std::string logarithm_b_against_c(const ComparisonProblem&, std::span<const float> values, const char* relation) {
+  return format_text("B≈%.3g，C≈%.3g，所以B%sC"_gb, values[1], values[2], relation);
+}
+
+// What a wrong order teaches about logarithms of one base.
+constexpr ComparisonWords logarithm_words{
+    .function_name = "y=log_a x",
+    .function_format = "y=log_%g x",
+    .argument = "真数"_gb,
+    .value = "对数"_gb,
+    .decreasing_message = "底数在０与１之间，对数函数是减函数：真数大的对数反而小"_gb,
+    .increasing_message = "底数大于１，对数函数是增函数：真数大的对数也大"_gb,
+    .b_against_c = logarithm_b_against_c,
+};
+
 // "A=log", blanks for the base written 8 pixels lower in the gap, then the
 // argument.
 const Comparison compare_two{
@@ -88,6 +104,7 @@ const Comparison compare_two{
     .choices = two_values,
     .curve_count = 1,
     .draw = draw_logarithm_pair,
+    .words = logarithm_words,
 };
 
 const Comparison compare_three{
@@ -103,6 +120,7 @@ const Comparison compare_three{
     .choices = three_values,
     .curve_count = 2,
     .draw = draw_logarithm_triple,
+    .words = logarithm_words,
 };
 
 }  // namespace

@@ -1,9 +1,14 @@
 // The quadratic-function unit: its menu and two exercises on the vertex of a
 // parabola, shown in vertex form (the basic exercise) or in general form
-// (the advanced exercise, which offers the vertex formula as a hint).
+// (the advanced exercise). A wrong vertex is named when it is a known
+// mistake, hints climb from the rule to the worked solution, and the
+// pupil's wrong vertex is marked beside the parabola.
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "activity.h"
 #include "answering.h"
@@ -18,15 +23,31 @@ using Problem = QuadraticProblem;
 
 Exact exact(float shown) { return Exact::of(shown); }
 
+// The problem's numbers exactly.
+struct ExactVertexForm {
+  Exact a, m, k;
+};
+struct ExactGeneralForm {
+  Exact a, b, c;
+};
+ExactVertexForm exact_vertex_form(const Problem& p) {
+  const auto [a, m, k] = vertex_form(p);
+  return {exact(a), exact(m), exact(k)};
+}
+ExactGeneralForm exact_general_form(const Problem& p) {
+  const auto [a, b, c] = general_form(p);
+  return {exact(a), exact(b), exact(c)};
+}
+
 // The equation with "^2" for the square: y=-1.5(x+4)^2, y=0.5x^2-3x+2.
 std::string vertex_form_equation(const Problem& problem) {
-  const auto [a, m, k] = vertex_form(problem);
-  return "y=" + vertex_form_text(exact(a), exact(m), exact(k));
+  const auto [a, m, k] = exact_vertex_form(problem);
+  return "y=" + vertex_form_text(a, m, k);
 }
 
 std::string general_form_equation(const Problem& problem) {
-  const auto [a, b, c] = general_form(problem);
-  return "y=" + general_form_text(exact(a), exact(b), exact(c));
+  const auto [a, b, c] = exact_general_form(problem);
+  return "y=" + general_form_text(a, b, c);
 }
 
 // The parabola's coefficients p1, p2, p3.
@@ -40,6 +61,113 @@ Coefficients general_form_curve(const Problem& problem) {
   return {a, b, c};
 }
 
+// ---- what a wrong answer teaches ------------------------------------------------------
+
+// A vertex the pupil may give for a known mistake, with its tag and message.
+struct VertexMistake {
+  std::string_view tag;
+  const char* message;
+  Vertex (*vertex)(const Problem&);
+};
+
+// y = a(x+m)^2 + k has its vertex at (-m, k).
+constexpr VertexMistake vertex_form_mistakes[] = {
+    {"vertex_x_sign", "横坐标的符号错了：ｙ＝ａ（ｘ＋ｍ）＾２＋ｋ的顶点是（－ｍ，ｋ）"_gb,
+     [](const Problem& p) {
+       const auto [a, m, k] = exact_vertex_form(p);
+       return Vertex{m, k};
+     }},
+    {"vertex_y_sign", "纵坐标的符号错了：顶点的纵坐标就是ｋ，不变号"_gb,
+     [](const Problem& p) {
+       const auto [a, m, k] = exact_vertex_form(p);
+       return Vertex{-m, -k};
+     }},
+    {"vertex_both_signs", "两个坐标的符号都错了：顶点是（－ｍ，ｋ）"_gb,
+     [](const Problem& p) {
+       const auto [a, m, k] = exact_vertex_form(p);
+       return Vertex{m, -k};
+     }},
+    {"vertex_swapped", "横、纵坐标写反了：先写横坐标ｘ，再写纵坐标ｙ"_gb,
+     [](const Problem& p) {
+       const auto [a, m, k] = exact_vertex_form(p);
+       return Vertex{k, -m};
+     }},
+};
+
+// x = b/(2a), the minus sign of -b/(2a) lost.
+Exact sign_lost_x(const Problem& p) {
+  const auto [a, b, c] = exact_general_form(p);
+  return b / (2 * a);
+}
+
+// y = ax^2 + bx + c has its vertex at (-b/(2a), (4ac - b^2)/(4a)).
+constexpr VertexMistake general_form_mistakes[] = {
+    {"vertex_x_sign_lost", "横坐标漏了负号：顶点横坐标是ｘ＝－ｂ／（２ａ）"_gb,
+     [](const Problem& p) {
+       return Vertex{sign_lost_x(p), quadratic_vertex(p, QuadraticForm::general).y};
+     }},
+    {"vertex_y_of_wrong_x", "横坐标漏了负号，纵坐标又由错的ｘ算出：ｘ＝－ｂ／（２ａ）"_gb,
+     [](const Problem& p) {
+       const auto [a, b, c] = exact_general_form(p);
+       const Exact x = sign_lost_x(p);
+       return Vertex{x, a * x * x + b * x + c};
+     }},
+    {"vertex_y_sign", "纵坐标的符号错了：ｙ＝（４ａｃ－ｂ＾２）／（４ａ）"_gb,
+     [](const Problem& p) {
+       const Vertex v = quadratic_vertex(p, QuadraticForm::general);
+       return Vertex{v.x, -v.y};
+     }},
+    {"vertex_swapped", "横、纵坐标写反了：先写横坐标ｘ，再写纵坐标ｙ"_gb,
+     [](const Problem& p) {
+       const Vertex v = quadratic_vertex(p, QuadraticForm::general);
+       return Vertex{v.y, v.x};
+     }},
+};
+
+// Numbers in the worked steps as every page writes them (textbook.h); a
+// factor or divisor in brackets when negative.
+std::string num(Exact v) { return number_text(v); }
+std::string bracketed(Exact v) { return v.is_negative() ? "(" + num(v) + ")" : num(v); }
+
+std::string vertex_answer_text(Vertex v) { return "顶点坐标为("_gb + num(v.x) + "，"_gb + num(v.y) + ")"; }
+
+// The rule, the x of the vertex with the problem's numbers, the worked
+// solution.
+HintLadder vertex_form_hints(const Problem& p) {
+  const auto [a, m, k] = exact_vertex_form(p);
+  const Vertex v = quadratic_vertex(p, QuadraticForm::vertex);
+  const std::string x_step = "由"_gb + line_text(1, m) + "=0得x="_gb + num(v.x);
+  return {
+      "y=a(x+m)^2+k的顶点是(-m，k)：\n横坐标使括号里为0，纵坐标就是k"_gb,
+      "本题m="_gb + num(m) + "，k="_gb + num(k) + "：\n"_gb + x_step,
+      x_step + "，纵坐标是k="_gb + num(k) + "，\n"_gb + vertex_answer_text(v),
+  };
+}
+
+// The vertex formula (the hint the exercise always had), x with the
+// problem's numbers, the worked solution.
+HintLadder general_form_hints(const Problem& p) {
+  const auto [a, b, c] = exact_general_form(p);
+  const Vertex v = quadratic_vertex(p, QuadraticForm::general);
+  const std::string x_step = "x=-b/(2a)=" + num(-b) + "/" + bracketed(2 * a) + "=" + num(v.x);
+  const std::string y_step =
+      "y=(4ac-b^2)/(4a)=" + bracketed(4 * a * c - b * b) + "/" + bracketed(4 * a) + "=" + num(v.y);
+  return {
+      "方程ｙ＝ａｘ＾２＋ｂｘ＋ｃ的顶点坐标公式：\nｘ＝－ｂ／（２ａ），ｙ＝（４ａｃ－ｂ＾２）／（４ａ）"_gb,
+      "本题a="_gb + num(a) + "，b="_gb + num(b) + "，c="_gb + num(c) + "：\n"_gb + x_step,
+      x_step + "\n" + y_step + "\n" + vertex_answer_text(v),
+  };
+}
+
+std::vector<WrongForm> vertex_wrong_forms(std::span<const VertexMistake> mistakes, const Problem& problem) {
+  std::vector<WrongForm> forms;
+  for (const VertexMistake& mistake : mistakes) {
+    const Vertex v = mistake.vertex(problem);
+    forms.push_back({mistake.tag, mistake.message, judge_values({v.x, v.y})});
+  }
+  return forms;
+}
+
 // What tells the two exercises apart.
 struct QuadraticExercise {
   const char* title;
@@ -50,14 +178,17 @@ struct QuadraticExercise {
   // the equation's line.
   int exponent_raise;
   Coefficients (*curve)(const Problem&);
-  bool shows_formula_hint;
+  std::span<const VertexMistake> mistakes;
+  HintLadder (*hints)(const Problem&);
 };
 
 constexpr QuadraticExercise basic_exercise = {
-    "练习一"_gb, 1, QuadraticForm::vertex, vertex_form_equation, 12, vertex_form_curve, false,
+    "练习一"_gb,       1, QuadraticForm::vertex, vertex_form_equation, 12, vertex_form_curve, vertex_form_mistakes,
+    vertex_form_hints,
 };
 constexpr QuadraticExercise advanced_exercise = {
-    "练习二"_gb, 2, QuadraticForm::general, general_form_equation, 10, general_form_curve, true,
+    "练习二"_gb,        2, QuadraticForm::general, general_form_equation, 10, general_form_curve, general_form_mistakes,
+    general_form_hints,
 };
 
 // ---- the page --------------------------------------------------------------------
@@ -83,12 +214,6 @@ constexpr int x_prefix_x = 32, y_prefix_x = 224;
 // The revealed vertex: "正确答案为：" on row 22, the coordinates below it.
 constexpr int reveal_row = 22;
 constexpr int reveal_x = 40, reveal_y = 376;
-
-// The vertex formula, shown after a wrong answer when the pupil corrects it.
-constexpr Label formula_hint[] = {
-    {22, 2, "方程ｙ＝ａｘ＾２＋ｂｘ＋ｃ的顶点坐标公式："_gb},
-    {23, 2, "ｘ＝－ｂ／（２ａ），ｙ＝（４ａｃ－ｂ＾２）／（４ａ）"_gb},
-};
 
 void write_equation(const QuadraticExercise& exercise, const Problem& problem) {
   const RaisedText equation = with_raised_squares(exercise.equation(problem));
@@ -119,25 +244,30 @@ class QuadraticBody final : public Exercise {
     draw_text({x_prefix_x, fields_y}, "x=");
     draw_text({y_prefix_x, fields_y}, "y=");
     const Vertex vertex = quadratic_vertex(problem_, exercise_.form);
-    AnswerSequence sequence{.fields = fields_,
-                            .judge = judge_values({vertex.x, vertex.y}),
-                            .reveal = {reveal_row, vertex_text(vertex), reveal_x, reveal_y}};
-    if (exercise_.shows_formula_hint) {
-      sequence.after_read = [] { erase_labels(formula_hint); };
-      sequence.on_retry = [] { draw_labels(formula_hint); };
-    }
-    return answer_sequence(sequence).counted;
+    result_ = answer_sequence({.fields = fields_,
+                               .judge = judge_values({vertex.x, vertex.y}),
+                               .reveal = {reveal_row, vertex_text(vertex), reveal_x, reveal_y},
+                               .wrong_forms = vertex_wrong_forms(exercise_.mistakes, problem_),
+                               .hints = exercise_.hints(problem_)});
+    return result_.counted;
   }
 
   std::string problem_text() const override { return exercise_.equation(problem_); }
 
-  void complete() override { plot_in_graph({Curve::quadratic, Frame::quadratic, exercise_.curve(problem_)}); }
+  // The parabola, and the pupil's vertex beside it when it was wrong.
+  void complete() override {
+    plot_in_graph({Curve::quadratic, Frame::quadratic, exercise_.curve(problem_)});
+    if (result_.right) return;
+    const auto x = read_number_answer(fields_[0].text()), y = read_number_answer(fields_[1].text());
+    if (x && y) mark_pupil_point(Frame::quadratic, *x, *y);
+  }
 
  private:
   const QuadraticExercise& exercise_;
   AnswerField fields_[2] = {{x_field_x, fields_y, field_len}, {y_field_x, fields_y, field_len}};
   Problem problem_{};
   std::optional<Problem> previous_;
+  AnswerResult result_;
 };
 
 // Problems until the pupil presses Esc after one.
@@ -153,14 +283,13 @@ void run_quadratic(const QuadraticExercise& exercise, ItemList items) {
 }  // namespace
 
 // y = a(x+m)^2 + k has its vertex at (-m, k); y = ax^2 + bx + c at (-b/(2a),
-// (4ac - b^2)/(4a)).
+// (4ac - b^2)/(4a)), worked out exactly.
 Vertex quadratic_vertex(const QuadraticProblem& problem, QuadraticForm form) {
   if (form == QuadraticForm::vertex) {
-    const auto [a, m, k] = vertex_form(problem);
-    return {-exact(m), exact(k)};
+    const auto [a, m, k] = exact_vertex_form(problem);
+    return {-m, k};
   }
-  const auto [fa, fb, fc] = general_form(problem);
-  const Exact a = exact(fa), b = exact(fb), c = exact(fc);
+  const auto [a, b, c] = exact_general_form(problem);
   return {-b / (2 * a), (4 * a * c - b * b) / (4 * a)};
 }
 

@@ -1,21 +1,31 @@
 // The page around the program: the screen as large as the window allows,
 // the on-screen keypad, keyboard focus on the screen, what the page says
-// while the program loads and after it has ended, and the restart button.
+// while the program loads and after it has ended, the restart button, the
+// screen's texts for a screen reader, the sound and full-screen buttons, and
+// on a web server the service worker that keeps the page for use offline.
 // The web back end (platform/web_backend.h) reports to window.curvepark.
 "use strict";
 
 (function () {
   const screenWidth = 640, screenHeight = 480;
   const gap = 8;  // between and around the page's parts, in CSS pixels
-  // The keypad's keys: at least 44 CSS pixels, wider where there is room.
-  const key = { height: 48, minWidth: 44, maxWidth: 64, gap: 4 };
-  const keypadGrids = { below: { columns: 8, rows: 4 }, beside: { columns: 6, rows: 6 } };
+  // The keypad's keys: 44 CSS pixels or wider where there is room, down to
+  // 40 where eight of them would not fit across (a 320 px phone).
+  const key = { height: 48, leastWidth: 40, minWidth: 44, maxWidth: 64, gap: 4 };
+  // Whole factors stay where they give at least this share of the room;
+  // else the picture fills it (F8 keeps whole factors everywhere).
+  const fillShare = 0.9;
+  const soundSetting = "curvepark.sound";
+  const fileStartMs = 1500;  // opened from disk: the program should have started by then
+  const keypadGrids = { below: { columns: 8, rows: 5 }, beside: { columns: 6, rows: 6 } };
   const texts = {
     ended: "程序已结束。",
     failed: "程序无法启动：",
     notLoaded: "程序无法载入。请通过网页服务器打开本页（不能直接打开文件），再刷新（F5）。\n" +
       "要直接打开，请用单文件版 curvepark.html。",
     crashed: "程序出错，已停止。要重新开始，请刷新本页（F5）。",
+    soundOn: "声音：开",
+    soundOff: "声音：关",
   };
 
   const title = document.getElementById("title");
@@ -26,7 +36,12 @@
   const message = document.getElementById("message");
   const restart = document.getElementById("restart");
   const help = document.getElementById("help");
+  const spoken = document.getElementById("spoken");
+  const sound = document.getElementById("sound");
+  const fullScreen = document.getElementById("full-screen");
   let lastLine = "";  // of the program's standard output
+  let filling = true;
+  let restartPressed = false;  // a press that began on the restart button since it was shown
 
   function say(text) {
     message.textContent = text;
@@ -34,20 +49,33 @@
     fit();
   }
 
-  // The picture's CSS width for a room of CSS pixels: a whole number of
-  // device pixels per program pixel when that number is at least 2, else
-  // the largest width of whole device pixels that fits.
+  // The picture's CSS width for a room of CSS pixels: the largest whole
+  // number of device pixels per program pixel when that leaves at least
+  // fillShare of the room (or filling is off), else the largest width of
+  // whole device pixels that fits.
   function pictureWidth(roomWidth, roomHeight, ratio) {
     const room = Math.min(roomWidth / screenWidth, roomHeight / screenHeight) * ratio;
     if (room <= 0) return 0;
     const whole = Math.floor(room);
-    if (whole >= 2) return (screenWidth * whole) / ratio;
+    if (whole >= 1 && (!filling || whole / room >= fillShare)) return (screenWidth * whole) / ratio;
     return Math.floor(screenWidth * room) / ratio;
+  }
+
+  // The canvas's own pixels for a picture of CSS width: the program's pixels
+  // a whole number of times, the next above the device pixels it covers, so
+  // that the browser only ever scales it down, smoothly (sharp scaling:
+  // even pixels, crisp edges). A whole factor is drawn as it is.
+  function canvasFactor(width, ratio) {
+    const device = width * ratio, whole = Math.round(device / screenWidth);
+    if (whole >= 1 && Math.abs(device - whole * screenWidth) < 0.5) return { factor: 1, exact: true };
+    return { factor: Math.max(1, Math.ceil(device / screenWidth)), exact: false };
   }
 
   // The keypad's key size and gap for a layout within the room given.
   function keypadKeys(grid, roomWidth, roomHeight) {
-    const size = (room, count, least, most) => Math.min(most, Math.max(least, Math.floor((room - (count - 1) * key.gap) / count)));
+    const across = (room, count, gapSize) => Math.floor((room - (count - 1) * gapSize) / count);
+    const size = (room, count, least, most) =>
+      Math.min(most, Math.max(across(room, count, key.gap), Math.min(least, across(room, count, 0)), key.leastWidth));
     const width = size(roomWidth, grid.columns, key.minWidth, key.maxWidth);
     const height = size(roomHeight, grid.rows, key.minWidth, key.height);
     const gapWidth = Math.max(0, Math.min(key.gap, Math.floor((roomWidth - grid.columns * width) / (grid.columns - 1))));
@@ -86,6 +114,13 @@
     stage.style.setProperty("--gap", gap + "px");
     canvas.style.width = width + "px";
     canvas.style.height = (width * screenHeight) / screenWidth + "px";
+    const { factor, exact } = canvasFactor(width, ratio);
+    canvas.classList.toggle("exact", exact);
+    if (canvas.width !== screenWidth * factor) {
+      canvas.width = screenWidth * factor;
+      canvas.height = screenHeight * factor;
+      if (window.Module && window.Module.drawScreen) window.Module.drawScreen();
+    }
   }
 
   // A key of the keypad goes to the program as the key press of its code,
@@ -113,7 +148,7 @@
       Digit9: { label: "ln(", typed: "ln(" }, Digit4: { label: "lg(", typed: "lg(" },
       Digit5: { label: "log(", typed: "log(" }, Digit6: { label: ",", typed: "," },
       Digit1: { label: "e", typed: "e" }, Digit2: { label: "pi", typed: "pi" },
-      Digit3: { label: "复原", key: "Home" }, KeyY: { label: "x值", key: "Tab" },
+      Digit3: { label: "复原", key: "Home" }, KeyY: { label: "x值", key: "Insert" },
       KeyN: { label: "清除", key: "End" }, KeyD: { label: "放大", key: "PageUp" },
       KeyZ: { label: "缩小", key: "PageDown" },
     },
@@ -155,11 +190,51 @@
     sleeps: 0,
     frames: 0,
     runs: 1,
+    muted: false,
     ended(status) {
       const reason = status === 0 ? "" : texts.failed + lastLine.trim() + "\n";
       stopped(reason + texts.ended, status === 0);
     },
+    texts: tellTexts,
   };
+
+  // The screen's texts in the live region, a line each; a line that stays
+  // keeps its element, so that a screen reader reads only what changed.
+  function tellTexts(lines) {
+    const old = [...spoken.children];
+    lines.forEach((line, i) => {
+      if (old[i] && old[i].textContent === line) return;
+      const element = document.createElement("p");
+      element.textContent = line;
+      if (old[i]) old[i].replaceWith(element);
+      else spoken.append(element);
+    });
+    for (const extra of old.slice(lines.length)) extra.remove();
+  }
+
+  // The program's WebAssembly is fetched (served) or taken from the page
+  // (the one file) and compiled while the program's script loads.
+  const served = /^https?:$/.test(location.protocol) && document.querySelector("link[data-served]") !== null;
+  const wasmInPage = document.getElementById("program-wasm");
+  const compiled = served || wasmInPage ? compileProgram() : null;
+
+  function wasmBytes() {
+    const text = atob(wasmInPage.textContent.trim()), bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
+
+  function compileProgram() {
+    const response = served ? fetch("curvepark.wasm", { credentials: "same-origin" })
+      : fetch(`data:application/wasm;base64,${wasmInPage.textContent.trim()}`);
+    response.catch(() => {});
+    const streamed = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response.then((r) => r.clone()))
+      : Promise.reject(new Error("no streaming"));
+    const compiling = streamed.catch(() => (served ? response.then((r) => r.arrayBuffer()) : Promise.resolve(wasmBytes()))
+      .then((bytes) => WebAssembly.compile(bytes)));
+    compiling.catch(() => {});
+    return compiling;
+  }
 
   window.Module = {
     print(line) {
@@ -170,17 +245,28 @@
       console.warn(line);
     },
     onRuntimeInitialized() {
+      // Opened from disk, a browser may run the program after all.
+      stage.hidden = false;
+      help.hidden = false;
       say("");
     },
     onAbort() {
       stopped(window.curvepark.state === "loading" ? texts.notLoaded : texts.crashed, false);
     },
   };
+  if (compiled)
+    window.Module.instantiateWasm = (imports, receive) => {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch(notLoaded);
+      return {};
+    };
 
   function stopped(text, restartable) {
     stage.hidden = true;
     help.hidden = true;
     restart.hidden = !restartable;
+    restartPressed = false;
+    tellTexts([]);
     say(text);
     if (restartable) restart.focus();
   }
@@ -204,6 +290,31 @@
     if (window.curvepark.state === "loading") stopped(texts.notLoaded, false);
   }
 
+  function showSound() {
+    sound.textContent = window.curvepark.muted ? texts.soundOff : texts.soundOn;
+    sound.setAttribute("aria-pressed", String(!window.curvepark.muted));
+  }
+
+  // The bell's sound, on or off, remembered across reloads where the
+  // browser keeps the page's storage.
+  function setSound(on) {
+    window.curvepark.muted = !on;
+    try {
+      localStorage.setItem(soundSetting, on ? "on" : "off");
+    } catch (e) {
+      // Not remembered: storage is off.
+    }
+    showSound();
+  }
+
+  function rememberedSound() {
+    try {
+      return localStorage.getItem(soundSetting) !== "off";
+    } catch (e) {
+      return true;
+    }
+  }
+
   keypad.addEventListener("pointerdown", (event) => {
     event.preventDefault();  // the screen keeps the focus
     const button = event.target.closest("button");
@@ -212,9 +323,28 @@
     else pressKey(button);
   });
   keypad.addEventListener("contextmenu", (event) => event.preventDefault());
-  toggle.addEventListener("pointerdown", (event) => event.preventDefault());
+  for (const button of help.querySelectorAll("button")) button.addEventListener("pointerdown", (event) => event.preventDefault());
   toggle.addEventListener("click", () => showKeypad(keypad.hidden));
-  restart.addEventListener("click", startAgain);
+  // Only a press that began on the restart button presses it: the finger
+  // that ended the program (the keypad's Esc under where the button comes)
+  // does not. Enter and Space on the focused button click it without one.
+  restart.addEventListener("pointerdown", () => { restartPressed = true; });
+  restart.addEventListener("click", (event) => {
+    if (event.detail !== 0 && !restartPressed) return;
+    startAgain();
+  });
+  sound.addEventListener("click", () => setSound(window.curvepark.muted));
+  fullScreen.addEventListener("click", () => {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen().catch(() => {});
+  });
+  // F8: filling the room or whole factors only.
+  window.addEventListener("keydown", (event) => {
+    if (event.code !== "F8" || event.ctrlKey || event.altKey || event.metaKey) return;
+    event.preventDefault();
+    filling = !filling;
+    fit();
+  });
   // Enter presses the restart button wherever the focus is; not the Enter
   // that ended the program (the program took it) nor its repeats.
   window.addEventListener("keydown", (event) => {
@@ -225,13 +355,29 @@
   window.addEventListener("error", notLoaded);
   window.addEventListener("unhandledrejection", notLoaded);
   window.addEventListener("resize", fit);
+  // The screen's focus outline: shown once Tab moved the focus, until the
+  // next press of a pointer.
+  window.addEventListener("keydown", (event) => {
+    if (event.key === "Tab") document.body.classList.add("tabbing");
+  }, true);
+  document.addEventListener("pointerdown", () => document.body.classList.remove("tabbing"), true);
   document.addEventListener("mousedown", () => setTimeout(() => { if (restart.hidden) canvas.focus(); }, 0));
-  showKeypad(navigator.maxTouchPoints > 0 || window.matchMedia("(pointer: coarse)").matches);
+  const touch = navigator.maxTouchPoints > 0 || window.matchMedia("(pointer: coarse)").matches;
+  // On touch devices a button for full screen in place of the F11 hint.
+  document.getElementById("f11-help").hidden = touch;
+  fullScreen.hidden = !touch || !document.fullscreenEnabled;
+  window.curvepark.muted = !rememberedSound();
+  showSound();
+  showKeypad(touch);
   canvas.focus();
-  // Browsers do not let a page opened from disk read the program's files
-  // beside it (and do not always say so to the page): only the page in one
-  // file works from there.
-  document.addEventListener("DOMContentLoaded", () => {
-    if (location.protocol === "file:" && document.querySelector('script[src="curvepark.js"]')) notLoaded();
+  // A page opened from disk may not read the program's files beside it, and
+  // a browser does not always say so to the page: when the program has not
+  // started a while after the page loaded, the page says how to open it. (A
+  // browser that does read them runs it, and the page shows it again.)
+  window.addEventListener("load", () => {
+    if (location.protocol === "file:" && document.querySelector("link[data-served]")) setTimeout(notLoaded, fileStartMs);
   });
+  // On a web server the service worker keeps the page's files for use
+  // offline; a new build brings a new one, which takes their place.
+  if (served && "serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
 })();

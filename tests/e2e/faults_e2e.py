@@ -368,15 +368,21 @@ ROUGHLY = 0.75
 GRID = 8
 
 
-def picture_place(width, height):
+FILL_SHARE = 0.9
+
+
+def picture_place(width, height, fill=True):
     """Where the whole picture belongs in a window of that size: centred, by
-    the largest whole factor that fits, or scaled down to fit."""
-    factor = min(width // PICTURE_WIDTH, height // PICTURE_HEIGHT)
-    if factor >= 1:
+    the largest whole factor that fits where that leaves at least 90 % of
+    the room (or always, without fill), else scaled to fill the room."""
+    room = min(width / PICTURE_WIDTH, height / PICTURE_HEIGHT)
+    factor = int(room)
+    if factor >= 1 and (not fill or factor >= FILL_SHARE * room):
         w, h = PICTURE_WIDTH * factor, PICTURE_HEIGHT * factor
+    elif width * PICTURE_HEIGHT < height * PICTURE_WIDTH:
+        w, h = width, width * PICTURE_HEIGHT // PICTURE_WIDTH
     else:
-        scale = min(width / PICTURE_WIDTH, height / PICTURE_HEIGHT)
-        w, h = round(PICTURE_WIDTH * scale), round(PICTURE_HEIGHT * scale)
+        w, h = height * PICTURE_WIDTH // PICTURE_HEIGHT, height
     return (width - w) // 2, (height - h) // 2, w, h
 
 
@@ -391,15 +397,15 @@ def drawn_box(screen, left, top, width, height):
     return xs[0], rows[0], xs[-1] - xs[0] + 1, rows[-1] - rows[0] + 1
 
 
-def picture_fault(screen, window, expected):
+def picture_fault(screen, window, expected, fill=True):
     """None when the window shows the whole expected picture in its place;
     else what is wrong. The scale is undone: a whole factor exactly, a
-    scaled-down picture cell by cell, roughly."""
+    picture scaled by a fraction cell by cell, roughly."""
     left, top, width, height = window
-    x, y, w, h = picture_place(width, height)
+    x, y, w, h = picture_place(width, height, fill)
     x, y = left + x, top + y
     box = drawn_box(screen, left, top, width, height)
-    slack = 0 if w >= PICTURE_WIDTH else 1
+    slack = 0 if w % PICTURE_WIDTH == 0 else 1
     if box is None or any(abs(a - b) > slack for a, b in zip(box, (x, y, w, h))):
         return 'the picture is at %s in the window %s, not at %s' % (box, window, (x, y, w, h))
     agree = [[0] * GRID for _ in range(GRID)]
@@ -416,7 +422,7 @@ def picture_fault(screen, window, expected):
     return None
 
 
-def wait_for_picture(p, expected, window_size, what):
+def wait_for_picture(p, expected, window_size, what, fill=True, timeout=5):
     """Until the program's window has that size and shows the picture."""
     fault = ['not yet looked']
 
@@ -425,17 +431,18 @@ def wait_for_picture(p, expected, window_size, what):
         if window[2:] != window_size:
             fault[0] = 'the window is %s, not of size %s' % (window, window_size)
             return False
-        fault[0] = picture_fault(screen, window, expected)
+        fault[0] = picture_fault(screen, window, expected, fill)
         return fault[0] is None
     try:
-        p.wait_for(shown, what=what, timeout=5)
+        p.wait_for(shown, what=what, timeout=timeout)
     except harness.HarnessError as e:
         raise harness.HarnessError('%s: %s' % (e, fault[0])) from None
 
 
 class ScreenTest(unittest.TestCase):
-    """Full screen covers the screen and shows the whole picture; Alt+Enter
-    gives a window of 640x480 (smaller on a smaller screen) and back."""
+    """Full screen covers the screen and shows the whole picture, filling it
+    where whole factors would not (F8: whole factors); Alt+Enter gives a
+    window of 640x480 (smaller on a smaller screen) and back."""
 
     def each_screen(self, window_manager):
         expected = headless_after([])
@@ -444,6 +451,10 @@ class ScreenTest(unittest.TestCase):
             with self.subTest(size=size), Program(screen=size, window_manager=window_manager) as p:
                 p.wait_for_frame()
                 wait_for_picture(p, expected, size, 'full screen')
+                p.key('F8')
+                wait_for_picture(p, expected, size, 'full screen by whole factors', fill=False)
+                p.key('F8')
+                wait_for_picture(p, expected, size, 'full screen filled again')
                 p.key('alt+Return')
                 wait_for_picture(p, expected, window, 'the window')
                 p.key('alt+Return')
@@ -457,6 +468,44 @@ class ScreenTest(unittest.TestCase):
 
     def test_each_screen_with_a_window_manager(self):
         self.each_screen(window_manager=True)
+
+    BURST = 200
+
+    def test_a_burst_of_alt_enter_holds_up_no_later_key_nor_sigterm(self):
+        # Full screen or a window after it (SDL takes some of a burst's
+        # presses for the key's auto-repeat), but a key soon after.
+        size = (1024, 768)
+        with Program(faketime=True, screen=size) as p:
+            p.wait_for_frame()
+            wait_for_picture(p, headless_after([]), size, 'full screen')
+            started = time.monotonic()
+            p.key(*(['alt+Return'] * self.BURST), delay_ms=1)
+            p.key('Right')
+            moved = headless_after(['Right'])
+            p.wait_for(lambda screen: picture_fault(screen, p.window_geometry(), moved) is None,
+                       what='box 1 highlighted', timeout=10)
+            self.assertLess(time.monotonic() - started, 3.0, 'the key waited behind the toggles')
+            started = time.monotonic()
+            p.terminate()
+            self.assertEqual(p.wait_exit(), 0)
+            self.assertLess(time.monotonic() - started, 2.0, 'SIGTERM waited behind the toggles')
+
+    def each_resize(self, window_manager):
+        expected = headless_after([])
+        with Program(screen=(1024, 768), window_manager=window_manager) as p:
+            p.wait_for_frame()
+            wait_for_picture(p, expected, (1024, 768), 'full screen')
+            for size in [(800, 600), (640, 400), (1024, 768)]:
+                p.resize_screen(*size)
+                wait_for_picture(p, expected, size, 'full screen on the screen resized to %dx%d' % size)
+            p.key('Escape')
+            self.assertEqual(p.wait_exit(), 0)
+
+    def test_a_resized_screen_is_covered_again_without_a_window_manager(self):
+        self.each_resize(window_manager=False)
+
+    def test_a_resized_screen_is_covered_again_with_a_window_manager(self):
+        self.each_resize(window_manager=True)
 
 
 class DisplayTest(unittest.TestCase):

@@ -28,6 +28,7 @@ More of it:
                                 (a pipe's end), which the test then owns
     p.key('a', 'b', ...)        several keys in order; p.type('2x+3') types text
     p.click(x, y)               the left mouse button at screen pixel (x, y)
+    p.resize_screen(w, h)       the X screen resized, as xrandr does
     p.screen()                  a Screen: .pixel(x, y), .count(colour, rect),
                                 .only(colour, rect), .colours(rect); rect is
                                 (left, top, right, bottom), inclusive
@@ -509,6 +510,30 @@ class Program:
         if not window:
             raise HarnessError('no window')
         self._xdotool(command, str(window.id))
+
+    def resize_screen(self, width, height):
+        """Changes the X screen's size as xrandr does: the output's one CRTC
+        off, the screen resized, a mode of the new size made and set."""
+        from Xlib.ext import randr
+        d = self._display()
+        root = d.screen().root
+        res = root.xrandr_get_screen_resources()._data
+        crtc, output = res['crtcs'][0], res['outputs'][0]
+        d.xrandr_set_crtc_config(crtc, res['config_timestamp'], 0, 0, 0, randr.Rotate_0, [])
+        root.xrandr_set_screen_size(width, height, width * 254 // 960, height * 254 // 960)
+        known = [m['id'] for m in res['modes'] if (m['width'], m['height']) == (width, height)]
+        if known:
+            mode = known[0]
+        else:
+            name = 'test-%dx%d' % (width, height)
+            mode = root.xrandr_create_mode(dict(
+                id=0, width=width, height=height, dot_clock=0, h_sync_start=width, h_sync_end=width, h_total=width,
+                h_skew=0, v_sync_start=height, v_sync_end=height, v_total=height, name_length=len(name), flags=0),
+                name).mode
+            d.xrandr_add_output_mode(output, mode)
+        res = root.xrandr_get_screen_resources()._data
+        d.xrandr_set_crtc_config(crtc, res['config_timestamp'], 0, 0, mode, randr.Rotate_0, [output])
+        d.sync()
 
     def kill_display(self):
         self.xvfb.process.kill()

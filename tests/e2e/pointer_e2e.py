@@ -49,19 +49,21 @@ class PointerTest(unittest.TestCase):
     def test_a_click_lands_on_the_pixel_under_it_wherever_the_picture_is(self):
         main_menu = headless_screen()
         unit_menu = headless_screen([tap(QUADRATIC_BOX)], at=2)
-        # Centred at 1:1, twice the size, scaled down.
-        for size in [(1024, 768), (1280, 960), (640, 400)]:
-            with self.subTest(screen=size), Program(faketime=True, screen=size) as p:
+        # Filled, centred at 1:1 by whole factors (F8), twice the size, scaled down.
+        for size, fill in [((1024, 768), True), ((1024, 768), False), ((1280, 960), True), ((640, 400), True)]:
+            with self.subTest(screen=size, fill=fill), Program(faketime=True, screen=size) as p:
                 p.wait_for_frame()
-                wait_for_picture(p, main_menu, size, 'the main menu')
-                x, y, width, height = picture_place(*size)
+                if not fill:
+                    p.key('F8')
+                wait_for_picture(p, main_menu, size, 'the main menu', fill=fill)
+                x, y, width, height = picture_place(*size, fill=fill)
                 p.click(x + QUADRATIC_BOX[0] * width // 640, y + QUADRATIC_BOX[1] * height // 480)
-                wait_for_picture(p, unit_menu, size, "the quadratic unit's menu")
+                wait_for_picture(p, unit_menu, size, "the quadratic unit's menu", fill=fill)
                 # Beside the picture a click does nothing.
                 if x > 0:
                     p.click(x // 2, size[1] // 2)
                     p.key('Escape')
-                    wait_for_picture(p, main_menu, size, 'the main menu after Esc')
+                    wait_for_picture(p, main_menu, size, 'the main menu after Esc', fill=fill)
                 p.close_window()
                 self.assertEqual(p.wait_exit(), 0)
 

@@ -60,6 +60,19 @@ TEST_F(SessionRecordTest, EachAttemptIsARowHandedToTheStoreAtOnce) {
   EXPECT_EQ(record.rows(), stored);
 }
 
+// A right answer after the worked solution was shown is not right: neither
+// at the first try nor after hints.
+TEST_F(SessionRecordTest, TheWorkedSolutionGivesNothingRight) {
+  SessionRecord record = make_record();
+  Attempt after_solution = test_attempt(slope_intercept, 1, 1, Verdict::right, {}, 3, 10);
+  after_solution.solution_shown = true;
+  record.judged(after_solution);
+  ASSERT_EQ(record.activities().size(), 1u);
+  EXPECT_EQ(record.activities()[0].problems, 1);
+  EXPECT_EQ(record.activities()[0].right_first_try, 0);
+  EXPECT_EQ(record.activities()[0].right_after_hints, 0);
+}
+
 TEST_F(SessionRecordTest, SummaryCountsEachActivity) {
   SessionRecord record = make_record();
   const Attempt session[] = {

@@ -6,8 +6,10 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "attempt.h"
 #include "font8x8.h"
 #include "graphing.h"
 #include "layout.h"
@@ -61,6 +63,35 @@ class ActivityTest : public HeadlessTest {
     backend->on_wait = [this, look = std::move(look)](HeadlessBackend::Wait) { look(backend->waits()); };
   }
 };
+
+// What the judged attempts of a test were: each one's verdict, the tag of
+// the wrong form it matched ("" for none) and the hints shown before it.
+// Observes the attempts while it lives.
+class AttemptLog final : public AttemptObserver {
+ public:
+  struct Seen {
+    Verdict verdict;
+    std::string mistake;
+    int hints;
+  };
+  AttemptLog() { set_attempt_observer(this); }
+  ~AttemptLog() override { set_attempt_observer(nullptr); }
+  AttemptLog(const AttemptLog&) = delete;
+  AttemptLog& operator=(const AttemptLog&) = delete;
+  void judged(const Attempt& a) override { seen.push_back({a.verdict, std::string(a.mistake), a.hints}); }
+  std::vector<Seen> seen;
+};
+
+// The one attempt judged named the mistake of the tag ("" for none): its
+// message in yellow on row 25, ending before the border, or nothing there.
+inline ::testing::AssertionResult named_mistake(const AttemptLog& log, std::string_view tag) {
+  if (log.seen.size() != 1) return ::testing::AssertionFailure() << log.seen.size() << " attempts judged, not 1";
+  if (log.seen[0].mistake != tag) return ::testing::AssertionFailure() << "tag \"" << log.seen[0].mistake << "\"";
+  constexpr int top = 16 * 25, bottom = top + 15, border = 631;
+  if ((count_colour(16, top, border, bottom, 14) > 0) != !tag.empty())
+    return ::testing::AssertionFailure() << (tag.empty() ? "a message shown" : "no message shown");
+  return only_colour(16 * 38, top, border, bottom, 1) << " (the message runs into the border)";
+}
 
 // The graph viewport of the exercise pages on 640x480.
 inline constexpr Rect graph_area{50, 84, 219, 228};

@@ -14,6 +14,7 @@
 #include "exercise_screen.h"
 #include "hanzi.h"
 #include "problems.h"
+#include "teaching.h"
 #include "textbook.h"
 
 namespace {
@@ -233,6 +234,85 @@ TEST_F(ComparisonTest, TheGraphShowsWhereTheValuesLie) {
     EXPECT_TRUE(only_colour(graph_area.right + 8, graph_area.top + 12, graph_area.right + 100, graph_area.top + 40,
                             1) ||
                 p.terms.size() == 3);  // no line for A
+  }
+}
+
+// The known wrong orders, each named by its tag with a message on row 25
+// that ends before the border: the order of the exponents (or arguments)
+// kept for a base below 1 or turned for one above 1 (the monotonicity read
+// the wrong way) and, of three values, the whole order backwards. Every
+// digit is worked out from the values: A moved to B's other side for the
+// monotonicity, C moved to B's other side for an order of no known form.
+TEST_F(ComparisonTest, KnownWrongOrdersAreNamed) {
+  enum class Typed { right, monotonicity, reversed, other };
+  const auto digit = [](const Exercise& e, const Problem& p, Typed typed) {
+    std::vector<float> v;
+    for (Draw t : p.terms) v.push_back(e.value(t));
+    switch (typed) {
+      case Typed::right:
+        break;
+      case Typed::monotonicity:
+        v[0] = 2 * v[1] - v[0];
+        break;
+      case Typed::reversed:
+        for (float& x : v) x = -x;
+        break;
+      case Typed::other:
+        if (v.size() == 2) return '2';
+        v[2] = 2 * v[1] - v[2];
+        break;
+    }
+    return expected_digit(v);
+  };
+  struct Case {
+    Typed typed;
+    bool base_below_one;
+    const char* tag;
+  };
+  const Case cases[] = {
+      {Typed::right, true, ""},
+      {Typed::monotonicity, true, "decreasing_ignored"},
+      {Typed::monotonicity, false, "increasing_ignored"},
+      {Typed::reversed, false, "order_reversed"},
+      {Typed::other, false, ""},
+  };
+  for (const Exercise& e : exercises) {
+    for (const Case& c : cases) {
+      if (c.typed == Typed::reversed && e.line_at.size() == 2) continue;  // two values: the monotonicity
+      const long clock = clock_where(e, [&](const Problem& p) {
+        return (p.terms[0].base < 1) == c.base_below_one && p.terms[0].arg != p.terms[1].arg;
+      });
+      const Problem p = problem_at(e, clock, 1);
+      const char typed = digit(e, p, c.typed);
+      SCOPED_TRACE(std::string(e.name) + ", typed " + typed + ", expected " + (*c.tag ? c.tag : "none"));
+      fresh(clock);
+      AttemptLog log;
+      backend->type_text(std::string(1, typed));
+      backend->type("Enter");
+      run_until_out_of_keys(e.run, e.items);
+      EXPECT_TRUE(named_mistake(log, c.tag));
+      EXPECT_EQ(hanzi_at(19, 32, 14, "正确！"_gb), c.typed == Typed::right);
+    }
+  }
+}
+
+// Over many problems of each exercise, the worked solution shown with the
+// reveal fits its rows and ends with the answer on its last row.
+TEST_F(ComparisonTest, EveryWorkedSolutionEndsWithTheAnswer) {
+  constexpr const char* orders[] = {"A>B>C", "C>A>B", "A>C>B", "B>C>A", "B>A>C", "C>B>A"};
+  for (const Exercise& e : exercises) {
+    SCOPED_TRACE(e.name);
+    for (long clock = 1000; clock < 1200; ++clock) {
+      const Problem p = problem_at(e, clock, 1);
+      const bool three = p.terms.size() == 3;
+      std::string answer = three ? "顺序为"_gb + std::string(orders[p.expected - '1']) + "，"_gb : "";
+      answer += "答案为"_gb + std::string(1, p.expected);
+      fresh(clock);
+      backend->type_text(p.expected == '1' ? "2" : "1");
+      backend->type("Enter n");
+      run_until_out_of_keys(e.run, e.items);
+      EXPECT_TRUE(hanzi_at(three ? 28 : 27, 2, 11, hanzi_text(answer).c_str())) << clock;
+    }
   }
 }
 

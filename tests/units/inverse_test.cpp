@@ -12,6 +12,7 @@
 #include "exercise_screen.h"
 #include "gb2312.h"
 #include "problems.h"
+#include "teaching.h"
 #include "units.h"
 
 namespace {
@@ -45,7 +46,9 @@ constexpr int answer_x = 48, answer_y = 338;
 
 class InverseTest : public ExerciseTest {
  protected:
-  bool run_unit() { return run([] { inverse_exercise({}); }); }
+  bool run_unit() {
+    return run([] { inverse_exercise({}); });
+  }
   // The problem b = 2, m = 3: y = log_2 x + 3, whose inverse is 2^(x-3).
   void start() { start_clock(clock_for(2, 3)); }
 };
@@ -93,12 +96,11 @@ TEST_P(InverseProblemPage, ShowsTheFunctionAndRevealsItsInverse) {
   EXPECT_TRUE(text8_alone(count_x, count_y, "0"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Problems, InverseProblemPage,
-    ::testing::Values(ProblemCase{"MovedUp", 2, 3, "y=log x+3    x>0", "2", "2^(x-3)"},
-                      ProblemCase{"MovedDown", 3, -4, "y=log x-4    x>0", "3", "3^(x+4)"},
-                      ProblemCase{"BaseFour", 4, 2, "y=log x+2    x>0", "4", "4^(x-2)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Problems, InverseProblemPage,
+                         ::testing::Values(ProblemCase{"MovedUp", 2, 3, "y=log x+3    x>0", "2", "2^(x-3)"},
+                                           ProblemCase{"MovedDown", 3, -4, "y=log x-4    x>0", "3", "3^(x+4)"},
+                                           ProblemCase{"BaseFour", 4, 2, "y=log x+2    x>0", "4", "4^(x-2)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Over many problems: every base from 2 to 4 and every shift from -5 to 4 but
 // 0, which is drawn as 2, so that 2 comes about twice as often as another.
@@ -152,18 +154,74 @@ TEST_P(InverseAnswer, JudgesTheTypedFunction) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, InverseAnswer,
-                         ::testing::Values(AnswerCase{"Exact", "2^(x-3)", true},
-                                           AnswerCase{"CapitalX", "2^(X-3)", true},
-                                           AnswerCase{"TermsTurned", "2^(-3+x)", true},
-                                           AnswerCase{"Divided", "2^x/8", true},
-                                           AnswerCase{"BaseInBrackets", "(2)^(x-3)", true},
-                                           AnswerCase{"MoreAfterTheSeventh", "2^(x-3)+1", false},
-                                           AnswerCase{"TimesZero", "2^(x-3)*0", false},
-                                           AnswerCase{"SixCharacters", "2^(x-3", false},
-                                           AnswerCase{"SignTurned", "2^(x+3)", false},
-                                           AnswerCase{"OtherBase", "3^(x-3)", false}),
+INSTANTIATE_TEST_SUITE_P(
+    Typed, InverseAnswer,
+    ::testing::Values(AnswerCase{"Exact", "2^(x-3)", true}, AnswerCase{"CapitalX", "2^(X-3)", true},
+                      AnswerCase{"TermsTurned", "2^(-3+x)", true}, AnswerCase{"Divided", "2^x/8", true},
+                      AnswerCase{"BaseInBrackets", "(2)^(x-3)", true},
+                      AnswerCase{"MoreAfterTheSeventh", "2^(x-3)+1", false},
+                      AnswerCase{"TimesZero", "2^(x-3)*0", false}, AnswerCase{"SixCharacters", "2^(x-3", false},
+                      AnswerCase{"SignTurned", "2^(x+3)", false}, AnswerCase{"OtherBase", "3^(x-3)", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- what a wrong answer teaches -----------------------------------------------------
+
+namespace {
+
+struct MistakeCase {
+  const char* name;
+  int base, shift;
+  const char* typed;
+  const char* tag;  // "" for a right answer or no known mistake
+};
+
+class InverseMistake : public InverseTest, public ::testing::WithParamInterface<MistakeCase> {};
+
+}  // namespace
+
+// Every way of writing a known wrong inverse is named by its tag, with a
+// message on row 25 that ends before the border.
+TEST_P(InverseMistake, IsNamedByItsWrongForm) {
+  const MistakeCase& c = GetParam();
+  AttemptLog log;
+  start_clock(clock_for(c.base, c.shift));
+  enter(c.typed);
+  EXPECT_FALSE(run_unit());
+  EXPECT_TRUE(named_mistake(log, c.tag));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, InverseMistake,
+                         ::testing::Values(MistakeCase{"Right", 2, 3, "2^x/8", ""},
+                                           MistakeCase{"ShiftSign", 2, 3, "2^(x+3)", "shift_sign"},
+                                           MistakeCase{"ShiftSignWrittenAsAProduct", 3, -4, "3^x/81", "shift_sign"},
+                                           MistakeCase{"ShiftAddedOutside", 2, 3, "2^x+3", "shift_outside_plus"},
+                                           MistakeCase{"ShiftSubtractedOutside", 2, 3, "2^x-3", "shift_outside_minus"},
+                                           MistakeCase{"PowerForExponential", 2, 3, "(x-3)^2", "power_for_exp"},
+                                           MistakeCase{"NoKnownForm", 2, 3, "3^(x-3)", ""},
+                                           MistakeCase{"Malformed", 2, 3, "2^(x-3", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// After the reveal the worked solution stands on rows 26 to 28, ending with
+// the inverse; the pupil's last wrong inverse is a light red curve with
+// "你的答案", not drawn when the text reads as nothing.
+TEST_F(InverseTest, WorkedSolutionAndThePupilsCurve) {
+  constexpr int light_red = 12;
+  for (const bool drawn : {true, false}) {
+    const char* typed = drawn ? "2^x+3" : "2^(x-";
+    SCOPED_TRACE(typed);
+    start();
+    enter(typed);
+    backend->type("n");
+    EXPECT_FALSE(run_unit());
+    EXPECT_TRUE(hanzi_at(hint_first_row + 2, teaching_col, 11, hanzi_text("反函数为y=2^(x-3)"_gb).c_str()));
+    EXPECT_EQ(hanzi_at(15, 3, light_red, "你的答案"_gb), drawn);
+    if (drawn) {
+      EXPECT_TRUE(colour_near(pixel_x(0), pixel_y(4), light_red));  // 2^0 + 3
+      EXPECT_TRUE(colour_near(pixel_x(1), pixel_y(5), light_red));
+    }
+    EXPECT_EQ(graph_pixels(light_red) > 50, drawn);
+  }
+}
 
 // ---- the flow of problems -------------------------------------------------------------
 
@@ -275,6 +333,16 @@ TEST_P(InverseGraph, FunctionAndInverseAreMirrorImagesInTheLineAtFortyFiveDegree
   EXPECT_GT(compared, 100);
 }
 
+// The worked solution shown with the reveal fits its rows and ends with
+// the inverse.
+TEST_P(InverseGraph, WorkedSolutionEndsWithTheInverse) {
+  const auto [base, shift] = GetParam();
+  char answer[32];
+  std::snprintf(answer, sizeof answer, shift > 0 ? "反函数为y=%d^(x-%d)"_gb : "反函数为y=%d^(x+%d)"_gb, base,
+                std::abs(shift));
+  EXPECT_TRUE(hanzi_at(hint_first_row + 2, teaching_col, 11, hanzi_text(answer).c_str()));
+}
+
 namespace {
 
 // Every base 2 to 4 with every shift -5 to 4 but 0: the frame shows both
@@ -289,9 +357,7 @@ std::vector<GraphCase> every_problem() {
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Problems, InverseGraph, ::testing::ValuesIn(every_problem()),
-                         [](const auto& info) {
-                           return "Base" + std::to_string(info.param.base) + "Shift" +
-                                  (info.param.shift < 0 ? "Minus" + std::to_string(-info.param.shift)
-                                                        : std::to_string(info.param.shift));
-                         });
+INSTANTIATE_TEST_SUITE_P(Problems, InverseGraph, ::testing::ValuesIn(every_problem()), [](const auto& info) {
+  return "Base" + std::to_string(info.param.base) + "Shift" +
+         (info.param.shift < 0 ? "Minus" + std::to_string(-info.param.shift) : std::to_string(info.param.shift));
+});

@@ -1,7 +1,9 @@
 // The quadratic-function unit: both exercises run from the unit menu with a
 // fixed clock; the problem on screen comes from the unit's draw function and
 // the screen is checked.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "gb2312.h"
 #include "problems.h"
 #include "program.h"
+#include "teaching.h"
 #include "textbook.h"
 #include "units.h"
 
@@ -309,59 +312,149 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"NoLinearTermRevealedUnsigned", &advanced, {0.5f, 0, 2}, "1", "2", false, "0", "2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- the vertex formula hint -------------------------------------------------------------
+// ---- what a wrong answer teaches -----------------------------------------------------
 
 namespace {
 
-struct HintCase {
+struct MistakeCase {
   const char* name;
   const Exercise* exercise;
-  // W a wrong answer, R a right one, X only a right x, y and n the replies.
-  const char* script;
-  bool shown;
+  Parabola problem;
+  const char* typed_x;
+  const char* typed_y;
+  const char* tag;  // "" for a right answer or no known mistake
 };
 
-class QuadraticHint : public QuadraticTest, public ::testing::WithParamInterface<HintCase> {};
-
-constexpr const char* hint_lines[] = {
-    "方程ｙ＝ａｘ＾２＋ｂｘ＋ｃ的顶点坐标公式："_gb,
-    "ｘ＝－ｂ／（２ａ），ｙ＝（４ａｃ－ｂ＾２）／（４ａ）"_gb,
-};
+class QuadraticMistake : public QuadraticTest, public ::testing::WithParamInterface<MistakeCase> {};
 
 }  // namespace
 
-TEST_P(QuadraticHint, ShowsOnlyAfterAWrongAnswerAndYUntilBothAnswersAreIn) {
-  const HintCase& c = GetParam();
-  start(*c.exercise);
-  for (const char* s = c.script; *s; ++s) {
-    if (*s == 'W')
-      answer_wrong();
-    else if (*s == 'R')
-      answer_right();
-    else if (*s == 'X')
-      enter(typed_text(vertex.x));
-    else
-      backend->type(std::string(1, *s));
-  }
+// The first attempt's known mistake is its tag on the attempt and a message
+// on row 25 that ends before the screen's border; a right answer and an
+// unknown wrong one show none.
+TEST_P(QuadraticMistake, IsNamedByItsWrongForm) {
+  const MistakeCase& c = GetParam();
+  AttemptLog log;
+  start(*c.exercise, clock_for(c.exercise->form, c.problem.a, c.problem.second, c.problem.third));
+  enter(c.typed_x);
+  enter(c.typed_y);
   EXPECT_FALSE(run_unit());
-  if (c.shown) {
-    EXPECT_TRUE(hanzi_at(22, 2, yellow, hint_lines[0]));
-    EXPECT_TRUE(hanzi_at(23, 2, yellow, hint_lines[1]));
-  } else {
-    // No yellow in the rows but the reveal's label ("正确答案为：", six cells).
-    EXPECT_EQ(count_colour(128, 352, 636, 367, yellow), 0);
-    EXPECT_EQ(count_colour(32, 368, 636, 383, yellow), 0);
+  EXPECT_TRUE(named_mistake(log, c.tag));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QuadraticMistake,
+    ::testing::Values(MistakeCase{"VertexRight", &basic, {1.5f, -3, 2}, "3", "2", ""},
+                      MistakeCase{"InsideSignKept", &basic, {1.5f, -3, 2}, "-3", "2", "vertex_x_sign"},
+                      MistakeCase{"OutsideSignTurned", &basic, {1.5f, -3, 2}, "3", "-2", "vertex_y_sign"},
+                      MistakeCase{"BothSigns", &basic, {1.5f, -3, 2}, "-3", "-2", "vertex_both_signs"},
+                      MistakeCase{"CoordinatesSwapped", &basic, {1.5f, -3, 2}, "2", "3", "vertex_swapped"},
+                      MistakeCase{"NoKnownForm", &basic, {1.5f, -3, 2}, "4", "4", ""},
+                      MistakeCase{"ZeroShiftRightNotASignMistake", &basic, {0.5f, 0, 3}, "0", "3", ""},
+                      MistakeCase{"GeneralRight", &advanced, {1.5f, -3, 2}, "1", "1/2", ""},
+                      MistakeCase{"MinusOfTheFormulaLost", &advanced, {1.5f, -3, 2}, "-1", "0.5", "vertex_x_sign_lost"},
+                      MistakeCase{"YOfTheWrongX", &advanced, {1.5f, -3, 2}, "-1", "6.5", "vertex_y_of_wrong_x"},
+                      MistakeCase{"FormulaYSign", &advanced, {1.5f, -3, 2}, "1", "-0.5", "vertex_y_sign"},
+                      MistakeCase{"GeneralSwapped", &advanced, {1.5f, -3, 2}, "0.5", "1", "vertex_swapped"},
+                      MistakeCase{"GeneralNoKnownForm", &advanced, {1.5f, -3, 2}, "2", "2", ""},
+                      MistakeCase{"NoLinearTermRightNotASignMistake", &advanced, {0.5f, 0, 2}, "0", "2", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// H climbs the ladder: the vertex formula, x with the problem's numbers,
+// the worked solution ending with the vertex. A right answer after the
+// formula counts; one after the worked solution does not. The rungs shown
+// go with the attempt.
+TEST_F(QuadraticTest, HintLadderOfTheGeneralForm) {
+  const long clock = clock_for(advanced.form, 1.5f, -3, 2);
+  const std::string formula = "ｘ＝－ｂ／（２ａ），ｙ＝（４ａｃ－ｂ＾２）／（４ａ）"_gb;
+  for (const int rungs : {1, 3}) {
+    SCOPED_TRACE(rungs);
+    AttemptLog log;
+    start(advanced, clock);
+    for (int i = 0; i < rungs; ++i) backend->type("h");
+    answer_right();
+    EXPECT_FALSE(run_unit());
+    if (rungs == 1) {
+      EXPECT_TRUE(hanzi_at(hint_first_row + 1, teaching_col, 11, formula.c_str()));
+    } else {
+      EXPECT_TRUE(hanzi_at(hint_first_row, teaching_col, 11, hanzi_text("x=-b/(2a)=3/3=1").c_str()));
+      EXPECT_TRUE(hanzi_at(hint_first_row + 1, teaching_col, 11, hanzi_text("y=(4ac-b^2)/(4a)=3/6=0.5").c_str()));
+      EXPECT_TRUE(hanzi_at(hint_first_row + 2, teaching_col, 11, hanzi_text("顶点坐标为(1，0.5)"_gb).c_str()));
+    }
+    EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
+    EXPECT_TRUE(text8_alone(count_x, count_y, rungs == 1 ? "1" : "0"));
+    ASSERT_EQ(log.seen.size(), 1u);
+    EXPECT_EQ(log.seen[0].hints, rungs);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Attempts, QuadraticHint,
-                         ::testing::Values(HintCase{"NotOnTheFirstAttempt", &advanced, "", false},
-                                           HintCase{"NotWithTheRetryQuestion", &advanced, "W", false},
-                                           HintCase{"AfterWrongAndYes", &advanced, "Wy", true},
-                                           HintCase{"StaysWhileTheFirstIsTyped", &advanced, "WyX", true},
-                                           HintCase{"GoneOnceBothAreInRight", &advanced, "WyR", false},
-                                           HintCase{"GoneOnceBothAreInWrong", &advanced, "WyW", false},
-                                           HintCase{"NotWhenDeclined", &advanced, "Wn", false},
-                                           HintCase{"GoneAfterASecondCorrection", &advanced, "WyWn", false},
-                                           HintCase{"NeverInTheBasicExercise", &basic, "Wy", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// After a decline the worked solution stands below the reveal; in the basic
+// exercise it works the vertex out of the bracket.
+TEST_F(QuadraticTest, WorkedSolutionShownWithTheReveal) {
+  start(basic, clock_for(basic.form, 1.5f, -3, 2));
+  enter("9");
+  enter("9");
+  backend->type("n");
+  EXPECT_FALSE(run_unit());
+  EXPECT_TRUE(hanzi_at(22, 2, yellow, "正确答案为："_gb));
+  EXPECT_TRUE(hanzi_at(hint_first_row, teaching_col, 11, hanzi_text("由x-3=0得x=3，纵坐标是k=2，"_gb).c_str()));
+  EXPECT_TRUE(hanzi_at(hint_first_row + 1, teaching_col, 11, hanzi_text("顶点坐标为(3，2)"_gb).c_str()));
+  EXPECT_TRUE(only_colour(32, 16 * hint_key_row, 111, 16 * hint_key_row + 15, blue));  // no more hints
+}
+
+// The pupil's last wrong vertex is a light red cross beside the parabola,
+// with "你的答案" below the graph; a right answer, or a vertex the frame
+// does not show, draws neither.
+TEST_F(QuadraticTest, PupilsWrongVertexIsMarked) {
+  constexpr int light_red = 12;
+  const long clock = clock_for(basic.form, 1.5f, -3, 2);
+  struct Case {
+    const char *x, *y;
+    bool right, marked;
+  };
+  for (const Case c : {Case{"-3", "2", false, true}, Case{"9", "2", false, false}, Case{"3", "2", true, false}}) {
+    SCOPED_TRACE(std::string(c.x) + ", " + c.y);
+    start(basic, clock);
+    enter(c.x);
+    enter(c.y);
+    if (!c.right) backend->type("n");
+    EXPECT_FALSE(run_unit());
+    EXPECT_EQ(hanzi_at(15, 3, light_red, "你的答案"_gb), c.marked);
+    const int px = pixel_x(std::strtof(c.x, nullptr)), py = pixel_y(std::strtof(c.y, nullptr));
+    EXPECT_EQ(count_colour(px - 4, py - 4, px + 4, py + 4, light_red) >= 9, c.marked);
+    EXPECT_EQ(count_colour(0, 0, 639, 287, light_red) > 0, c.marked);
+  }
+}
+
+// Of every problem the exercises draw, the worked solution fits its rows
+// and ends with the vertex on its last row.
+namespace {
+
+// The test's own names, where activity.h has its own too.
+using ExerciseCase = Exercise;
+using VertexCase = Vertex;
+
+}  // namespace
+
+TEST_F(QuadraticTest, EveryWorkedSolutionEndsWithTheVertex) {
+  for (const ExerciseCase* exercise : {&basic, &advanced}) {
+    std::vector<Parabola> seen;
+    for (long clock = 1000; clock < 4000; ++clock) {
+      const Parabola z = parabola_at(clock, exercise->form);
+      if (std::find(seen.begin(), seen.end(), z) != seen.end()) continue;
+      seen.push_back(z);
+      const VertexCase v = exercise->vertex(z);
+      const std::string answer =
+          "顶点坐标为("_gb + number_text(v.exact_x) + "，"_gb + number_text(v.exact_y) + ")";  // -1/3, not -0.333333
+      SCOPED_TRACE(answer);
+      start(*exercise, clock);
+      enter("99");
+      enter("99");
+      backend->type("n");
+      EXPECT_FALSE(run_unit());
+      const int last_row = hint_first_row + (exercise == &basic ? 1 : 2);
+      EXPECT_TRUE(hanzi_at(last_row, teaching_col, 11, hanzi_text(answer.c_str()).c_str()));
+    }
+    EXPECT_GT(seen.size(), 150u) << exercise->name;  // nearly every problem of the draw
+  }
+}

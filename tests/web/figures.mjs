@@ -6,7 +6,9 @@
 // page.
 //
 //   node figures.mjs --url http://127.0.0.1:PORT/ --site SITE --single FILE --chromium PATH
-import { readFileSync, readdirSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
 import { basename, join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { parseArgs } from "node:util";
@@ -33,7 +35,8 @@ function sizes() {
   const line = (name, data) =>
     console.log(`  ${name.padEnd(24)} ${String(data.length).padStart(8)} ${String(gzipSync(data, { level: 9 }).length).padStart(8)}`);
   const all = [];
-  for (const name of readdirSync(options.site).sort()) {
+  for (const name of readdirSync(options.site, { recursive: true }).sort()) {
+    if (statSync(join(options.site, name)).isDirectory()) continue;
     const data = readFileSync(join(options.site, name));
     all.push(data);
     line(name, data);
@@ -46,7 +49,7 @@ function sizes() {
 async function loadTimes(browser, what, url, { line = null, count = loads } = {}) {
   const times = [];
   for (let i = 0; i < count; ++i) {
-    const page = await openPage(browser, url, { query: "" });
+    const page = await openPage(browser, url, { query: "", workers: line ? "block" : "allow" });
     if (line) {
       // From a fresh context over the line: the page is opened again on it.
       const session = await page.context().newCDPSession(page);
@@ -174,8 +177,67 @@ async function idleCpu(browser) {
   console.log(`  the program waiting on its menu: ${pc(menuMain)} / ${pc(menuAll)}`);
 }
 
+// A bare page that draws one 640x480 frame on a canvas as the program does
+// (putImageData of an RGBA image) and notes when.
+const barePage = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</title></head><body>
+<canvas id="screen" width="640" height="480"></canvas><script>
+const context = document.getElementById("screen").getContext("2d", { alpha: false });
+const image = context.createImageData(640, 480);
+for (let i = 0; i < image.data.length; i += 4) image.data.set([0, 0, 170, 255], i);
+context.putImageData(image, 0, 0);
+window.curvepark = { firstFrameAt: performance.now(), state: "key", waits: 1, sleeps: 0 };
+</script></body></html>`;
+
+// The first frame, side by side in one run: the bare page, the served page
+// as it was built before (its WebAssembly fetched only once its script ran:
+// the same page without the links that fetch it early, whose absence also
+// leaves the compiling to the program's script), and the served page; then
+// the bare page and the one file from disk. Loads alternate, each in a fresh
+// context, all from one server of this script's.
+async function firstFrames(browser) {
+  const late = readFileSync(join(options.site, "index.html"), "utf8").replace(/<link [^>]*data-served>\n/g, "");
+  const server = createServer((request, response) => {
+    const path = new URL(request.url, "http://x").pathname;
+    if (path === "/bare.html") return response.writeHead(200, { "Content-Type": "text/html" }).end(barePage);
+    if (path === "/late/" || path === "/late/index.html") return response.writeHead(200, { "Content-Type": "text/html" }).end(late);
+    const file = resolve(options.site, "." + path.replace(/^\/late\//, "/").replace(/\/$/, "/index.html"));
+    if (!file.startsWith(resolve(options.site)) || !existsSync(file)) return response.writeHead(404).end();
+    const types = { html: "text/html", js: "text/javascript", css: "text/css", wasm: "application/wasm" };
+    response.writeHead(200, { "Content-Type": types[file.split(".").pop()] || "application/octet-stream" }).end(readFileSync(file));
+  });
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const folder = mkdtempSync(join(tmpdir(), "curvepark-bare-"));
+  writeFileSync(join(folder, "bare.html"), barePage);
+  const pages = [
+    ["bare page, served", `${base}bare.html`],
+    ["served page, WebAssembly fetched late (as before)", `${base}late/`],
+    ["served page", base],
+    ["bare page, from disk", pathToFileURL(join(folder, "bare.html")).href],
+    ["the one file, from disk", pathToFileURL(resolve(options.single)).href],
+  ];
+  const times = pages.map(() => []);
+  for (let i = 0; i < 2 * loads; ++i)
+    for (const [k, [, url]] of pages.entries()) {
+      const page = await openPage(browser, url, { query: "" });
+      await reachWait(page, 1).catch((e) => { throw new Error(`${pages[k][0]}: ${e.message} ${page.problems}`); });
+      times[k].push(await page.evaluate(() => window.curvepark.firstFrameAt));
+      await closePage(page);
+    }
+  server.close();
+  rmSync(folder, { recursive: true, force: true });
+  const medians = times.map((t) => percentile(t, 50));
+  console.log(`first frame, side by side (${2 * loads} loads each, fresh contexts, alternating):`);
+  for (const [k, [what]] of pages.entries()) {
+    const against = k < 3 ? medians[0] : medians[3];
+    console.log(`  ${what.padEnd(52)} median ${ms(medians[k])} (${ms(Math.min(...times[k]))}-${ms(Math.max(...times[k]))}), ` +
+                `${(medians[k] / against).toFixed(2)}x the bare page`);
+  }
+}
+
 sizes();
 const browser = await launchBrowser(options.chromium);
+await firstFrames(browser);
 await loadTimes(browser, "served page opened to main menu shown", options.url);
 await loadTimes(browser, "served page over 1.6 Mbit/s, 150 ms (no gzip from the test server)", options.url,
                 { line: schoolLine, count: 3 });

@@ -7,7 +7,7 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { inflateSync } from "node:zlib";
-import { chromium } from "playwright-core";
+import { chromium, firefox } from "playwright-core";
 
 export const width = 640, height = 480;
 export const colours = { blue: 1, red: 4, yellow: 14, white: 15 };
@@ -170,15 +170,22 @@ export async function launchBrowser(executablePath) {
   return chromium.launch({ executablePath, headless: true, args: ["--autoplay-policy=no-user-gesture-required"] });
 }
 
+// Debian's firefox-esr, driven through WebDriver BiDi, with a fresh profile.
+export async function launchFirefox(executablePath) {
+  return firefox.launch({ channel: "moz-firefox", executablePath, headless: true });
+}
+
 // A page of its own context, watched: errors thrown in it, console errors,
 // and requests to anywhere but the local server (refused) are collected in
 // page.problems; page.requests lists every request the page made. With
 // touch, the context is a phone's: touch events, a coarse pointer. The
 // clock's time zone is UTC; init is a script run before the page's own.
+// workers: "block" keeps the page's service worker out (its own fetches
+// pass by the browser's network emulation).
 export async function openPage(browser, url, { viewport = { width: 1024, height: 768 }, scale = 1, touch = false,
-                                               query = `?clock=${clock}`, init = null } = {}) {
+                                               query = `?clock=${clock}`, init = null, workers = "allow" } = {}) {
   const context = await browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch,
-                                             timezoneId: "UTC", acceptDownloads: true });
+                                             timezoneId: "UTC", acceptDownloads: true, serviceWorkers: workers });
   if (init) await context.addInitScript(init);
   const page = await context.newPage();
   page.problems = [];
@@ -224,10 +231,11 @@ export async function pageState(page) {
   return page.evaluate(() => ({ ...window.curvepark }));
 }
 
-// The canvas as colour numbers.
+// The program's screen as colour numbers: the canvas the back end draws
+// into, which the page's canvas shows scaled.
 export async function canvasScreen(page) {
   const rgba = await page.evaluate(() => {
-    const canvas = document.getElementById("screen");
+    const canvas = window.Module.screenSource;
     const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
     let text = "";
     for (let i = 0; i < data.length; i += 4096) text += String.fromCharCode(...data.subarray(i, i + 4096));
@@ -260,9 +268,11 @@ export function slopeInterceptAnswer(tool, seed) {
 
 // ---- a small runner -----------------------------------------------------------------
 
+// CURVEPARK_WEB_TESTS=TEXT runs only the tests whose names hold TEXT.
 export async function runTests(tests) {
   let passed = 0, failed = 0;
-  for (const [name, run] of tests) {
+  const only = process.env.CURVEPARK_WEB_TESTS || "";
+  for (const [name, run] of tests.filter(([name]) => name.includes(only))) {
     const started = Date.now();
     try {
       await run();

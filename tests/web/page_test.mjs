@@ -4,21 +4,25 @@
 // the local server, and uses no CPU while the program waits.
 //
 //   node page_test.mjs --url http://127.0.0.1:PORT/ --site SITE --single FILE --tool TOOL --tool-dir DIR --chromium PATH
+//                      [--firefox PATH]
 //
 // SITE is the folder served; FILE the page in one file; TOOL is the
 // screenshot tool of a native build, run in DIR (that build's folder, where
 // cclib and tests/curvepark_problem are).
-import { readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { parseArgs } from "node:util";
 import {
-  canvasScreen, check, clock, closePage, colours, hanziAt, headlessScreens, launchBrowser, openPage, pageState,
-  press, reachWait, runTests, slopeInterceptAnswer, typeText, waitForState,
+  canvasScreen, check, clock, closePage, colours, hanziAt, headlessScreens, launchBrowser, launchFirefox, openPage,
+  pageState, press, reachWait, runTests, slopeInterceptAnswer, typeText, waitForState,
 } from "./harness.mjs";
 
 const { values: options } = parseArgs({
-  options: Object.fromEntries(["url", "site", "single", "tool", "tool-dir", "chromium"].map((name) => [name, { type: "string" }])),
+  options: Object.fromEntries(["url", "site", "single", "tool", "tool-dir", "chromium", "firefox"].map((name) => [name, { type: "string" }])),
 });
 const tool = { path: options.tool, cwd: options["tool-dir"] };
 const font = readFileSync(join(tool.cwd, "cclib"));
@@ -43,7 +47,7 @@ const firstFrame = 8, escPrompt = 12;
 const keypadCodes = {
   Enter: "Enter", Esc: "Escape", Del: "Delete", Backspace: "Backspace",
   Up: "ArrowUp", Down: "ArrowDown", Left: "ArrowLeft", Right: "ArrowRight",
-  ".": "Period", x: "KeyX", "-": "Minus", "/": "Slash", y: "KeyY", n: "KeyN", D: "KeyD", Z: "KeyZ",
+  ".": "Period", x: "KeyX", "-": "Minus", "/": "Slash", y: "KeyY", n: "KeyN", D: "KeyD", Z: "KeyZ", H: "KeyH",
 };
 const shiftedCodes = { "+": "Equal", "*": "Digit8", "^": "Digit6", "(": "Digit9", ")": "Digit0" };
 function keypadButton(key) {
@@ -147,8 +151,21 @@ async function pageBoxes(page) {
       keys: keypad.hidden ? [] : [...keypad.querySelectorAll("button")].map(box),
       keypadShown: !keypad.hidden,
       beside: document.getElementById("stage").classList.contains("beside"),
-      rendering: getComputedStyle(document.getElementById("screen")).imageRendering,
       focused: document.activeElement === document.getElementById("screen"),
+      scrollWidth: document.documentElement.scrollWidth,
+      shown: (() => {
+        // Each program pixel of a grid over the screen at the middle of its copy on the canvas.
+        const shown = document.getElementById("screen"), source = window.Module.screenSource;
+        const k = shown.width / 640, view = shown.getContext("2d").getImageData(0, 0, shown.width, shown.height).data;
+        const program = source.getContext("2d").getImageData(0, 0, 640, 480).data;
+        let copies = Number.isInteger(k);
+        for (let y = 1; y < 480 && copies; y += 7)
+          for (let x = 3; x < 640 && copies; x += 11) {
+            const at = 4 * (Math.floor((y + 0.5) * k) * shown.width + Math.floor((x + 0.5) * k)), from = 4 * (y * 640 + x);
+            copies = view[at] === program[from] && view[at + 1] === program[from + 1] && view[at + 2] === program[from + 2];
+          }
+        return { backing: { width: shown.width, height: shown.height }, rendering: getComputedStyle(shown).imageRendering, copies };
+      })(),
     };
   });
 }
@@ -287,26 +304,30 @@ const tests = [
         });
       });
       const expected = ["F5:browser", "F11:browser", "F12:browser", "KeyR+ctrlKey:browser", "ArrowLeft+altKey:browser",
-                        "Tab:taken", "Space:taken", "Backspace:taken", "ArrowUp:taken"];
+                        "Tab:browser", "Space:taken", "Backspace:taken", "ArrowUp:taken"];
       check(JSON.stringify(taken) === JSON.stringify(expected), `got ${taken}`);
     });
   }],
 
-  ["the picture as large as the window allows: whole factors from 2x, else the largest that fits, never cut off", async () => {
+  ["the picture fills the room where whole factors would not, sharply scaled, never cut off, down to 320x480", async () => {
     // width x height at a device pixel ratio, with the keypad or not; the
-    // CSS width wanted where the case fixes it.
+    // CSS width wanted where the case fixes it, or the least share of the
+    // window's width.
     const cases = [
       { viewport: { width: 1400, height: 1100 }, scale: 1, css: 1280 },
       { viewport: { width: 1920, height: 1080 }, scale: 2, css: 1280 },
-      { viewport: { width: 1000, height: 800 }, scale: 1.5, css: 853.333 },
-      { viewport: { width: 900, height: 700 }, scale: 2, css: 640 },
-      { viewport: { width: 1366, height: 768 }, scale: 1, larger: 640 },
-      { viewport: { width: 1280, height: 800 }, scale: 1, larger: 640 },
+      { viewport: { width: 1000, height: 800 }, scale: 1.5, share: 0.95 },  // beside the record bar
+      { viewport: { width: 900, height: 700 }, scale: 2 },
+      { viewport: { width: 1024, height: 768 }, scale: 1, share: 0.9 },  // a projector
+      { viewport: { width: 1366, height: 768 }, scale: 1, larger: 900 },
+      { viewport: { width: 1280, height: 800 }, scale: 1, larger: 900 },
       { viewport: { width: 800, height: 560 }, scale: 1 },
       { viewport: { width: 600, height: 400 }, scale: 1 },
       { viewport: { width: 390, height: 844 }, scale: 3, touch: true, css: 390, keypad: "below" },
       { viewport: { width: 844, height: 390 }, scale: 3, touch: true, keypad: "beside" },
       { viewport: { width: 360, height: 740 }, scale: 2, touch: true, css: 360 },
+      { viewport: { width: 320, height: 480 }, scale: 2, touch: true, keypad: "below" },  // the smallest phone
+      { viewport: { width: 768, height: 1024 }, scale: 2, touch: true, share: 0.9 },  // tablets
       { viewport: { width: 1024, height: 1366 }, scale: 2, touch: true, css: 960 },
       { viewport: { width: 1366, height: 1024 }, scale: 2, touch: true },
     ];
@@ -316,29 +337,39 @@ const tests = [
         const got = await pageBoxes(page);
         const what = `${c.viewport.width}x${c.viewport.height} at ${c.scale}${c.touch ? " (touch)" : ""}`;
         const { canvas, window: room } = got;
-        const device = canvas.width * c.scale, factor = Math.round((device / 640) * 100) / 100;
+        const device = canvas.width * c.scale, factor = device / 640;
         check(Math.abs(canvas.height * 4 / 3 - canvas.width) < 0.05, `${what}: ${canvas.width}x${canvas.height}, not 4:3`);
         // Layout rounds to 1/64 CSS pixel.
         check(Math.abs(device - Math.round(device)) < c.scale / 64, `${what}: ${device} device pixels wide`);
-        if (factor >= 2) check(Number.isInteger(Math.round(factor * 1000) / 1000), `${what}: ${factor} device pixels a pixel`);
         for (const part of [...got.parts, ...got.keys])
           check(part.left >= -0.01 && part.top >= -0.01 && part.right <= room.width + 0.01 && part.bottom <= room.height + 0.01,
                 `${what}: cut off: ${JSON.stringify(part)}`);
-        // The largest: without the keypad, one more whole factor (from 2x)
-        // or 4 more device pixels (below 2x) would not fit.
+        check(got.scrollWidth <= room.width, `${what}: the page scrolls sideways (${got.scrollWidth} px wide)`);
+        // A whole factor where it leaves 90 % of the room, else the room filled.
         if (!got.keypadShown) {
           const spareHeight = room.height - got.parts.reduce((sum, p) => sum + p.height, 0);
           const grow = Math.min(room.width - canvas.width, (spareHeight * 4) / 3);
-          const step = (factor >= 2 ? 640 : 4) / c.scale;
-          check(grow < step, `${what}: ${canvas.width} CSS px wide, ${grow} more would fit`);
+          const whole = Math.abs(factor - Math.round(factor)) < 0.01 && factor >= 0.99;
+          if (whole) check(canvas.width / (canvas.width + grow) >= 0.9, `${what}: a whole factor, ${grow} CSS px more would fit`);
+          else check(grow < 4 / c.scale, `${what}: ${canvas.width} CSS px wide, ${grow} more would fit`);
         }
         if (c.css) check(Math.abs(canvas.width - c.css) < 0.5, `${what}: ${canvas.width} CSS px wide, not ${c.css}`);
         if (c.larger) check(canvas.width > c.larger, `${what}: ${canvas.width} CSS px wide`);
+        if (c.share) check(canvas.width >= c.share * room.width, `${what}: ${canvas.width} CSS px wide, under ${c.share} of the width`);
         check(got.keypadShown === Boolean(c.touch), `${what}: keypad shown ${got.keypadShown}`);
         // Held upright a phone has the keypad below the picture, held sideways beside it.
         if (c.keypad) check(got.beside === (c.keypad === "beside"), `${what}: the keypad is not ${c.keypad} the picture`);
-        for (const k of got.keys) check(k.width >= 44 && k.height >= 44, `${what}: a key of ${k.width}x${k.height}`);
-        check(got.rendering === "pixelated", `${what}: image-rendering ${got.rendering}`);
+        const leastKey = room.width < 8 * 44 ? 40 : 44;
+        for (const k of got.keys) check(k.width >= leastKey && k.height >= 44, `${what}: a key of ${k.width}x${k.height}`);
+        // Sharp scaling: the canvas holds whole copies of the program's
+        // pixels, at least as many as the device pixels it covers, and the
+        // browser only scales it down, smoothly; a whole factor it shows as it is.
+        const { backing, rendering, copies } = got.shown;
+        check(backing.width % 640 === 0 && backing.height === (backing.width * 3) / 4, `${what}: a canvas of ${JSON.stringify(backing)}`);
+        if (Math.abs(factor - Math.round(factor)) < 0.01) check(rendering === "pixelated", `${what}: image-rendering ${rendering}`);
+        else check(backing.width >= device - 0.5 && backing.width < device + 640 && rendering === "auto",
+                   `${what}: ${backing.width} canvas pixels for ${device} device pixels, image-rendering ${rendering}`);
+        check(copies, `${what}: the canvas does not show the program's pixels`);
         check(got.focused, `${what}: the canvas has not the keyboard focus`);
       }, c);
   }],
@@ -467,7 +498,7 @@ const tests = [
 
   ["the keypad: a button for every key the program uses, each the key of its code", async () => {
     const keys = ["Up", "Down", "Left", "Right", "Enter", "Esc", "Del", "Backspace", ..."0123456789", ".", "x", "+", "-", "*",
-                  "/", "^", "(", ")", "y", "n", "D", "Z"];
+                  "/", "^", "(", ")", "y", "n", "D", "Z", "H"];
     await onPage(async (page) => {
       await reachWait(page, 1);
       const codes = await page.evaluate(() => {
@@ -493,7 +524,7 @@ const tests = [
       const layerTaken = (await page.evaluate(() => window.taken)).slice(keys.length);
       const layerCodes = layerTaken.map((t) => t.split(":")[0]).join(" ");
       check(layerTaken.length === 28 && layerTaken.every((t) => t.endsWith(":true")), `ƒx keys: ${layerCodes}`);
-      for (const code of ["Tab", "Home", "End", "PageUp", "PageDown", "Comma", "Digit9+shift"])
+      for (const code of ["Insert", "Home", "End", "PageUp", "PageDown", "Comma", "Digit9+shift"])
         check(layerCodes.includes(code), `ƒx keys without ${code}: ${layerCodes}`);
       await page.tap('#keypad button[data-layer="fx"]');
       check(await page.evaluate(() => document.querySelector('#keypad button[data-key="Digit7"]').textContent) === "7",
@@ -510,6 +541,216 @@ const tests = [
       await page.tap("#keypad-toggle");
       check((await pageBoxes(page)).keys.length === keys.length + 1, "the keypad is not shown again");
     }, { viewport: { width: 390, height: 844 }, scale: 3, touch: true });
+  }],
+
+  ["a tap on the keypad's Esc at the main menu ends the program, and the end page stays", async () => {
+    await onPage(async (page) => {
+      await reachWait(page, 1);
+      await pressButtons(page, "touch", "Esc");
+      await waitForState(page, "ended");
+      await page.waitForTimeout(500);
+      const ended = await endPage(page);
+      check(ended.status === 0 && !ended.canvasShown && ended.restart === "重新开始", `after the tap: ${JSON.stringify(ended)}`);
+      check((await pageState(page)).runs === 1, "the program started again under the finger");
+      await page.tap("#restart");  // a tap of its own does press it
+      await reachWait(page, 1);
+      check((await pageState(page)).runs === 2, "the restart button did not answer its own tap");
+    }, { viewport: { width: 390, height: 844 }, scale: 3, touch: true });
+  }],
+
+  ["a screen reader is told the screen's texts: the question, the answer typed, the judgement, the score", async () => {
+    const spokenLines = (page) => page.evaluate(() => [...document.getElementById("spoken").children].map((p) => p.textContent));
+    await onPage(async (page) => {
+      await reachWait(page, 1);
+      const live = await page.evaluate(() => document.getElementById("spoken").getAttribute("aria-live"));
+      check(live === "polite", `aria-live ${live}`);
+      const menu = await spokenLines(page);
+      check(menu[0] === "曲线奇遇乐园" && menu.some((l) => l.includes("一次函数")), `the main menu: ${menu.join(" / ")}`);
+      await press(page, "Enter", "Enter");
+      await reachWait(page, 3);
+      const question = (await spokenLines(page)).join("\n");
+      check(/已知斜率ｋ、截距ｂ，求直线/.test(question) && /k=-?[0-9.]+/.test(question) && /b=-?[0-9.]+/.test(question),
+            `the question:\n${question}`);
+      await typeText(page, "9x");
+      await reachWait(page, 5);
+      check((await spokenLines(page)).includes("y=9x"), `the answer typed:\n${(await spokenLines(page)).join("\n")}`);
+      await press(page, "Enter");
+      await reachWait(page, 6);
+      const judged = (await spokenLines(page)).join("\n");
+      for (const text of ["错 误！", "改正吗？ｙ／ｎ", "第 1 题", "对 0 题"])
+        check(judged.includes(text), `"${text}" is not told:\n${judged}`);
+      // In reading order: the question above the judgement.
+      check(judged.indexOf("已知斜率") < judged.indexOf("错 误！"), `not in reading order:\n${judged}`);
+    });
+  }],
+
+  ["Tab and Shift+Tab move between the screen and the page's buttons; the focused screen shows an outline", async () => {
+    await onPage(async (page) => {
+      await reachWait(page, 1);
+      const focus = () => page.evaluate(() => {
+        const e = document.activeElement;
+        return { id: e.id, outline: getComputedStyle(e).outlineStyle, width: getComputedStyle(e).outlineWidth };
+      });
+      await press(page, "Tab");
+      check((await focus()).id === "keypad-toggle", `after Tab: ${JSON.stringify(await focus())}`);
+      await press(page, "Tab");
+      check((await focus()).id === "sound", `after Tab, Tab: ${JSON.stringify(await focus())}`);
+      await press(page, "Shift+Tab", "Shift+Tab");
+      const back = await focus();
+      check(back.id === "screen" && back.outline === "solid" && back.width !== "0px", `after Shift+Tab: ${JSON.stringify(back)}`);
+      await press(page, "Right");
+      check((await pageState(page)).waits === 2, "the screen does not take keys again");
+    });
+  }],
+
+  ["the bell's sound button, remembered after a reload; on touch a full-screen button in place of the F11 hint", async () => {
+    await onPage(async (page) => {
+      await reachWait(page, 1);
+      const beepsAfterA = async (wait) => {
+        await page.evaluate(() => {
+          window.beeps = 0;
+          const make = AudioContext.prototype.createOscillator;
+          AudioContext.prototype.createOscillator = function () { ++window.beeps; return make.call(this); };
+        });
+        await press(page, "a");
+        await reachWait(page, wait);
+        return page.evaluate(() => window.beeps);
+      };
+      const sound = () => page.evaluate(() => [document.getElementById("sound").textContent, window.curvepark.muted]);
+      check(JSON.stringify(await sound()) === '["声音：开",false]', `at first: ${await sound()}`);
+      await page.click("#sound");
+      check(JSON.stringify(await sound()) === '["声音：关",true]', `after a click: ${await sound()}`);
+      check(await beepsAfterA(2) === 0, "a beep with the sound off");
+      await page.reload();
+      await reachWait(page, 1);
+      check(JSON.stringify(await sound()) === '["声音：关",true]', `after a reload: ${await sound()}`);
+      await page.click("#sound");
+      check(await beepsAfterA(2) === 1, "no beep with the sound on again");
+      const hints = await page.evaluate(() => [document.getElementById("f11-help").hidden, document.getElementById("full-screen").hidden]);
+      check(JSON.stringify(hints) === "[false,true]", `with a mouse, F11 hint hidden / full-screen button hidden: ${hints}`);
+    });
+    await onPage(async (page) => {
+      await reachWait(page, 1);
+      const hints = await page.evaluate(() => [document.getElementById("f11-help").hidden, document.getElementById("full-screen").hidden]);
+      check(JSON.stringify(hints) === "[true,false]", `on touch, F11 hint hidden / full-screen button hidden: ${hints}`);
+      await page.tap("#full-screen");
+      await page.waitForFunction(() => document.fullscreenElement === document.documentElement, null, { timeout: 5000 });
+      check(await page.evaluate(() => document.activeElement.id) === "screen", "the full-screen button took the focus");
+    }, { viewport: { width: 390, height: 844 }, scale: 3, touch: true });
+  }],
+
+  ["F8 switches between filling the room and whole factors; a tap lands on the pixel under it either way", async () => {
+    const screens = headlessScreens(tool, [tapName(linearBox), "Esc", tapName(linearBox)]);
+    await onPage(async (page) => {
+      await reachWait(page, 1);
+      const width = () => page.evaluate(() => document.getElementById("screen").getBoundingClientRect().width);
+      check(await width() === 1024, `filling: ${await width()} CSS px wide`);
+      await pointAt(page, "mouse", linearBox);
+      await expectScreen(page, screens, 2, "the linear unit's menu, filled");
+      await press(page, "F8");
+      check(await width() === 640, `whole factors: ${await width()} CSS px wide`);
+      await press(page, "Esc");
+      await pointAt(page, "mouse", linearBox);
+      await expectScreen(page, screens, 4, "the linear unit's menu, at 1x");
+    }, { viewport: { width: 1024, height: 900 } });
+  }],
+
+  ["served, the page is installable, its service worker runs it on a reload without the network, and a new build replaces it", async () => {
+    const folder = mkdtempSync(join(tmpdir(), "curvepark-site-"));
+    cpSync(options.site, folder, { recursive: true });
+    const server = createServer((request, response) => {
+      const path = new URL(request.url, "http://x").pathname;
+      const file = join(folder, path === "/" ? "index.html" : path);
+      if (!file.startsWith(folder) || !existsSync(file)) return response.writeHead(404).end();
+      const types = { html: "text/html", js: "text/javascript", css: "text/css", wasm: "application/wasm", webmanifest: "application/manifest+json", png: "image/png" };
+      response.writeHead(200, { "Content-Type": types[file.split(".").pop()] || "application/octet-stream", "Cache-Control": "no-cache" });
+      response.end(readFileSync(file));
+    });
+    await new Promise((done) => server.listen(0, "127.0.0.1", done));
+    const url = `http://127.0.0.1:${server.address().port}/`;
+    const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+    try {
+      const page = await context.newPage();
+      const problems = [];
+      page.on("pageerror", (e) => problems.push(e.message));
+      const controlled = () => page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+      const cacheNames = () => page.evaluate(() => caches.keys());
+      await page.goto(url + `?clock=${clock}`);
+      // Installable: a manifest with the program's name, standalone, its icon at the sizes browsers ask for.
+      const manifest = await page.evaluate(async () => {
+        const link = document.querySelector('link[rel="manifest"]');
+        const m = await (await fetch(link.href)).json();
+        const icons = await Promise.all(m.icons.map(async (icon) => {
+          const image = new Image();
+          image.src = new URL(icon.src, link.href).href;
+          await image.decode();
+          return `${icon.sizes}=${image.naturalWidth}x${image.naturalHeight}`;
+        }));
+        return { name: m.name, display: m.display, start: m.start_url, icons };
+      });
+      check(JSON.stringify(manifest) === JSON.stringify({ name: "曲线奇遇乐园", display: "standalone", start: "./",
+                                                         icons: ["192x192=192x192", "512x512=512x512"] }),
+            `the manifest: ${JSON.stringify(manifest)}`);
+      await controlled();
+      const screens = headlessScreens(tool, []);
+      const firstCaches = await cacheNames();
+      check(firstCaches.length === 1, `caches: ${firstCaches}`);
+      await context.setOffline(true);
+      await page.reload();
+      await page.waitForFunction(() => window.curvepark.state === "key", null, { timeout: 10000 });
+      const offline = (await canvasScreen(page)).difference(screens.get(1));
+      check(offline === "", `offline, the main menu: ${offline}`);
+      const title = () => page.evaluate(() => document.title);
+      check(await title() === "曲线奇遇乐园", `offline: ${await title()}`);
+      // A new build: another page, another worker.
+      await context.setOffline(false);
+      writeFileSync(join(folder, "index.html"), readFileSync(join(folder, "index.html"), "utf8").replace("<title>曲线奇遇乐园", "<title>曲线奇遇乐园 2"));
+      writeFileSync(join(folder, "sw.js"), readFileSync(join(folder, "sw.js"), "utf8").replace(/const version = "([0-9a-f]+)"/, 'const version = "$1-2"'));
+      await page.reload();
+      check(await title() === "曲线奇遇乐园 2", `online after the update: ${await title()}`);
+      for (let tries = 0, names = await cacheNames(); names.length !== 1 || names[0] === firstCaches[0]; ++tries) {
+        check(tries < 100, `the new build's worker did not take the old one's place: caches ${names}`);
+        await page.waitForTimeout(100);
+        names = await cacheNames();
+      }
+      await context.setOffline(true);
+      await page.reload();
+      await page.waitForFunction(() => window.curvepark.state === "key", null, { timeout: 10000 });
+      check(await title() === "曲线奇遇乐园 2", `offline after the update: ${await title()}`);
+      check(problems.length === 0, problems.join("\n"));
+    } finally {
+      await context.close();
+      server.close();
+      rmSync(folder, { recursive: true, force: true });
+    }
+  }],
+
+  ["site/index.html opened from disk in firefox-esr and chromium: it runs or says how to open it, never a blank page", async () => {
+    const file = pathToFileURL(resolve(options.site, "index.html")).href;
+    const browsers = [["chromium", browser]];
+    if (options.firefox) browsers.push(["firefox-esr", await launchFirefox(options.firefox)]);
+    try {
+      for (const [name, b] of browsers) {
+        const context = await b.newContext({ viewport: { width: 1024, height: 768 } });
+        const page = await context.newPage();
+        await page.goto(file);
+        const seen = () => page.evaluate(() => ({
+          stage: !document.getElementById("stage").hidden, message: document.getElementById("message").textContent,
+          state: window.curvepark.state,
+        }));
+        // Either way it has settled within the page's wait for a start from disk.
+        await page.waitForFunction(() => window.curvepark.state === "key" || document.getElementById("stage").hidden,
+                                   null, { timeout: 10000 });
+        await page.waitForTimeout(2000);
+        const after = await seen();
+        const runs = after.stage && after.state === "key" && after.message === "";
+        const says = !after.stage && after.message.includes("网页服务器") && after.message.includes("curvepark.html");
+        check(runs || says, `${name}: ${JSON.stringify(after)}`);
+        await context.close();
+      }
+    } finally {
+      for (const [name, b] of browsers) if (name !== "chromium") await b.close();
+    }
   }],
 
   ["no CPU while the program waits for a key", async () => {

@@ -26,7 +26,6 @@ const Case cases[] = {
     {"Enter", key("Enter", "Enter"), 0x1C0D},
     {"keypad Enter", key("NumpadEnter", "Enter"), 0x1C0D},
     {"Backspace", key("Backspace", "Backspace"), 0x0E08},
-    {"Tab", key("Tab", "Tab"), 0x0F09},
     {"Space", key("Space", " "), 0x3920},
     {"1", key("Digit1", "1"), 0x0231},
     {"0", key("Digit0", "0"), 0x0B30},
@@ -81,6 +80,8 @@ const Case cases[] = {
     {"keypad /", key("NumpadDivide", "/"), 0x352F},
     // Left to the browser.
     {"F1", key("F1", "F1"), 0},
+    {"Tab (the page's focus)", key("Tab", "Tab"), 0},
+    {"Shift+Tab", key("Tab", "Tab", true), 0},
     {"F5", key("F5", "F5"), 0},
     {"F11", key("F11", "F11"), 0},
     {"F12", key("F12", "F12"), 0},

@@ -1,0 +1,40 @@
+// The texts to be seen on the screen, for a back end that tells them to a
+// screen reader (the web page's).
+//
+// While keeping is on, every text drawn is noted with the pixels it set:
+// outtextxy's own, and Chinese text, whose drawer marks its drawing with a
+// TextDrawing. A text counts as shown while nearly all of its pixels still
+// have its colour and that colour stands out from the rest of its cells; a
+// text drawn over, cleared or overdrawn in its background's colour is gone.
+// screen_text_lines() gives the shown texts as lines in reading order: top
+// to bottom, texts whose cells share a band of rows on one line, left to
+// right, a space where a gap of a cell or more parts them. The lines are
+// GB2312 text as the program's own (ASCII as it is, Chinese in pairs of
+// bytes from 0xA1), which a reader decodes as such (a browser's
+// TextDecoder("gbk")).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class TextScript { ascii, gb2312 };
+
+// Notes the text drawn while it lives, at (x, y) of the current viewport:
+// 8x8 cells of ASCII, or 16x16 cells of GB2312 pairs.
+class TextDrawing {
+ public:
+  TextDrawing(int x, int y, std::string_view text, TextScript script);
+  ~TextDrawing();
+  TextDrawing(const TextDrawing&) = delete;
+  TextDrawing& operator=(const TextDrawing&) = delete;
+};
+
+// Off at first: the desktop keeps nothing. Turning it either way forgets
+// what was noted.
+void keep_screen_texts(bool keep);
+// Called by the raster operations for each pixel they set (a screen index).
+void note_text_pixel(int index);
+// The lines of the shown texts; texts no longer shown are forgotten.
+std::vector<std::string> screen_text_lines();
+void forget_screen_texts();

@@ -1,0 +1,134 @@
+// The texts a screen reader is told: what is drawn and still to be seen,
+// Chinese as Unicode, in reading order; gone once cleared or drawn over.
+#include "screen_texts.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "gb2312_map.h"
+#include "hanzi.h"
+#include "platform.h"
+#include "program.h"
+#include "screen.h"
+
+namespace {
+
+class ScreenTextsTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    keep_screen_texts(true);
+  }
+  void TearDown() override { keep_screen_texts(false); }
+};
+
+using Lines = std::vector<std::string>;
+
+// The program's GB2312 text as UTF-8, as the page's reader decodes it.
+std::string utf8(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80 || i + 1 == text.size()) {
+      out += text[i];
+      continue;
+    }
+    const unsigned code = byte << 8 | static_cast<unsigned char>(text[++i]);
+    const auto pair = std::find_if(std::begin(gb2312_pairs), std::end(gb2312_pairs),
+                                   [&](const Gb2312Pair& p) { return p.code == code; });
+    const char32_t u = pair == std::end(gb2312_pairs) ? U'?' : pair->unicode;
+    if (u < 0x800) {
+      out += static_cast<char>(0xC0 | (u >> 6));
+    } else {
+      out += static_cast<char>(0xE0 | (u >> 12));
+      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    }
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+  return out;
+}
+
+Lines shown_lines() {
+  Lines lines;
+  for (const std::string& line : screen_text_lines()) lines.push_back(utf8(line));
+  return lines;
+}
+
+TEST_F(ScreenTextsTest, ChineseAndFormulasInReadingOrderRowByRow) {
+  setcolor(15);
+  outtextxy(16 * 5 + 8, 16 * 3 + 4, "y = 2x + 1");  // drawn first, in the row below
+  draw_hanzi(3, 0, 14, "直线："_gb);
+  draw_hanzi(1, 2, 14, "曲线奇遇乐园"_gb);
+  draw_hanzi(3, 20, 10, "正确！"_gb);
+  EXPECT_EQ(shown_lines(), (Lines{"曲线奇遇乐园", "直线： y = 2x + 1 正确！"}));
+}
+
+TEST_F(ScreenTextsTest, CharactersTypedCellByCellAreOneWordAndTheCursorIsNoText) {
+  setcolor(15);
+  for (int i = 0; const char c : std::string("2x+3")) outtextxy(300 + 8 * i++, 200, std::string(1, c).c_str());
+  outtextxy(332, 204, "_");
+  EXPECT_EQ(shown_lines(), (Lines{"2x+3"}));
+}
+
+TEST_F(ScreenTextsTest, GoneOnceClearedDrawnOverOrOverdrawnInTheBackground) {
+  struct Case {
+    const char* what;
+    void (*erase)();
+  };
+  const Case cases[] = {
+      {"the viewport cleared", [] { clearviewport(); }},
+      {"drawn again in the background's colour", [] { draw_hanzi(5, 5, 0, "错误"_gb); }},
+      {"a box drawn across it",
+       [] {
+         setcolor(4);
+         for (int y = 80; y < 96; ++y) line(80, y, 111, y);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_graphics_state();
+    draw_hanzi(5, 5, 14, "错误"_gb);
+    draw_hanzi(6, 5, 14, "再试"_gb);
+    ASSERT_EQ(shown_lines(), (Lines{"错误", "再试"}));
+    c.erase();
+    if (std::string(c.what) == "the viewport cleared")
+      EXPECT_EQ(shown_lines(), Lines{});
+    else
+      EXPECT_EQ(shown_lines(), (Lines{"再试"}));
+  }
+}
+
+TEST_F(ScreenTextsTest, ATextDrawnOverAnotherInItsPlaceReplacesIt) {
+  setcolor(15);
+  outtextxy(100, 100, "1");
+  setcolor(1);
+  outtextxy(100, 100, "1");  // erased the program's way: in the background
+  setcolor(15);
+  outtextxy(100, 100, "7");
+  EXPECT_EQ(shown_lines(), (Lines{"7"}));
+}
+
+TEST_F(ScreenTextsTest, NothingIsKeptUnlessABackEndAsks) {
+  keep_screen_texts(false);
+  draw_hanzi(1, 1, 14, "正确！"_gb);
+  EXPECT_EQ(shown_lines(), Lines{});
+}
+
+// The whole program: the question of linear exercise one, the wrong answer
+// typed, its judgement and the score, as the page's screen reader gets them.
+TEST_F(ScreenTextsTest, TheProgramsExerciseScreenAfterAWrongAnswer) {
+  backend->set_clock(1000);
+  Lines at_last_wait;
+  backend->on_wait = [&](HeadlessBackend::Wait) { at_last_wait = shown_lines(); };
+  backend->type("Enter Enter");
+  backend->type_text("9x");
+  backend->type("Enter");
+  EXPECT_THROW(run_program(), InputEnded);
+  std::string all;
+  for (const std::string& line : at_last_wait) all += line + "\n";
+  for (const char* expected : {"y=9x", "错 误！", "第 1 题", "对 0 题", "改正吗？ｙ／ｎ"})
+    EXPECT_NE(all.find(expected), std::string::npos) << expected << " not in:\n" << all;
+}
+
+}  // namespace
