@@ -13,7 +13,7 @@ namespace {
 // A number as the hints write it: 2, -0.5, 1.25.
 std::string num(float v) { return format_text("%g", v); }
 // A number in brackets when negative, for a product or a difference.
-std::string par(float v) { return v < 0 ? "(" + num(v) + ")" : num(v); }
+std::string par(float v) { return format_text(v < 0 ? "(%g)" : "%g", v); }
 
 WrongForm line_form(std::string_view tag, const char* message, Line wrong) {
   return {tag, message, judge_line(wrong.k, wrong.b, usual_tolerance)};
