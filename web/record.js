@@ -141,7 +141,9 @@
     document.body.append(link);
     link.click();
     link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    // Revoked at once, a slow browser may not have read the file yet: it
+    // then saves nothing, or saves it under the name "download".
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
   function clear() {
