@@ -38,6 +38,14 @@ for _ in range(100):
 sys.exit("the server did not start")
 PY
 
+# A browser started in the C locale cannot write a file name that is not
+# ASCII and saves a download with a Chinese name as "download": the
+# browsers run in a UTF-8 locale, as a desktop session has (Debian always
+# has C.UTF-8).
+case "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" in
+  *UTF-8* | *utf8*) ;;
+  *) export LC_ALL=C.UTF-8 ;;
+esac
 chromium=$(command -v chromium)
 if [ "${1:-}" = --figures ]; then
   node tests/web/figures.mjs --url "$url" --site build-web/site --single build-web/curvepark.html --chromium "$chromium"
