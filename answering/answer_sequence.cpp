@@ -140,7 +140,8 @@ AnswerResult answer_sequence(const AnswerSequence& sequence) {
     const WrongForm* form = result.right ? nullptr : matched_form(sequence);
     result.last_typed = typed_text(sequence.fields);
     result.mistake = form ? form->tag : std::string_view{};
-    report_attempt(result.last_typed, result.right ? Verdict::right : Verdict::wrong, result.mistake);
+    report_attempt(result.last_typed, result.right ? Verdict::right : Verdict::wrong, result.mistake,
+                   form ? std::string_view(form->message) : std::string_view{});
     if (result.right) {
       teaching.show_hint_key(false);
       result.feedback.show_right();

@@ -39,12 +39,13 @@ void note_hint_shown(bool solution) {
   if (solution) opened.solution_shown = true;
 }
 
-void report_attempt(std::string typed, Verdict verdict, std::string_view mistake) {
+void report_attempt(std::string typed, Verdict verdict, std::string_view mistake, std::string_view mistake_message) {
   const long now = time_seconds();
   Attempt attempt = opened;
   attempt.typed = std::move(typed);
   attempt.verdict = verdict;
   attempt.mistake = mistake;
+  attempt.mistake_message = mistake_message;
   attempt.seconds = static_cast<double>(now - clock_from);
   clock_from = now;
   ++opened.try_number;

@@ -28,6 +28,7 @@ struct Attempt {
   std::string typed;         // the fields' texts as typed; several fields joined by " ; "
   Verdict verdict = Verdict::wrong;
   std::string_view mistake;  // the stable tag of the known wrong form it matched; empty for none
+  std::string_view mistake_message = {};  // that form's message to the pupil (GB2312 and ASCII); empty for none
   int hints = 0;             // hint rungs shown for this problem before this answer
   bool solution_shown = false;  // one of them was a worked solution, which gives the answer away
   double seconds = 0;        // from the problem shown (or the previous try) to this judgement
@@ -61,7 +62,8 @@ void note_hint_shown(bool solution);
 
 // Builds the attempt from the open activity and problem and hands it to the
 // observer; counts the problem's tries.
-void report_attempt(std::string typed, Verdict verdict, std::string_view mistake = {});
+void report_attempt(std::string typed, Verdict verdict, std::string_view mistake = {},
+                    std::string_view mistake_message = {});
 
 // The program ends: the observer writes out what it holds.
 void finish_attempts();

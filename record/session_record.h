@@ -16,6 +16,7 @@
 struct MistakeCount {
   std::string tag;
   int count = 0;
+  std::string message;  // the first message it was shown with (GB2312 and ASCII)
 };
 
 // What the pupil did in one activity this session (all its visits).

@@ -13,6 +13,7 @@
 #include "input.h"
 #include "layout.h"
 #include "platform.h"
+#include "teaching.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr int header_row = 3;
 constexpr int first_row = 5, last_row = 23;  // the table's rows
 constexpr int place_row = 25, place_detail_row = 26;
 constexpr int return_row = 28, return_col = 16;
-constexpr int unit_col = 2, activity_col = 3, mistakes_label_col = 4, mistakes_col = 10;
+constexpr int unit_col = 2, activity_col = 3, mistakes_label_col = 4, mistakes_col = 9;
 
 constexpr const char* title = "练习记录"_gb;
 constexpr const char* return_line = "任意键返回"_gb;
@@ -87,9 +88,32 @@ std::string duration_text(double seconds) {
   return std::to_string(whole / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
 }
 
+// A mistake as the page names it: its message up to the colon that begins
+// the explanation ("k和b的位置颠倒了"), else the whole message, else its tag.
+std::string mistake_name(const MistakeCount& m) {
+  if (m.message.empty()) return m.tag;
+  constexpr std::string_view colon = "："_gb;
+  for (std::size_t i = 0; i + 1 < m.message.size();) {
+    if (m.message.compare(i, colon.size(), colon) == 0) return m.message.substr(0, i);
+    i += static_cast<unsigned char>(m.message[i]) >= 0x80 ? 2 : 1;
+  }
+  return m.message;
+}
+
+// The commonest mistakes with their counts, for the Hanzi font from column
+// mistakes_col to the frame, as many whole ones as fit.
 std::string mistakes_text(const std::vector<MistakeCount>& mistakes) {
+  constexpr std::size_t room = (right_edge / cell - mistakes_col) * 2;  // bytes of GB2312 pairs
   std::string text;
-  for (const MistakeCount& m : mistakes) text += (text.empty() ? "" : "  ") + m.tag + " x" + std::to_string(m.count);
+  for (const MistakeCount& m : mistakes) {
+    const std::string entry = hanzi_text((text.empty() ? "" : "，"_gb) + mistake_name(m) + "×"_gb +
+                                         std::to_string(m.count));
+    if (text.size() + entry.size() > room) {
+      if (text.empty()) text = entry.substr(0, room);  // one that does not fit alone is cut
+      break;
+    }
+    text += entry;
+  }
   return text;
 }
 
@@ -119,7 +143,7 @@ bool draw_table(const std::vector<ActivitySummary>& activities) {
       draw_numbers(row++, a);
       if (a.mistakes.empty()) continue;
       draw_hanzi(row, mistakes_label_col, text_colour, mistakes_label);
-      text8(mistakes_col * cell, row++, fit_text8(mistakes_text(a.mistakes), mistakes_col * cell));
+      draw_hanzi(row++, mistakes_col, value_colour, mistakes_text(a.mistakes).c_str());
     }
   }
   return true;

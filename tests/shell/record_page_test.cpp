@@ -43,7 +43,9 @@ TEST_F(RecordPageTest, PageShowsEachActivityUnderItsUnitAndTheFile) {
   SessionRecord record = make_record(record_file);
   ::testing::internal::CaptureStderr();
   record.judged(test_attempt(slope_intercept, 1, 1, Verdict::right, {}, 0, 40));
-  record.judged(test_attempt(slope_intercept, 2, 1, Verdict::wrong, "k-b-swapped", 0, 50));
+  Attempt swapped = test_attempt(slope_intercept, 2, 1, Verdict::wrong, "k-b-swapped", 0, 50);
+  swapped.mistake_message = "k和b的位置颠倒了：k是x的系数"_gb;
+  record.judged(swapped);
   record.judged(test_attempt(slope_intercept, 2, 2, Verdict::right, {}, 1, 45));
   record.judged(test_attempt(vertex, 1, 1, Verdict::right, {}, 0, 20));
   record.judged(test_attempt(two_points, 1, 1, Verdict::wrong, {}, 0, 8));
@@ -63,7 +65,8 @@ TEST_F(RecordPageTest, PageShowsEachActivityUnderItsUnitAndTheFile) {
   EXPECT_TRUE(text8_at(512, 100, white, "3"));     // attempts
   EXPECT_TRUE(text8_at(560, 100, white, "2:15"));  // time
   EXPECT_TRUE(hanzi_at(7, 4, yellow, "常见错误："_gb));
-  EXPECT_TRUE(text8_at(160, 116, white, "k-b-swapped x1"));
+  // The mistake named as the pupil was told, up to its explanation.
+  EXPECT_TRUE(hanzi_at(7, 9, white, "ｋ和ｂ的位置颠倒了×１"_gb));
   EXPECT_TRUE(hanzi_at(8, 3, yellow, two_points.activity));
   EXPECT_TRUE(hanzi_at(9, 2, yellow, "二次函数"_gb));
   EXPECT_TRUE(hanzi_at(10, 3, yellow, vertex.activity));
