@@ -120,8 +120,7 @@ AnswerResult answer_sequence(const AnswerSequence& sequence) {
   const std::size_t rung_count = sequence.hints.size();
   std::size_t rungs_shown = 0;
   const OwnerKeys keys = [&](int code) {
-    if (code == key_code::esc) return OwnerKey::closes;
-    if (!is_hint_key(code) || rung_count == 0) return OwnerKey::not_taken;
+    if (!is_hint_key(code) || rung_count == 0) return close_on_esc(code);
     if (rungs_shown == rung_count) {
       bell();  // the ladder is at its end
       return OwnerKey::taken;

@@ -55,5 +55,3 @@ void report_attempt(std::string typed, Verdict verdict, std::string_view mistake
 void finish_attempts() {
   if (observer) observer->finish();
 }
-
-const Attempt& current_attempt() { return opened; }

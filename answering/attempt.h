@@ -67,6 +67,3 @@ void report_attempt(std::string typed, Verdict verdict, std::string_view mistake
 
 // The program ends: the observer writes out what it holds.
 void finish_attempts();
-
-// The current activity and problem, as the attempts will carry them.
-const Attempt& current_attempt();

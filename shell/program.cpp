@@ -72,19 +72,18 @@ int run_program(const RecordSetup& setup) {
   const long start = time_seconds();
   seed_problems(start);
   SessionRecord record(setup, start);
+  // The record is finished when observed goes, on every way out: Esc or the
+  // end box, the window closed or a signal (InputEnded), a headless script
+  // run out; a lost display finishes it through set_abrupt_end.
   const ObservedSession observed(record);
   set_abrupt_end(finish_attempts);
-  // Every way out passes here: Esc or the end box, the window closed or a
-  // signal (InputEnded), a headless script run out.
   try {
     main_loop(record);
   } catch (const InputEnded& ended) {
-    finish_attempts();
     textmode(-1);
     if (ended.reason == InputEnded::Reason::out_of_keys) throw;
     return 0;
   }
-  finish_attempts();
   textmode(-1);
   return 0;
 }
