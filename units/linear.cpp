@@ -41,9 +41,12 @@ class LinearBody : public Exercise {
   // A wrong answer that is a line is drawn once the problem is judged.
   void note_pupil_line(const AnswerResult& result) {
     if (result.right) return;
-    if (const auto typed = read_linear_answer(result.last_typed)) pupil_lines_.push_back({typed->k, typed->b});
+    if (const auto typed = read_linear_answer(result.last_typed)) note_pupil_line(Line{typed->k, typed->b});
   }
-  void note_pupil_line(Line line) { pupil_lines_.push_back(line); }
+  // Only a line the frame shows, so that the legend never stands without it.
+  void note_pupil_line(Line line) {
+    if (line_seen(line.k, line.b)) pupil_lines_.push_back(line);
+  }
   void show_pupil_lines() {
     if (pupil_lines_.empty()) return;
     Frame without_ticks = Frame::linear;  // the ticks stay white
