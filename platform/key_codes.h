@@ -26,6 +26,23 @@ inline constexpr int open_paren = 0x0A28;   // "(" on the main keyboard
 inline constexpr int close_paren = 0x0B29;  // ")" on the main keyboard
 }  // namespace key_code
 
+// F1 to F10 (n from 1 to 10): the scan code alone.
+constexpr int function_key(int n) { return (0x3A + n) << 8; }
+
+// The keypad's keys by their codes with the keypad's digits on;
+// keypad_key_code gives them with the digits off. Each back end maps its own
+// keys onto these.
+namespace keypad_code {
+inline constexpr int enter = key_code::enter;
+inline constexpr int minus = 0x4A2D;
+inline constexpr int plus = 0x4E2B;
+inline constexpr int times = 0x372A;
+inline constexpr int divide = 0x352F;
+inline constexpr int point = 0x532E;
+inline constexpr int digit_0 = 0x5230, digit_1 = 0x4F31, digit_2 = 0x5032, digit_3 = 0x5133, digit_4 = 0x4B34;
+inline constexpr int digit_5 = 0x4C35, digit_6 = 0x4D36, digit_7 = 0x4737, digit_8 = 0x4838, digit_9 = 0x4939;
+}  // namespace keypad_code
+
 // The scan code of a key code: which key it is, whatever character it gives.
 constexpr int scan_code(int code) { return code >> 8; }
 // The character code of a key code, 0 for keys without one.
