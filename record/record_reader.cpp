@@ -1,0 +1,413 @@
+#include "record_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <unordered_map>
+
+#include "csv.h"
+#include "csv_rows.h"
+#include "platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- times --------------------------------------------------------------------
+
+constexpr long long seconds_per_day = 86400;
+
+// Days from 1970-01-01 to the date of the proleptic Gregorian calendar.
+long long days_from_civil(int year, int month, int day) {
+  year -= month <= 2;
+  const int era = (year >= 0 ? year : year - 399) / 400;
+  const int year_of_era = year - era * 400;
+  const int day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+  return era * 146097LL + day_of_era - 719468;
+}
+
+// Reads 1 to max_digits digits at text's start into value.
+bool take_number(std::string_view& text, int max_digits, int& value) {
+  std::size_t n = 0;
+  value = 0;
+  while (n < text.size() && n < static_cast<std::size_t>(max_digits) && text[n] >= '0' && text[n] <= '9')
+    value = value * 10 + (text[n++] - '0');
+  text.remove_prefix(n);
+  return n > 0;
+}
+
+bool take_char(std::string_view& text, std::string_view allowed) {
+  if (text.empty() || allowed.find(text.front()) == std::string_view::npos) return false;
+  text.remove_prefix(1);
+  return true;
+}
+
+// ---- the record's columns -------------------------------------------------------
+
+// The columns every record has, in the header's order.
+enum Column {
+  time_column,
+  pupil_column,
+  unit_column,
+  activity_column,
+  number_column,
+  problem_column,
+  typed_column,
+  result_column,
+  mistake_column,
+  hints_column,
+  seconds_column,
+  column_count
+};
+
+constexpr std::string_view visit_name = "访问";
+constexpr std::string_view answer_shown_name = "看答案";
+constexpr std::string_view mistake_message_name = "错误说明";
+constexpr std::string_view yes = "是";
+
+// The header's names, from the writer's own header row.
+const std::array<std::string_view, column_count>& column_names() {
+  static const auto names = [] {
+    std::array<std::string_view, column_count> split{};
+    std::string_view rest = record_header;
+    for (std::string_view& name : split) {
+      const std::size_t comma = rest.find(',');
+      name = rest.substr(0, comma);
+      rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
+    }
+    return split;
+  }();
+  return names;
+}
+
+// Where a file's header puts the later columns; -1 where it has none.
+struct Layout {
+  int columns = 0;
+  int visit = -1, answer_shown = -1, mistake_message = -1;
+};
+
+std::optional<Layout> header_layout(const std::vector<std::string_view>& cells) {
+  const auto& names = column_names();
+  if (cells.size() < names.size() || !std::equal(names.begin(), names.end(), cells.begin())) return std::nullopt;
+  Layout layout{.columns = static_cast<int>(cells.size())};
+  for (int i = column_count; i < layout.columns; ++i) {
+    if (cells[i] == visit_name) layout.visit = i;
+    if (cells[i] == answer_shown_name) layout.answer_shown = i;
+    if (cells[i] == mistake_message_name) layout.mistake_message = i;
+  }
+  return layout;
+}
+
+template <typename Number>
+bool read_number(std::string_view text, Number& value) {
+  if (text.empty()) {
+    value = 0;
+    return true;
+  }
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The row of the cells, or why they make none.
+const char* make_row(const std::vector<std::string_view>& cells, const Layout& layout, RecordRow& row) {
+  if (cells.size() < column_count) return "too few cells";
+  for (std::size_t i = static_cast<std::size_t>(layout.columns); i < cells.size(); ++i)
+    if (!cells[i].empty()) return "more cells than the header";
+  const auto time = read_record_time(cells[time_column]);
+  if (!time) return "时间 is not a time";
+  const auto cell = [&](int column) {
+    return column >= 0 && column < static_cast<int>(cells.size()) ? cells[column] : std::string_view();
+  };
+  row = {.time = time->time,
+         .time_has_seconds = time->has_seconds,
+         .pupil = trimmed(cells[pupil_column]),
+         .unit = cells[unit_column],
+         .activity = cells[activity_column],
+         .number = cells[number_column],
+         .problem = cells[problem_column],
+         .typed = cells[typed_column],
+         .result = cells[result_column],
+         .mistake = cells[mistake_column],
+         .answer_shown = cell(layout.answer_shown) == yes,
+         .mistake_message = cell(layout.mistake_message)};
+  if (!read_number(cells[hints_column], row.hints) || row.hints < 0) return "提示 is not a number";
+  if (!read_number(cells[seconds_column], row.seconds)) return "用时 is not a number";
+  if (!read_number(cell(layout.visit), row.visit)) return "访问 is not a number";
+  return nullptr;
+}
+
+// ---- copies ------------------------------------------------------------------------
+
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
+  hash ^= value + 0x9E3779B97F4A7C15u + (hash << 6) + (hash >> 2);
+  return hash;
+}
+
+// What tells a row from another: its cells as read, the time to the minute
+// (a spreadsheet may leave the seconds out).
+std::uint64_t row_hash(const RecordRow& row) {
+  const std::hash<std::string_view> text_hash;
+  std::uint64_t hash = static_cast<std::uint64_t>(row.time / 60);
+  for (const std::string_view text : {row.pupil, row.unit, row.activity, row.number, row.problem, row.typed, row.result,
+                                      row.mistake, row.mistake_message})
+    hash = mix(hash, text_hash(text));
+  std::uint64_t seconds_bits;
+  std::memcpy(&seconds_bits, &row.seconds, sizeof seconds_bits);
+  hash = mix(hash, seconds_bits);
+  return mix(hash, static_cast<std::uint64_t>(row.hints) << 32 ^ static_cast<std::uint64_t>(row.visit) << 1 ^
+                       static_cast<std::uint64_t>(row.answer_shown));
+}
+
+// ---- files -------------------------------------------------------------------------
+
+constexpr std::string_view not_a_record = "not a record (its first row is not the record's header)";
+constexpr long long largest_record = 64LL << 20;  // far beyond any session's rows
+constexpr int deepest_folder = 32;
+
+bool is_csv_name(const fs::path& path) {
+  const std::string name = path.filename().string();
+  if (name.size() < 4) return false;
+  std::string end = name.substr(name.size() - 4);
+  std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
+  return end == ".csv";
+}
+
+// The file's bytes, or why there are none.
+std::optional<std::string> file_bytes(const fs::path& path, std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::strerror(errno);
+  struct stat status {};
+  std::optional<std::string> failure;
+  if (::fstat(fd, &status) != 0) {
+    failure = std::strerror(errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    failure = "not a regular file";
+  } else if (status.st_size > largest_record) {
+    failure = "too large for a record (" + std::to_string(status.st_size) + " bytes)";
+  } else {
+    bytes.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failure = std::strerror(errno);
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);  // a file cut while it was read gives its beginning
+  }
+  ::close(fd);
+  return failure;
+}
+
+void find_csv_files(const fs::path& folder, int depth, std::vector<fs::path>& found, RecordCollector& collector) {
+  std::error_code error;
+  fs::directory_iterator it(folder, error), end;
+  for (; !error && it != end; it.increment(error)) {
+    const fs::directory_entry& entry = *it;
+    std::error_code ignored;
+    if (entry.is_directory(ignored)) {
+      if (!entry.is_symlink(ignored) && depth < deepest_folder)
+        find_csv_files(entry.path(), depth + 1, found, collector);
+    } else if (is_csv_name(entry.path()) && entry.is_regular_file(ignored)) {
+      found.push_back(entry.path());
+    }
+  }
+  if (error) collector.skip({.what = RecordSkip::What::folder, .path = folder.string(), .reason = error.message()});
+}
+
+}  // namespace
+
+// ---- times ------------------------------------------------------------------------
+
+int record_day(RecordTime time) {
+  return static_cast<int>(time >= 0 ? time / seconds_per_day : -((-time + seconds_per_day - 1) / seconds_per_day));
+}
+
+RecordTime local_record_time(long seconds) {
+  const std::time_t t = seconds;
+  std::tm local{};
+  localtime_r(&t, &local);
+  return days_from_civil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) * seconds_per_day +
+         local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+}
+
+std::optional<ReadTime> read_record_time(std::string_view text) {
+  int year, month, day, hour, minute, second = 0;
+  if (!take_number(text, 4, year) || year < 1970 || !take_char(text, "-/.") || !take_number(text, 2, month) ||
+      !take_char(text, "-/.") || !take_number(text, 2, day) || !take_char(text, " T"))
+    return std::nullopt;
+  while (take_char(text, " ")) {
+  }
+  if (!take_number(text, 2, hour) || !take_char(text, ":") || !take_number(text, 2, minute)) return std::nullopt;
+  const bool has_seconds = take_char(text, ":");
+  if (has_seconds && !take_number(text, 2, second)) return std::nullopt;
+  if (!text.empty() || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
+    return std::nullopt;
+  return ReadTime{days_from_civil(year, month, day) * seconds_per_day + hour * 3600 + minute * 60 + second,
+                  has_seconds};
+}
+
+// ---- reading files ----------------------------------------------------------------
+
+struct RecordCollector::Read {
+  RecordFile file;
+  std::vector<std::uint64_t> prefix;  // after each row read (all of them, whoever's): the rows up to it
+  std::vector<RecordSkip> skips;      // its rows skipped
+};
+
+RecordCollector::RecordCollector(RecordReadOptions options) : options_(std::move(options)) {
+  if (options_.pupil) options_.pupil = std::string(trimmed(*options_.pupil));
+}
+RecordCollector::~RecordCollector() = default;
+
+void RecordCollector::skip(RecordSkip skip) { skips_.push_back(std::move(skip)); }
+
+void RecordCollector::add(std::string path, std::string bytes) {
+  RecordText decoded = record_text(std::move(bytes));
+  auto text = std::make_unique<std::string>(std::move(decoded.text));
+  CsvRows rows(text->data(), text->data() + text->size());
+  std::vector<std::string_view> cells;
+  std::optional<Layout> layout;
+  if (rows.next(cells) == CsvRows::Row::whole) layout = header_layout(cells);
+  if (!layout) {
+    skip({.what = RecordSkip::What::file, .path = std::move(path), .reason = std::string(not_a_record)});
+    return;
+  }
+  Read read{.file = {.path = std::move(path),
+                     .encoding = decoded.encoding,
+                     .columns = layout->columns,
+                     .rows = {},
+                     .text = {}},
+            .prefix = {},
+            .skips = {}};
+  RecordSkip unreadable{.what = RecordSkip::What::rows, .path = read.file.path, .reason = {}, .rows = 0};
+  std::uint64_t hash = 0;
+  int row_number = 1;  // the header's, as a spreadsheet numbers rows
+  for (CsvRows::Row got; (got = rows.next(cells)) != CsvRows::Row::none;) {
+    ++row_number;
+    const bool blank = std::all_of(cells.begin(), cells.end(), [](std::string_view cell) { return cell.empty(); });
+    if (blank) continue;
+    if (got == CsvRows::Row::cut) {
+      read.skips.push_back(
+          {.what = RecordSkip::What::rows, .path = read.file.path, .reason = "the last row is cut short", .rows = 1});
+      break;
+    }
+    RecordRow row;
+    if (const char* fault = make_row(cells, *layout, row)) {
+      if (unreadable.rows++ == 0) unreadable.reason = "row " + std::to_string(row_number) + ": " + fault;
+      continue;
+    }
+    hash = mix(hash, row_hash(row));
+    read.prefix.push_back(hash);
+    if (!options_.pupil || row.pupil == *options_.pupil) read.file.rows.push_back(row);
+  }
+  if (unreadable.rows > 0) {
+    if (unreadable.rows > 1) unreadable.reason = "not in the record's form (the first, " + unreadable.reason + ")";
+    read.skips.insert(read.skips.begin(), std::move(unreadable));
+  }
+  if (!read.file.rows.empty()) read.file.text = std::move(text);
+  read_.push_back(std::move(read));
+}
+
+RecordSet RecordCollector::finish() {
+  // Files that begin with the same row are copies of one session, or may
+  // be: each is left out when a longer one (or, among equals, an earlier
+  // one) begins with all of its rows.
+  std::vector<int> copy_of(read_.size(), -1);
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> by_first_row;
+  for (std::size_t i = 0; i < read_.size(); ++i)
+    if (!read_[i].prefix.empty()) by_first_row[read_[i].prefix.front()].push_back(i);
+  for (auto& [first, group] : by_first_row) {
+    if (group.size() < 2) continue;
+    std::stable_sort(group.begin(), group.end(),
+                     [&](std::size_t a, std::size_t b) { return read_[a].prefix.size() > read_[b].prefix.size(); });
+    std::vector<std::size_t> kept;
+    for (const std::size_t i : group) {
+      const std::size_t last = read_[i].prefix.size() - 1;
+      const auto holds = [&](std::size_t k) { return read_[k].prefix[last] == read_[i].prefix[last]; };
+      const auto longer = std::find_if(kept.begin(), kept.end(), holds);
+      if (longer == kept.end())
+        kept.push_back(i);
+      else
+        copy_of[i] = static_cast<int>(*longer);
+    }
+  }
+  RecordSet set;
+  set.skips = std::move(skips_);
+  for (std::size_t i = 0; i < read_.size(); ++i) {
+    Read& read = read_[i];
+    if (copy_of[i] >= 0) {
+      set.duplicates.push_back({.path = read.file.path, .kept = read_[copy_of[i]].file.path});
+      continue;
+    }
+    std::move(read.skips.begin(), read.skips.end(), std::back_inserter(set.skips));
+    set.files.push_back(std::move(read.file));
+  }
+  read_.clear();
+  skips_.clear();
+  return set;
+}
+
+RecordSet read_records(std::span<const std::string> folders, const RecordReadOptions& options) {
+  RecordCollector collector(options);
+  std::vector<fs::path> paths;
+  for (const std::string& folder : folders) {
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (fs::is_directory(status))
+      find_csv_files(folder, 0, paths, collector);
+    else if (fs::exists(status))
+      paths.emplace_back(folder);
+    else
+      collector.skip({.what = RecordSkip::What::folder, .path = folder, .reason = "no such folder"});
+  }
+  std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  std::string bytes;
+  for (const fs::path& path : paths) {
+    if (const auto failure = file_bytes(path, bytes))
+      collector.skip({.what = RecordSkip::What::file, .path = path.string(), .reason = *failure});
+    else
+      collector.add(path.string(), std::move(bytes));
+    bytes.clear();
+  }
+  return collector.finish();
+}
+
+// ---- what was set aside -----------------------------------------------------------
+
+std::string skip_lines(const RecordSet& records) {
+  std::string lines;
+  for (const RecordSkip& skip : records.skips) {
+    lines += "curvepark: records: " + skip.path;
+    if (skip.what == RecordSkip::What::rows)
+      lines += ": " + std::to_string(skip.rows) + (skip.rows == 1 ? " row" : " rows") + " skipped: ";
+    else
+      lines += " skipped: ";
+    lines += skip.reason + "\n";
+  }
+  return lines;
+}
+
+void report_skips(const RecordSet& records) {
+  const std::string lines = skip_lines(records);
+  if (!lines.empty()) write_now(STDERR_FILENO, lines);
+}
