@@ -27,6 +27,7 @@ Mastery mastery_of(std::span<const Problem> problems, int today) {
       if (streak >= mastery_streak) {
         mastered = true;
         needs_help = false;
+        unmastered = 0;
         review = 0;
         mastery.review_day = day + review_days[0];
       }

@@ -19,7 +19,7 @@
 #include <span>
 #include <string_view>
 
-#include "problems.h"
+#include "record_problems.h"
 
 enum class MasteryState { not_tried, practising, needs_help, mastered, review_due };
 

@@ -288,7 +288,8 @@ void RecordCollector::add(std::string path, std::string bytes) {
   std::optional<Layout> layout;
   if (rows.next(cells) == CsvRows::Row::whole) layout = header_layout(cells);
   if (!layout) {
-    skip({.what = RecordSkip::What::file, .path = std::move(path), .reason = std::string(not_a_record)});
+    const std::string_view reason = text->empty() ? "empty" : not_a_record;
+    skip({.what = RecordSkip::What::file, .path = std::move(path), .reason = std::string(reason)});
     return;
   }
   Read read{.file = {.path = std::move(path),
@@ -352,14 +353,12 @@ RecordSet RecordCollector::finish() {
   }
   RecordSet set;
   set.skips = std::move(skips_);
+  for (std::size_t i = 0; i < read_.size(); ++i)
+    if (copy_of[i] >= 0) set.duplicates.push_back({.path = read_[i].file.path, .kept = read_[copy_of[i]].file.path});
   for (std::size_t i = 0; i < read_.size(); ++i) {
-    Read& read = read_[i];
-    if (copy_of[i] >= 0) {
-      set.duplicates.push_back({.path = read.file.path, .kept = read_[copy_of[i]].file.path});
-      continue;
-    }
-    std::move(read.skips.begin(), read.skips.end(), std::back_inserter(set.skips));
-    set.files.push_back(std::move(read.file));
+    if (copy_of[i] >= 0) continue;
+    std::move(read_[i].skips.begin(), read_[i].skips.end(), std::back_inserter(set.skips));
+    set.files.push_back(std::move(read_[i].file));
   }
   read_.clear();
   skips_.clear();

@@ -71,42 +71,42 @@ std::optional<ReadTime> read_record_time(std::string_view text);
 
 // One row. Its texts point into the RecordFile that holds it.
 struct RecordRow {
-  RecordTime time = 0;               // 时间
-  bool time_has_seconds = true;      // false when a spreadsheet left them out
-  std::string_view pupil;            // 学生, spaces around it taken off; empty: no name
-  std::string_view unit;             // 单元
-  std::string_view activity;         // 练习
-  std::string_view number;           // 题号
-  std::string_view problem;          // 题目
-  std::string_view typed;            // 回答
-  std::string_view result;           // 结果: 对, 错 or 看答案
-  std::string_view mistake;          // 错误类型: the mistake's stable tag
-  int hints = 0;                     // 提示: hints shown before this answer
-  double seconds = 0;                // 用时
-  int visit = 0;                     // 访问, from 1; 0 in a file without the column
-  bool answer_shown = false;         // 看答案 is 是
-  std::string_view mistake_message;  // 错误说明: the mistake as the pupil was told it
+  RecordTime time = 0;                    // 时间
+  bool time_has_seconds = true;           // false when a spreadsheet left them out
+  std::string_view pupil = {};            // 学生, spaces around it taken off; empty: no name
+  std::string_view unit = {};             // 单元
+  std::string_view activity = {};         // 练习
+  std::string_view number = {};           // 题号
+  std::string_view problem = {};          // 题目
+  std::string_view typed = {};            // 回答
+  std::string_view result = {};           // 结果: 对, 错 or 看答案
+  std::string_view mistake = {};          // 错误类型: the mistake's stable tag
+  int hints = 0;                          // 提示: hints shown before this answer
+  double seconds = 0;                     // 用时
+  int visit = 0;                          // 访问, from 1; 0 in a file without the column
+  bool answer_shown = false;              // 看答案 is 是
+  std::string_view mistake_message = {};  // 错误说明: the mistake as the pupil was told it
 };
 
 struct RecordFile {
-  std::string path;
+  std::string path = {};
   RecordEncoding encoding = RecordEncoding::utf8_with_bom;
-  int columns = 0;                          // the header's
-  std::vector<RecordRow> rows;              // in the file's order (a pupil's only, when one was given)
-  std::unique_ptr<const std::string> text;  // what the rows' texts point into
+  int columns = 0;                               // the header's
+  std::vector<RecordRow> rows;                   // in the file's order (a pupil's only, when one was given)
+  std::unique_ptr<const std::string> text = {};  // what the rows' texts point into
 };
 
 struct RecordSkip {
   enum class What { folder, file, rows };
   What what = What::file;
-  std::string path;
-  std::string reason;  // "not a record (its first row is not the record's header)"
-  int rows = 0;        // for rows: how many
+  std::string path = {};
+  std::string reason = {};  // "not a record (its first row is not the record's header)"
+  int rows = 0;             // for rows: how many
 };
 
 struct RecordDuplicate {
-  std::string path;  // left out
-  std::string kept;  // the file whose rows it holds, or the beginning of them
+  std::string path = {};  // left out
+  std::string kept = {};  // the file whose rows it holds, or the beginning of them
 };
 
 struct RecordSet {

@@ -1,4 +1,4 @@
-#include "problems.h"
+#include "record_problems.h"
 
 #include <algorithm>
 #include <map>

@@ -12,12 +12,12 @@
 // One problem: consecutive rows of one file with the same pupil, 单元, 练习,
 // 访问 (where the file has it), 题号 and 题目.
 struct Problem {
-  RecordTime time = 0;              // its first row's
-  bool right_first_try = false;     // its first row is 对 with 提示 0
-  bool right_in_end = false;        // a row of it is 对 and not answered after the answer was shown
-  bool answer_shown = false;        // a row of it has 看答案 是
-  double seconds = 0;               // 用时 over its rows
-  std::span<const RecordRow> rows;  // in the RecordFile's rows
+  RecordTime time = 0;                   // its first row's
+  bool right_first_try = false;          // its first row is 对 with 提示 0
+  bool right_in_end = false;             // a row of it is 对 and not answered after the answer was shown
+  bool answer_shown = false;             // a row of it has 看答案 是
+  double seconds = 0;                    // 用时 over its rows
+  std::span<const RecordRow> rows = {};  // in the RecordFile's rows
 };
 
 // A file's rows (in its order) as problems.
@@ -49,8 +49,8 @@ double percent(int part, int whole);
 // A mistake (its tag) in one activity over the class: wrong answers with
 // the tag, and the pupils who made it.
 struct MistakeTally {
-  std::string_view tag;
-  std::string_view message;  // the first 错误说明 it was written with; empty in old records
+  std::string_view tag = {};
+  std::string_view message = {};  // the first 错误说明 it was written with; empty in old records
   int times = 0;
   int pupils = 0;
 };
@@ -60,7 +60,7 @@ struct ActivityTally {
   std::string_view unit, activity;
   int pupils = 0;  // who tried it; the rows without a name count as one pupil
   ProblemCounts counts;
-  std::vector<MistakeTally> mistakes;  // most often first; then by more pupils, then by tag
+  std::vector<MistakeTally> mistakes = {};  // most often first; then by more pupils, then by tag
 };
 // Per activity (by unit and activity, as group_problems orders them).
 std::vector<ActivityTally> tally_activities(std::span<const ActivityProblems> groups);
