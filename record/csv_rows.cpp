@@ -1,12 +1,20 @@
 #include "csv_rows.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
 
 bool formula_start(char c) { return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r'; }
 
-bool ends_cell(char c) { return c == ',' || c == '\n' || c == '\r'; }
+// The bytes that end an unquoted cell, as a table: the cells are scanned byte by byte.
+constexpr auto cell_ends = [] {
+  std::array<bool, 256> ends{};
+  ends[','] = ends['\n'] = ends['\r'] = true;
+  return ends;
+}();
+
+bool ends_cell(char c) { return cell_ends[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 

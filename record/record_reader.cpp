@@ -48,9 +48,13 @@ bool take_number(std::string_view& text, int max_digits, int& value) {
 }
 
 bool take_char(std::string_view& text, std::string_view allowed) {
-  if (text.empty() || allowed.find(text.front()) == std::string_view::npos) return false;
-  text.remove_prefix(1);
-  return true;
+  if (text.empty()) return false;
+  for (const char c : allowed) {
+    if (c != text.front()) continue;
+    text.remove_prefix(1);
+    return true;
+  }
+  return false;
 }
 
 // ---- the record's columns -------------------------------------------------------
@@ -155,24 +159,27 @@ const char* make_row(const std::vector<std::string_view>& cells, const Layout& l
 
 // ---- copies ------------------------------------------------------------------------
 
-std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
-  hash ^= value + 0x9E3779B97F4A7C15u + (hash << 6) + (hash >> 2);
-  return hash;
+// Whether two rows are one: their cells as read, the times to the minute
+// where one of them has no seconds (a spreadsheet left them out).
+bool same_row(const RecordRow& a, const RecordRow& b) {
+  const bool same_time = a.time_has_seconds && b.time_has_seconds ? a.time == b.time : a.time / 60 == b.time / 60;
+  return same_time && a.pupil == b.pupil && a.unit == b.unit && a.activity == b.activity && a.number == b.number &&
+         a.problem == b.problem && a.typed == b.typed && a.result == b.result && a.mistake == b.mistake &&
+         a.hints == b.hints && a.seconds == b.seconds && a.visit == b.visit && a.answer_shown == b.answer_shown &&
+         a.mistake_message == b.mistake_message;
 }
 
-// What tells a row from another: its cells as read, the time to the minute
-// (a spreadsheet may leave the seconds out).
-std::uint64_t row_hash(const RecordRow& row) {
+// Whether the longer file's rows begin with all of the shorter's.
+bool begins_with(const std::vector<RecordRow>& longer, const std::vector<RecordRow>& shorter) {
+  return longer.size() >= shorter.size() && std::equal(shorter.begin(), shorter.end(), longer.begin(), same_row);
+}
+
+// What files that may be copies of one session share: their first row's
+// time (to the minute), pupil and problem.
+std::uint64_t first_row_key(const RecordRow& row) {
   const std::hash<std::string_view> text_hash;
-  std::uint64_t hash = static_cast<std::uint64_t>(row.time / 60);
-  for (const std::string_view text : {row.pupil, row.unit, row.activity, row.number, row.problem, row.typed, row.result,
-                                      row.mistake, row.mistake_message})
-    hash = mix(hash, text_hash(text));
-  std::uint64_t seconds_bits;
-  std::memcpy(&seconds_bits, &row.seconds, sizeof seconds_bits);
-  hash = mix(hash, seconds_bits);
-  return mix(hash, static_cast<std::uint64_t>(row.hints) << 32 ^ static_cast<std::uint64_t>(row.visit) << 1 ^
-                       static_cast<std::uint64_t>(row.answer_shown));
+  return static_cast<std::uint64_t>(row.time / 60) * 0x9E3779B97F4A7C15u ^ text_hash(row.pupil) ^
+         text_hash(row.problem) << 1;
 }
 
 // ---- files -------------------------------------------------------------------------
@@ -180,6 +187,7 @@ std::uint64_t row_hash(const RecordRow& row) {
 constexpr std::string_view not_a_record = "not a record (its first row is not the record's header)";
 constexpr long long largest_record = 64LL << 20;  // far beyond any session's rows
 constexpr int deepest_folder = 32;
+constexpr std::size_t typical_row_bytes = 120;  // a row of the writer's, about
 
 bool is_csv_name(const fs::path& path) {
   const std::string name = path.filename().string();
@@ -268,9 +276,8 @@ std::optional<ReadTime> read_record_time(std::string_view text) {
 // ---- reading files ----------------------------------------------------------------
 
 struct RecordCollector::Read {
-  RecordFile file;
-  std::vector<std::uint64_t> prefix;  // after each row read (all of them, whoever's): the rows up to it
-  std::vector<RecordSkip> skips;      // its rows skipped
+  RecordFile file;                // all of its rows, whoever's, until the copies are known
+  std::vector<RecordSkip> skips;  // its rows skipped
 };
 
 RecordCollector::RecordCollector(RecordReadOptions options) : options_(std::move(options)) {
@@ -284,7 +291,7 @@ void RecordCollector::add(std::string path, std::string bytes) {
   RecordText decoded = record_text(std::move(bytes));
   auto text = std::make_unique<std::string>(std::move(decoded.text));
   CsvRows rows(text->data(), text->data() + text->size());
-  std::vector<std::string_view> cells;
+  std::vector<std::string_view>& cells = cells_;
   std::optional<Layout> layout;
   if (rows.next(cells) == CsvRows::Row::whole) layout = header_layout(cells);
   if (!layout) {
@@ -297,11 +304,11 @@ void RecordCollector::add(std::string path, std::string bytes) {
                      .columns = layout->columns,
                      .rows = {},
                      .text = {}},
-            .prefix = {},
             .skips = {}};
+  read.file.rows.reserve(text->size() / typical_row_bytes);
   RecordSkip unreadable{.what = RecordSkip::What::rows, .path = read.file.path, .reason = {}, .rows = 0};
-  std::uint64_t hash = 0;
-  int row_number = 1;  // the header's, as a spreadsheet numbers rows
+  int row_number = 1;             // the header's, as a spreadsheet numbers rows
+  bool pupils = !options_.pupil;  // a row of the pupil's is among them
   for (CsvRows::Row got; (got = rows.next(cells)) != CsvRows::Row::none;) {
     ++row_number;
     const bool blank = std::all_of(cells.begin(), cells.end(), [](std::string_view cell) { return cell.empty(); });
@@ -311,15 +318,16 @@ void RecordCollector::add(std::string path, std::string bytes) {
           {.what = RecordSkip::What::rows, .path = read.file.path, .reason = "the last row is cut short", .rows = 1});
       break;
     }
-    RecordRow row;
+    RecordRow& row = read.file.rows.emplace_back();
     if (const char* fault = make_row(cells, *layout, row)) {
+      read.file.rows.pop_back();
       if (unreadable.rows++ == 0) unreadable.reason = "row " + std::to_string(row_number) + ": " + fault;
       continue;
     }
-    hash = mix(hash, row_hash(row));
-    read.prefix.push_back(hash);
-    if (!options_.pupil || row.pupil == *options_.pupil) read.file.rows.push_back(row);
+    pupils = pupils || row.pupil == *options_.pupil;
   }
+  // Another pupil's file: none of this pupil's business, its faults neither.
+  if (!pupils) return;
   if (unreadable.rows > 0) {
     if (unreadable.rows > 1) unreadable.reason = "not in the record's form (the first, " + unreadable.reason + ")";
     read.skips.insert(read.skips.begin(), std::move(unreadable));
@@ -335,15 +343,15 @@ RecordSet RecordCollector::finish() {
   std::vector<int> copy_of(read_.size(), -1);
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> by_first_row;
   for (std::size_t i = 0; i < read_.size(); ++i)
-    if (!read_[i].prefix.empty()) by_first_row[read_[i].prefix.front()].push_back(i);
-  for (auto& [first, group] : by_first_row) {
+    if (!read_[i].file.rows.empty()) by_first_row[first_row_key(read_[i].file.rows.front())].push_back(i);
+  for (auto& [key, group] : by_first_row) {
     if (group.size() < 2) continue;
+    const auto rows_of = [&](std::size_t i) -> const std::vector<RecordRow>& { return read_[i].file.rows; };
     std::stable_sort(group.begin(), group.end(),
-                     [&](std::size_t a, std::size_t b) { return read_[a].prefix.size() > read_[b].prefix.size(); });
+                     [&](std::size_t a, std::size_t b) { return rows_of(a).size() > rows_of(b).size(); });
     std::vector<std::size_t> kept;
     for (const std::size_t i : group) {
-      const std::size_t last = read_[i].prefix.size() - 1;
-      const auto holds = [&](std::size_t k) { return read_[k].prefix[last] == read_[i].prefix[last]; };
+      const auto holds = [&](std::size_t k) { return begins_with(rows_of(k), rows_of(i)); };
       const auto longer = std::find_if(kept.begin(), kept.end(), holds);
       if (longer == kept.end())
         kept.push_back(i);
@@ -358,7 +366,9 @@ RecordSet RecordCollector::finish() {
   for (std::size_t i = 0; i < read_.size(); ++i) {
     if (copy_of[i] >= 0) continue;
     std::move(read_[i].skips.begin(), read_[i].skips.end(), std::back_inserter(set.skips));
-    set.files.push_back(std::move(read_[i].file));
+    RecordFile& file = set.files.emplace_back(std::move(read_[i].file));
+    if (options_.pupil) std::erase_if(file.rows, [&](const RecordRow& row) { return row.pupil != *options_.pupil; });
+    if (file.rows.empty()) file.text.reset();
   }
   read_.clear();
   skips_.clear();

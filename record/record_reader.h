@@ -31,16 +31,21 @@
 //   用时 or 访问 that is no number is skipped. Blank rows are passed over.
 //   Missing cells of the later columns read as empty.
 // - Copies: a file whose rows are those of another, or the beginning of
-//   them (copied while its session still ran), counts once, as the longer.
+//   them (copied while its session still ran), counts once, as the longer
+//   (of two alike, the first by path).
 //   Rows are compared by their cells as read (times to the minute), so a
 //   copy saved again by a spreadsheet in GB18030 is one too.
 // - Skips: each file, folder or group of rows set aside is listed once in
 //   skips, with the path and the reason; rows of a file left out as a copy
 //   are not listed.
 //
+// - A pupil given: only the files that hold rows of that pupil's are kept
+//   (copies among them left out as above), and of them only those rows;
+//   rows skipped in the other files are not listed.
+//
 // Cost: a few times what reading the files' bytes costs (bench/
-// record_reader_bench.cpp); with a pupil given, only that pupil's rows are
-// kept, so memory stays small however large the folder.
+// record_reader_bench.cpp); with a pupil given, memory stays small however
+// large the folder.
 #pragma once
 
 #include <cstdint>
@@ -110,7 +115,7 @@ struct RecordDuplicate {
 };
 
 struct RecordSet {
-  std::vector<RecordFile> files;  // every record read, copies left out, in the order of their paths
+  std::vector<RecordFile> files;  // every record read (with a pupil given, the pupil's), copies left out, by path
   std::vector<RecordDuplicate> duplicates;
   std::vector<RecordSkip> skips;
 };
@@ -145,6 +150,7 @@ class RecordCollector {
   RecordReadOptions options_;
   std::vector<Read> read_;
   std::vector<RecordSkip> skips_;
+  std::vector<std::string_view> cells_;  // a row's, kept for the next
 };
 
 // One line per skip, each ended by a line end:

@@ -44,12 +44,17 @@ bool utf8_but_for_cut_end(std::string_view text) {
   const std::size_t size = text.size();
   std::size_t i = 0;
   while (i < size) {
-    if (i + 8 <= size && all_ascii(text.data() + i)) {
-      i += 8;
+    if (bytes[i] < 0x80) {
+      // After ASCII, more ASCII a word at a time.
+      ++i;
+      while (i + 8 <= size && all_ascii(text.data() + i)) i += 8;
       continue;
     }
-    if (bytes[i] < 0x80) {
-      ++i;
+    // Most of a record's other characters are Chinese: three bytes, led by
+    // E1-EC or EE-EF, whose second byte may be any continuation byte.
+    if (i + 2 < size && bytes[i] >= 0xE1 && bytes[i] != 0xED && (bytes[i + 1] & 0xC0) == 0x80 &&
+        (bytes[i + 2] & 0xC0) == 0x80 && bytes[i] <= 0xEF) {
+      i += 3;
       continue;
     }
     const Lead lead = lead_of(bytes[i]);

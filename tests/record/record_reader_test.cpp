@@ -274,9 +274,9 @@ TEST(RecordReaderTest, OnlyTheGivenPupilsRowsAreKept) {
   folder.write("other.csv", new_file(session(4, "2026-12-23", "李雷")));
   struct Case {
     std::optional<std::string> pupil;
-    std::size_t rows;
+    std::size_t rows, files;  // only the files with rows of the pupil's
   };
-  const Case cases[] = {{std::nullopt, 9}, {"王小明", 2}, {" 李雷", 5}, {"", 2}, {"韩梅梅", 0}};
+  const Case cases[] = {{std::nullopt, 9, 2}, {"王小明", 2, 1}, {" 李雷", 5, 2}, {"", 2, 1}, {"韩梅梅", 0, 0}};
   for (const Case& c : cases) {
     const RecordSet read = read_folder(folder, {.pupil = c.pupil});
     std::size_t rows_kept = 0;
@@ -288,7 +288,7 @@ TEST(RecordReaderTest, OnlyTheGivenPupilsRowsAreKept) {
         }
     }
     EXPECT_EQ(rows_kept, c.rows) << c.pupil.value_or("(everyone)");
-    EXPECT_EQ(read.files.size(), 2u);  // a file with none of the pupil's rows is still one read
+    EXPECT_EQ(read.files.size(), c.files) << c.pupil.value_or("(everyone)");
   }
 }
 
