@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -152,8 +153,9 @@ const char* make_row(const std::vector<std::string_view>& cells, const Layout& l
          .answer_shown = cell(layout.answer_shown) == yes,
          .mistake_message = cell(layout.mistake_message)};
   if (!read_number(cells[hints_column], row.hints) || row.hints < 0) return "提示 is not a number";
-  if (!read_number(cells[seconds_column], row.seconds)) return "用时 is not a number";
-  if (!read_number(cell(layout.visit), row.visit)) return "访问 is not a number";
+  if (!read_number(cells[seconds_column], row.seconds) || !(row.seconds >= 0 && std::isfinite(row.seconds)))
+    return "用时 is not a number";
+  if (!read_number(cell(layout.visit), row.visit) || row.visit < 0) return "访问 is not a number";
   return nullptr;
 }
 

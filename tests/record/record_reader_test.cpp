@@ -217,6 +217,9 @@ TEST(RecordReaderTest, WhatIsNoRecordIsSetAsideAndSaidOnce) {
                 "a-cut.csv: 1 row skipped: the last row is cut short\n"
                 "curvepark: records: " +
                 at + "b-edited.csv: 3 rows skipped: not in the record's form (the first, row 5: 时间 is not a time)\n");
+  testing::internal::CaptureStderr();
+  report_skips(read);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), skip_lines(read));
   ASSERT_EQ(read.skips.size(), 5u);
   EXPECT_EQ(read.skips[0].what, RecordSkip::What::folder);
   EXPECT_EQ(read.skips[1].what, RecordSkip::What::file);
