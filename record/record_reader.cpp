@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -114,14 +115,26 @@ std::optional<Layout> header_layout(const std::vector<std::string_view>& cells) 
   return layout;
 }
 
-template <typename Number>
-bool read_number(std::string_view text, Number& value) {
-  if (text.empty()) {
-    value = 0;
-    return true;
-  }
+bool read_number(std::string_view text, int& value) {
+  value = 0;
+  if (text.empty()) return true;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
+}
+
+// A number of seconds as "%.15g" writes it (12, 2.5, 1e-05); the web page's
+// C++ library has no from_chars for it.
+bool read_number(std::string_view text, double& value) {
+  value = 0;
+  if (text.empty()) return true;
+  char digits[40];
+  if (text.size() >= sizeof digits || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.'))
+    return false;
+  text.copy(digits, text.size());
+  digits[text.size()] = '\0';
+  char* end = nullptr;
+  value = std::strtod(digits, &end);
+  return end == digits + text.size() && std::isfinite(value);
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -153,8 +166,7 @@ const char* make_row(const std::vector<std::string_view>& cells, const Layout& l
          .answer_shown = cell(layout.answer_shown) == yes,
          .mistake_message = cell(layout.mistake_message)};
   if (!read_number(cells[hints_column], row.hints) || row.hints < 0) return "提示 is not a number";
-  if (!read_number(cells[seconds_column], row.seconds) || !(row.seconds >= 0 && std::isfinite(row.seconds)))
-    return "用时 is not a number";
+  if (!read_number(cells[seconds_column], row.seconds)) return "用时 is not a number";
   if (!read_number(cell(layout.visit), row.visit) || row.visit < 0) return "访问 is not a number";
   return nullptr;
 }

@@ -89,7 +89,7 @@ TEST(RecordReaderTest, EveryFormIsReadBackCellForCell) {
        .typed = "=1+1",
        .result = "错",
        .hints = "2",
-       .seconds = "3.5"},
+       .seconds = "1e-05"},
       {.time = "2026-12-22 08:06:00",
        .number = "2",
        .typed = "",
@@ -191,7 +191,8 @@ TEST(RecordReaderTest, WhatIsNoRecordIsSetAsideAndSaidOnce) {
   folder.write("a-cut.csv", good + old_row({.time = "2026-12-22 09:00:00"}).substr(0, 30));
   std::string bad = old_file(session(3, "2026-12-24"));
   bad += old_row({.time = "yesterday"}) + "2026-12-24 09:00:00,王小明,一次函数\r\n" +
-         old_row({.time = "2026-12-24 09:01:00", .hints = "two"});
+         old_row({.time = "2026-12-24 09:01:00", .hints = "two"}) +
+         old_row({.time = "2026-12-24 09:02:00", .seconds = "-3"});
   bad += "\r\n,,,,,,,,,,,\r\n";  // blank rows, as spreadsheets leave them
   folder.write("b-edited.csv", bad);
   folder.write("c-notes.csv", "hello,world\r\n1,2\r\n");
@@ -216,7 +217,7 @@ TEST(RecordReaderTest, WhatIsNoRecordIsSetAsideAndSaidOnce) {
                 at +
                 "a-cut.csv: 1 row skipped: the last row is cut short\n"
                 "curvepark: records: " +
-                at + "b-edited.csv: 3 rows skipped: not in the record's form (the first, row 5: 时间 is not a time)\n");
+                at + "b-edited.csv: 4 rows skipped: not in the record's form (the first, row 5: 时间 is not a time)\n");
   testing::internal::CaptureStderr();
   report_skips(read);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), skip_lines(read));
@@ -224,7 +225,7 @@ TEST(RecordReaderTest, WhatIsNoRecordIsSetAsideAndSaidOnce) {
   EXPECT_EQ(read.skips[0].what, RecordSkip::What::folder);
   EXPECT_EQ(read.skips[1].what, RecordSkip::What::file);
   EXPECT_EQ(read.skips[4].what, RecordSkip::What::rows);
-  EXPECT_EQ(read.skips[4].rows, 3);
+  EXPECT_EQ(read.skips[4].rows, 4);
 }
 
 // Every file's bytes and time, and the folder's names.
