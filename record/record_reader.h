@@ -23,7 +23,9 @@
 //   (record_text.h); rows ended by CR LF, LF or CR; standard CSV quoting
 //   (quoted cells may hold commas, doubled quotes and line ends); the
 //   apostrophe the writer puts before a formula-like text (= + - @, tab or
-//   CR) is taken off again, any other apostrophe stays.
+//   CR) is taken off again, any other apostrophe stays. (A text that itself
+//   began with an apostrophe and one of those is written unchanged, so it
+//   reads back without its apostrophe: the file cannot tell the two apart.)
 // - Rows: a row without its row end at the very end of a file was cut short
 //   (a power cut, a copy taken while the session wrote) and is skipped. A
 //   row with fewer than eleven cells, more cells than the header (but for
@@ -32,23 +34,23 @@
 //   Missing cells of the later columns read as empty.
 // - Copies: a file whose rows are those of another, or the beginning of
 //   them (copied while its session still ran), counts once, as the longer
-//   (of two alike, the first by path).
-//   Rows are compared by their cells as read (times to the minute), so a
-//   copy saved again by a spreadsheet in GB18030 is one too.
+//   (of two alike, the first by path). Rows are compared by their cells as
+//   read (times to the minute where one has no seconds), so a copy saved
+//   again by a spreadsheet in GB18030 is one too; bytes equal, or the
+//   beginning of another file's, are so all the more.
 // - Skips: each file, folder or group of rows set aside is listed once in
 //   skips, with the path and the reason; rows of a file left out as a copy
 //   are not listed.
-//
 // - A pupil given: only the files that hold rows of that pupil's are kept
 //   (copies among them left out as above), and of them only those rows;
 //   rows skipped in the other files are not listed.
 //
-// Cost: a few times what reading the files' bytes costs (bench/
-// record_reader_bench.cpp); with a pupil given, memory stays small however
-// large the folder.
+// Cost: a little over twice what reading the files' bytes costs (bench/
+// record_reader_bench.cpp). Memory: the files' texts and about 200 bytes a
+// row (a class's year of 4,000 files: 50 MB); with a pupil given, only that
+// pupil's files (7 MB for the same folder).
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -138,7 +140,9 @@ class RecordCollector {
   RecordCollector(const RecordCollector&) = delete;
   RecordCollector& operator=(const RecordCollector&) = delete;
 
-  // One file's bytes, under the path the skips and duplicates name.
+  // One file's bytes, under the path the skips and duplicates name. The
+  // files are kept in the order they are added (read_records adds them by
+  // path).
   void add(std::string path, std::string bytes);
   // A file or folder that could not be read at all.
   void skip(RecordSkip skip);
