@@ -39,7 +39,10 @@ Mastery mastery_of(std::span<const Problem> problems, int today) {
     mastery.state = today >= mastery.review_day ? MasteryState::review_due : MasteryState::mastered;
   else
     mastery.state = needs_help ? MasteryState::needs_help : MasteryState::practising;
-  if (!mastered) mastery.review_day = 0;
+  if (!mastered) {
+    mastery.review_day = 0;
+    mastery.right_in_a_row = streak;
+  }
   return mastery;
 }
 

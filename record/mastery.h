@@ -10,8 +10,9 @@
 // - a problem not right at the first try after mastery (a review failed, or
 //   practice between reviews) returns the activity to 练习中 (in progress):
 //   3 right in a row master it again, and the reviews start again at 7 days;
-// - 需要帮助 (needs help) once 10 problems of one day left it unmastered;
-//   it stays so until the activity is mastered;
+// - 需要帮助 (needs help) once 10 problems of one day left it unmastered
+//   (counted from the day's start, or from its mastery that day); it stays
+//   so, on the days after too, until the activity is mastered;
 // - nothing tried: not tried.
 #pragma once
 
@@ -32,7 +33,8 @@ struct Mastery {
   RecordTime last_practised = 0;  // the last problem's time
   int problems = 0;
   int right_first_try = 0;
-  int review_day = 0;  // mastered or review due: the day the review falls due (record_day)
+  int right_in_a_row = 0;  // not mastered: the last problems right at the first try, towards 3
+  int review_day = 0;      // mastered or review due: the day the review falls due (record_day)
 };
 
 // The state of an activity after the problems (one pupil's, in time order)

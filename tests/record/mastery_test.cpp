@@ -81,6 +81,9 @@ TEST(MasteryTest, CountsAndTheLastPractice) {
   EXPECT_EQ(mastery.problems, 5);
   EXPECT_EQ(mastery.right_first_try, 2);
   EXPECT_EQ(mastery.last_practised, problems.back().time);
+  EXPECT_EQ(mastery.right_in_a_row, 0);
+  EXPECT_EQ(mastery_of(sequence("1W 1R 1R"), 1).right_in_a_row, 2);
+  EXPECT_EQ(mastery_of(sequence("1R 1R 1R 3W 4R"), 4).right_in_a_row, 1);
   EXPECT_EQ(mastery_of({}, 6).last_practised, 0);
 }
 
