@@ -169,7 +169,9 @@ TEST(RecordReaderTest, CopiesCountOnceAsTheLonger) {
   folder.write("pc01/copy.csv", whole);                                  // the same bytes
   folder.write("0-taken-early.csv", whole.substr(0, whole.size() / 2));  // mid-session, its last row cut
   folder.write("pc02/2026-12-23_08-00-10.csv", other);
-  folder.write("pc02/resaved.csv", gb18030_of(without_bom(other)));    // a spreadsheet's copy
+  std::vector<TestRow> resaved = session(6, "2026-12-23");  // a spreadsheet's copy: GB18030, no seconds
+  for (TestRow& row : resaved) row.time = spreadsheet_time(row.time);
+  folder.write("pc02/resaved.csv", gb18030_of(without_bom(new_file(resaved))));
   folder.write("pc02/begun.csv", new_file(session(1, "2026-12-23")));  // its first row only
   const RecordSet read = read_folder(folder);
   EXPECT_EQ(names(read.files), (std::vector<std::string>{"2026-12-22_08-00-10.csv", "2026-12-23_08-00-10.csv"}));
