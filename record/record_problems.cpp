@@ -9,9 +9,10 @@ namespace {
 constexpr std::string_view right = "对";
 constexpr std::string_view answer_shown_result = "看答案";
 
+// What most often tells two problems apart comes first.
 bool same_problem(const RecordRow& a, const RecordRow& b) {
-  return a.pupil == b.pupil && a.unit == b.unit && a.activity == b.activity && a.visit == b.visit &&
-         a.number == b.number && a.problem == b.problem;
+  return a.number == b.number && a.visit == b.visit && a.problem == b.problem && a.activity == b.activity &&
+         a.unit == b.unit && a.pupil == b.pupil;
 }
 
 Problem problem_of(std::span<const RecordRow> rows) {
