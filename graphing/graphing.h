@@ -6,8 +6,10 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "layout.h"
 
@@ -228,6 +230,28 @@ struct PlotWindow {
 PlotWindow graph_window(const Frame& frame);
 // The same for the frame in a viewport of the given size.
 PlotWindow frame_window(const Frame& frame, int width, int height);
+
+// ---- special points ------------------------------------------------------------------
+
+enum class PointKind { zero, highest, lowest, crossing };
+// A point of a curve worth marking: where it meets the x axis, where its
+// slope changes sign, or where it meets another curve (curve < other).
+struct SpecialPoint {
+  double x, y;
+  PointKind kind;
+  std::size_t curve, other;  // other is curve itself but for a crossing
+};
+// Every such point of the curves with x inside the window and y inside or
+// on its edges, found on a grid of `samples` steps across the window: a
+// change of sign between two samples is a root (unless the values grow
+// towards it: a pole), a change of direction a highest or lowest point
+// refined where the slope changes sign, and such a point at 0 (within a
+// billionth of the window's height) is also a root that only touches, as is
+// a root at a domain's edge (sqrt(x) at 0). Roots are accurate to about the
+// last double, turns to about 1e-11 of the window's width. Curve by curve:
+// zeros, then turns (none at a zero); then crossings pair by pair.
+std::vector<SpecialPoint> find_special_points(std::span<const CurveFunction> curves, const PlotWindow& window,
+                                              int samples);
 
 // ---- thumbnails --------------------------------------------------------------------------
 
