@@ -181,9 +181,12 @@ void draw_axes(const Frame& frame);
 // colour: each axis where it crosses the viewport, with its arrow head and
 // "x" or "y", a mark at every multiple of the frame's tick step with its
 // number beside it (every n-th where they would touch), and "0" at the
-// origin. Where an axis lies outside the
-// viewport its numbers stand along the nearer edge instead.
-void draw_numbered_axes(const Frame& frame, int colour);
+// origin. Where an axis lies outside the viewport its numbers stand along
+// the nearer edge instead. Numbers are left out evenly until the widest of
+// them keeps apart from its neighbours. Gives the rectangles of every number
+// and letter written, in the viewport's coordinates, so that labels can keep
+// off them.
+std::vector<Rect> draw_numbered_axes(const Frame& frame, int colour);
 // A tick step of 1, 2 or 5 times a power of ten, the smallest whose ticks
 // stand at least min_pixels apart when `pixels` pixels show `units` units.
 double round_tick_step(double units, int pixels, int min_pixels);

@@ -24,6 +24,15 @@ inline constexpr int page_up = 0x4900;
 inline constexpr int page_down = 0x5100;
 inline constexpr int open_paren = 0x0A28;   // "(" on the main keyboard
 inline constexpr int close_paren = 0x0B29;  // ")" on the main keyboard
+inline constexpr int f2 = 0x3C00;
+inline constexpr int f3 = 0x3D00;
+inline constexpr int f4 = 0x3E00;
+inline constexpr int f5 = 0x3F00;
+inline constexpr int f6 = 0x4000;
+// With Shift held the function keys have scan codes of their own, 0x54 for
+// F1 to 0x5D for F10.
+inline constexpr int shift_f3 = 0x5600;
+inline constexpr int shift_f4 = 0x5700;
 }  // namespace key_code
 
 // The scan code of a key code: which key it is, whatever character it gives.
@@ -37,7 +46,8 @@ constexpr int char_code(int code) { return code & 0xFF; }
 int bios_key_code(int scan, bool shift, bool caps_lock);
 // The code for a key name as test scripts write it: one printable character
 // ("x", "(", "+"), or a name: Esc Enter Backspace Tab Space Up Down Left Right
-// Del Ins Home End PgUp PgDn F1..F10; or a number ("0x011b"). 0 if unknown.
+// Del Ins Home End PgUp PgDn F1..F10 ShiftF1..ShiftF10; or a number
+// ("0x011b"). 0 if unknown.
 int key_code_by_name(std::string_view name);
 // The code of a keypad key, the key named by its code with the keypad's
 // digits on (0x4737 its 7, 0x532E its '.', 0x4A2D its '-'). With the digits
