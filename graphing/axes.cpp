@@ -149,8 +149,7 @@ std::vector<Rect> draw_numbered_ticks(const Frame& frame, Origin marks, int numb
   const int marks_x = marks.x, marks_y = marks.y;
   const double step = frame.tick_step;
   // No ticks, or more than one a pixel: none drawn.
-  if (!(step > 0) || (window.right - window.left) / step > w || (window.top - window.bottom) / step > h)
-    return written;
+  if (!(step > 0) || (window.right - window.left) / step > w || (window.top - window.bottom) / step > h) return written;
   // Numbers at every n-th mark, n the fewest that keeps them apart (marks
   // closer than a number is wide or high, as in the quadratic frame's 25 y
   // units, are numbered every second one or less often).
@@ -174,7 +173,8 @@ std::vector<Rect> draw_numbered_ticks(const Frame& frame, Origin marks, int numb
     if (static_cast<long long>(k) % x_every != 0) continue;
     number_text(k * step, text);
     const int left = px - text_width(text) / 2;
-    if (left >= 0 && left + text_width(text) <= w - label_width - glyph_width) write_number(left, numbers_y, text, written);
+    if (left >= 0 && left + text_width(text) <= w - label_width - glyph_width)
+      write_number(left, numbers_y, text, written);
   }
   for (double k = std::ceil(window.bottom / step); k * step < window.top; ++k) {
     if (k == 0) continue;

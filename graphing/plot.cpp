@@ -129,7 +129,7 @@ class Tracer {
   // beyond both ends (a pole) or keeps a jump however finely it is sampled.
   bool broken_between(Sample a, Sample b) const {
     const double pa = value_pixel(a.value), pb = value_pixel(b.value);
-    const auto [low, high] = value_view_;
+    const double low = value_view_.first, high = value_view_.second;
     const bool a_inside = pa >= low && pa <= high, b_inside = pb >= low && pb <= high;
     if (a_inside && b_inside) return false;
     if ((pa < low && pb < low) || (pa > high && pb > high)) return false;  // wholly beyond one edge

@@ -158,7 +158,8 @@ std::vector<SpecialPoint> find_special_points(std::span<const CurveFunction> cur
   for (std::size_t c = 0; c < curves.size(); ++c) {
     const Found found = roots_and_turns(sampled[c], span_x, span_y);
     for (double x : found.roots) keep(x, 0, PointKind::zero, c, c);
-    for (const auto& [x, highest] : found.turns) {
+    for (const auto& [turn, highest] : found.turns) {
+      const double x = turn;
       const double y = curves[c](x);
       const bool on_axis = std::any_of(found.roots.begin(), found.roots.end(),
                                        [&](double r) { return std::fabs(r - x) <= slope_reach * span_x; });

@@ -31,8 +31,8 @@ constexpr int title_row = 1;
 constexpr Point formula_label{20, 388}, formula_field{40, 388};
 constexpr Point x_label{20, 412}, x_field{40, 412};
 constexpr int page_message_row = 27, message_col = 1;
-constexpr int first_help_row = 16, last_help_row = 23;
-constexpr int notation_y = 388, notation_step = 14;
+constexpr int help_row = 20;  // below the six curves' rows and five parameters' rows
+constexpr int notation_y = 436, notation_step = 14;
 constexpr int glyph = 8, cell = 16, text_dy = 4;  // an 8x8 text stands 4 pixels down its row of cells
 constexpr int raised_dy = -5, lowered_dy = 4;     // exponents and log bases
 
@@ -61,10 +61,9 @@ constexpr std::array<HelpLine, 7> help_lines = {{
     {{{"Shift+F3/F4", "减／加０．１"_gb}, {"", ""}}},
     {{{"F5", "特殊点"_gb}, {"F6", "数值表"_gb}}},
 }};
-constexpr std::array<const char*, 3> notation_lines = {
-    "sqrt(x) abs(x) ln(x) lg(x)",
-    "log(2,x) sin(x) cos(x) tan(x)",
-    "e pi x^(1/3) a(x-h)^2+k",
+constexpr std::array<const char*, 2> notation_lines = {
+    "sqrt(x) abs(x) ln(x) e pi",
+    "lg(x) log(2,x) sin cos tan",
 };
 
 // ---- the view -----------------------------------------------------------------------
@@ -396,12 +395,8 @@ void FreeGraphPage::draw_panel() const {
     }
     row += 2;
   }
-  const std::size_t parameter_rows = used_parameters().size();
   draw_parameters(row);
-  row += static_cast<int>(parameter_rows) + (parameter_rows > 0 ? 1 : 0);
-  // The keys, as many lines as fit below.
-  row = std::max(row, first_help_row);
-  for (std::size_t i = 0; i < help_lines.size() && row <= last_help_row; ++i) draw_help_line(row++, help_lines[i]);
+  for (std::size_t i = 0; i < help_lines.size(); ++i) draw_help_line(help_row + static_cast<int>(i), help_lines[i]);
   for (std::size_t i = 0; i < notation_lines.size(); ++i)
     draw_text({list_x, notation_y + notation_step * static_cast<int>(i)}, notation_lines[i]);
 }
