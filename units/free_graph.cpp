@@ -575,6 +575,7 @@ void FreeGraphPage::mark_typed_x() {
   }
   mark_x_ = x;
   mark_text_ = x_buffer_.text();
+  mark_value_ = value;
   close_x_field();
   draw();
 }
@@ -644,6 +645,10 @@ void FreeGraphPage::step_parameter(int tenths) {
   int& value = tenths_[*chosen_];
   if (std::abs(value + tenths) > parameter_limit) return bell();
   value += tenths;
+  if (mark_value_) {
+    const double x = mark_value_->at(0, parameters());
+    mark_x_ = std::isfinite(x) ? std::optional(x) : std::nullopt;
+  }
   draw();
 }
 

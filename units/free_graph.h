@@ -105,7 +105,8 @@ class FreeGraphPage {
   std::vector<FreeCurve> curves_;
   FreeView view_;
   std::optional<double> mark_x_;
-  std::string mark_text_;  // the marked x as typed
+  std::string mark_text_;                 // the marked x as typed
+  std::optional<Expression> mark_value_;  // and read: x=h follows h
   bool typing_x_ = false;
   std::array<int, parameter_names.size()> tenths_;
   std::optional<std::size_t> chosen_;

@@ -365,6 +365,9 @@ TEST_F(FreeGraphTest, ParameterKeysStepTheChosenOne) {
     for (std::size_t i = 0; i < s.values.size(); ++i) EXPECT_DOUBLE_EQ(page.parameters()[i], s.values[i]) << i;
     EXPECT_EQ(backend->bells(), s.bells);
   }
+  // A marked x=h follows h.
+  SetUp();
+  EXPECT_EQ(page_after("text:(x-h)^2 Enter Tab text:h Enter F4").marked_x(), 1.5);
   // Without a parameter in use the keys ring.
   SetUp();
   page_after("text:x^2 Enter F2 F3 F4");
