@@ -33,47 +33,47 @@ constexpr NamedKey named_keys[] = {
     {"Esc", key_code::esc},
     {"Enter", key_code::enter},
     {"Backspace", key_code::backspace},
-    {"Tab", 0x0F09},
+    {"Tab", key_code::tab},
     {"Space", key_code::space},
     {"Up", key_code::up},
     {"Down", key_code::down},
     {"Left", key_code::left},
     {"Right", key_code::right},
     {"Del", key_code::del},
-    {"Ins", 0x5200},
-    {"Home", 0x4700},
-    {"End", 0x4F00},
-    {"PgUp", 0x4900},
-    {"PgDn", 0x5100},
-    {"F1", 0x3B00},
-    {"F2", 0x3C00},
-    {"F3", 0x3D00},
-    {"F4", 0x3E00},
-    {"F5", 0x3F00},
-    {"F6", 0x4000},
-    {"F7", 0x4100},
-    {"F8", 0x4200},
-    {"F9", 0x4300},
-    {"F10", 0x4400},
-    {"ShiftF1", 0x5400},
-    {"ShiftF2", 0x5500},
-    {"ShiftF3", 0x5600},
-    {"ShiftF4", 0x5700},
-    {"ShiftF5", 0x5800},
-    {"ShiftF6", 0x5900},
-    {"ShiftF7", 0x5A00},
-    {"ShiftF8", 0x5B00},
-    {"ShiftF9", 0x5C00},
-    {"ShiftF10", 0x5D00},
+    {"Ins", key_code::ins},
+    {"Home", key_code::home},
+    {"End", key_code::end},
+    {"PgUp", key_code::page_up},
+    {"PgDn", key_code::page_down},
+    {"F1", function_key(1)},
+    {"F2", function_key(2)},
+    {"F3", function_key(3)},
+    {"F4", function_key(4)},
+    {"F5", function_key(5)},
+    {"F6", function_key(6)},
+    {"F7", function_key(7)},
+    {"F8", function_key(8)},
+    {"F9", function_key(9)},
+    {"F10", function_key(10)},
+    {"ShiftF1", shifted_function_key(1)},
+    {"ShiftF2", shifted_function_key(2)},
+    {"ShiftF3", shifted_function_key(3)},
+    {"ShiftF4", shifted_function_key(4)},
+    {"ShiftF5", shifted_function_key(5)},
+    {"ShiftF6", shifted_function_key(6)},
+    {"ShiftF7", shifted_function_key(7)},
+    {"ShiftF8", shifted_function_key(8)},
+    {"ShiftF9", shifted_function_key(9)},
+    {"ShiftF10", shifted_function_key(10)},
 };
 
-// F1..F10 by scan code, and how far Shift moves their scan codes.
-constexpr int first_function_scan = 0x3B, last_function_scan = 0x44, shifted_function_offset = 0x19;
+// F1..F10 by scan code.
+constexpr int first_function_scan = scan_code(function_key(1)), last_function_scan = scan_code(function_key(10));
 
 bool is_letter(char c) { return c >= 'a' && c <= 'z'; }
 
 // The keypad's 5 has no cursor movement.
-constexpr int keypad_centre_scan = 0x4C;
+constexpr int keypad_centre_scan = scan_code(keypad_code::digit_5);
 
 }  // namespace
 
@@ -85,7 +85,8 @@ int bios_key_code(int scan, bool shift, bool caps_lock) {
     const char c = upper ? k.shifted : k.plain;
     return scan << 8 | static_cast<unsigned char>(c);
   }
-  if (shift && scan >= first_function_scan && scan <= last_function_scan) return (scan + shifted_function_offset) << 8;
+  if (shift && scan >= first_function_scan && scan <= last_function_scan)
+    return shifted_function_key(scan - first_function_scan + 1);
   for (const NamedKey& k : named_keys)
     if (scan_code(k.code) == scan && char_code(k.code) == 0) return k.code;
   return 0;

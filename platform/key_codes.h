@@ -24,16 +24,33 @@ inline constexpr int page_up = 0x4900;
 inline constexpr int page_down = 0x5100;
 inline constexpr int open_paren = 0x0A28;   // "(" on the main keyboard
 inline constexpr int close_paren = 0x0B29;  // ")" on the main keyboard
-inline constexpr int f2 = 0x3C00;
-inline constexpr int f3 = 0x3D00;
-inline constexpr int f4 = 0x3E00;
-inline constexpr int f5 = 0x3F00;
-inline constexpr int f6 = 0x4000;
-// With Shift held the function keys have scan codes of their own, 0x54 for
-// F1 to 0x5D for F10.
-inline constexpr int shift_f3 = 0x5600;
-inline constexpr int shift_f4 = 0x5700;
 }  // namespace key_code
+
+// F1 to F10 (n from 1 to 10): the scan code alone.
+constexpr int function_key(int n) { return (0x3A + n) << 8; }
+// The same with Shift held: scan codes of their own, 0x54 for F1 to 0x5D
+// for F10.
+constexpr int shifted_function_key(int n) { return (0x53 + n) << 8; }
+
+namespace key_code {
+inline constexpr int f2 = function_key(2), f3 = function_key(3), f4 = function_key(4);
+inline constexpr int f5 = function_key(5), f6 = function_key(6);
+inline constexpr int shift_f3 = shifted_function_key(3), shift_f4 = shifted_function_key(4);
+}  // namespace key_code
+
+// The keypad's keys by their codes with the keypad's digits on;
+// keypad_key_code gives them with the digits off. Each back end maps its own
+// keys onto these.
+namespace keypad_code {
+inline constexpr int enter = key_code::enter;
+inline constexpr int minus = 0x4A2D;
+inline constexpr int plus = 0x4E2B;
+inline constexpr int times = 0x372A;
+inline constexpr int divide = 0x352F;
+inline constexpr int point = 0x532E;
+inline constexpr int digit_0 = 0x5230, digit_1 = 0x4F31, digit_2 = 0x5032, digit_3 = 0x5133, digit_4 = 0x4B34;
+inline constexpr int digit_5 = 0x4C35, digit_6 = 0x4D36, digit_7 = 0x4737, digit_8 = 0x4838, digit_9 = 0x4939;
+}  // namespace keypad_code
 
 // The scan code of a key code: which key it is, whatever character it gives.
 constexpr int scan_code(int code) { return code >> 8; }

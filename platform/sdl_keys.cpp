@@ -90,22 +90,22 @@ constexpr KeyRow key_rows[] = {
     {SDL_SCANCODE_PAGEDOWN, Kind::main, 0x51},
     {SDL_SCANCODE_INSERT, Kind::main, 0x52},
     {SDL_SCANCODE_DELETE, Kind::main, 0x53},
-    {SDL_SCANCODE_KP_ENTER, Kind::keypad, 0x1C0D},
-    {SDL_SCANCODE_KP_MINUS, Kind::keypad, 0x4A2D},
-    {SDL_SCANCODE_KP_PLUS, Kind::keypad, 0x4E2B},
-    {SDL_SCANCODE_KP_MULTIPLY, Kind::keypad, 0x372A},
-    {SDL_SCANCODE_KP_DIVIDE, Kind::keypad, 0x352F},
-    {SDL_SCANCODE_KP_7, Kind::keypad, 0x4737},
-    {SDL_SCANCODE_KP_8, Kind::keypad, 0x4838},
-    {SDL_SCANCODE_KP_9, Kind::keypad, 0x4939},
-    {SDL_SCANCODE_KP_4, Kind::keypad, 0x4B34},
-    {SDL_SCANCODE_KP_5, Kind::keypad, 0x4C35},
-    {SDL_SCANCODE_KP_6, Kind::keypad, 0x4D36},
-    {SDL_SCANCODE_KP_1, Kind::keypad, 0x4F31},
-    {SDL_SCANCODE_KP_2, Kind::keypad, 0x5032},
-    {SDL_SCANCODE_KP_3, Kind::keypad, 0x5133},
-    {SDL_SCANCODE_KP_0, Kind::keypad, 0x5230},
-    {SDL_SCANCODE_KP_PERIOD, Kind::keypad, 0x532E},
+    {SDL_SCANCODE_KP_ENTER, Kind::keypad, keypad_code::enter},
+    {SDL_SCANCODE_KP_MINUS, Kind::keypad, keypad_code::minus},
+    {SDL_SCANCODE_KP_PLUS, Kind::keypad, keypad_code::plus},
+    {SDL_SCANCODE_KP_MULTIPLY, Kind::keypad, keypad_code::times},
+    {SDL_SCANCODE_KP_DIVIDE, Kind::keypad, keypad_code::divide},
+    {SDL_SCANCODE_KP_PERIOD, Kind::keypad, keypad_code::point},
+    {SDL_SCANCODE_KP_0, Kind::keypad, keypad_code::digit_0},
+    {SDL_SCANCODE_KP_1, Kind::keypad, keypad_code::digit_1},
+    {SDL_SCANCODE_KP_2, Kind::keypad, keypad_code::digit_2},
+    {SDL_SCANCODE_KP_3, Kind::keypad, keypad_code::digit_3},
+    {SDL_SCANCODE_KP_4, Kind::keypad, keypad_code::digit_4},
+    {SDL_SCANCODE_KP_5, Kind::keypad, keypad_code::digit_5},
+    {SDL_SCANCODE_KP_6, Kind::keypad, keypad_code::digit_6},
+    {SDL_SCANCODE_KP_7, Kind::keypad, keypad_code::digit_7},
+    {SDL_SCANCODE_KP_8, Kind::keypad, keypad_code::digit_8},
+    {SDL_SCANCODE_KP_9, Kind::keypad, keypad_code::digit_9},
 };
 
 }  // namespace
@@ -117,8 +117,10 @@ int sdl_key_code(const SDL_KeyboardEvent& key) {
   for (const KeyRow& row : key_rows) {
     if (row.sdl != key.keysym.scancode) continue;
     switch (row.kind) {
-      case Kind::main: return bios_key_code(row.code, shift, mod & KMOD_CAPS);
-      case Kind::keypad: return keypad_key_code(row.code, static_cast<bool>(mod & KMOD_NUM) != shift);
+      case Kind::main:
+        return bios_key_code(row.code, shift, mod & KMOD_CAPS);
+      case Kind::keypad:
+        return keypad_key_code(row.code, static_cast<bool>(mod & KMOD_NUM) != shift);
     }
   }
   return 0;

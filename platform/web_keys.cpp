@@ -25,10 +25,14 @@ struct KeypadKey {
   int digits_code;
 };
 constexpr KeypadKey keypad_keys[] = {
-    {"NumpadEnter", 0x1C0D},  {"NumpadSubtract", 0x4A2D}, {"NumpadAdd", 0x4E2B}, {"NumpadMultiply", 0x372A},
-    {"NumpadDivide", 0x352F}, {"Numpad7", 0x4737},        {"Numpad8", 0x4838},   {"Numpad9", 0x4939},
-    {"Numpad4", 0x4B34},      {"Numpad5", 0x4C35},        {"Numpad6", 0x4D36},   {"Numpad1", 0x4F31},
-    {"Numpad2", 0x5032},      {"Numpad3", 0x5133},        {"Numpad0", 0x5230},   {"NumpadDecimal", 0x532E},
+    {"NumpadEnter", keypad_code::enter},   {"NumpadSubtract", keypad_code::minus},
+    {"NumpadAdd", keypad_code::plus},      {"NumpadMultiply", keypad_code::times},
+    {"NumpadDivide", keypad_code::divide}, {"NumpadDecimal", keypad_code::point},
+    {"Numpad0", keypad_code::digit_0},     {"Numpad1", keypad_code::digit_1},
+    {"Numpad2", keypad_code::digit_2},     {"Numpad3", keypad_code::digit_3},
+    {"Numpad4", keypad_code::digit_4},     {"Numpad5", keypad_code::digit_5},
+    {"Numpad6", keypad_code::digit_6},     {"Numpad7", keypad_code::digit_7},
+    {"Numpad8", keypad_code::digit_8},     {"Numpad9", keypad_code::digit_9},
 };
 
 bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
