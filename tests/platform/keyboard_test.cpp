@@ -19,8 +19,12 @@ TEST_F(KeyboardTest, KeysByNameHaveTheirBiosCodes) {
       {".", 0x342E},   {"+", 0x0D2B},     {"-", 0x0C2D},   {"=", 0x0D3D},    {"^", 0x075E},    {"*", 0x092A},
       {"/", 0x352F},   {",", 0x332C},     {";", 0x273B},   {":", 0x273A},    {"F1", 0x3B00},   {"F10", 0x4400},
       {"Backspace", 0x0E08}, {"Space", 0x3920}, {"0x1234", 0x1234}, {"nonsense", 0},
+      {"ShiftF1", 0x5400},   {"ShiftF3", 0x5600}, {"ShiftF10", 0x5D00},
   };
   for (const Case& c : cases) EXPECT_EQ(key_code_by_name(c.name), c.code) << c.name;
+  // Shift gives the function keys' own shifted codes, as the BIOS does.
+  EXPECT_EQ(bios_key_code(0x3D, true, false), 0x5600);
+  EXPECT_EQ(bios_key_code(0x3D, false, true), 0x3D00);
 }
 
 TEST_F(KeyboardTest, ShiftAndCapsLockChooseTheCharacter) {
