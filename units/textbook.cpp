@@ -83,8 +83,8 @@ RaisedText with_raised_squares(std::string_view text) {
 
 std::string figures_text(double v, int figures) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.*g", figures, v);
-  if (text[0] == '-' && std::strtod(text, nullptr) == 0) return text + 1;
+  // Only a negative zero is written "-0" by %g.
+  std::snprintf(text, sizeof text, "%.*g", figures, v == 0 ? 0.0 : v);
   return text;
 }
 
