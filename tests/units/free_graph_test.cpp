@@ -113,6 +113,25 @@ struct LegendPart {
 };
 constexpr int raised = -5, lowered = 4;
 
+// Steep curves keep their walls: every row of the graph between two
+// heights has a pixel of the curve within a pixel of the wall's column.
+TEST_F(FreeGraphTest, SteepCurvesAreDrawnWithTheirWalls) {
+  struct Wall {
+    const char* text;
+    double x, from_y, to_y;
+  };
+  const View home;
+  const Wall walls[] = {{"x^1000", 1, 1.5, 9.5}, {"x^1000", -1, 1.5, 9.5}, {"100000x", 0, -9.5, 9.5}};
+  for (const Wall& w : walls) {
+    SCOPED_TRACE(w.text);
+    SetUp();
+    run(std::string("text:") + w.text + " Enter");
+    const int px = static_cast<int>(home.screen_x(w.x));
+    for (int py = static_cast<int>(home.screen_y(w.to_y)); py <= static_cast<int>(home.screen_y(w.from_y)); ++py)
+      ASSERT_GT(count_colour(px - 1, py, px + 1, py, 15), 0) << "a gap in the wall at row " << py;
+  }
+}
+
 TEST_F(FreeGraphTest, ListsSixCurvesInTheirColoursAsTheTextbookWritesThem) {
   run("text:x^2-3 Enter text:2^x Enter text:sqrt(x) Enter text:log(2,x) Enter text:1/x Enter text:abs(x-1) Enter");
   const View home;
