@@ -96,6 +96,10 @@ TEST_F(FreeGraphTest, DrawsAFormulaAsItSays) {
       {"abs(x-1)", [](double x) { return std::fabs(x - 1); }},
       {"lg(x)+ln(x)", [](double x) { return std::log10(x) + std::log(x); }},
       {"x^3/10-x", [](double x) { return x * x * x / 10 - x; }},
+      {"tan(x)", [](double x) { return std::tan(x); }},  // lifted at each pole
+      {"3sin(x)", [](double x) { return 3 * std::sin(x); }},
+      {"x^(2/3)", [](double x) { return std::cbrt(x * x); }},          // for x < 0 too
+      {"a(x-h)^2+k", [](double x) { return (x - 1) * (x - 1) + 1; }},  // the parameters at 1
   };
   for (const Drawn& c : cases) {
     SCOPED_TRACE(c.text);
