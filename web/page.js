@@ -136,44 +136,72 @@
       for (const c of button.dataset.typed) sendKey(...formulaLayer.keyOf(c));
       return;
     }
+    // A function key goes as a press without a physical key (the keyboard's
+    // own F keys are the browser's).
+    if (/^F\d$/.test(button.dataset.key)) {
+      window.dispatchEvent(new KeyboardEvent("keydown", {
+        code: "", key: button.dataset.key, shiftKey: button.dataset.fshift === "1", bubbles: true, cancelable: true,
+      }));
+      return;
+    }
     sendKey(button.dataset.key, button.dataset.shift === "1", button.textContent);
   }
 
-  // The free graphing page's layer of the keypad, on and off with ƒx: the
-  // digits 1-9 and y n D Z type the names of its functions and constants
-  // ("sqrt(" at once) and give its view keys; the other buttons stay.
+  // The free graphing page's layers of the keypad, one after the other with
+  // ƒx and back to the digits: the digits, . and y n D Z type the names of
+  // its functions and constants ("sqrt(" at once) and give its view keys;
+  // then they type its parameters and give its parameter, point and table
+  // keys (F2-F6). The other buttons stay.
   const formulaLayer = {
-    buttons: {
-      Digit7: { label: "sqrt(", typed: "sqrt(" }, Digit8: { label: "abs(", typed: "abs(" },
-      Digit9: { label: "ln(", typed: "ln(" }, Digit4: { label: "lg(", typed: "lg(" },
-      Digit5: { label: "log(", typed: "log(" }, Digit6: { label: ",", typed: "," },
-      Digit1: { label: "e", typed: "e" }, Digit2: { label: "pi", typed: "pi" },
-      Digit3: { label: "复原", key: "Home" }, KeyY: { label: "x值", key: "Insert" },
-      KeyN: { label: "清除", key: "End" }, KeyD: { label: "放大", key: "PageUp" },
-      KeyZ: { label: "缩小", key: "PageDown" },
-    },
+    layers: [
+      {
+        Digit7: { label: "sqrt(", typed: "sqrt(" }, Digit8: { label: "abs(", typed: "abs(" },
+        Digit9: { label: "ln(", typed: "ln(" }, Digit4: { label: "lg(", typed: "lg(" },
+        Digit5: { label: "log(", typed: "log(" }, Digit6: { label: ",", typed: "," },
+        Digit1: { label: "e", typed: "e" }, Digit2: { label: "pi", typed: "pi" },
+        Digit3: { label: "sin(", typed: "sin(" }, Digit0: { label: "cos(", typed: "cos(" },
+        Period: { label: "tan(", typed: "tan(" },
+        KeyY: { label: "x值", key: "Insert" }, KeyN: { label: "清除", key: "End" },
+        KeyD: { label: "放大", key: "PageUp" }, KeyZ: { label: "缩小", key: "PageDown" },
+      },
+      {
+        Digit7: { label: "a", typed: "a" }, Digit8: { label: "b", typed: "b" },
+        Digit9: { label: "c", typed: "c" }, Digit4: { label: "h", typed: "h" },
+        Digit5: { label: "k", typed: "k" }, Digit6: { label: "选参", key: "F2" },
+        Digit1: { label: "−0.5", key: "F3" }, Digit2: { label: "+0.5", key: "F4" },
+        Digit3: { label: "特殊点", key: "F5" }, Digit0: { label: "数值表", key: "F6" },
+        KeyY: { label: "−0.1", key: "F3", shift: true }, KeyN: { label: "+0.1", key: "F4", shift: true },
+        KeyD: { label: "复原", key: "Home" },
+      },
+    ],
+    at: 0,  // 0: the digits; 1, 2: the layers
     // The code, Shift and character of a typed character.
     keyOf(c) {
       if (/^[a-z]$/.test(c)) return ["Key" + c.toUpperCase(), false, c];
       return { "(": ["Digit9", true, "("], ",": ["Comma", false, ","] }[c];
     },
     toggle(button) {
-      const on = keypad.classList.toggle("fx");
+      this.at = (this.at + 1) % (this.layers.length + 1);
+      const on = this.at > 0;
+      keypad.classList.toggle("fx", on);
       button.setAttribute("aria-pressed", String(on));
+      button.textContent = this.at === 2 ? "参数" : "ƒx";
       for (const b of keypad.querySelectorAll("button[data-key]:not([data-shift])")) {
-        if (!on && b.dataset.plain) {
+        if (b.dataset.plain) {
           const plain = JSON.parse(b.dataset.plain);
           b.dataset.key = plain.key;
           b.textContent = plain.text;
           delete b.dataset.typed;
           delete b.dataset.plain;
+          delete b.dataset.fshift;
         }
-        const layer = on && this.buttons[b.dataset.key];
+        const layer = on && this.layers[this.at - 1][b.dataset.key];
         if (!layer) continue;
         b.dataset.plain = JSON.stringify({ key: b.dataset.key, text: b.textContent });
         b.textContent = layer.label;
         if (layer.typed) b.dataset.typed = layer.typed;
         else b.dataset.key = layer.key;
+        if (layer.shift) b.dataset.fshift = "1";
       }
     },
   };

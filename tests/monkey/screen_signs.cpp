@@ -72,7 +72,7 @@ std::vector<ScreenSign> program_screen_signs() {
   signs.push_back({"logarithm summary 1", {{beside_graph, cell * 5, "当ａ＞１时，ｙ＝ｌｏｇ　ｘ有下列性质："_gb}}});
   signs.push_back({"logarithm summary 2", {{beside_graph, cell * 5, "当０＜ａ＜１时，ｙ＝ｌｏｇ　ｘ有下列性质："_gb}}});
   signs.push_back({"inverse", {at_cell(2, 16, "反函数"_gb), at_cell(10, 30, "原函数"_gb)}});
-  signs.push_back({"free graphing", {at_cell(1, 24, free_graph_name), at_cell(16, 24, "回车：画出曲线"_gb)}});
+  signs.push_back({"free graphing", {at_cell(1, 24, free_graph_name), at_cell(20, 27, "画出曲线"_gb)}});
 
   // The lessons: the rules (subtitle on row 5), then the examples (row 4).
   const char* lesson_subtitles[] = {translation_items[1], translation_items[2],

@@ -461,7 +461,8 @@ const tests = [
       };
       await pressButtons(page, "touch", ")", "Enter");
       await expectAt(10, "y = sqrt(x) drawn");
-      await page.tap(layer);  // the digits again
+      await page.tap(layer);  // the parameters' layer,
+      await page.tap(layer);  // then the digits again
       await pressButtons(page, "touch", "x", "^", "2", "-", "3", "Enter");
       await expectAt(16, "y = x^2 - 3 drawn too");
       await pressButtons(page, "touch", "2", "x", "+", "Enter");
@@ -515,17 +516,31 @@ const tests = [
       const taken = await page.evaluate(() => window.taken);
       check(taken.length === keys.length && taken.every((t) => t.endsWith(":true")), `keys: ${taken.join(" ")}`);
       check(taken.filter((t) => t.includes("+shift")).length === 5, `shifted: ${taken.join(" ")}`);
-      // The ƒx layer: the free graphing page's names typed a character a key
-      // ("sqrt(" five), its view keys one each; ƒx again gives the digits back.
+      // The ƒx layers: the free graphing page's names typed a character a key
+      // ("sqrt(" five), its view keys one each; then its parameters and its
+      // F2-F6 (without a physical key: the keyboard's F keys are the
+      // browser's); ƒx again gives the digits back.
+      const tapLayer = async (count) => {
+        const before = (await page.evaluate(() => window.taken)).length;
+        const buttons = await page.evaluate(() => document.querySelectorAll("#keypad button[data-plain]").length);
+        check(buttons === count, `${buttons} buttons on the layer, not ${count}`);
+        for (let i = 0; i < buttons; ++i) await page.tap(`#keypad button[data-plain] >> nth=${i}`);
+        const taken = (await page.evaluate(() => window.taken)).slice(before);
+        check(taken.every((t) => t.endsWith(":true")), `layer keys not all taken: ${taken.join(" ")}`);
+        return taken.map((t) => t.split(":")[0]).join(" ");
+      };
       await page.tap('#keypad button[data-layer="fx"]');
-      const layerButtons = await page.evaluate(() => document.querySelectorAll("#keypad button[data-plain]").length);
-      check(layerButtons === 13, `${layerButtons} buttons on the ƒx layer`);
-      for (let i = 0; i < layerButtons; ++i) await page.tap(`#keypad button[data-plain] >> nth=${i}`);
-      const layerTaken = (await page.evaluate(() => window.taken)).slice(keys.length);
-      const layerCodes = layerTaken.map((t) => t.split(":")[0]).join(" ");
-      check(layerTaken.length === 28 && layerTaken.every((t) => t.endsWith(":true")), `ƒx keys: ${layerCodes}`);
-      for (const code of ["Insert", "Home", "End", "PageUp", "PageDown", "Comma", "Digit9+shift"])
-        check(layerCodes.includes(code), `ƒx keys without ${code}: ${layerCodes}`);
+      const names = await tapLayer(15);
+      check(names.split(" ").length === 39, `ƒx keys: ${names}`);
+      for (const code of ["Insert", "End", "PageUp", "PageDown", "Comma", "Digit9+shift", "KeyS", "KeyT"])
+        check(names.split(" ").includes(code), `ƒx keys without ${code}: ${names}`);
+      await page.tap('#keypad button[data-layer="fx"]');
+      const parameters = await tapLayer(13);
+      check(parameters.split(" ").length === 13, `parameter keys: ${parameters}`);
+      for (const code of ["KeyA", "KeyH", "KeyK", "Home", "+shift"])
+        check(parameters.split(" ").includes(code), `parameter keys without ${code}: ${parameters}`);
+      check(parameters.split(" ").filter((c) => c === "").length === 5 &&
+            parameters.split(" ").filter((c) => c === "+shift").length === 2, `F2-F6 not sent: ${parameters}`);
       await page.tap('#keypad button[data-layer="fx"]');
       check(await page.evaluate(() => document.querySelector('#keypad button[data-key="Digit7"]').textContent) === "7",
             "the digits are not back after ƒx");
