@@ -170,8 +170,6 @@ std::vector<WrongForm> vertex_wrong_forms(std::span<const VertexMistake> mistake
 
 // What tells the two exercises apart.
 struct QuadraticExercise {
-  const char* title;
-  int item;  // its entry in the unit's item list, shown as the subtitle
   QuadraticForm form;
   std::string (*equation)(const Problem&);
   // The raised "2" over the blank after the square's base, this far above
@@ -183,12 +181,10 @@ struct QuadraticExercise {
 };
 
 constexpr QuadraticExercise basic_exercise = {
-    "练习一"_gb,       1, QuadraticForm::vertex, vertex_form_equation, 12, vertex_form_curve, vertex_form_mistakes,
-    vertex_form_hints,
+    QuadraticForm::vertex, vertex_form_equation, 12, vertex_form_curve, vertex_form_mistakes, vertex_form_hints,
 };
 constexpr QuadraticExercise advanced_exercise = {
-    "练习二"_gb,        2, QuadraticForm::general, general_form_equation, 10, general_form_curve, general_form_mistakes,
-    general_form_hints,
+    QuadraticForm::general, general_form_equation, 10, general_form_curve, general_form_mistakes, general_form_hints,
 };
 
 // ---- the page --------------------------------------------------------------------
@@ -270,16 +266,6 @@ class QuadraticBody final : public Exercise {
   AnswerResult result_;
 };
 
-// Problems until the pupil presses Esc after one.
-void run_quadratic(const QuadraticExercise& exercise, ItemList items) {
-  const Label heading[] = {
-      {title_row, title_col, exercise.title},
-      {item_row, item_col, items[static_cast<std::size_t>(exercise.item)]},
-  };
-  QuadraticBody body(exercise);
-  run_exercise({Frame::quadratic, heading, problem_row, count_row}, body);
-}
-
 }  // namespace
 
 // y = a(x+m)^2 + k has its vertex at (-m, k); y = ax^2 + bx + c at (-b/(2a),
@@ -305,6 +291,7 @@ QuadraticProblem draw_quadratic_problem(ProblemRandom& random, QuadraticForm for
   }
 }
 
-void quadratic_basic(ItemList items) { run_quadratic(basic_exercise, items); }
-
-void quadratic_advanced(ItemList items) { run_quadratic(advanced_exercise, items); }
+const ExerciseKind quadratic_basic{Frame::quadratic,         title_row, title_col, item_col, problem_row, count_row,
+                                   make_exercise<QuadraticBody, basic_exercise>};
+const ExerciseKind quadratic_advanced{Frame::quadratic,         title_row, title_col, item_col, problem_row, count_row,
+                                      make_exercise<QuadraticBody, advanced_exercise>};

@@ -257,8 +257,8 @@ bool example_page(const Run& run, const ExamplePage& page) {
   return true;
 }
 
-void run_lesson(const Lesson& lesson, const char* title, const char* subtitle) {
-  const Run run{lesson, graph_viewport(screen_layout.exercise_panels), getbkcolor(), title, subtitle};
+void run_lesson(const Lesson& lesson, const Activity& activity) {
+  const Run run{lesson, graph_viewport(screen_layout.exercise_panels), getbkcolor(), activity.title, activity.item};
   rule_page(run);
   for (const ExamplePage& page : lesson.examples)
     if (!example_page(run, page)) return;
@@ -266,8 +266,8 @@ void run_lesson(const Lesson& lesson, const char* title, const char* subtitle) {
 
 }  // namespace
 
-void horizontal_shift_lesson(ItemList items) { run_lesson(horizontal_lesson, items[0], items[1]); }
+void horizontal_shift_lesson(const Activity& activity) { run_lesson(horizontal_lesson, activity); }
 
-void vertical_shift_lesson(ItemList items) { run_lesson(vertical_lesson, items[0], items[2]); }
+void vertical_shift_lesson(const Activity& activity) { run_lesson(vertical_lesson, activity); }
 
-void combined_shift_lesson(ItemList items) { run_lesson(combined_lesson, items[0], items[3]); }
+void combined_shift_lesson(const Activity& activity) { run_lesson(combined_lesson, activity); }
