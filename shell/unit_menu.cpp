@@ -163,7 +163,7 @@ void run_unit_menu(const Unit& unit) {
     const int choice = sub_menu(unit.items);
     if (choice == last_item || choice == esc_choice) return;
     const auto index = static_cast<std::size_t>(choice - 1);
-    if (choice < 1 || index >= unit.activities.size()) continue;
+    if (choice < 1 || index >= unit.activities.size() || !unit.activities[index].run) continue;
     const Activity& activity = unit.activities[index];
     open_activity({unit.name, activity.item});
     activity.run(activity);

@@ -60,6 +60,5 @@ std::unique_ptr<Exercise> make_comparison(const Comparison& exercise);
 // Its page: the unit's title, the row's item from column 14.
 template <const Comparison& exercise>
 ExerciseKind comparison_kind() {
-  return {exercise.frame, 1, 16, 14, exercise.number_row, exercise.right_row,
-          [] { return make_comparison(exercise); }};
+  return {exercise.frame, 1, 16, 14, exercise.number_row, exercise.right_row, [] { return make_comparison(exercise); }};
 }

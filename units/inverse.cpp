@@ -162,5 +162,10 @@ InverseProblem draw_inverse_problem(ProblemRandom& random) {
   return problem;
 }
 
-const ExerciseKind inverse_exercise{
-    graph_frame, heading_row, heading_col, ExerciseKind::no_subtitle, problem_row, count_row, make_exercise<InverseBody>};
+const ExerciseKind inverse_exercise{graph_frame,
+                                    heading_row,
+                                    heading_col,
+                                    ExerciseKind::no_subtitle,
+                                    problem_row,
+                                    count_row,
+                                    make_exercise<InverseBody>};

@@ -291,7 +291,17 @@ QuadraticProblem draw_quadratic_problem(ProblemRandom& random, QuadraticForm for
   }
 }
 
-const ExerciseKind quadratic_basic{Frame::quadratic,         title_row, title_col, item_col, problem_row, count_row,
+const ExerciseKind quadratic_basic{Frame::quadratic,
+                                   title_row,
+                                   title_col,
+                                   item_col,
+                                   problem_row,
+                                   count_row,
                                    make_exercise<QuadraticBody, basic_exercise>};
-const ExerciseKind quadratic_advanced{Frame::quadratic,         title_row, title_col, item_col, problem_row, count_row,
+const ExerciseKind quadratic_advanced{Frame::quadratic,
+                                      title_row,
+                                      title_col,
+                                      item_col,
+                                      problem_row,
+                                      count_row,
                                       make_exercise<QuadraticBody, advanced_exercise>};

@@ -210,7 +210,7 @@ inline constexpr auto quadratic_activities = std::to_array<Activity>({
 });
 inline constexpr auto power_activities = std::to_array<Activity>({
     {"power_demo", "１．演示"_gb, power_title, Counts::shows, power_demo},
-    {"power_quadrants", "２．练习"_gb, power_title, Counts::judges, run_of_problems, &power_quadrant_exercise},
+    {"power_quadrant_exercise", "２．练习"_gb, power_title, Counts::judges, run_of_problems, &power_quadrant_exercise},
 });
 inline constexpr auto exponential_activities = std::to_array<Activity>({
     {"exponential_demo", "１．认识指数函数的图像"_gb, exponential_title, Counts::shows, exponential_demo},
@@ -227,13 +227,14 @@ inline constexpr auto logarithm_activities = std::to_array<Activity>({
      &logarithm_compare_three},
 });
 inline constexpr auto inverse_activities = std::to_array<Activity>({
-    {"inverse", inverse_name, inverse_name, Counts::judges, run_of_problems, &inverse_exercise},
+    {"inverse_exercise", inverse_name, inverse_name, Counts::judges, run_of_problems, &inverse_exercise},
 });
 inline constexpr auto translation_activities = std::to_array<Activity>({
-    {"horizontal_shift", "１．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）"_gb, translation_title, Counts::shows,
+    {"horizontal_shift_lesson", "１．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）"_gb, translation_title, Counts::shows,
      horizontal_shift_lesson},
-    {"vertical_shift", "２．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ）＋Ｍ"_gb, translation_title, Counts::shows, vertical_shift_lesson},
-    {"combined_shift", "３．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb, translation_title, Counts::shows,
+    {"vertical_shift_lesson", "２．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ）＋Ｍ"_gb, translation_title, Counts::shows,
+     vertical_shift_lesson},
+    {"combined_shift_lesson", "３．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb, translation_title, Counts::shows,
      combined_shift_lesson},
 });
 
