@@ -18,8 +18,7 @@ void draw_menu_like_screen() {
   setcolor(15);
   setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
   rectangle(0, 0, 639, 479);
-  for (int i = 0; i < 8; ++i)
-    rectangle(1 + (i % 4) * 159, 30 + (i / 4) * 179, 160 + (i % 4) * 159, 209 + (i / 4) * 179);
+  for (int i = 0; i < 8; ++i) rectangle(1 + (i % 4) * 159, 30 + (i / 4) * 179, 160 + (i % 4) * 159, 209 + (i / 4) * 179);
   for (int c = 0; c < 10; ++c) {
     setviewport(21 + (c % 4) * 159, 50 + (c / 4 % 2) * 179, 140 + (c % 4) * 159, 159 + (c / 4 % 2) * 179, 1);
     moveto(0, 54);

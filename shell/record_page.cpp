@@ -106,8 +106,8 @@ std::string mistakes_text(const std::vector<MistakeCount>& mistakes) {
   constexpr std::size_t room = (right_edge / cell - mistakes_col) * 2;  // bytes of GB2312 pairs
   std::string text;
   for (const MistakeCount& m : mistakes) {
-    const std::string entry =
-        hanzi_text((text.empty() ? "" : "，"_gb) + mistake_name(m) + "×"_gb + std::to_string(m.count));
+    const std::string entry = hanzi_text((text.empty() ? "" : "，"_gb) + mistake_name(m) + "×"_gb +
+                                         std::to_string(m.count));
     if (text.size() + entry.size() > room) {
       if (text.empty()) text = entry.substr(0, room);  // one that does not fit alone is cut
       break;
