@@ -2,11 +2,10 @@
 // with the thumbnails.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 #include "graphing.h"
 #include "layout.h"
+#include "number_text.h"
 #include "platform.h"
 #include "plot_scale.h"
 
@@ -85,13 +84,9 @@ constexpr int glyph_width = 8;   // of the 8x8 font
 constexpr int number_gap = 4;    // between an axis and its numbers
 constexpr int number_space = 2;  // at least between two numbers along an axis
 
-// k * step as a short number: "0.2", "-15", "1e+06".
-void number_text(double value, char (&text)[16]) {
-  std::snprintf(text, sizeof text, "%.6g", value);
-  if (text[0] == '-' && text[1] == '0' && text[2] == 0) text[0] = '0', text[1] = 0;
-}
+constexpr int tick_digits = 6;  // significant digits of a tick's number
 
-int text_width(const char* text) { return glyph_width * static_cast<int>(std::strlen(text)); }
+int text_width(const std::string& text) { return glyph_width * static_cast<int>(text.size()); }
 
 }  // namespace
 
@@ -146,30 +141,29 @@ void draw_numbered_ticks(const Frame& frame, Origin marks, int numbers_y) {
   const auto every = [](double spacing, int room) {
     return std::max(1, static_cast<int>(std::ceil((room + number_space) / spacing)));
   };
-  char text[16];
-  number_text(std::floor(window.left / step) * step, text);
+  std::string text = number_text(std::floor(window.left / step) * step, tick_digits);
   const int x_every = every(across, text_width(text)), y_every = every(up, glyph_width);
   for (double k = std::ceil(window.left / step); k * step < window.right; ++k) {
     if (k == 0) continue;
     const int px = pixel_coord(pixel_across(map, size, k * step));
     line(px, marks_y - tick_half, px, marks_y + tick_half);
     if (static_cast<long long>(k) % x_every != 0) continue;
-    number_text(k * step, text);
+    text = number_text(k * step, tick_digits);
     const int left = px - text_width(text) / 2;
-    if (left >= 0 && left + text_width(text) <= w - label_width - glyph_width) outtextxy(left, numbers_y, text);
+    if (left >= 0 && left + text_width(text) <= w - label_width - glyph_width) outtextxy(left, numbers_y, text.c_str());
   }
   for (double k = std::ceil(window.bottom / step); k * step < window.top; ++k) {
     if (k == 0) continue;
     const int py = pixel_coord(pixel_up(map, size, k * step));
     line(marks_x - tick_half, py, marks_x + tick_half, py);
     if (static_cast<long long>(k) % y_every != 0) continue;
-    number_text(k * step, text);
+    text = number_text(k * step, tick_digits);
     // Left of the axis, or right of it where the left has no room; never on
     // the row of the x axis's numbers and its "0".
     int left = marks_x - number_gap - text_width(text);
     if (left < 0) left = marks_x + number_gap + 1;
     const int top = py - half_glyph;
     const bool on_numbers_row = top < numbers_y + glyph_width && top + glyph_width > numbers_y;
-    if (top >= glyph_width + 2 && top + glyph_width <= h && !on_numbers_row) outtextxy(left, top, text);
+    if (top >= glyph_width + 2 && top + glyph_width <= h && !on_numbers_row) outtextxy(left, top, text.c_str());
   }
 }

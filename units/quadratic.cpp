@@ -124,10 +124,8 @@ constexpr VertexMistake general_form_mistakes[] = {
      }},
 };
 
-// Numbers in the worked steps as every page writes them (textbook.h); a
-// factor or divisor in brackets when negative.
+// Numbers in the worked steps as every page writes them (textbook.h).
 std::string num(Exact v) { return number_text(v); }
-std::string bracketed(Exact v) { return v.is_negative() ? "(" + num(v) + ")" : num(v); }
 
 std::string vertex_answer_text(Vertex v) { return "顶点坐标为("_gb + num(v.x) + "，"_gb + num(v.y) + ")"; }
 

@@ -29,6 +29,8 @@ std::string number_text(Exact v) {
 
 std::string decimal_text(double shown) { return number_text(Exact::of(shown)); }
 
+std::string bracketed(Exact v) { return v.is_negative() ? "(" + number_text(v) + ")" : number_text(v); }
+
 std::string sum_text(std::span<const SumTerm> terms) {
   std::string text;
   for (const SumTerm& term : terms) {

@@ -36,6 +36,10 @@ struct SumTerm {
 // negative one; "0" when every term is zero.
 std::string sum_text(std::span<const SumTerm> terms);
 
+// A number in brackets when negative, as a factor, divisor or subtrahend of
+// a worked step: "2", "(-2.5)".
+std::string bracketed(Exact v);
+
 // kx+b.
 std::string line_text(Exact k, Exact b);
 // a(x+m)^2+k; x^2 itself when m is 0.
