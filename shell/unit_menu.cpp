@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int background = 1;
+constexpr int background = page_background;  // of the right half, under an item's highlight
 
 // Inset of the screen left uncleared: the border holding the white frame.
 constexpr int border = 2;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "activity_fixture.h"
+#include "colours.h"
 #include "line_geometry.h"
 #include "linear_pages.h"
 #include "problems.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int light_cyan = 11;  // the teaching rows' hints and worked solutions
+constexpr int light_cyan = LIGHTCYAN;  // the teaching rows' hints and worked solutions
 
 // What a test row gives for the first problem an exercise draws from the
 // generator: the keys ("t:TEXT" types the text) that answer it right, a
@@ -262,7 +263,7 @@ TEST_F(ActivityTableTest, MixedPracticeNeverServesOneProblemTwiceInARow) {
       if (!served.empty() && served.back().problem == a.problem) return;
       std::string exercise;
       for (const Activity& row : linear_activities)
-        if (hanzi_at(3, item_col, 14, row.item)) exercise = row.id;
+        if (hanzi_at(3, item_col, YELLOW, row.item)) exercise = row.id;
       served.push_back({a.problem, exercise, a.problem_text});
     }
     std::vector<Served> served;
