@@ -1,6 +1,7 @@
 // What every activity is built from: the page (colours, texts, the
 // heading, the coordinate frame), the counters of a run of problems, the
-// draws of a problem's numbers and the loop of an exercise's problems. The
+// draws of a problem's numbers, an exercise (one problem at a time) and its
+// page (ExerciseKind), which ActivityProblems (units.h) asks. The
 // linear exercises, the quadratic, inverse and comparison exercises, the
 // demonstrations and the translation lessons use these pieces and no others.
 // Internal to units/.
