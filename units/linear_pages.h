@@ -1,6 +1,7 @@
-// The places and texts of the linear exercises' headings, labels, fields
-// and reveals (the rows of their counters are with their pages in
-// linear.cpp). Internal to the linear unit.
+// The places and texts of the linear exercises' headings, labels and
+// reveals. The answer fields' places, where exercises 1, 4 and 5 write
+// their givens and the rows of each exercise's counters stand with its
+// class and page in linear.cpp. Internal to the linear unit.
 #pragma once
 
 #include <array>

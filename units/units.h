@@ -22,7 +22,6 @@
 #include "layout.h"
 
 class ProblemRandom;
-class Exercise;
 struct ExerciseKind;  // how an exercise's page shows one of its problems (activity.h)
 
 // Seeds the generator every problem of the program is drawn from: once, when

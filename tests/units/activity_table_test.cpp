@@ -243,7 +243,9 @@ TEST_F(ActivityTableTest, EveryExerciseIsJudgedAndTaughtOnEveryProblemItDraws) {
   // Every exercise of the table has its row here.
   for (const Unit& unit : units)
     for (const Activity& activity : unit.activities)
-      if (activity.exercise) EXPECT_TRUE(tested.count(activity.id)) << activity.id << " has no test row";
+      if (activity.exercise) {
+        EXPECT_TRUE(tested.count(activity.id)) << activity.id << " has no test row";
+      }
 }
 
 // The mixed practice over 50 problems, from several clocks: each problem a
