@@ -179,7 +179,7 @@ NextProblem ActivityProblems::ask(ProblemRandom& random, Tally& tally, NextProbl
       state_->run.redraw_numbers(tally);
     } else {
       const Label heading[] = {{kind.title_row, kind.title_col, title ? title : activity_->title},
-                               {3, kind.subtitle_col, activity_->item}};
+                               {ExerciseKind::subtitle_row, kind.subtitle_col, activity_->item}};
       compose_page(kind.frame, std::span(heading).first(kind.subtitle_col == ExerciseKind::no_subtitle ? 1 : 2));
       state_->run.draw_counters(tally);
     }

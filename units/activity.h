@@ -198,10 +198,10 @@ class Exercise {
 
 // What the exercise loop shows of an exercise on every page and how it makes
 // the exercise: the coordinate frame, the cells of the heading (the title,
-// then the row's item as the subtitle on row 3 from subtitle_col, or none),
-// the rows of its counters.
+// then the row's item as the subtitle on subtitle_row from subtitle_col, or
+// none), the rows of its counters.
 struct ExerciseKind {
-  static constexpr int no_subtitle = -1;
+  static constexpr int subtitle_row = 3, no_subtitle = -1;
   Frame frame;
   int title_row, title_col;
   int subtitle_col;

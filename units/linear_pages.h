@@ -10,7 +10,7 @@
 
 // The heading of every page: the title, then the exercise's item.
 constexpr int title_row = 1, title_col = 16;
-constexpr int item_row = 3, item_col = 12;
+constexpr int item_col = 12;
 constexpr int problem_row = 5;
 
 constexpr int kx_field_len = 30;  // the field for an answer written kx+b

@@ -188,7 +188,7 @@ constexpr QuadraticExercise advanced_exercise = {
 // ---- the page --------------------------------------------------------------------
 
 constexpr int title_row = 1, title_col = 16;
-constexpr int item_row = 3, item_col = 15;
+constexpr int item_col = 15;
 constexpr int problem_row = 5, count_row = 6;
 // The labels of the equation and of the answer.
 constexpr Label page_labels[] = {
