@@ -240,12 +240,15 @@ TEST_F(ActivityTableTest, EveryExerciseIsJudgedAndTaughtOnEveryProblemItDraws) {
     }
     EXPECT_GT(problems.size(), 1u) << c.id;  // the clocks give many problems
   }
-  // Every exercise of the table has its row here.
+  // Every exercise of the table has its row here, and every run of
+  // problems its exercise; only exercises count.
   for (const Unit& unit : units)
-    for (const Activity& activity : unit.activities)
-      if (activity.exercise) {
-        EXPECT_TRUE(tested.count(activity.id)) << activity.id << " has no test row";
-      }
+    for (const Activity& activity : unit.activities) {
+      SCOPED_TRACE(activity.id);
+      EXPECT_TRUE(!activity.exercise || tested.count(activity.id)) << "no test row";
+      EXPECT_TRUE(activity.run != run_of_problems || activity.exercise);
+      EXPECT_TRUE(!activity.exercise || activity.counts == Counts::judges);
+    }
 }
 
 // The mixed practice over 50 problems, from several clocks: each problem a
