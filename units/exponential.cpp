@@ -18,7 +18,7 @@ constexpr Text8 formula[] = {
 };
 
 constexpr Label growing_texts[] = {
-    {2, 12, "指数函数性质"_gb},
+    {2, 12, exponential_title},
     {5, 4, "当ａ＞１时，ｙ＝ａ　有下列性质："_gb},
     {7, 4, "１）ｙ＞０；"_gb},
     {9, 4, "２）当ｘ＝０时，ｙ＝１；"_gb},
@@ -28,7 +28,7 @@ constexpr Label growing_texts[] = {
     any_key_line,
 };
 constexpr Label shrinking_texts[] = {
-    {2, 12, "指数函数性质"_gb},
+    {2, 12, exponential_title},
     {5, 4, "当０＜ａ＜１时，ｙ＝ａ　有下列性质："_gb},
     {7, 4, "１）ｙ＞０；"_gb},
     {9, 4, "２）当ｘ＝０时，ｙ＝１；"_gb},

@@ -19,7 +19,7 @@ constexpr Text8 formula[] = {
 };
 
 constexpr Label growing_texts[] = {
-    {2, 12, "对数函数性质"_gb},
+    {2, 12, logarithm_title},
     {5, 4, "当ａ＞１时，ｙ＝ｌｏｇ　ｘ有下列性质："_gb},
     {7, 4, "１）ｘ＞０；"_gb},
     {9, 4, "２）当ｘ＝１时，ｙ＝０；"_gb},
@@ -29,7 +29,7 @@ constexpr Label growing_texts[] = {
     any_key_line,
 };
 constexpr Label shrinking_texts[] = {
-    {2, 12, "对数函数性质"_gb},
+    {2, 12, logarithm_title},
     {5, 4, "当０＜ａ＜１时，ｙ＝ｌｏｇ　ｘ有下列性质："_gb},
     {7, 4, "１）ｘ＞０；"_gb},
     {9, 4, "２）当ｘ＝１时，ｙ＝０；"_gb},

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "activity.h"
+#include "answering.h"
 #include "graphing.h"
 #include "hanzi.h"
 #include "layout.h"
@@ -79,7 +80,7 @@ struct Lesson {
   std::span<const ExamplePage> examples;
 };
 
-constexpr Label esc_prompt{24, 28, "ＥＳＣ返回，其它键继续！"_gb};
+constexpr Label esc_prompt{leave_row, leave_col, leave_text};
 constexpr Label parabola_return_prompt{24, 28, "任何键返回！"_gb};
 constexpr Label logarithm_return_prompt{24, 25, "任意键返回！"_gb};
 
