@@ -2,12 +2,11 @@
 // with the thumbnails.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "graphing.h"
 #include "layout.h"
+#include "number_text.h"
 #include "platform.h"
 #include "plot_scale.h"
 
@@ -86,17 +85,13 @@ constexpr int glyph_width = 8;   // of the 8x8 font
 constexpr int number_gap = 4;    // between an axis and its numbers
 constexpr int number_space = 2;  // at least between two numbers along an axis
 
-// k * step as a short number: "0.2", "-15", "1e+06".
-void number_text(double value, char (&text)[16]) {
-  std::snprintf(text, sizeof text, "%.6g", value);
-  if (text[0] == '-' && text[1] == '0' && text[2] == 0) text[0] = '0', text[1] = 0;
-}
+constexpr int tick_digits = 6;  // significant digits of a tick's number
 
-int text_width(const char* text) { return glyph_width * static_cast<int>(std::strlen(text)); }
+int text_width(const std::string& text) { return glyph_width * static_cast<int>(text.size()); }
 
 // Writes the text at (left, top) and keeps where it went.
-void write_number(int left, int top, const char* text, std::vector<Rect>& written) {
-  outtextxy(left, top, text);
+void write_number(int left, int top, const std::string& text, std::vector<Rect>& written) {
+  outtextxy(left, top, text.c_str());
   written.push_back({left, top, left + text_width(text) - 1, top + glyph_width - 1});
 }
 
@@ -159,19 +154,17 @@ std::vector<Rect> draw_numbered_ticks(const Frame& frame, Origin marks, int numb
   };
   // The widest number along the x axis sets how many are left out: 9998
   // and 10000 must keep apart as well as 9996 and 9998.
-  char text[16];
+  std::string text;
   int widest = 0;
-  for (double k = std::ceil(window.left / step); k * step < window.right; ++k) {
-    number_text(k * step, text);
-    widest = std::max(widest, text_width(text));
-  }
+  for (double k = std::ceil(window.left / step); k * step < window.right; ++k)
+    widest = std::max(widest, text_width(number_text(k * step, tick_digits)));
   const int x_every = every(across, widest), y_every = every(up, glyph_width);
   for (double k = std::ceil(window.left / step); k * step < window.right; ++k) {
     if (k == 0) continue;
     const int px = pixel_coord(pixel_across(map, size, k * step));
     line(px, marks_y - tick_half, px, marks_y + tick_half);
     if (static_cast<long long>(k) % x_every != 0) continue;
-    number_text(k * step, text);
+    text = number_text(k * step, tick_digits);
     const int left = px - text_width(text) / 2;
     if (left >= 0 && left + text_width(text) <= w - label_width - glyph_width)
       write_number(left, numbers_y, text, written);
@@ -181,7 +174,7 @@ std::vector<Rect> draw_numbered_ticks(const Frame& frame, Origin marks, int numb
     const int py = pixel_coord(pixel_up(map, size, k * step));
     line(marks_x - tick_half, py, marks_x + tick_half, py);
     if (static_cast<long long>(k) % y_every != 0) continue;
-    number_text(k * step, text);
+    text = number_text(k * step, tick_digits);
     // Left of the axis, or right of it where the left has no room; never on
     // the row of the x axis's numbers and its "0".
     int left = marks_x - number_gap - text_width(text);

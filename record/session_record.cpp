@@ -1,12 +1,12 @@
 #include "session_record.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <string_view>
 
 #include "csv.h"
 #include "file_store.h"
+#include "number_text.h"
 #include "platform.h"
 #include "text_utf8.h"
 
@@ -22,11 +22,7 @@ std::string local_time_text(long when) {
 }
 
 // A number as a spreadsheet reads it, without trailing zeros: 12, 2.5.
-std::string number_text(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.15g", value);
-  return text;
-}
+constexpr int seconds_digits = 15;
 
 bool same_activity(const ActivityName& a, const ActivityName& b) {
   return std::string_view(a.unit) == b.unit && std::string_view(a.activity) == b.activity;
@@ -45,7 +41,7 @@ std::vector<std::string> attempt_cells(const Attempt& attempt, long when, std::s
           attempt.verdict == Verdict::right ? "对" : "错",
           utf8_from_gb2312(attempt.mistake),
           std::to_string(attempt.hints),
-          number_text(attempt.seconds)};
+          number_text(attempt.seconds, seconds_digits)};
 }
 
 void count_attempt(ActivitySummary& summary, const Attempt& attempt) {

@@ -51,8 +51,9 @@ class ObservedSession {
 void open_unit(int box) {
   const Unit& unit = units[static_cast<std::size_t>(box)];
   if (unit.items.empty()) {
-    open_activity({unit.name, unit.name});
-    unit.activities.front()(unit.items);
+    const Activity& activity = unit.activities.front();
+    open_activity({unit.name, activity.item});
+    activity.run(activity);
   } else {
     run_unit_menu(unit);
   }

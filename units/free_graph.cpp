@@ -15,6 +15,7 @@
 #include "hanzi.h"
 #include "input.h"
 #include "key_codes.h"
+#include "number_text.h"
 #include "platform.h"
 #include "textbook.h"
 
@@ -119,7 +120,7 @@ void two_bells() {
 // many figures as fit.
 std::string fitted_text(double v, std::size_t chars) {
   std::string text = computed_number_text(v);
-  for (int figures = 6; text.size() > chars && figures >= 1; --figures) text = figures_text(v, figures);
+  for (int figures = 6; text.size() > chars && figures >= 1; --figures) text = number_text(v, figures);
   return text;
 }
 
@@ -409,7 +410,7 @@ void FreeGraphPage::draw_parameters(int first_row) const {
   int row = first_row;
   for (std::size_t i : used_parameters()) {
     const int top = cell * row, y = top + cell / 2;
-    const std::string text = std::string(1, parameter_names[i]) + "=" + figures_text(tenths_[i] / 10.0, 3);
+    const std::string text = std::string(1, parameter_names[i]) + "=" + number_text(tenths_[i] / 10.0, 3);
     draw_text({list_x, top + text_dy}, text.c_str(), value_colour);
     setcolor(axes_colour);
     line(bar_left, y, bar_right, y);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "number_text.h"
+
 namespace {
 
 // The decimal digits of a terminating fraction: num/den with den = 2^a 5^b.
@@ -31,6 +33,8 @@ std::string number_text(Exact v) {
 }
 
 std::string decimal_text(double shown) { return number_text(Exact::of(shown)); }
+
+std::string bracketed(Exact v) { return v.is_negative() ? "(" + number_text(v) + ")" : number_text(v); }
 
 std::string sum_text(std::span<const SumTerm> terms) {
   std::string text;
@@ -81,13 +85,6 @@ RaisedText with_raised_squares(std::string_view text) {
   return raised;
 }
 
-std::string figures_text(double v, int figures) {
-  char text[32];
-  // Only a negative zero is written "-0" by %g.
-  std::snprintf(text, sizeof text, "%.*g", figures, v == 0 ? 0.0 : v);
-  return text;
-}
-
 namespace {
 
 constexpr std::int64_t largest_computed_denominator = 100;
@@ -117,5 +114,5 @@ std::optional<Exact> fraction_near(double v) {
 
 std::string computed_number_text(double v) {
   if (const std::optional<Exact> exact = fraction_near(v)) return number_text(*exact);
-  return figures_text(v, 4);
+  return number_text(v, 4);
 }

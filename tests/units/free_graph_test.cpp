@@ -65,7 +65,7 @@ class FreeGraphTest : public ActivityTest {
   // was at the last wait.
   void run(std::string_view keys) {
     type(keys);
-    run_until_out_of_keys(free_graph, {});
+    run_until_out_of_keys([] { free_graph({}); });
   }
   // Key names, and "text:" before the characters of a text.
   void type(std::string_view keys) {
@@ -277,7 +277,7 @@ TEST_F(FreeGraphTest, MarksEveryCurvesPointAtATypedX) {
 
 TEST_F(FreeGraphTest, EscLeavesThePageAndFromTheXFieldGoesBackToTheFormula) {
   type("text:x Enter Tab Esc Esc");
-  run_to_return(free_graph, {});
+  run_to_return([] { free_graph({}); });
   EXPECT_EQ(backend->keys_left(), 0u);
 }
 

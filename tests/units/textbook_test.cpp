@@ -1,6 +1,7 @@
 // The textbook writer: numbers, sums, lines, parabolas and points as a
 // textbook writes them.
 #include "textbook.h"
+#include "number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ TEST(Textbook, ComputedNumbers) {
       {0.0001, "0.0001"},
   };
   for (const auto& c : cases) EXPECT_EQ(computed_number_text(c.value), c.text) << c.value;
-  EXPECT_EQ(figures_text(-0.00001, 2), "-1e-05");
-  EXPECT_EQ(figures_text(-1e-300 * 1e-300, 4), "0");
-  EXPECT_EQ(figures_text(59.94, 6), "59.94");
+  EXPECT_EQ(number_text(-0.00001, 2), "-1e-05");
+  EXPECT_EQ(number_text(-1e-300 * 1e-300, 4), "0");
+  EXPECT_EQ(number_text(59.94, 6), "59.94");
 }
