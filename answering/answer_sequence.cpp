@@ -159,6 +159,7 @@ AnswerResult answer_sequence(const AnswerSequence& sequence) {
         continue;
       }
     }
+    report_answer_shown();
     teaching.show_hint_key(false);
     if (sequence.marks_wrong) result.feedback.show_wrong();
     result.feedback.show_reveal(sequence.reveal);

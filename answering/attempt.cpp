@@ -2,7 +2,9 @@
 // observer.
 #include "attempt.h"
 
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform.h"
 
@@ -12,15 +14,34 @@ AttemptObserver* observer = nullptr;
 Attempt opened;       // the activity and problem being worked on
 long clock_from = 0;  // when the problem was shown or last judged
 
+// The activities opened this session and how often each.
+struct Visits {
+  ActivityName name;
+  int count = 0;
+};
+std::vector<Visits> visits;
+
+int next_visit(ActivityName name) {
+  for (Visits& v : visits)
+    if (std::string_view(v.name.unit) == name.unit && std::string_view(v.name.activity) == name.activity)
+      return ++v.count;
+  visits.push_back({name, 1});
+  return 1;
+}
+
 }  // namespace
 
-void set_attempt_observer(AttemptObserver* o) { observer = o; }
+void set_attempt_observer(AttemptObserver* o) {
+  observer = o;
+  visits.clear();
+}
 
 AttemptObserver* attempt_observer() { return observer; }
 
 void open_activity(ActivityName name) {
   opened = Attempt{};
   opened.activity = name;
+  opened.visit = next_visit(name);
 }
 
 void open_problem(int number, std::string problem_text) {
@@ -50,6 +71,15 @@ void report_attempt(std::string typed, Verdict verdict, std::string_view mistake
   clock_from = now;
   ++opened.try_number;
   if (observer) observer->judged(attempt);
+}
+
+void report_answer_shown() {
+  const long now = time_seconds();
+  Attempt shown = opened;
+  shown.verdict = Verdict::answer_shown;
+  shown.seconds = static_cast<double>(now - clock_from);
+  clock_from = now;
+  if (observer) observer->judged(shown);
 }
 
 void finish_attempts() {

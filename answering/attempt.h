@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
-enum class Verdict : char { right, wrong };
+// An answer judged right or wrong, or the moment the problem's answer was
+// shown to the pupil (after the last wrong try, or a second try declined).
+enum class Verdict : char { right, wrong, answer_shown };
 
 // The unit and the activity as the menus name them, in GB2312 as drawn
 // ("一次函数", "１．已知斜率ｋ、截距ｂ，求直线"). Empty texts outside any
@@ -21,6 +23,7 @@ struct ActivityName {
 
 struct Attempt {
   ActivityName activity;
+  int visit = 1;             // which visit of the activity in the session, from 1
   int problem = 0;           // the problem's number in this visit of the activity, from 1
   int try_number = 1;        // 1 for the first answer to the problem, 2 after one retry...
   std::string problem_text;  // the problem as shown, its formulas in ASCII: "k=-2.5 b=3.5"
@@ -43,13 +46,15 @@ class AttemptObserver {
   virtual void finish() {}
 };
 
-// The observer every attempt goes to, or none (nullptr). Not owned.
+// The observer every attempt goes to, or none (nullptr). Not owned. Setting
+// one starts a session: the visits of the activities count from 1 again.
 void set_attempt_observer(AttemptObserver* observer);
 AttemptObserver* attempt_observer();
 
 // The activity being worked on, set by whoever starts it (the unit menu,
 // the inverse unit's box) from its row of the table of activities; the
-// problem's number and text, set as each problem is shown. The attempt's seconds count from
+// problem's number and text, set as each problem is shown. Each
+// open_activity of an activity is its next visit. The attempt's seconds count from
 // open_problem or from the previous attempt.
 void open_activity(ActivityName name);
 void open_problem(int number, std::string problem_text);
@@ -63,6 +68,11 @@ void note_hint_shown(bool solution);
 // observer; counts the problem's tries.
 void report_attempt(std::string typed, Verdict verdict, std::string_view mistake = {},
                     std::string_view mistake_message = {});
+
+// The current problem's answer is shown to the pupil: an attempt of its
+// own (Verdict::answer_shown, nothing typed) goes to the observer; the
+// problem's tries are not counted on.
+void report_answer_shown();
 
 // The program ends: the observer writes out what it holds.
 void finish_attempts();

@@ -7,8 +7,15 @@
 #include <string>
 #include <string_view>
 
-// The header row's cells, in the order of every row.
-inline constexpr std::string_view record_header = "时间,学生,单元,练习,题号,题目,回答,结果,错误类型,提示,用时";
+// The header row's cells, in the order of every row: the eleven the record
+// has always had, then the visit of the activity in the session (from 1),
+// 是 where the answer had been shown, and the mistake's name as the pupil
+// was told it.
+inline constexpr std::string_view record_header =
+    "时间,学生,单元,练习,题号,题目,回答,结果,错误类型,提示,用时,访问,看答案,错误说明";
+// The header of the records written before those three columns came (which
+// the readers still take).
+inline constexpr std::string_view eleven_column_header = "时间,学生,单元,练习,题号,题目,回答,结果,错误类型,提示,用时";
 inline constexpr std::string_view utf8_bom = "\xEF\xBB\xBF";
 inline constexpr std::string_view row_end = "\r\n";
 

@@ -28,23 +28,40 @@ bool same_activity(const ActivityName& a, const ActivityName& b) {
   return std::string_view(a.unit) == b.unit && std::string_view(a.activity) == b.activity;
 }
 
+std::string_view verdict_text(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::right:
+      return "对";
+    case Verdict::wrong:
+      return "错";
+    case Verdict::answer_shown:
+      break;
+  }
+  return "看答案";
+}
+
 }  // namespace
 
 std::vector<std::string> attempt_cells(const Attempt& attempt, long when, std::string_view pupil) {
+  const bool shown = attempt.verdict == Verdict::answer_shown;
   return {local_time_text(when),
           valid_utf8(pupil),
           utf8_from_gb2312(attempt.activity.unit),
           utf8_from_gb2312(attempt.activity.activity),
           std::to_string(attempt.problem),
           utf8_from_gb2312(attempt.problem_text),
-          utf8_from_gb2312(attempt.typed),
-          attempt.verdict == Verdict::right ? "对" : "错",
-          utf8_from_gb2312(attempt.mistake),
+          shown ? std::string() : utf8_from_gb2312(attempt.typed),
+          std::string(verdict_text(attempt.verdict)),
+          shown ? std::string() : utf8_from_gb2312(attempt.mistake),
           std::to_string(attempt.hints),
-          number_text(attempt.seconds, seconds_digits)};
+          number_text(attempt.seconds, seconds_digits),
+          std::to_string(attempt.visit),
+          shown || attempt.solution_shown ? "是" : "",
+          shown ? std::string() : utf8_from_gb2312(attempt.mistake_message)};
 }
 
 void count_attempt(ActivitySummary& summary, const Attempt& attempt) {
+  if (attempt.verdict == Verdict::answer_shown) return;  // no answer: the moment the answer was shown
   ++summary.attempts;
   summary.seconds += attempt.seconds;
   if (attempt.try_number == 1) ++summary.problems;

@@ -46,7 +46,10 @@ class SessionRecord : public AttemptObserver {
 
   // The row: the time (local, "2026-12-22 08:05:09"), the pupil, the unit
   // and the activity, the problem's number and text, the typed text, 对 or
-  // 错, the mistake's tag, the hints shown and the seconds spent; written
+  // 错, the mistake's tag, the hints shown and the seconds spent, the visit
+  // of the activity, 是 after the worked solution was shown, and the
+  // mistake's message in UTF-8 (a moment the answer was shown: 结果 看答案,
+  // 看答案 是, nothing typed, no mistake); written
   // and flushed to the store before this returns. The store's first
   // failure is reported (record_failure.h); the rows after it are offered
   // to the store all the same.

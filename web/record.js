@@ -33,7 +33,7 @@
   let asideAt = "";      // the key unreadable stored text was put under
   let stored = [];       // the rows in storage
   let unsaved = [];      // rows of this page that storage did not take
-  let header = "时间,学生,单元,练习,题号,题目,回答,结果,错误类型,提示,用时";  // the program sends its own
+  let header = "时间,学生,单元,练习,题号,题目,回答,结果,错误类型,提示,用时,访问,看答案,错误说明";  // the program sends its own
 
   const bar = document.getElementById("record");
   const nameField = document.getElementById("pupil");

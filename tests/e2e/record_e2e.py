@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import Program, build_dir, headless_after, headless_record, problem  # noqa: E402
 
 BLUE, YELLOW = 1, 14
-HEADER = '\ufeff时间,学生,单元,练习,题号,题目,回答,结果,错误类型,提示,用时\r\n'
+HEADER = '\ufeff时间,学生,单元,练习,题号,题目,回答,结果,错误类型,提示,用时,访问,看答案,错误说明\r\n'
 PUPIL = '王小明, "2班"'
 # The record page's title 练习记录 at cell (1, 16): its first glyph's box.
 TITLE_BOX = (256, 16, 271, 31)

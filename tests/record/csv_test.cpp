@@ -43,7 +43,8 @@ TEST(CsvTest, RowJoinsCellsAndEndsWithCrLf) {
 }
 
 TEST(CsvTest, FileHeadIsTheByteOrderMarkAndTheHeaderRow) {
-  EXPECT_EQ(csv_file_head(), "\xEF\xBB\xBF时间,学生,单元,练习,题号,题目,回答,结果,错误类型,提示,用时\r\n");
+  EXPECT_EQ(csv_file_head(),
+            "\xEF\xBB\xBF时间,学生,单元,练习,题号,题目,回答,结果,错误类型,提示,用时,访问,看答案,错误说明\r\n");
 }
 
 }  // namespace

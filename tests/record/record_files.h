@@ -43,16 +43,14 @@ inline std::string new_row(const TestRow& r) {
   return csv_row(cells);
 }
 
-inline const std::string new_header = std::string(record_header) + ",访问,看答案,错误说明";
-
 // A whole file as the writer makes it: the old form or the new.
 inline std::string old_file(const std::vector<TestRow>& rows) {
-  std::string file = csv_file_head();
+  std::string file = std::string(utf8_bom) + std::string(eleven_column_header) + "\r\n";
   for (const TestRow& row : rows) file += old_row(row);
   return file;
 }
 inline std::string new_file(const std::vector<TestRow>& rows) {
-  std::string file = std::string(utf8_bom) + new_header + "\r\n";
+  std::string file = csv_file_head();
   for (const TestRow& row : rows) file += new_row(row);
   return file;
 }

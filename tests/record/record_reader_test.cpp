@@ -106,7 +106,7 @@ TEST(RecordReaderTest, EveryFormIsReadBackCellForCell) {
     int columns;
     bool seconds;  // the times keep their seconds
   };
-  std::string resaved_old = std::string(record_header) + "\r\n";
+  std::string resaved_old = std::string(eleven_column_header) + "\r\n";
   for (TestRow row : rows) {
     row.time = spreadsheet_time(row.time);
     resaved_old += old_row(row);
@@ -142,7 +142,7 @@ TEST(RecordReaderTest, ColumnsAfterTheKnownOnesArePassedOver) {
   const ScratchFolder folder;
   const TestRow row{.visit = "3", .shown = "是"};
   const std::string name_then_more =
-      std::string(utf8_bom) + std::string(record_header) + ",错误说明,备注,访问,看答案\r\n";
+      std::string(utf8_bom) + std::string(eleven_column_header) + ",错误说明,备注,访问,看答案\r\n";
   folder.write("more.csv", name_then_more +
                                csv_row(std::vector<std::string>{row.time, row.pupil, row.unit, row.activity, row.number,
                                                                 row.problem, row.typed, row.result, "tag", "0", "12",

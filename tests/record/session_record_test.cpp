@@ -50,14 +50,38 @@ TEST_F(SessionRecordTest, EachAttemptIsARowHandedToTheStoreAtOnce) {
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0],
             "2026-12-22 08:05:21,\"'=王, \"\"小\"\"明\",一次函数,１．已知斜率ｋ、截距ｂ，求直线,1,k=-2.5 b=3.5,"
-            "'-2.5x+3.5,错,k-b-swapped,0,12\r\n");
+            "'-2.5x+3.5,错,k-b-swapped,0,12,1,,\r\n");
   backend->set_clock(start + 20);
   record.judged(test_attempt(slope_intercept, 1, 2, Verdict::right, {}, 2, 7.5));
   ASSERT_EQ(stored.size(), 2u);
   EXPECT_EQ(stored[1],
             "2026-12-22 08:05:29,\"'=王, \"\"小\"\"明\",一次函数,１．已知斜率ｋ、截距ｂ，求直线,1,k=-2.5 b=3.5,"
-            "'-2.5x+3.5,对,,2,7.5\r\n");
+            "'-2.5x+3.5,对,,2,7.5,1,,\r\n");
   EXPECT_EQ(record.rows(), stored);
+}
+
+// The three later columns: the visit, 是 once the answer was shown, the
+// mistake's message in UTF-8; the moment the answer is shown is a row of its
+// own, nothing typed, and no attempt in the summary.
+TEST_F(SessionRecordTest, VisitAnswerShownAndTheMistakesMessage) {
+  SessionRecord record = make_record();
+  Attempt told = test_attempt(slope_intercept, 2, 1, Verdict::wrong, "k-b-swapped", 0, 12);
+  told.visit = 3;
+  told.mistake_message = "ｋ与ｂ弄反了"_gb;
+  Attempt shown = told;
+  shown.verdict = Verdict::answer_shown;
+  shown.hints = 4;
+  shown.seconds = 0;
+  Attempt after_solution = test_attempt(slope_intercept, 3, 1, Verdict::right, {}, 4, 9);
+  after_solution.solution_shown = true;
+  for (const Attempt& a : {told, shown, after_solution}) record.judged(a);
+  ASSERT_EQ(stored.size(), 3u);
+  const std::string at = "2026-12-22 08:05:09,,一次函数,１．已知斜率ｋ、截距ｂ，求直线,";
+  EXPECT_EQ(stored[0], at + "2,k=-2.5 b=3.5,'-2.5x+3.5,错,k-b-swapped,0,12,3,,ｋ与ｂ弄反了\r\n");
+  EXPECT_EQ(stored[1], at + "2,k=-2.5 b=3.5,,看答案,,4,0,3,是,\r\n");
+  EXPECT_EQ(stored[2], at + "3,k=-2.5 b=3.5,'-2.5x+3.5,对,,4,9,1,是,\r\n");
+  EXPECT_EQ(record.activities()[0].attempts, 2);
+  EXPECT_EQ(record.activities()[0].problems, 2);
 }
 
 // A right answer after the worked solution was shown is not right: neither

@@ -17,12 +17,14 @@ struct Seen {
   int problem, try_number;
   std::string problem_text, typed;
   Verdict verdict;
+  int visit;
 };
 
 class Recorder final : public AttemptObserver {
  public:
   void judged(const Attempt& a) override {
-    seen.push_back({a.activity.unit, a.activity.activity, a.problem, a.try_number, a.problem_text, a.typed, a.verdict});
+    seen.push_back(
+        {a.activity.unit, a.activity.activity, a.problem, a.try_number, a.problem_text, a.typed, a.verdict, a.visit});
   }
   void finish() override { ++finished; }
   std::vector<Seen> seen;
@@ -49,7 +51,7 @@ class AttemptPathTest : public ActivityTest {
   Recorder recorder;
 };
 
-constexpr Verdict right = Verdict::right, wrong = Verdict::wrong;
+constexpr Verdict right = Verdict::right, wrong = Verdict::wrong, shown = Verdict::answer_shown;
 
 std::string line_text(Line l) {
   char text[64];
@@ -92,17 +94,23 @@ struct KindCase {
 };
 
 // One wrong problem of every other kind of exercise: the typed texts (two
-// fields joined) and the verdicts in order.
+// fields joined) and the verdicts in order; the answer shown after the last
+// wrong try or a declined one is a moment of its own, nothing typed.
 TEST_F(AttemptPathTest, OneProblemOfEachKind) {
   const KindCase cases[] = {
-      {"read off a line", 0, "2", "9 9 Enter n 9 9 Enter n", "y=", {{"99", wrong}, {"99", wrong}}},
+      {"read off a line",
+       0,
+       "2",
+       "9 9 Enter n 9 9 Enter n",
+       "y=",
+       {{"99", wrong}, {"", shown}, {"99", wrong}, {"", shown}}},
       {"two lines", 0, "3", "9 Enter", "1) y=", {{"9", wrong}}},
       {"quadrants of a line", 0, "6", "9 Enter", "y=", {{"9", wrong}}},
-      {"vertex", 1, "1", "9 Enter 9 Enter n", "y=", {{"9 ; 9", wrong}}},
+      {"vertex", 1, "1", "9 Enter 9 Enter n", "y=", {{"9 ; 9", wrong}, {"", shown}}},
       {"power quadrants", 2, "2", "2 Enter 9 Enter", "y=x^2", {{"9", wrong}}},
       {"comparing powers", 3, "2", "9 Enter", "A=", {{"9", wrong}}},
       {"ordering logarithms", 4, "3", "9 Enter", "C=log", {{"9", wrong}}},
-      {"inverse", 5, nullptr, "1 Enter y 2 Enter n", "y=log", {{"1", wrong}, {"2", wrong}}},
+      {"inverse", 5, nullptr, "1 Enter y 2 Enter n", "y=log", {{"1", wrong}, {"2", wrong}, {"", shown}}},
   };
   for (const KindCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,6 +126,18 @@ TEST_F(AttemptPathTest, OneProblemOfEachKind) {
     }
     EXPECT_EQ(recorder.seen.back().unit, std::string(units[static_cast<std::size_t>(c.box)].name));
   }
+}
+
+// Each opening of an activity from its menu is its next visit; another
+// activity counts its own.
+TEST_F(AttemptPathTest, VisitsCountPerActivity) {
+  run_box(0, "1", [&] { backend->type("9 Enter n Esc 1 9 Enter n Esc 6 9 Enter n Esc"); });
+  std::vector<std::pair<std::string, int>> visits;
+  for (const Seen& s : recorder.seen)
+    if (s.verdict == wrong) visits.emplace_back(s.activity, s.visit);
+  const std::vector<std::pair<std::string, int>> expected = {
+      {linear_items[1], 1}, {linear_items[1], 2}, {linear_items[6], 1}};
+  EXPECT_EQ(visits, expected);
 }
 
 // The mixed practice numbers its problems on across the exercises that

@@ -64,7 +64,7 @@ const tests = [
   ["the rows survive a reload and the download is the desktop's CSV, the name field's name in it", async () => {
     const pupil = '王, "小"明';
     const desktop = headlessRecord(tool, twoAttempts, pupil);
-    check(desktop.startsWith("\uFEFF时间,学生,单元,练习,题号,题目,回答,结果,错误类型,提示,用时\r\n"), `desktop: ${desktop}`);
+    check(desktop.startsWith("\uFEFF时间,学生,单元,练习,题号,题目,回答,结果,错误类型,提示,用时,访问,看答案,错误说明\r\n"), `desktop: ${desktop}`);
     check(desktop.split("\r\n").length === 4, `the desktop wrote ${desktop}`);
     await onPage(async (page) => {
       await page.fill("#pupil", pupil);
