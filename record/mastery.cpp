@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "record_problems.h"
+
 Mastery mastery_of(std::span<const Problem> problems, int today) {
   Mastery mastery;
   bool mastered = false, needs_help = false;

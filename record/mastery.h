@@ -20,7 +20,11 @@
 #include <span>
 #include <string_view>
 
-#include "record_problems.h"
+#include "record_reader.h"
+
+// One problem of the records (record_problems.h). Only declared here, so that
+// a file that also sees the units' own ActivityProblems may know the states.
+struct Problem;
 
 enum class MasteryState { not_tried, practising, needs_help, mastered, review_due };
 

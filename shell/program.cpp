@@ -6,6 +6,7 @@
 #include "attempt.h"
 #include "backend.h"
 #include "graphing.h"
+#include "history.h"
 #include "menus.h"
 #include "platform.h"
 #include "record_page.h"
@@ -34,8 +35,12 @@ void main_loop(const SessionRecord& record) {
 // finished when it goes, whatever way the run ends (an exception too).
 class ObservedSession {
  public:
-  explicit ObservedSession(SessionRecord& record) : record_(record) { set_attempt_observer(&record_); }
+  ObservedSession(SessionRecord& record, const RecordSetup& setup) : record_(record) {
+    set_attempt_observer(&record_);
+    begin_history(record_, setup.pupil);
+  }
   ~ObservedSession() {
+    end_history();
     record_.finish();
     set_attempt_observer(nullptr);
   }
@@ -76,7 +81,7 @@ int run_program(const RecordSetup& setup) {
   // The record is finished when observed goes, on every way out: Esc or the
   // end box, the window closed or a signal (InputEnded), a headless script
   // run out; a lost display finishes it through set_abrupt_end.
-  const ObservedSession observed(record);
+  const ObservedSession observed(record, setup);
   set_abrupt_end(finish_attempts);
   try {
     main_loop(record);

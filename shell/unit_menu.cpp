@@ -5,6 +5,7 @@
 
 #include "attempt.h"
 #include "hanzi.h"
+#include "history.h"
 #include "input.h"
 #include "key_codes.h"
 #include "menus.h"
@@ -79,6 +80,48 @@ int item_at(const ItemRects& rects, int count, int x, int y) {
 
 void highlight(const ItemRects& rects, int item, int colour) {
   frame_box(rects, item, highlight_margin, colour, THICK_WIDTH);
+}
+
+// A state's mark: a square of this side, centred on its item's row, in the
+// gap between the half's frame and the item's highlight.
+constexpr int mark_side = 6, mark_gap = 3;
+
+void draw_mark(const Rect& item, int colour) {
+  const int right = item.left - highlight_margin - THICK_WIDTH - mark_gap + 1;
+  const int top = (item.top + item.bottom - mark_side) / 2 + 1;
+  setcolor(colour);
+  for (int y = top; y < top + mark_side; ++y) line(right - mark_side + 1, y, right, y);
+}
+
+// The key to the marks under the items: each state's mark and its name,
+// from this text cell on.
+constexpr int legend_row = 27, legend_col = 21;
+constexpr MasteryState legend_states[] = {MasteryState::mastered, MasteryState::practising, MasteryState::review_due,
+                                          MasteryState::needs_help};
+
+void draw_legend() {
+  int col = legend_col;
+  for (const MasteryState state : legend_states) {
+    const Rect cell{16 * col + 16, 16 * legend_row, 16 * col + 31, 16 * legend_row + 15};
+    draw_mark(cell, mastery_colour(state));
+    const char* name = mastery_name(state);
+    draw_hanzi(legend_row, col + 1, text_colour, name);
+    col += 1 + static_cast<int>(std::strlen(name) / 2);
+  }
+}
+
+// Each item's mark of the pupil's state in its activity; none where the
+// pupil has not tried it. The key to them below.
+void mark_items(const Unit& unit, const ItemRects& rects) {
+  const std::vector<ActivityHistory> history = history_now();
+  if (history.empty()) return;
+  full_screen_viewport();
+  for (std::size_t i = 0; i < unit.activities.size() && i + 1 < rects.size(); ++i) {
+    const MasteryState state = activity_state(history, unit.name, unit.activities[i].item);
+    if (state != MasteryState::not_tried) draw_mark(rects[i + 1], mastery_colour(state));
+  }
+  draw_legend();
+  setcolor(WHITE);
 }
 
 }  // namespace
@@ -160,7 +203,9 @@ void run_unit_menu(const Unit& unit) {
   while (true) {
     clear_unit_screen();
     unit_preview(unit);
-    const int choice = sub_menu(unit.items);
+    const ItemRects rects = draw_sub_menu(unit.items);
+    mark_items(unit, rects);
+    const int choice = sub_menu_choice(rects, shown_items(unit.items));
     if (choice == last_item || choice == esc_choice) return;
     const auto index = static_cast<std::size_t>(choice - 1);
     if (choice < 1 || index >= unit.activities.size() || !unit.activities[index].run) continue;

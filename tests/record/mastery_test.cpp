@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "record_problems.h"
+
 namespace {
 
 // "1R 1H 8W 2W*3": each problem's day, then R (right at the first try), H

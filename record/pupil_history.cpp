@@ -1,0 +1,47 @@
+#include "pupil_history.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "csv.h"
+#include "record_problems.h"
+
+namespace {
+
+// This session's rows read back as one file.
+RecordSet session_set(std::span<const std::string> rows, std::string_view pupil) {
+  std::string text = csv_file_head();
+  for (const std::string& row : rows) text += row;
+  RecordCollector collector({.pupil = std::string(pupil)});
+  collector.add("this session", std::move(text));
+  return collector.finish();
+}
+
+}  // namespace
+
+std::vector<ActivityHistory> pupil_history(const RecordSet& past, std::span<const std::string> session_rows,
+                                           std::string_view pupil, int today) {
+  const RecordSet session = session_set(session_rows, pupil);
+  std::map<std::pair<std::string_view, std::string_view>, std::vector<Problem>> problems;
+  for (const RecordSet* records : {&past, &session})
+    for (ActivityProblems& group : group_problems(*records)) {
+      if (group.pupil != pupil) continue;
+      std::vector<Problem>& all = problems[{group.unit, group.activity}];
+      all.insert(all.end(), group.problems.begin(), group.problems.end());
+    }
+  std::vector<ActivityHistory> history;
+  history.reserve(problems.size());
+  for (auto& [key, all] : problems) {
+    std::stable_sort(all.begin(), all.end(), [](const Problem& a, const Problem& b) { return a.time < b.time; });
+    history.push_back({std::string(key.first), std::string(key.second), mastery_of(all, today)});
+  }
+  return history;
+}
+
+const ActivityHistory* find_activity(std::span<const ActivityHistory> history, std::string_view unit,
+                                     std::string_view activity) {
+  for (const ActivityHistory& entry : history)
+    if (entry.unit == unit && entry.activity == activity) return &entry;
+  return nullptr;
+}

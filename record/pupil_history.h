@@ -1,0 +1,27 @@
+// One pupil's history: per activity, from the pupil's rows of the records
+// read back (past sessions) and this session's rows, the problems, right at
+// the first try, last practised and the state of mastery (mastery.h).
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mastery.h"
+#include "record_reader.h"
+
+struct ActivityHistory {
+  std::string unit, activity;  // UTF-8, as the records name them
+  Mastery mastery;
+};
+
+// The pupil's activities (by unit and activity, their texts' byte order)
+// from the records read (read_records with the pupil given) and the rows
+// this session wrote (as csv_row made them), on the day today (record_day).
+std::vector<ActivityHistory> pupil_history(const RecordSet& past, std::span<const std::string> session_rows,
+                                           std::string_view pupil, int today);
+
+// The activity's entry, or none.
+const ActivityHistory* find_activity(std::span<const ActivityHistory> history, std::string_view unit,
+                                     std::string_view activity);

@@ -1,0 +1,30 @@
+// The pupil's history as the program shows it: read from the records folder
+// the first time it is needed once the pupil's name is known (never before
+// the first frame), this session's rows added each time it is asked. The
+// unit menus mark their items from it, the record page lists it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pupil_history.h"
+#include "record.h"
+
+// The session whose rows count, and whose name the history is of (empty:
+// no name, no history). Until end_history.
+void begin_history(const SessionRecord& record, std::function<std::string()> pupil);
+void end_history();
+
+// The history now: the pupil's rows of the records folder (read again when
+// the name has changed since) and this session's rows.
+std::vector<ActivityHistory> history_now();
+
+// The state of an activity (its unit's and its own names as the menus draw
+// them, GB2312) in the history.
+MasteryState activity_state(std::span<const ActivityHistory> history, const char* unit, const char* item);
+
+// The colour of a state's mark beside a menu item; not tried has none.
+int mastery_colour(MasteryState state);
+// The state's name as shown (GB2312).
+const char* mastery_name(MasteryState state);

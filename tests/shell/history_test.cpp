@@ -1,0 +1,95 @@
+// The pupil's history across sessions: the unit menus mark each item with
+// the pupil's state in its activity, from the records of earlier sessions
+// and this one's rows.
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "activity.h"
+#include "colours.h"
+#include "menu_screen.h"
+#include "problems.h"
+#include "program.h"
+
+namespace {
+
+constexpr long day_one = 1800000000;  // 2027-01-15 08:00 UTC
+constexpr long one_day = 24 * 60 * 60;
+
+class HistoryTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+  }
+  // A whole run of the program for the pupil at the clock, on the keys.
+  void run_session(const std::string& pupil, long clock, const std::function<void()>& keys) {
+    MenuTest::SetUp();
+    backend->set_clock(clock);
+    keys();
+    EXPECT_EQ(run_program({.pupil = [pupil] { return pupil; }, .store = {}}), 0);
+  }
+};
+
+std::string line_text(Line l) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%gx%+g", l.k, l.b);
+  return text;
+}
+
+// Types the answers to the first n problems of exercise one, right at the
+// first try, as the generator seeded with the clock draws them; Esc after
+// the last.
+void type_right_answers(HeadlessBackend& backend, long clock, int n) {
+  ProblemRandom random(static_cast<std::uint64_t>(clock));
+  std::optional<Line> previous;
+  for (int i = 0; i < n; ++i) {
+    const Line line = draw_unlike(previous, [&] { return draw_slope_intercept(random); });
+    backend.type_text(line_text(line));
+    backend.type(i + 1 < n ? "Enter Space" : "Enter Esc");
+  }
+}
+
+// The colours of the marks at the left of the unit menu's items 1-9.
+std::vector<int> item_marks() {
+  const Rect& half = screen_layout.menu_boxes[unit_right_half_box];
+  std::vector<int> marks;
+  for (int item = 1; item <= 9; ++item) {
+    const int top = half.top + 32 * (item + 1);
+    int mark = -1;
+    for (int colour : {YELLOW, LIGHTGREEN, LIGHTCYAN, LIGHTMAGENTA})
+      if (count_colour(half.left + 3, top, half.left + 13, top + 19, colour) > 0) mark = colour;
+    marks.push_back(mark);
+  }
+  return marks;
+}
+
+TEST_F(HistoryTest, ThreeRightAtTheFirstTryMarkExerciseOneMasteredNextDay) {
+  run_session("王小明", day_one, [&] {
+    backend->type("Enter 1");
+    type_right_answers(*backend, day_one, 3);
+    backend->type("Esc Esc");
+  });
+  // The marks on the linear menu, at its key wait.
+  std::vector<int> marks;
+  const auto open_linear_menu = [&] {
+    backend->on_wait = [&](HeadlessBackend::Wait) {
+      if (backend->waits() == 2) marks = item_marks();
+    };
+    backend->type("Enter Esc Esc");
+  };
+  run_session("王小明", day_one + one_day, open_linear_menu);
+  const std::vector<int> expected = {LIGHTGREEN, -1, -1, -1, -1, -1, -1, -1, -1};
+  EXPECT_EQ(marks, expected);
+  // Another pupil at the same computer has no history.
+  marks.clear();
+  run_session("李华", day_one + one_day, open_linear_menu);
+  EXPECT_EQ(marks, std::vector<int>(9, -1));
+}
+
+}  // namespace
