@@ -1,6 +1,7 @@
 #include "history.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "colours.h"
@@ -20,7 +21,10 @@ Known known;
 // The pupil's rows of the records folder, but for this session's own file.
 void read_past(const std::string& pupil) {
   const std::string folders[] = {records_folder()};
-  known.past = read_records(folders, {.pupil = pupil});
+  std::error_code unreadable;
+  // No folder yet: a computer where no session has been kept.
+  known.past =
+      std::filesystem::is_directory(folders[0], unreadable) ? read_records(folders, {.pupil = pupil}) : RecordSet{};
   report_skips(known.past);
   const std::string own = known.record->place().text;
   std::erase_if(known.past.files, [&](const RecordFile& file) { return file.path == own; });

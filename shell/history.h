@@ -20,6 +20,11 @@ void end_history();
 // the name has changed since) and this session's rows.
 std::vector<ActivityHistory> history_now();
 
+// The history page (历次练习): each activity tried under its unit, its
+// problems, right at the first try, the day last practised and the state;
+// waits for a key (or a press).
+void show_history_page(std::span<const ActivityHistory> history);
+
 // The state of an activity (its unit's and its own names as the menus draw
 // them, GB2312) in the history.
 MasteryState activity_state(std::span<const ActivityHistory> history, const char* unit, const char* item);

@@ -10,7 +10,9 @@
 
 #include "gb2312.h"
 #include "hanzi.h"
+#include "history.h"
 #include "input.h"
+#include "key_codes.h"
 #include "layout.h"
 #include "platform.h"
 #include "teaching.h"
@@ -27,10 +29,12 @@ constexpr int header_row = 3;
 constexpr int first_row = 5, last_row = 23;  // the table's rows
 constexpr int place_row = 25, place_detail_row = 26;
 constexpr int return_row = 28, return_col = 16;
+constexpr int history_key_row = 27;
 constexpr int unit_col = 2, activity_col = 3, mistakes_label_col = 4, mistakes_col = 9;
 
 constexpr const char* title = "练习记录"_gb;
 constexpr const char* return_line = "任意键返回"_gb;
+constexpr const char* history_key_line = "Ｈ：历次练习"_gb;
 constexpr const char* nothing_yet = "本次还没有答过题。"_gb;
 constexpr const char* mistakes_label = "常见错误："_gb;
 constexpr const char* more_label = "还有更多练习，此页放不下。"_gb;
@@ -106,8 +110,8 @@ std::string mistakes_text(const std::vector<MistakeCount>& mistakes) {
   constexpr std::size_t room = (right_edge / cell - mistakes_col) * 2;  // bytes of GB2312 pairs
   std::string text;
   for (const MistakeCount& m : mistakes) {
-    const std::string entry = hanzi_text((text.empty() ? "" : "，"_gb) + mistake_name(m) + "×"_gb +
-                                         std::to_string(m.count));
+    const std::string entry =
+        hanzi_text((text.empty() ? "" : "，"_gb) + mistake_name(m) + "×"_gb + std::to_string(m.count));
     if (text.size() + entry.size() > room) {
       if (text.empty()) text = entry.substr(0, room);  // one that does not fit alone is cut
       break;
@@ -173,13 +177,22 @@ void draw_place(const SessionRecord& record) {
 
 }  // namespace
 
-void show_record_page(const SessionRecord& record) {
+void begin_record_page(const char* page_title) {
   full_screen_viewport();
   setbkcolor(page_background);
   clearviewport();
   frame_box(screen_layout.menu_boxes, whole_screen_box, 0, frame_colour, THICK_WIDTH);
   full_screen_viewport();
-  draw_hanzi(title_row, title_col, text_colour, title);
+  draw_hanzi(title_row, title_col, text_colour, page_title);
+}
+
+InputEvent end_record_page() {
+  draw_hanzi(return_row, return_col, text_colour, return_line);
+  return read_input();
+}
+
+void show_record_page(const SessionRecord& record) {
+  begin_record_page(title);
   const auto& activities = record.activities();
   if (activities.empty()) {
     draw_hanzi(first_row + 1, activity_col, text_colour, nothing_yet);
@@ -189,6 +202,7 @@ void show_record_page(const SessionRecord& record) {
     if (!draw_table(activities)) draw_hanzi(last_row + 1, activity_col, text_colour, more_label);
   }
   draw_place(record);
-  draw_hanzi(return_row, return_col, text_colour, return_line);
-  read_input();
+  draw_hanzi(history_key_row, return_col, text_colour, history_key_line);
+  const InputEvent input = end_record_page();
+  if (input.kind == InputEvent::Kind::key && (char_code(input.code) | 0x20) == 'h') show_history_page(history_now());
 }

@@ -58,7 +58,7 @@ class SessionRecordTest(unittest.TestCase):
         typed = answer()
         keys = ['Enter', '1', 'text:9', 'Enter', 'y', 'text:' + typed, 'Enter', 'Space', 'text:1', 'Enter', 'n']
         expected = headless_record(keys, pupil=PUPIL)
-        self.assertEqual(expected.count('\r\n'), 4)
+        self.assertEqual(expected.count('\r\n'), 5)  # the header, three answers, the answer shown after n
         with Program(faketime=True, args=['--pupil', PUPIL]) as p:
             self.open_exercise_one(p)
             self.assertEqual(p.record_files(), [])  # made at the first answer, not before
@@ -68,7 +68,7 @@ class SessionRecordTest(unittest.TestCase):
             p.key('Return', 'space')
             p.type('1')
             p.key('Return', 'n')
-            text = wait_for_rows(p, 3)
+            text = wait_for_rows(p, 4)
             self.assertEqual(text, expected)
             self.assertTrue(text.startswith(HEADER))
             self.assertIn(',"王小明, ""2班""",一次函数,１．已知斜率ｋ、截距ｂ，求直线,1,', text)
@@ -91,7 +91,7 @@ class SessionRecordTest(unittest.TestCase):
             self.assertEqual(len(files), 1)
             rows = read_text(files[0])[len(HEADER):].split('\r\n')
             self.assertEqual(len(rows), 2)  # one row and the end of the last line
-            self.assertRegex(rows[0], r'^2026-12-22 12:00:00,,一次函数,１．已知斜率ｋ、截距ｂ，求直线,1,[^,]+,9,错,,0,0$')
+            self.assertRegex(rows[0], r'^2026-12-22 12:00:00,,一次函数,１．已知斜率ｋ、截距ｂ，求直线,1,[^,]+,9,错,,0,0,1,,$')
             self.assertEqual(rows[1], '')
 
     def test_r_shows_the_record_page_and_any_key_goes_back(self):

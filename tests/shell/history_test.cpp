@@ -11,6 +11,7 @@
 
 #include "activity.h"
 #include "colours.h"
+#include "gb2312.h"
 #include "menu_screen.h"
 #include "problems.h"
 #include "program.h"
@@ -90,6 +91,17 @@ TEST_F(HistoryTest, ThreeRightAtTheFirstTryMarkExerciseOneMasteredNextDay) {
   marks.clear();
   run_session("李华", day_one + one_day, open_linear_menu);
   EXPECT_EQ(marks, std::vector<int>(9, -1));
+  // The history page, from the record page's H: the unit, then exercise one
+  // mastered.
+  bool shown = false;
+  run_session("王小明", day_one + one_day, [&] {
+    backend->on_wait = [&](HeadlessBackend::Wait) {
+      if (backend->waits() != 3) return;
+      shown = hanzi_at(5, 2, YELLOW, "一次函数"_gb) && hanzi_at(6, 35, LIGHTGREEN, "已掌握"_gb);
+    };
+    backend->type("R H Space Esc");
+  });
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace
