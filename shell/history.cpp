@@ -47,6 +47,8 @@ std::vector<ActivityHistory> history_now() {
   return pupil_history(known.past, known.record->rows(), pupil, record_day(local_record_time(time_seconds())));
 }
 
+std::size_t session_row_count() { return known.record ? known.record->rows().size() : 0; }
+
 MasteryState activity_state(std::span<const ActivityHistory> history, const char* unit, const char* item) {
   const ActivityHistory* entry = find_activity(history, utf8_from_gb2312(unit), utf8_from_gb2312(item));
   return entry ? entry->mastery.state : MasteryState::not_tried;

@@ -20,6 +20,9 @@ void end_history();
 // the name has changed since) and this session's rows.
 std::vector<ActivityHistory> history_now();
 
+// How many rows this session has written so far.
+std::size_t session_row_count();
+
 // The history page (历次练习): each activity tried under its unit, its
 // problems, right at the first try, the day last practised and the state;
 // waits for a key (or a press).

@@ -27,26 +27,36 @@ constexpr int credit_row = 26, credit_col = 13;
 
 constexpr int highlight_margin = -3;
 
-// The free graphing choice: a box in the panel below the end box, its name
-// in the cells at its middle (beside the credit line's row).
-constexpr int free_box_inset = 8, free_box_drop = 14;
-constexpr int free_name_row = 26, free_name_col = 33;
+// The choices of the panel below the boxes: free graphing in a box below
+// the end box, the practice of the day in one below the first box of the
+// second row, each name in the cells at its box's middle (beside the credit
+// line's row).
+constexpr int panel_box_inset = 8, panel_box_drop = 14;
+constexpr int panel_name_row = 26, free_name_col = 33, practice_name_col = 3;
+constexpr int first_box_of_second_row = boxes_per_row;
+
+Rect panel_box(int above) {
+  const Rect& box = screen_layout.menu_boxes[static_cast<std::size_t>(above)];
+  return {box.left + panel_box_inset, box.bottom + panel_box_drop, std::min(box.right, getmaxx()) - panel_box_inset - 2,
+          getmaxy() - panel_box_drop};
+}
 
 }  // namespace
 
-Rect free_graph_box() {
-  const Rect& end = screen_layout.menu_boxes[static_cast<std::size_t>(end_box)];
-  return {end.left + free_box_inset, end.bottom + free_box_drop, std::min(end.right, getmaxx()) - free_box_inset - 2,
-          getmaxy() - free_box_drop};
-}
+Rect free_graph_box() { return panel_box(end_box); }
+Rect practice_box() { return panel_box(first_box_of_second_row); }
 
 namespace {
 
-void draw_free_graph_choice() {
+void draw_panel_choices() {
   frame_rect(free_graph_box(), 0, frame_colour, NORM_WIDTH);
+  frame_rect(practice_box(), 0, frame_colour, NORM_WIDTH);
   full_screen_viewport();
-  draw_hanzi(free_name_row, free_name_col, name_colour, free_graph_name);
+  draw_hanzi(panel_name_row, free_name_col, name_colour, free_graph_name);
+  draw_hanzi(panel_name_row, practice_name_col, name_colour, practice_name);
 }
+
+bool in_panel(int box) { return box == free_graph_choice || box == practice_choice; }
 
 void draw_name(int box_index, const char* name) {
   const Rect& box = screen_layout.menu_boxes[static_cast<std::size_t>(box_index)];
@@ -58,18 +68,24 @@ void draw_name(int box_index, const char* name) {
 }
 
 void highlight(int box, int colour) {
-  const Rect& rect =
-      box == free_graph_choice ? free_graph_box() : screen_layout.menu_boxes[static_cast<std::size_t>(box)];
+  const Rect& rect = box == free_graph_choice ? free_graph_box()
+                     : box == practice_choice ? practice_box()
+                                              : screen_layout.menu_boxes[static_cast<std::size_t>(box)];
   frame_rect(rect, highlight_margin, colour, THICK_WIDTH);
 }
 
 // The box an arrow key leads to: Up and Down to the other row, Left and
 // Right round the ring of all eight boxes in index order. Down from the
-// second row leads to the free graphing choice and Up from it back to the
-// box it was reached from; Left and Right do not leave it.
-int next_box(int box, int key, int above_free) {
-  if (box == free_graph_choice) return key == key_code::up ? above_free : box;
-  if (key == key_code::down && box >= boxes_per_row) return free_graph_choice;
+// second row leads to the panel's choice below (the practice of the day
+// from its left half, free graphing from its right half), Left and Right
+// move between the two, Up goes back to the box the panel was reached from.
+int next_box(int box, int key, int above_panel) {
+  if (in_panel(box)) {
+    if (key == key_code::up) return above_panel;
+    return box == free_graph_choice ? practice_choice : free_graph_choice;
+  }
+  if (key == key_code::down && box >= boxes_per_row)
+    return box < boxes_per_row + boxes_per_row / 2 ? practice_choice : free_graph_choice;
   switch (key) {
     case key_code::up:
     case key_code::down:
@@ -85,6 +101,7 @@ int next_box(int box, int key, int above_free) {
 // the credit line).
 int box_at(int x, int y) {
   if (contains(free_graph_box(), x, y)) return free_graph_choice;
+  if (contains(practice_box(), x, y)) return practice_choice;
   for (int box = 0; box < main_box_count; ++box)
     if (contains(screen_layout.menu_boxes[static_cast<std::size_t>(box)], x, y)) return box;
   return -1;
@@ -105,7 +122,7 @@ void draw_main_menu() {
   for (int box = 0; box < main_box_count; ++box) draw_name(box, main_captions[static_cast<std::size_t>(box)]);
   full_screen_viewport();
   draw_hanzi(credit_row, credit_col, name_colour, credit_line);
-  draw_free_graph_choice();
+  draw_panel_choices();
 }
 
 void draw_menu_picture(const Rect& area, int inset, int bottom_inset, const PictureCurve& curve) {
@@ -115,7 +132,7 @@ void draw_menu_picture(const Rect& area, int inset, int bottom_inset, const Pict
 }
 
 int main_menu_choice(int colour) {
-  int box = 0, above_free = end_box;
+  int box = 0, above_panel = end_box;
   highlight(box, colour);
   while (true) {
     const InputEvent input = read_input();
@@ -137,13 +154,13 @@ int main_menu_choice(int colour) {
       case key_code::down:
       case key_code::left:
       case key_code::right:
-        if (box == free_graph_choice && key != key_code::up) {
+        if (in_panel(box) && key == key_code::down) {
           bell();
           break;
         }
         highlight(box, background);
-        if (box != free_graph_choice) above_free = box;
-        box = next_box(box, key, above_free);
+        if (!in_panel(box)) above_panel = box;
+        box = next_box(box, key, above_panel);
         highlight(box, colour);
         break;
       default:

@@ -38,21 +38,32 @@ inline constexpr MainCaptions main_captions = [] {
   return captions;
 }();
 
-// The ninth choice, free graphing, in the panel below the boxes.
+// The ninth choice, free graphing, in the panel below the boxes at its
+// right; the practice of the day (今日练习) at its left.
 inline constexpr int free_graph_choice = main_box_count;
-// Its box on the screen.
+inline constexpr int practice_choice = main_box_count + 1;
+inline constexpr const char* practice_name = "今日练习"_gb;
+// Their boxes on the screen.
 Rect free_graph_box();
+Rect practice_box();
 
 // The whole main menu screen: title, frames, the units' pictures, names,
 // credit line and the free graphing choice.
 void draw_main_menu();
 // Moves a highlight of the colour over the boxes with the arrow keys until
-// Enter (returns the box, 0-7, or free_graph_choice), Esc (returns
-// esc_choice) or R (returns record_choice); Down from the second row reaches
-// the free graphing choice, Up goes back; other keys ring the bell. A click
+// Enter (returns the box, 0-7, free_graph_choice or practice_choice), Esc
+// (returns esc_choice) or R (returns record_choice); Down from the second
+// row's first two boxes reaches the practice of the day, from its last two
+// free graphing, Left and Right move between them, Up goes back; other keys
+// ring the bell. A click
 // or tap on a box highlights it and returns it at once; one beside the boxes
 // does nothing.
 int main_menu_choice(int colour);
+
+// The practice of the day: ten problems chosen from the pupil's history, each
+// on its activity's page, then a page of what was done; Esc leaves at any
+// time, what was answered counted.
+void run_daily_practice();
 
 // ---- the unit menus -----------------------------------------------------------
 

@@ -26,6 +26,8 @@ void main_loop(const SessionRecord& record) {
       show_record_page(record);
     else if (choice == free_graph_choice)
       free_graph({});
+    else if (choice == practice_choice)
+      run_daily_practice();
     else
       open_unit(choice);
   }

@@ -17,10 +17,10 @@ HIGHLIGHT_LEFT = (486 + 3, 430)  # on the left edge of its red highlight
 
 class FreeGraphTest(unittest.TestCase):
     def test_keys_reach_the_page_two_curves_are_drawn_and_a_malformed_text_is_refused(self):
-        keys = ['Down', 'Down']
+        keys = ['Down', 'Down', 'Right']
         with Program(faketime=True) as p:
             p.wait_for_frame()
-            p.key('Down', 'Down')
+            p.key('Down', 'Down', 'Right')
             screen = p.wait_for(lambda s: s == headless_after(keys), what='the ninth choice highlighted')
             self.assertEqual(screen.pixel(*HIGHLIGHT_LEFT), RED)
             p.key('Return')
@@ -43,7 +43,7 @@ class FreeGraphTest(unittest.TestCase):
             self.assertEqual(p.stdout, '\a\n\a\n')
 
     def test_a_click_on_the_ninth_choice_opens_the_page(self):
-        page = headless_screen(['Down', 'Down', 'Enter'], at=4)
+        page = headless_screen(['Down', 'Down', 'Right', 'Enter'], at=5)
         with Program(faketime=True) as p:
             p.wait_for_frame()
             p.click(*FREE_GRAPH_CHOICE)

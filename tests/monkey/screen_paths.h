@@ -27,7 +27,7 @@ inline std::string to_unit(std::size_t box) {
 inline std::string to_row(std::size_t box, std::size_t row) { return to_unit(box) + " " + std::to_string(row + 1); }
 
 inline const std::vector<ScreenPath> screen_paths = [] {
-  std::vector<ScreenPath> paths{{"main menu", ""}, {"free graphing", "Down Down Enter"}};
+  std::vector<ScreenPath> paths{{"main menu", ""}, {"free graphing", "Down Down Right Enter"}};
   // Every unit's menu and every row of it: the lessons' rules, then their
   // first example; the unit without a menu opens its one activity.
   for (std::size_t box = 0; box < units.size(); ++box) {

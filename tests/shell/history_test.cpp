@@ -15,6 +15,8 @@
 #include "menu_screen.h"
 #include "problems.h"
 #include "program.h"
+#include "record.h"
+#include "record_reader.h"
 
 namespace {
 
@@ -102,6 +104,36 @@ TEST_F(HistoryTest, ThreeRightAtTheFirstTryMarkExerciseOneMasteredNextDay) {
     backend->type("R H Space Esc");
   });
   EXPECT_TRUE(shown);
+}
+
+// The practice of the day a week after exercise one was mastered: on day 7
+// (six days on) it starts with a new activity, on day 8 with exercise one's
+// review. Esc at the first problem's end leaves; the answer counts, and
+// the end page says so.
+TEST_F(HistoryTest, AReviewDueAfterSevenDaysOpensThePracticeOnDayEight) {
+  const std::string pupil = "张三";
+  run_session(pupil, day_one, [&] {
+    backend->type("Enter 1");
+    type_right_answers(*backend, day_one, 3);
+    backend->type("Esc Esc");
+  });
+  for (const int day : {7, 8}) {
+    SCOPED_TRACE(day);
+    bool end_page = false;
+    run_session(pupil, day_one + (day - 1) * one_day, [&] {
+      backend->on_wait = [&](HeadlessBackend::Wait) {
+        end_page = end_page || hanzi_at(4, 2, YELLOW, "做了１题，第一次就对了０题（共１０题）。"_gb);
+      };
+      backend->type("Down Down Enter 9 Enter n Esc Space Esc");
+    });
+    EXPECT_TRUE(end_page);
+    const std::string folders[] = {records_folder()};
+    const RecordSet records = read_records(folders, {.pupil = pupil});
+    ASSERT_FALSE(records.files.empty());
+    const RecordFile& last = records.files.back();
+    ASSERT_FALSE(last.rows.empty());
+    EXPECT_EQ(last.rows.front().activity == utf8_from_gb2312(linear_items[1]), day == 8) << last.rows.front().activity;
+  }
 }
 
 }  // namespace

@@ -8,7 +8,9 @@ using MainMenuTest = MenuTest;
 
 // The box a highlight of margin -3 outlines.
 Rect highlight_of(int box) {
-  const Rect r = box == free_graph_choice ? free_graph_box() : screen_layout.menu_boxes[static_cast<std::size_t>(box)];
+  const Rect r = box == free_graph_choice ? free_graph_box()
+                 : box == practice_choice ? practice_box()
+                                          : screen_layout.menu_boxes[static_cast<std::size_t>(box)];
   return {r.left + 3, r.top + 3, r.right - 3, r.bottom - 3};
 }
 
@@ -40,11 +42,18 @@ TEST_F(MainMenuTest, ArrowKeysMoveTheHighlightRoundTheBoxes) {
       {"Right Right Right Down", 7},
       {"Down", 4},
       {"Down Up", 0},
-      // Down from the second row: the free graphing choice; Up goes back to
-      // the box it was reached from.
-      {"Down Down", free_graph_choice},
+      // Down from the second row: the practice of the day below its first
+      // two boxes, free graphing below its last two; Left and Right move
+      // between them; Up goes back to the box the panel was reached from.
+      {"Down Down", practice_choice},
+      {"Down Right Down", practice_choice},
+      {"Down Right Right Down", free_graph_choice},
       {"Right Right Right Right Right Right Right Down", free_graph_choice},
+      {"Down Down Right", free_graph_choice},
+      {"Down Down Right Left", practice_choice},
+      {"Left Down Left", practice_choice},
       {"Down Down Up", 4},
+      {"Down Down Right Up", 4},
       {"Left Down Up", 7},
       {"Right Right Right Right Right Right Down Up Up", 2},
       {"Right Right Down Up", 2},
@@ -66,15 +75,20 @@ TEST_F(MainMenuTest, ArrowKeysMoveTheHighlightRoundTheBoxes) {
   }
 }
 
-TEST_F(MainMenuTest, FreeGraphingChoiceKeepsItsHighlightOnLeftAndRightAndTakesAClick) {
+TEST_F(MainMenuTest, PanelChoicesKeepTheirHighlightOnDownAndTakeAClick) {
   draw_main_menu();
   EXPECT_TRUE(hanzi_at_pixel(528, 416, 14, free_graph_name));
+  EXPECT_TRUE(hanzi_at_pixel(48, 416, 14, practice_name));
+  const Rect practice = practice_box();
+  EXPECT_EQ(practice.top, free_graph_box().top);
+  EXPECT_EQ(screen_pixel(practice.left, practice.top + 20), 15);
+  EXPECT_TRUE(contains(practice, 48, 416) && contains(practice, 111, 431));
   const Rect box = free_graph_box();
   EXPECT_EQ(box.top, screen_layout.menu_boxes[static_cast<std::size_t>(end_box)].bottom + 14);  // below the boxes
   EXPECT_LT(box.bottom, 479);
   EXPECT_EQ(screen_pixel(box.left, box.top + 20), 15);  // its thin white frame
   EXPECT_TRUE(contains(box, 528, 416) && contains(box, 591, 431));
-  backend->type("Down Down Left Right Enter");
+  backend->type("Down Down Down Right Down Enter");
   EXPECT_EQ(main_menu_choice(4), free_graph_choice);
   EXPECT_EQ(backend->bells(), 2);
   EXPECT_EQ(stray_red(free_graph_choice), 0);
@@ -83,6 +97,11 @@ TEST_F(MainMenuTest, FreeGraphingChoiceKeepsItsHighlightOnLeftAndRightAndTakesAC
   push_pointer(560, 450);
   EXPECT_EQ(main_menu_choice(4), free_graph_choice);
   EXPECT_EQ(screen_pixel(highlight_of(free_graph_choice).left, highlight_of(free_graph_choice).top + 20), 4);
+  SetUp();
+  draw_main_menu();
+  push_pointer(80, 450);
+  EXPECT_EQ(main_menu_choice(4), practice_choice);
+  EXPECT_EQ(stray_red(practice_choice), 0);
 }
 
 TEST_F(MainMenuTest, EscEndsFromAnyBoxAndOtherKeysBeep) {
