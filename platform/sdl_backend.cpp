@@ -3,7 +3,6 @@
 #include "sdl_backend.h"
 
 #include <SDL.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include "sdl_keys.h"
 #include "sdl_palette.h"
 #include "sdl_x11.h"
+#include "system.h"
 
 namespace {
 
@@ -46,20 +46,6 @@ bool invisible_driver() {
   for (std::string_view name : invisible_drivers)
     if (name == driver) return true;
   return false;
-}
-
-// SDL takes SIGTERM and SIGINT as a quit request and ends its event wait;
-// a hang-up (the session ends) is passed on as SIGTERM. A SIGHUP the
-// program was started with ignored (nohup) stays ignored.
-void on_hangup(int) { ::kill(::getpid(), SIGTERM); }
-
-void end_on_hangup() {
-  struct sigaction now {};
-  if (::sigaction(SIGHUP, nullptr, &now) != 0 || now.sa_handler != SIG_DFL) return;
-  struct sigaction hangup {};
-  hangup.sa_handler = on_hangup;
-  sigemptyset(&hangup.sa_mask);
-  ::sigaction(SIGHUP, &hangup, nullptr);
 }
 
 // With a display named but none opened, SDL falls back to a driver that
