@@ -9,15 +9,15 @@
 #include <string_view>
 
 // An open file, closed with its owner.
-class OpenFile {
+class SystemFile {
  public:
-  OpenFile() = default;
-  explicit OpenFile(std::intptr_t handle) : handle_(handle) {}
-  ~OpenFile() { close(); }
-  OpenFile(OpenFile&& other) noexcept : handle_(other.release()) {}
-  OpenFile& operator=(OpenFile&& other) noexcept;
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
+  SystemFile() = default;
+  explicit SystemFile(std::intptr_t handle) : handle_(handle) {}
+  ~SystemFile() { close(); }
+  SystemFile(SystemFile&& other) noexcept : handle_(other.release()) {}
+  SystemFile& operator=(SystemFile&& other) noexcept;
+  SystemFile(const SystemFile&) = delete;
+  SystemFile& operator=(const SystemFile&) = delete;
 
   bool is_open() const { return handle_ != none; }
   std::intptr_t handle() const { return handle_; }
@@ -40,24 +40,24 @@ enum class OpenedFor { read, not_regular, directory, failed };
 // Opens an existing regular file for reading without waiting on it (a FIFO
 // would hold the open until a writer came); a FIFO, device or socket is
 // not_regular, a folder directory, and neither is kept open.
-OpenedFor open_for_reading(const std::string& path, OpenFile& file);
+OpenedFor open_for_reading(const std::string& path, SystemFile& file);
 // Reads up to size bytes at the offset, without moving anything else: the
 // bytes read, or -1.
-long read_at(const OpenFile& file, void* into, std::size_t size, long long offset);
+long read_at(const SystemFile& file, void* into, std::size_t size, long long offset);
 
 // ---- writing (the session records) ----
 
 enum class Made { made, taken, failed };
 // Makes a new file for appending, readable by this user only. A name that
 // exists already, a link planted there too, is never opened: taken.
-Made make_new_file(const std::string& path, OpenFile& file);
+Made make_new_file(const std::string& path, SystemFile& file);
 // Writes all of the text at the end of the file, going on after a write
 // that took part of it.
-bool write_all(const OpenFile& file, std::string_view text);
+bool write_all(const SystemFile& file, std::string_view text);
 // Waits until what was written is on the disk.
-bool sync_to_disk(const OpenFile& file);
+bool sync_to_disk(const SystemFile& file);
 // Cuts the file back to its first size bytes.
-bool cut_to(const OpenFile& file, long long size);
+bool cut_to(const SystemFile& file, long long size);
 
 // Makes the folder and every missing folder above it, for this user only;
 // fails with the reason for the first that cannot be made, or when the path

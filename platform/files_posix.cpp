@@ -15,7 +15,7 @@ namespace {
 constexpr mode_t folder_mode = 0700;
 constexpr mode_t file_mode = 0600;
 
-int fd_of(const OpenFile& file) { return static_cast<int>(file.handle()); }
+int fd_of(const SystemFile& file) { return static_cast<int>(file.handle()); }
 
 }  // namespace
 
@@ -23,7 +23,7 @@ const char path_separator = '/';
 const char* const records_folder_words = "$XDG_DATA_HOME/curvepark/records/ (~/.local/share/curvepark/records/)";
 const char* const no_user_data_folder = "neither XDG_DATA_HOME nor HOME names a folder";
 
-OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
+SystemFile& SystemFile::operator=(SystemFile&& other) noexcept {
   if (this != &other) {
     close();
     handle_ = other.release();
@@ -31,23 +31,23 @@ OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
   return *this;
 }
 
-std::intptr_t OpenFile::release() {
+std::intptr_t SystemFile::release() {
   const std::intptr_t handle = handle_;
   handle_ = none;
   return handle;
 }
 
-void OpenFile::close() {
+void SystemFile::close() {
   if (is_open()) ::close(fd_of(*this));
   handle_ = none;
 }
 
 std::string last_file_error() { return std::strerror(errno); }
 
-OpenedFor open_for_reading(const std::string& path, OpenFile& file) {
+OpenedFor open_for_reading(const std::string& path, SystemFile& file) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return OpenedFor::failed;
-  OpenFile opened(fd);
+  SystemFile opened(fd);
   struct stat about {};
   if (::fstat(fd_of(opened), &about) != 0) return OpenedFor::failed;
   if (S_ISDIR(about.st_mode)) return OpenedFor::directory;
@@ -56,23 +56,23 @@ OpenedFor open_for_reading(const std::string& path, OpenFile& file) {
   return OpenedFor::read;
 }
 
-long read_at(const OpenFile& file, void* into, std::size_t size, long long offset) {
+long read_at(const SystemFile& file, void* into, std::size_t size, long long offset) {
   ssize_t got;
   do got = ::pread(fd_of(file), into, size, static_cast<off_t>(offset));
   while (got < 0 && errno == EINTR);
   return static_cast<long>(got);
 }
 
-Made make_new_file(const std::string& path, OpenFile& file) {
+Made make_new_file(const std::string& path, SystemFile& file) {
   // O_EXCL: a name another program (or an earlier run) has taken is never
   // opened, and a link planted under the name is not followed.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, file_mode);
   if (fd < 0) return errno == EEXIST ? Made::taken : Made::failed;
-  file = OpenFile(fd);
+  file = SystemFile(fd);
   return Made::made;
 }
 
-bool write_all(const OpenFile& file, std::string_view text) {
+bool write_all(const SystemFile& file, std::string_view text) {
   while (!text.empty()) {
     const ssize_t n = ::write(fd_of(file), text.data(), text.size());
     if (n < 0 && errno == EINTR) continue;
@@ -85,13 +85,13 @@ bool write_all(const OpenFile& file, std::string_view text) {
   return true;
 }
 
-bool sync_to_disk(const OpenFile& file) {
+bool sync_to_disk(const SystemFile& file) {
   while (::fdatasync(fd_of(file)) != 0)
     if (errno != EINTR) return false;
   return true;
 }
 
-bool cut_to(const OpenFile& file, long long size) { return ::ftruncate(fd_of(file), static_cast<off_t>(size)) == 0; }
+bool cut_to(const SystemFile& file, long long size) { return ::ftruncate(fd_of(file), static_cast<off_t>(size)) == 0; }
 
 bool make_folders(const std::string& folder, std::string& reason) {
   for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {

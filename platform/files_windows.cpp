@@ -8,10 +8,10 @@
 
 namespace {
 
-HANDLE handle_of(const OpenFile& file) { return reinterpret_cast<HANDLE>(file.handle()); }
+HANDLE handle_of(const SystemFile& file) { return reinterpret_cast<HANDLE>(file.handle()); }
 
-OpenFile own(HANDLE handle) {
-  return handle == INVALID_HANDLE_VALUE ? OpenFile() : OpenFile(reinterpret_cast<std::intptr_t>(handle));
+SystemFile own(HANDLE handle) {
+  return handle == INVALID_HANDLE_VALUE ? SystemFile() : SystemFile(reinterpret_cast<std::intptr_t>(handle));
 }
 
 bool is_separator(char c) { return c == '\\' || c == '/'; }
@@ -41,7 +41,7 @@ const char path_separator = '\\';
 const char* const records_folder_words = "%APPDATA%\\curvepark\\records\\";
 const char* const no_user_data_folder = "APPDATA names no folder";
 
-OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
+SystemFile& SystemFile::operator=(SystemFile&& other) noexcept {
   if (this != &other) {
     close();
     handle_ = other.release();
@@ -49,13 +49,13 @@ OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
   return *this;
 }
 
-std::intptr_t OpenFile::release() {
+std::intptr_t SystemFile::release() {
   const std::intptr_t handle = handle_;
   handle_ = none;
   return handle;
 }
 
-void OpenFile::close() {
+void SystemFile::close() {
   if (is_open()) CloseHandle(handle_of(*this));
   handle_ = none;
 }
@@ -73,9 +73,9 @@ std::string last_file_error() {
   return text;
 }
 
-OpenedFor open_for_reading(const std::string& path, OpenFile& file) {
+OpenedFor open_for_reading(const std::string& path, SystemFile& file) {
   // Backup semantics: a folder opens too, so that it can be told apart.
-  OpenFile opened =
+  SystemFile opened =
       own(CreateFileW(wide_text(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!opened.is_open()) return OpenedFor::failed;
@@ -87,7 +87,7 @@ OpenedFor open_for_reading(const std::string& path, OpenFile& file) {
   return OpenedFor::read;
 }
 
-long read_at(const OpenFile& file, void* into, std::size_t size, long long offset) {
+long read_at(const SystemFile& file, void* into, std::size_t size, long long offset) {
   OVERLAPPED at{};
   at.Offset = static_cast<DWORD>(offset);
   at.OffsetHigh = static_cast<DWORD>(offset >> 32);
@@ -97,7 +97,7 @@ long read_at(const OpenFile& file, void* into, std::size_t size, long long offse
   return static_cast<long>(got);
 }
 
-Made make_new_file(const std::string& path, OpenFile& file) {
+Made make_new_file(const std::string& path, SystemFile& file) {
   // CREATE_NEW: a name another program (or an earlier run) has taken, a
   // link too, is never opened. Others may read the file (a teacher copying
   // the records) and move it, not write to it. The folder's own rights
@@ -109,7 +109,7 @@ Made make_new_file(const std::string& path, OpenFile& file) {
   return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? Made::taken : Made::failed;
 }
 
-bool write_all(const OpenFile& file, std::string_view text) {
+bool write_all(const SystemFile& file, std::string_view text) {
   while (!text.empty()) {
     OVERLAPPED at_end{};
     at_end.Offset = at_end.OffsetHigh = 0xFFFFFFFF;  // each write at the end of the file
@@ -124,9 +124,9 @@ bool write_all(const OpenFile& file, std::string_view text) {
   return true;
 }
 
-bool sync_to_disk(const OpenFile& file) { return FlushFileBuffers(handle_of(file)) != 0; }
+bool sync_to_disk(const SystemFile& file) { return FlushFileBuffers(handle_of(file)) != 0; }
 
-bool cut_to(const OpenFile& file, long long size) {
+bool cut_to(const SystemFile& file, long long size) {
   FILE_END_OF_FILE_INFO end{};
   end.EndOfFile.QuadPart = size;
   return SetFileInformationByHandle(handle_of(file), FileEndOfFileInfo, &end, sizeof end) != 0;

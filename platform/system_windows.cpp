@@ -1,11 +1,12 @@
 // The process on Windows.
-#include <windows.h>
-// shellapi.h after windows.h
-#include <shellapi.h>
-
+// The program's own headers first: windows.h defines words they use (far).
 #include "platform.h"
 #include "system.h"
 #include "text_windows.h"
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 // A program of the windows subsystem is started with no console; its
 // standard handles are what the parent gave, or none.

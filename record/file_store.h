@@ -45,7 +45,7 @@ class FileStore : public RecordStore {
   std::string folder_;
   long start_;
   std::string path_;  // once the file is made
-  OpenFile file_;
+  SystemFile file_;
   long long size_ = 0;   // the bytes written, all of whole rows
   std::string failure_;  // once a row was refused: the store takes no more
 };

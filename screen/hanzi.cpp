@@ -30,8 +30,8 @@ void warn_once(const std::string& reason) {
 // The font file open for reading, or none after warning. It is opened
 // without waiting (a FIFO would block the open until a writer came) and used
 // only when it is a regular file: a FIFO, device or socket is no font.
-OpenFile open_font() {
-  OpenFile font;
+SystemFile open_font() {
+  SystemFile font;
   switch (open_for_reading(beside_program(hanzi_font_file), font)) {
     case OpenedFor::read:
       break;
@@ -76,7 +76,7 @@ void draw_hanzi(int row, int col, int colour, const char* text) {
   if (count == 0) return;
   const TextDrawing noted(16 * col, 16 * row, text, TextScript::gb2312);  // for a screen reader
   // One read of exactly one glyph per character, at its offset.
-  const OpenFile font = open_font();
+  const SystemFile font = open_font();
   if (!font.is_open()) return;
   for (std::size_t k = 0; k < count; ++k) {
     const int zone = table_index(static_cast<unsigned char>(text[2 * k]));

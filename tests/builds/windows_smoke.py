@@ -1,0 +1,140 @@
+"""The Windows program (scripts/build-windows.sh) under wine on a private
+X server: the main menu as the program's own logic draws it (the Linux
+window shows the same, tests/e2e), an answer judged and its row written to
+%APPDATA%\\curvepark\\records with a Chinese pupil's name, and the ways it
+ends: Esc, closing the window, Alt+F4, each with status 0 and rows kept.
+
+    python3 tests/builds/windows_smoke.py
+with WINEPREFIX set to a prefix of the build folder's (scripts/test-windows.sh
+makes it) and CURVEPARK_BUILD to a Linux build with the screenshot tool.
+"""
+
+import glob
+import os
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, '..', 'e2e'))
+from harness import Program, headless_screen  # noqa: E402
+
+EXE = os.path.join(here, '..', '..', 'build-windows', 'stage', 'curvepark', 'curvepark.exe')
+PUPIL = '王小明'
+# Wine's first start of a program in a prefix takes a few seconds.
+START_TIMEOUT = 60.0
+
+
+def prefix():
+    return os.environ['WINEPREFIX']
+
+
+def records_folders():
+    return glob.glob(os.path.join(prefix(), 'drive_c', 'users', '*', 'AppData', 'Roaming', 'curvepark', 'records'))
+
+
+def record_files():
+    return sorted(f for folder in records_folders() for f in glob.glob(os.path.join(folder, '*.csv')))
+
+
+def read_text(path):
+    with open(path, encoding='utf-8', newline='') as f:
+        return f.read()
+
+
+def settled(p, before, what):
+    """The screen once it differs from before and has stayed the same for
+    half a second (wine draws a frame in more than one piece)."""
+    screen = p.wait_for_change(before)
+    while True:
+        time.sleep(0.5)
+        now = p.screen()
+        if now == screen:
+            return now
+        screen = now
+
+
+def rows_in(files, count):
+    """The one record file's text once it holds the header and count rows."""
+    deadline = time.monotonic() + 10.0
+    while True:
+        found = files()
+        if len(found) == 1:
+            text = read_text(found[0])
+            if text.count('\r\n') == count + 1:
+                return text
+        if time.monotonic() > deadline:
+            raise AssertionError('no record file with %d rows: %r' % (count, found))
+        time.sleep(0.1)
+
+
+class WineTest(unittest.TestCase):
+    def setUp(self):
+        for folder in records_folders():
+            shutil.rmtree(folder)
+        # Started elsewhere than its folder: the font comes from beside the program.
+        self.elsewhere = tempfile.TemporaryDirectory(prefix='curvepark-wine-cwd-')
+
+    def tearDown(self):
+        self.elsewhere.cleanup()
+
+    def start(self, *args):
+        return Program(command=['wine', os.path.abspath(EXE)], args=args, cwd=self.elsewhere.name,
+                       env={'WINEDEBUG': '-all'})
+
+    def answer_one(self, p, files=record_files):
+        """From the main menu: the first exercise of the first unit and a wrong
+        answer typed; the record file's text with its row."""
+        menu = p.wait_for_screen(headless_screen(), 'the main menu', timeout=START_TIMEOUT)
+        p.key('Return', '1')
+        exercise = settled(p, menu, 'exercise one')
+        p.type('9')
+        p.key('Return')
+        settled(p, exercise, 'the verdict')
+        return rows_in(files, 1)
+
+    def test_menu_answer_record_and_esc(self):
+        with self.start('--pupil', PUPIL) as p:
+            p.wait_for_frame(timeout=START_TIMEOUT)
+            text = self.answer_one(p)
+            self.assertTrue(text.startswith('\ufeff时间,学生,单元,练习,'), text)
+            row = text.split('\r\n')[1]
+            self.assertIn(',' + PUPIL + ',一次函数,', row)
+            self.assertIn(',9,错,', row)
+            p.key('Escape', 'Escape', 'Escape', 'Escape')
+            self.assertEqual(p.wait_exit(timeout=20), 0)
+        self.assertEqual(len(record_files()), 1)
+
+    def test_closing_the_window_and_alt_f4_end_it_with_the_rows_kept(self):
+        for how in ('close', 'alt+F4'):
+            with self.subTest(how=how):
+                for folder in records_folders():
+                    shutil.rmtree(folder)
+                with self.start('--pupil', PUPIL) as p:
+                    p.wait_for_frame(timeout=START_TIMEOUT)
+                    self.answer_one(p)
+                    if how == 'close':
+                        p.close_window()
+                    else:
+                        p.key(how)
+                    self.assertEqual(p.wait_exit(timeout=20), 0)
+                self.assertEqual(rows_in(record_files, 1).count(PUPIL), 1)
+
+    def test_records_go_to_the_folder_given_on_the_command_line(self):
+        folder = os.path.join(self.elsewhere.name, '共享', 'records')
+        in_windows = 'Z:' + folder.replace('/', '\\')
+
+        def files():
+            return sorted(glob.glob(os.path.join(folder, '*.csv')))
+        with self.start('--records', in_windows) as p:
+            p.wait_for_frame(timeout=START_TIMEOUT)
+            self.assertIn(',9,错,', self.answer_one(p, files))
+            p.key('Escape', 'Escape', 'Escape', 'Escape')
+            self.assertEqual(p.wait_exit(timeout=20), 0)
+        self.assertEqual(record_files(), [])  # nothing in %APPDATA%
+
+
+if __name__ == '__main__':
+    unittest.main(verbosity=2)
