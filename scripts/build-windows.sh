@@ -3,7 +3,7 @@
 #   build-windows/curvepark-setup.exe    a 64-bit installer (NSIS) for the current user
 #   build-windows/curvepark-windows.zip  the program to run from a USB stick
 # SDL2 for Windows is cross-built from Debian's own SDL2 source package, the
-# version Debian 12 ships (scripts/sdl-source.sh), and kept in
+# version Debian 12 ships (scripts/build-lib.sh), and kept in
 # build-windows/sdl2 between runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,8 +12,8 @@ out=$src/build-windows
 sdl_prefix=$out/sdl2
 stage=$out/stage/curvepark
 jobs=$(nproc)
-# shellcheck source=scripts/sdl-source.sh
-. scripts/sdl-source.sh
+# shellcheck source=scripts/build-lib.sh
+. scripts/build-lib.sh
 
 bash scripts/setup.sh windows
 mkdir -p "$out"
@@ -35,11 +35,9 @@ build_sdl() {
 }
 
 # The icon, drawn by the program's own icon tool on this machine, as a
-# Windows .ico holding the PNG pictures; the screenshot tool beside it, for
-# the wine test's pictures of what the program's logic draws.
+# Windows .ico holding the PNG pictures.
 make_icon() {
-  cmake -S . -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCURVEPARK_SDL=OFF -DCURVEPARK_TESTS=OFF >/dev/null
-  cmake --build "$out/host" --target curvepark_icons curvepark_screenshot curvepark_cclib >/dev/null
+  host_tools "$out/host"
   python3 scripts/png-to-ico.py "$out/curvepark.ico" "$out"/host/icons/curvepark-{48,128}.png
 }
 

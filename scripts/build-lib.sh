@@ -1,7 +1,8 @@
-# Sourced by the build scripts: Debian's SDL2 source package, the version
-# Debian 12 ships, fetched through an apt configuration of the build
-# folder's own (nothing under /etc/apt changes). apt checks it against the
-# archive's signed index.
+# Sourced by the Windows and portable build scripts.
+#
+# Debian's SDL2 source package, the version Debian 12 ships, fetched through
+# an apt configuration of the build folder's own (nothing under /etc/apt
+# changes); apt checks it against the archive's signed index.
 sdl_version=2.26.5+dfsg-1
 
 # Debian's archive as the machine reaches it: the first URI of its own
@@ -35,4 +36,11 @@ fetch_sdl_source() {
   (cd "$folder" && apt-get "${config[@]}" source -q "libsdl2=$sdl_version" >/dev/null)
   echo "$sdl_version" >"$folder/.version"
   find "$folder" -mindepth 1 -maxdepth 1 -type d -name 'libsdl2-*' | head -n 1
+}
+
+# host_tools FOLDER: the icon (FOLDER/icons/curvepark-{48,128}.png), the
+# screenshot tool and cclib, built on this machine in FOLDER.
+host_tools() {
+  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCURVEPARK_SDL=OFF -DCURVEPARK_TESTS=OFF >/dev/null
+  cmake --build "$1" --target curvepark_icons curvepark_screenshot curvepark_cclib >/dev/null
 }
