@@ -2,7 +2,8 @@
 X server: the main menu as the program's own logic draws it (the Linux
 window shows the same, tests/e2e), an answer judged and its row written to
 %APPDATA%\\curvepark\\records with a Chinese pupil's name, and the ways it
-ends: Esc, closing the window, Alt+F4, each with status 0 and rows kept.
+ends: Esc, closing the window, Alt+F4, each with status 0, and the end of
+the session (a log-off), each with the rows kept.
 
     python3 tests/builds/windows_smoke.py
 with WINEPREFIX set to a prefix of the build folder's (scripts/test-windows.sh
@@ -12,6 +13,7 @@ makes it) and CURVEPARK_BUILD to a Linux build with the screenshot tool.
 import glob
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -107,8 +109,8 @@ class WineTest(unittest.TestCase):
             self.assertEqual(p.wait_exit(timeout=20), 0)
         self.assertEqual(len(record_files()), 1)
 
-    def test_closing_the_window_and_alt_f4_end_it_with_the_rows_kept(self):
-        for how in ('close', 'alt+F4'):
+    def test_closing_the_window_alt_f4_and_the_end_of_the_session_keep_the_rows(self):
+        for how in ('close', 'alt+F4', 'log-off'):
             with self.subTest(how=how):
                 for folder in records_folders():
                     shutil.rmtree(folder)
@@ -117,9 +119,15 @@ class WineTest(unittest.TestCase):
                     self.answer_one(p)
                     if how == 'close':
                         p.close_window()
+                    elif how == 'log-off':
+                        # What Windows sends at a log-off: the session's end
+                        # to every window, then the process's end.
+                        subprocess.run(['wineboot', '--end-session'], check=True, timeout=30, stderr=subprocess.DEVNULL)
                     else:
                         p.key(how)
-                    self.assertEqual(p.wait_exit(timeout=20), 0)
+                    status = p.wait_exit(timeout=20)
+                    if how != 'log-off':
+                        self.assertEqual(status, 0)
                 self.assertEqual(rows_in(record_files, 1).count(PUPIL), 1)
 
     def test_records_go_to_the_folder_given_on_the_command_line(self):

@@ -364,6 +364,7 @@ class Program:
     def _start(self, faketime, display, extra_env, binary, screen, window_manager):
         run_env = dict(os.environ)
         run_env.pop('WAYLAND_DISPLAY', None)
+        run_env.pop('CURVEPARK_RECORDS', None)  # the records go to data_home
         run_env['XDG_DATA_HOME'] = self.data_home
         if display:
             self.xvfb = Xvfb(screen)
