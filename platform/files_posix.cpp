@@ -23,20 +23,6 @@ const char path_separator = '/';
 const char* const records_folder_words = "$XDG_DATA_HOME/curvepark/records/ (~/.local/share/curvepark/records/)";
 const char* const no_user_data_folder = "neither XDG_DATA_HOME nor HOME names a folder";
 
-SystemFile& SystemFile::operator=(SystemFile&& other) noexcept {
-  if (this != &other) {
-    close();
-    handle_ = other.release();
-  }
-  return *this;
-}
-
-std::intptr_t SystemFile::release() {
-  const std::intptr_t handle = handle_;
-  handle_ = none;
-  return handle;
-}
-
 void SystemFile::close() {
   if (is_open()) ::close(fd_of(*this));
   handle_ = none;

@@ -41,20 +41,6 @@ const char path_separator = '\\';
 const char* const records_folder_words = "%APPDATA%\\curvepark\\records\\";
 const char* const no_user_data_folder = "APPDATA names no folder";
 
-SystemFile& SystemFile::operator=(SystemFile&& other) noexcept {
-  if (this != &other) {
-    close();
-    handle_ = other.release();
-  }
-  return *this;
-}
-
-std::intptr_t SystemFile::release() {
-  const std::intptr_t handle = handle_;
-  handle_ = none;
-  return handle;
-}
-
 void SystemFile::close() {
   if (is_open()) CloseHandle(handle_of(*this));
   handle_ = none;

@@ -4,7 +4,10 @@
 # goes through sudo, which must then be installed and set up for that user.
 #   scripts/setup.sh [run|package|test|web|web-test|fresh-check|windows|windows-test|portable]
 # run: building and starting the program; package: its Debian package too;
-# test: all that scripts/test.sh needs (the web page's tests included).
+# test: all that scripts/test.sh needs (the web page's tests included; the
+# Windows and portable builds' steps install theirs themselves); windows:
+# building the Windows program; windows-test: running it under wine too;
+# portable: making the Debian 11 root for the portable binary.
 set -euo pipefail
 
 run_packages=(build-essential cmake ninja-build python3 libsdl2-dev libpng-dev
