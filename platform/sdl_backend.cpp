@@ -126,6 +126,10 @@ bool SdlBackend::start(std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // An idle program on the menu lets the screen saver blank the monitor.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Windows: the window in real pixels also where the system scales the
+  // desktop (125 %, 150 %), so that the picture is scaled here, sharply,
+  // and not once more, blurred, by the system.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   closed_ = false;
   x11::prepare();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {

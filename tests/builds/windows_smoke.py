@@ -1,9 +1,10 @@
 """The Windows program (scripts/build-windows.sh) under wine on a private
 X server: the main menu as the program's own logic draws it (the Linux
 window shows the same, tests/e2e), an answer judged and its row written to
-%APPDATA%\\curvepark\\records with a Chinese pupil's name, and the ways it
-ends: Esc, closing the window, Alt+F4, each with status 0, and the end of
-the session (a log-off), each with the rows kept.
+%APPDATA%\\curvepark\\records with a Chinese pupil's name, or to the folder
+--records names; the installer and the uninstaller (silent, /S); and the
+ways it ends: Esc, closing the window, Alt+F4, each with status 0, and the
+end of the session (a log-off), each with the rows kept.
 
     python3 tests/builds/windows_smoke.py
 with WINEPREFIX set to a prefix of the build folder's (scripts/test-windows.sh
@@ -12,6 +13,7 @@ makes it) and CURVEPARK_BUILD to a Linux build with the screenshot tool.
 
 import glob
 import os
+import pwd
 import shutil
 import subprocess
 import sys
@@ -23,7 +25,9 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, '..', 'e2e'))
 from harness import Program, headless_screen  # noqa: E402
 
-EXE = os.path.join(here, '..', '..', 'build-windows', 'stage', 'curvepark', 'curvepark.exe')
+BUILT = os.path.join(here, '..', '..', 'build-windows')
+EXE = os.path.join(BUILT, 'stage', 'curvepark', 'curvepark.exe')
+SETUP = os.path.join(BUILT, 'curvepark-setup.exe')
 PUPIL = '王小明'
 # Wine's first start of a program in a prefix takes a few seconds.
 START_TIMEOUT = 60.0
@@ -31,6 +35,16 @@ START_TIMEOUT = 60.0
 
 def prefix():
     return os.environ['WINEPREFIX']
+
+
+def user_folder():
+    return os.path.join(prefix(), 'drive_c', 'users', os.environ.get('USER') or pwd.getpwuid(os.getuid()).pw_name)
+
+
+def wine_quietly(*command):
+    """A Windows program run to its end, and wine's registry written out."""
+    subprocess.run(['wine'] + list(command), check=True, timeout=60, stderr=subprocess.DEVNULL)
+    subprocess.run(['wineserver', '--wait'], check=True, timeout=60)
 
 
 def records_folders():
@@ -82,8 +96,8 @@ class WineTest(unittest.TestCase):
     def tearDown(self):
         self.elsewhere.cleanup()
 
-    def start(self, *args):
-        return Program(command=['wine', os.path.abspath(EXE)], args=args, cwd=self.elsewhere.name,
+    def start(self, *args, exe=EXE):
+        return Program(command=['wine', os.path.abspath(exe)], args=args, cwd=self.elsewhere.name,
                        env={'WINEDEBUG': '-all'})
 
     def answer_one(self, p, files=record_files):
@@ -142,6 +156,35 @@ class WineTest(unittest.TestCase):
             p.key('Escape', 'Escape', 'Escape', 'Escape')
             self.assertEqual(p.wait_exit(timeout=20), 0)
         self.assertEqual(record_files(), [])  # nothing in %APPDATA%
+
+    def test_installer_installs_for_the_user_and_the_uninstaller_leaves_the_records(self):
+        installed = os.path.join(user_folder(), 'AppData', 'Local', 'Programs', 'curvepark')
+        entry = os.path.join(user_folder(), 'AppData', 'Roaming', 'Microsoft', 'Windows', 'Start Menu', 'Programs',
+                             '曲线奇遇乐园.lnk')
+        wine_quietly(os.path.abspath(SETUP), '/S')
+        try:
+            for name in ('curvepark.exe', 'SDL2.dll', 'cclib', 'curvepark.ico', 'README.txt', 'uninstall.exe'):
+                self.assertTrue(os.path.isfile(os.path.join(installed, name)), name)
+            self.assertTrue(os.path.isfile(entry))
+            with open(os.path.join(prefix(), 'user.reg'), encoding='utf-8', errors='replace') as f:
+                registry = f.read()
+            # The entry in the list of programs, its name in UTF-16 as the registry keeps it.
+            self.assertIn('"DisplayName"="' + ''.join('\\x%x' % ord(c) for c in '曲线奇遇乐园') + '"', registry)
+            with self.start('--pupil', PUPIL, exe=os.path.join(installed, 'curvepark.exe')) as p:
+                p.wait_for_frame(timeout=START_TIMEOUT)
+                self.answer_one(p)
+                p.key('Escape', 'Escape', 'Escape', 'Escape')
+                self.assertEqual(p.wait_exit(timeout=20), 0)
+        finally:
+            if os.path.exists(os.path.join(installed, 'uninstall.exe')):
+                wine_quietly(os.path.join(installed, 'uninstall.exe'), '/S')
+        # The uninstaller runs on as a copy of itself: its end is waited for.
+        deadline = time.monotonic() + 20
+        while os.path.exists(installed) and time.monotonic() < deadline:
+            time.sleep(0.2)
+        self.assertFalse(os.path.exists(installed))
+        self.assertFalse(os.path.exists(entry))
+        self.assertEqual(len(record_files()), 1)  # the pupil's records stay
 
 
 if __name__ == '__main__':
