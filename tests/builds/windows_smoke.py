@@ -2,7 +2,9 @@
 X server: the main menu as the program's own logic draws it (the Linux
 window shows the same, tests/e2e), an answer judged and its row written to
 %APPDATA%\\curvepark\\records with a Chinese pupil's name, or to the folder
---records names; the installer and the uninstaller (silent, /S); and the
+--records names; full screen filled or by whole factors (F8) and the
+window of Alt+Enter on three screen sizes; the installer and the
+uninstaller (silent, /S); and the
 ways it ends: Esc, closing the window, Alt+F4, each with status 0, and the
 end of the session (a log-off), each with the rows kept.
 
@@ -23,7 +25,8 @@ import unittest
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, '..', 'e2e'))
-from harness import Program, headless_screen  # noqa: E402
+from faults_e2e import PICTURE_HEIGHT, PICTURE_WIDTH, SCREENS, picture_place, wait_for_picture  # noqa: E402
+from harness import Program, headless_after, headless_screen  # noqa: E402
 
 BUILT = os.path.join(here, '..', '..', 'build-windows')
 EXE = os.path.join(BUILT, 'stage', 'curvepark', 'curvepark.exe')
@@ -185,6 +188,27 @@ class WineTest(unittest.TestCase):
         self.assertFalse(os.path.exists(installed))
         self.assertFalse(os.path.exists(entry))
         self.assertEqual(len(record_files()), 1)  # the pupil's records stay
+
+    def test_full_screen_filled_by_whole_factors_and_a_window_on_each_screen(self):
+        expected = headless_after([])
+        for size in SCREENS:
+            window = picture_place(min(size[0], PICTURE_WIDTH), min(size[1], PICTURE_HEIGHT))[2:]
+            with self.subTest(size=size), Program(command=['wine', os.path.abspath(EXE)], screen=size,
+                                                  cwd=self.elsewhere.name, env={'WINEDEBUG': '-all'}) as p:
+                p.wait_for_frame(timeout=START_TIMEOUT)
+                wait_for_picture(p, expected, size, 'full screen')
+                p.key('F8')
+                wait_for_picture(p, expected, size, 'full screen by whole factors', fill=False)
+                p.key('F8')
+                wait_for_picture(p, expected, size, 'full screen filled again')
+                p.key('alt+Return')
+                wait_for_picture(p, expected, window, 'the window')
+                p.key('alt+Return')
+                wait_for_picture(p, expected, size, 'full screen again')
+                p.key('Escape')
+                self.assertEqual(p.wait_exit(timeout=20), 0)
+            # Wine's server keeps the last screen's size for the next program.
+            subprocess.run(['wineserver', '--kill'], check=False)
 
 
 if __name__ == '__main__':
