@@ -89,8 +89,16 @@ def rows_in(files, count):
         time.sleep(0.1)
 
 
+def end_wine_server():
+    """Wine's server outlives the programs for a while and keeps the last X
+    screen's size for the next one: each test starts with a server of its own."""
+    subprocess.run(['wineserver', '--kill'], check=False, stderr=subprocess.DEVNULL)
+    subprocess.run(['wineserver', '--wait'], check=False, stderr=subprocess.DEVNULL)
+
+
 class WineTest(unittest.TestCase):
     def setUp(self):
+        end_wine_server()
         for folder in records_folders():
             shutil.rmtree(folder)
         # Started elsewhere than its folder: the font comes from beside the program.
@@ -207,8 +215,7 @@ class WineTest(unittest.TestCase):
                 wait_for_picture(p, expected, size, 'full screen again')
                 p.key('Escape')
                 self.assertEqual(p.wait_exit(timeout=20), 0)
-            # Wine's server keeps the last screen's size for the next program.
-            subprocess.run(['wineserver', '--kill'], check=False)
+            end_wine_server()
 
 
 if __name__ == '__main__':
