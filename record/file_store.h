@@ -31,9 +31,9 @@ class FileStore : public RecordStore {
   FileStore& operator=(const FileStore&) = delete;
 
   // Writes the row at the end of the file and waits for the disk
-  // (fdatasync, FlushFileBuffers). A row the disk took only in part is cut off again, so the
-  // file never ends in half a row; after a failure the store refuses every
-  // row with the same reason.
+  // (sync_to_disk). A row the disk took only in part is cut off again, so
+  // the file never ends in half a row; after a failure the store refuses
+  // every row with the same reason.
   bool append(std::string_view row, std::string& reason) override;
   // The file once it is made, the folder before that.
   StorePlace place() const override;
