@@ -9,3 +9,4 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 bash scripts/build-portable.sh
 CURVEPARK_BUILD=$PWD/build-portable/host python3 tests/builds/portable_smoke.py
+echo "the portable binary in the Debian 11 root: $SECONDS s in all"

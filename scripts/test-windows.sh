@@ -17,4 +17,5 @@ fi
 status=0
 CURVEPARK_BUILD=$PWD/build-windows/host python3 tests/builds/windows_smoke.py || status=$?
 wineserver --kill 2>/dev/null || true
+echo "the Windows program under wine: $SECONDS s in all"
 exit "$status"
