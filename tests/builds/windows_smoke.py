@@ -4,7 +4,8 @@ window shows the same, tests/e2e), an answer judged and its row written to
 %APPDATA%\\curvepark\\records with a Chinese pupil's name, or to the folder
 --records names; full screen filled or by whole factors (F8) and the
 window of Alt+Enter on three screen sizes; the installer and the
-uninstaller (silent, /S); and the
+uninstaller (silent, /S); a broken font and a records folder that cannot
+be made, said on standard error; and the
 ways it ends: Esc, closing the window, Alt+F4, each with status 0, and the
 end of the session (a log-off), each with the rows kept.
 
@@ -216,6 +217,29 @@ class WineTest(unittest.TestCase):
                 p.key('Escape')
                 self.assertEqual(p.wait_exit(timeout=20), 0)
             end_wine_server()
+
+    def test_a_broken_font_and_a_records_folder_that_cannot_be_made_are_said_and_it_goes_on(self):
+        folder = os.path.join(self.elsewhere.name, 'program')
+        os.mkdir(folder)
+        for name in ('curvepark.exe', 'SDL2.dll'):
+            shutil.copy(os.path.join(os.path.dirname(EXE), name), folder)
+        os.mkdir(os.path.join(folder, 'cclib'))  # a folder where the font should be
+        open(os.path.join(self.elsewhere.name, 'a-file'), 'w').close()
+        records = 'Z:' + os.path.join(self.elsewhere.name, 'a-file', 'records').replace('/', '\\')
+        with self.start('--records', records, exe=os.path.join(folder, 'curvepark.exe')) as p:
+            menu = p.wait_for_frame(timeout=START_TIMEOUT)
+            p.key('Return', '1')
+            exercise = settled(p, menu, 'exercise one')
+            p.type('9')
+            p.key('Return')
+            settled(p, exercise, 'the verdict')
+            p.key('Escape', 'Escape', 'Escape', 'Escape')
+            self.assertEqual(p.wait_exit(timeout=20), 0)
+        lines = p.stderr.splitlines()
+        self.assertIn('curvepark: font file "cclib": Is a directory; Chinese text is not shown', lines)
+        said = [line for line in lines if line.startswith('curvepark: the session record is not being saved in ')]
+        self.assertEqual(len(said), 1, p.stderr)
+        self.assertIn('a-file\\records', said[0])
 
 
 if __name__ == '__main__':
