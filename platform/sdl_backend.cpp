@@ -3,7 +3,6 @@
 #include "sdl_backend.h"
 
 #include <SDL.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include "sdl_keys.h"
 #include "sdl_palette.h"
 #include "sdl_x11.h"
+#include "system.h"
 
 namespace {
 
@@ -46,20 +46,6 @@ bool invisible_driver() {
   for (std::string_view name : invisible_drivers)
     if (name == driver) return true;
   return false;
-}
-
-// SDL takes SIGTERM and SIGINT as a quit request and ends its event wait;
-// a hang-up (the session ends) is passed on as SIGTERM. A SIGHUP the
-// program was started with ignored (nohup) stays ignored.
-void on_hangup(int) { ::kill(::getpid(), SIGTERM); }
-
-void end_on_hangup() {
-  struct sigaction now {};
-  if (::sigaction(SIGHUP, nullptr, &now) != 0 || now.sa_handler != SIG_DFL) return;
-  struct sigaction hangup {};
-  hangup.sa_handler = on_hangup;
-  sigemptyset(&hangup.sa_mask);
-  ::sigaction(SIGHUP, &hangup, nullptr);
 }
 
 // With a display named but none opened, SDL falls back to a driver that
@@ -140,6 +126,10 @@ bool SdlBackend::start(std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // An idle program on the menu lets the screen saver blank the monitor.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Windows: the window in real pixels also where the system scales the
+  // desktop (125 %, 150 %), so that the picture is scaled here, sharply,
+  // and not once more, blurred, by the system.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   closed_ = false;
   x11::prepare();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {

@@ -1,4 +1,4 @@
-// The program's command line: curvepark [--pupil NAME] [--help].
+// The program's command line: curvepark [--pupil NAME] [--records FOLDER] [--help].
 #pragma once
 
 #include <span>
@@ -10,13 +10,16 @@ struct CommandLine {
   enum class Action { run, help, refuse };
   Action action = Action::run;
   std::string pupil;    // the name the record gives each row; empty: none
+  std::string records;  // the records folder chosen; empty: the usual one (records_folder())
   std::string message;  // for help: the help text; for refuse: why, and what to try
 };
 
 // Reads the arguments after the program's name. --pupil NAME (or
 // --pupil=NAME) names the pupil, any text of at most max_pupil_length
-// characters; --help (or -h) asks for the help. Anything else, a missing or
-// too long name, is refused.
+// characters; --records FOLDER (or --records=FOLDER) puts the session's
+// file in that folder (a folder shared by a school's computers, say);
+// --help (or -h) asks for the help. Anything else, a missing or too long
+// name, a missing folder, is refused.
 CommandLine read_command_line(std::span<const char* const> args);
 
 // The exit status for a refused command line.

@@ -21,6 +21,9 @@ More of it:
     Program(display=False)      no X server and DISPLAY unset
     Program(env={...})          extra environment for the program
     Program(args=['--pupil', 'x']) the program's arguments
+    Program(command=['wine', exe], cwd=folder)
+                                another program's command line (the
+                                arguments follow it), started in that folder
     Program(screen=(1024, 768)) an X screen of that size (default 640x480)
     Program(window_manager=True) a small window manager (evilwm) runs first
     Program(stdout=CLOSED)      started with standard output (stderr=:
@@ -338,8 +341,10 @@ def headless_after(keys, clock=FAKE_EPOCH):
 
 class Program:
     def __init__(self, faketime=False, display=True, env=None, binary='curvepark', screen=SCREEN_SIZE,
-                 window_manager=False, stdout=None, stderr=None, args=()):
+                 window_manager=False, stdout=None, stderr=None, args=(), command=None, cwd=None):
         self.args = list(args)
+        self._command = list(command) if command else None
+        self._cwd = cwd
         self._data_home = tempfile.TemporaryDirectory(prefix='curvepark-data-')
         self.data_home = self._data_home.name
         self.xvfb = None
@@ -359,6 +364,7 @@ class Program:
     def _start(self, faketime, display, extra_env, binary, screen, window_manager):
         run_env = dict(os.environ)
         run_env.pop('WAYLAND_DISPLAY', None)
+        run_env.pop('CURVEPARK_RECORDS', None)  # the records go to data_home
         run_env['XDG_DATA_HOME'] = self.data_home
         if display:
             self.xvfb = Xvfb(screen)
@@ -385,7 +391,8 @@ class Program:
             _die_with_parent()
             for fd in closed:
                 os.close(fd)
-        self.process = subprocess.Popen([os.path.join('.', binary)] + self.args, cwd=build_dir(), env=run_env,
+        command = self._command or [os.path.join('.', binary)]
+        self.process = subprocess.Popen(command + self.args, cwd=self._cwd or build_dir(), env=run_env,
                                         stdin=subprocess.DEVNULL, stdout=out, stderr=err,
                                         preexec_fn=child)
 

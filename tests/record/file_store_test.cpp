@@ -90,6 +90,16 @@ TEST_F(FileStoreTest, RecordsFolderFollowsXdgDataHomeThenHome) {
   EXPECT_EQ(records_folder(), "");
 }
 
+TEST_F(FileStoreTest, CurveparkRecordsNamesTheFolderBeforeAllElse) {
+  const ScopedEnv home("HOME", "/home/pupil"), data("XDG_DATA_HOME", "/srv/data");
+  for (const char* chosen : {"/mnt/school/records", "shared/records"}) {
+    const ScopedEnv records("CURVEPARK_RECORDS", chosen);
+    EXPECT_EQ(records_folder(), chosen);
+  }
+  const ScopedEnv empty("CURVEPARK_RECORDS", "");
+  EXPECT_EQ(records_folder(), "/srv/data/curvepark/records");
+}
+
 TEST_F(FileStoreTest, FileIsNamedByTheStartInLocalTime) {
   EXPECT_EQ(session_file_name(start), "2026-12-22_08-05-09.csv");
   EXPECT_EQ(session_file_name(start, 2), "2026-12-22_08-05-09-2.csv");
