@@ -1,7 +1,6 @@
 #include "history.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
 #include "colours.h"
@@ -18,17 +17,27 @@ struct Known {
 };
 Known known;
 
+// The records folder of this session: where its store keeps its file.
+std::string session_folder(const StorePlace& place) {
+  if (place.kind != StorePlace::Kind::file) return place.text;
+  const std::size_t slash = place.text.find_last_of("/\\");
+  return slash == std::string::npos ? std::string() : place.text.substr(0, slash);
+}
+
 // The pupil's rows of the records folder, but for this session's own file.
+// A folder not made yet (no session kept on this computer) is no fault.
 void read_past(const std::string& pupil) {
-  const std::string folders[] = {records_folder()};
-  std::error_code unreadable;
-  // No folder yet: a computer where no session has been kept.
-  known.past =
-      std::filesystem::is_directory(folders[0], unreadable) ? read_records(folders, {.pupil = pupil}) : RecordSet{};
-  report_skips(known.past);
-  const std::string own = known.record->place().text;
-  std::erase_if(known.past.files, [&](const RecordFile& file) { return file.path == own; });
   known.read_for = pupil;
+  known.past = {};
+  const StorePlace place = known.record->place();
+  if (place.kind == StorePlace::Kind::browser) return;
+  const std::string folders[] = {session_folder(place)};
+  known.past = read_records(folders, {.pupil = pupil});
+  std::erase_if(known.past.skips, [&](const RecordSkip& skip) {
+    return skip.what == RecordSkip::What::folder && skip.path == folders[0];
+  });
+  report_skips(known.past);
+  std::erase_if(known.past.files, [&](const RecordFile& file) { return file.path == place.text; });
 }
 
 }  // namespace
