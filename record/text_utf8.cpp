@@ -1,6 +1,8 @@
 #include "text_utf8.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "gb2312_map.h"
 
@@ -81,6 +83,30 @@ std::string utf8_from_gb2312(std::string_view gb2312) {
     }
     if (u != 0) ++i;
     append_utf8(out, u != 0 ? u : replacement);
+  }
+  return out;
+}
+
+std::string gb2312_from_utf8(std::string_view utf8) {
+  std::string out;
+  while (!utf8.empty()) {
+    const std::size_t length = utf8_char_length(utf8);
+    if (length <= 1) {
+      out += length == 1 ? utf8[0] : '?';
+      utf8.remove_prefix(1);
+      continue;
+    }
+    char32_t u = static_cast<unsigned char>(utf8[0]) & (0xFF >> (length + 1));
+    for (std::size_t i = 1; i < length; ++i) u = u << 6 | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+    utf8.remove_prefix(length);
+    const Gb2312Pair* pair = std::find_if(std::begin(gb2312_pairs), std::end(gb2312_pairs),
+                                          [u](const Gb2312Pair& p) { return p.unicode == u; });
+    if (pair == std::end(gb2312_pairs)) {
+      out += '?';
+    } else {
+      out += static_cast<char>(pair->code >> 8);
+      out += static_cast<char>(pair->code & 0xFF);
+    }
   }
   return out;
 }

@@ -10,6 +10,10 @@
 // character (from the build's GB2312 table); a byte that starts no GB2312
 // character becomes U+FFFD.
 std::string utf8_from_gb2312(std::string_view gb2312);
+// UTF-8 as GB2312 bytes, for the program's Chinese font: ASCII as it is,
+// each character of the build's GB2312 table as its two-byte code, any
+// other character (and any byte that is no well-formed UTF-8) as '?'.
+std::string gb2312_from_utf8(std::string_view utf8);
 // The text with every byte that is not part of a well-formed UTF-8
 // character replaced by U+FFFD.
 std::string valid_utf8(std::string_view text);

@@ -47,3 +47,15 @@ TEST(TextUtf8Test, ValidUtf8KeepsCharactersAndReplacesBrokenBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Back to GB2312 for the Chinese font: every character of the table, ASCII
+// as it is, others (and broken bytes) as '?'.
+TEST(TextUtf8Test, Utf8BecomesGb2312ForTheFont) {
+  EXPECT_EQ(gb2312_from_utf8("王小明 2班"), "王小明 2班"_gb);
+  EXPECT_EQ(utf8_from_gb2312(gb2312_from_utf8("请选择你的名字")), "请选择你的名字");
+  EXPECT_EQ(gb2312_from_utf8("\xF0\x9F\x98\x80x\xFF"), "?x?");
+}
+
+}  // namespace
