@@ -37,6 +37,8 @@ class Backend {
   virtual long now() = 0;
   // Closes the display; the terminal is left as it was.
   virtual void shutdown() = 0;
+  // Asks for the desktop's composed text (InputEvent::Kind::text), or stops.
+  virtual void take_text_input(bool on) { (void)on; }
 };
 
 // The back end the platform uses; set once before the program starts.

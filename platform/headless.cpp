@@ -56,6 +56,13 @@ void HeadlessBackend::type_key(int code, bool during_sleep) {
   script_.push_back({{InputEvent::Kind::key, code}, during_sleep});
 }
 
+void HeadlessBackend::type_composed(std::string_view utf8) {
+  // The queue's own cut into events, taken from it again into the script.
+  clear_input_queue();
+  push_text(utf8);
+  while (input_waiting()) script_.push_back({read_input(), false});
+}
+
 void HeadlessBackend::type_tap(int x, int y, bool during_sleep) {
   if (x < 0 || x >= screen_width || y < 0 || y >= screen_height)
     throw std::invalid_argument("a tap off the screen: " + std::to_string(x) + "," + std::to_string(y));

@@ -34,6 +34,12 @@ class HeadlessBackend : public Backend {
   void type_tap(int x, int y, bool during_sleep = false);
   // Each character of text as its key ("2x+3" -> 2 x + 3).
   void type_text(std::string_view text);
+  // The text as the desktop's input method would hand it over, composed
+  // (Chinese typed by its sounds): text events, not keys.
+  void type_composed(std::string_view utf8);
+  // Whether the program has text input on (set_text_input).
+  bool text_input_on() const { return text_input_; }
+  void take_text_input(bool on) override { text_input_ = on; }
   std::size_t keys_left() const { return script_.size(); }
 
   void set_clock(long seconds) { clock_ = seconds; }
@@ -53,13 +59,17 @@ class HeadlessBackend : public Backend {
   bool start(std::string& error) override;
   void wait_for_input() override;
   void sleep(unsigned seconds) override;
-  void bell() override { ++bells_; output_ += "\a\n"; }
+  void bell() override {
+    ++bells_;
+    output_ += "\a\n";
+  }
   void write_output(std::string_view text) override { output_ += text; }
   long now() override { return clock_; }
   void shutdown() override { shut_down_ = true; }
 
  private:
   std::deque<ScriptInput> script_;
+  bool text_input_ = false;
   long clock_ = 0;
   int bells_ = 0;
   int sleeps_ = 0;

@@ -1,5 +1,6 @@
 #include "input.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -37,6 +38,23 @@ void push_input(const InputEvent& event) {
 void push_pointer(int x, int y) {
   if (x < 0 || x >= screen_width || y < 0 || y >= screen_height) return;
   push_input({InputEvent::Kind::pointer, 0, x, y});
+}
+
+void push_text(std::string_view utf8) {
+  while (!utf8.empty()) {
+    std::size_t size = std::min(utf8.size(), input_text_room - 1);
+    // Cut before a character's continuation bytes.
+    while (size < utf8.size() && size > 0 && (static_cast<unsigned char>(utf8[size]) & 0xC0) == 0x80) --size;
+    if (size == 0) size = std::min(utf8.size(), input_text_room - 1);
+    InputEvent event{.kind = InputEvent::Kind::text, .code = 0, .x = 0, .y = 0, .text = {}};
+    utf8.copy(event.text.data(), size);
+    push_input(event);
+    utf8.remove_prefix(size);
+  }
+}
+
+void set_text_input(bool on) {
+  if (Backend* backend = active_backend()) backend->take_text_input(on);
 }
 
 bool input_waiting() { return count > 0; }

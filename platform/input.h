@@ -7,13 +7,20 @@
 // (bioskey, getch) pass over events of other kinds.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
+
+inline constexpr std::size_t input_text_room = 32;
 
 struct InputEvent {
-  enum class Kind { key, pointer };
+  enum class Kind { key, pointer, text };
   Kind kind = Kind::key;
   int code = 0;      // key: its BIOS key code (key_codes.h)
   int x = 0, y = 0;  // pointer: the screen pixel pressed, 0-639 and 0-479
+  // text: what the desktop's input method composed (Chinese typed by its
+  // sounds, say), UTF-8, ended by a zero byte. Only while text input is on.
+  std::array<char, input_text_room> text = {};
 };
 
 inline constexpr int input_queue_capacity = 15;
@@ -26,6 +33,14 @@ inline void push_key(int code) { push_input({InputEvent::Kind::key, code}); }
 // Adds a pointer press at screen pixel (x, y); one off the screen is not an
 // event (a back end that gives one saw a press beside the picture).
 void push_pointer(int x, int y);
+
+// Adds text events holding the UTF-8 text, cut between characters into
+// pieces that fit.
+void push_text(std::string_view utf8);
+
+// Text input on (while a name field is open) or off: the back end asks the
+// desktop's input method for composed text only while it is on.
+void set_text_input(bool on);
 
 bool input_waiting();
 int input_queue_size();

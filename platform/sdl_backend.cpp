@@ -80,6 +80,12 @@ class SdlBackend : public Backend {
   void write_output(std::string_view text) override;
   long now() override { return static_cast<long>(std::time(nullptr)); }
   void shutdown() override;
+  void take_text_input(bool on) override {
+    if (on)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  }
 
  private:
   bool open_window();
@@ -339,6 +345,9 @@ void SdlBackend::handle(const SDL_Event& event) {
       } else if (const int code = sdl_key_code(event.key)) {
         push_key(code);
       }
+      break;
+    case SDL_TEXTINPUT:
+      push_text(event.text.text);
       break;
     case SDL_MOUSEBUTTONDOWN:
       // A finger comes as SDL_FINGERDOWN; SDL's mouse copy of it is not a

@@ -37,6 +37,10 @@ struct RecordSetup {
   // The store for a session that started at the time; none: the desktop's
   // file store in the records folder.
   std::function<std::unique_ptr<RecordStore>(long start)> store;
+  // The class list to choose the name from at the start (a file's path);
+  // empty: 名单.txt in the records folder, where there is one. Not asked
+  // when the pupil's name is given.
+  std::string class_list = {};
 };
 
 class SessionRecord : public AttemptObserver {

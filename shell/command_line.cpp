@@ -9,11 +9,13 @@
 namespace {
 
 constexpr std::string_view help_head =
-    "Usage: curvepark [--pupil NAME] [--records FOLDER]\n"
+    "Usage: curvepark [--pupil NAME] [--records FOLDER] [--class-list FILE]\n"
     "A teaching program on elementary functions (曲线奇遇乐园).\n"
     "\n"
     "  --pupil NAME      the pupil's name for the session record (at most 40 characters)\n"
     "  --records FOLDER  the folder for the session records instead of the usual one\n"
+    "  --class-list FILE the class's names, one a line, to choose from at the start\n"
+    "                    (instead of 名单.txt in the records folder)\n"
     "  --help            this help\n"
     "\n"
     "Each session's judged answers are saved as a CSV file in the folder\n"
@@ -24,6 +26,7 @@ std::string help_text() { return std::string(help_head) + records_folder_words +
 
 constexpr std::string_view pupil_option = "--pupil";
 constexpr std::string_view records_option = "--records";
+constexpr std::string_view class_list_option = "--class-list";
 
 CommandLine refuse(std::string why) {
   return {.action = CommandLine::Action::refuse,
@@ -63,6 +66,9 @@ CommandLine read_command_line(std::span<const char* const> args) {
     } else if (const auto folder = option_value(args, i, records_option, missing)) {
       if (missing || folder->empty()) return refuse("--records needs a folder");
       line.records = *folder;
+    } else if (const auto file = option_value(args, i, class_list_option, missing)) {
+      if (missing || file->empty()) return refuse("--class-list needs a file");
+      line.class_list = *file;
     } else {
       return refuse("unknown option '" + valid_utf8(arg) + "'");
     }

@@ -9,16 +9,18 @@ inline constexpr std::size_t max_pupil_length = 40;  // characters
 struct CommandLine {
   enum class Action { run, help, refuse };
   Action action = Action::run;
-  std::string pupil;    // the name the record gives each row; empty: none
-  std::string records;  // the records folder chosen; empty: the usual one (records_folder())
-  std::string message;  // for help: the help text; for refuse: why, and what to try
+  std::string pupil;            // the name the record gives each row; empty: none
+  std::string records;          // the records folder chosen; empty: the usual one (records_folder())
+  std::string class_list = {};  // the class list given; empty: 名单.txt in the records folder
+  std::string message;          // for help: the help text; for refuse: why, and what to try
 };
 
 // Reads the arguments after the program's name. --pupil NAME (or
 // --pupil=NAME) names the pupil, any text of at most max_pupil_length
 // characters; --records FOLDER (or --records=FOLDER) puts the session's
 // file in that folder (a folder shared by a school's computers, say);
-// --help (or -h) asks for the help. Anything else, a missing or too long
+// --class-list FILE gives the class list (class_list.h); --help (or -h)
+// asks for the help. Anything else, a missing or too long
 // name, a missing folder, is refused.
 CommandLine read_command_line(std::span<const char* const> args);
 

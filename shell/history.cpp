@@ -1,6 +1,7 @@
 #include "history.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "colours.h"
@@ -54,6 +55,62 @@ std::vector<ActivityHistory> history_now() {
   if (pupil.empty()) return {};
   if (known.read_for != pupil) read_past(pupil);
   return pupil_history(known.past, known.record->rows(), pupil, record_day(local_record_time(time_seconds())));
+}
+
+namespace {
+
+std::string own_folder() {
+  const StorePlace place = known.record->place();
+  return place.kind == StorePlace::Kind::browser ? std::string() : session_folder(place);
+}
+
+// The distinct names of the rows, the last used first.
+std::vector<std::string> names_of(const RecordSet& records, std::size_t count) {
+  std::vector<std::pair<RecordTime, std::string_view>> last;
+  for (const RecordFile& file : records.files)
+    for (const RecordRow& row : file.rows) {
+      if (row.pupil.empty()) continue;
+      auto it = std::find_if(last.begin(), last.end(), [&](const auto& l) { return l.second == row.pupil; });
+      if (it == last.end())
+        last.emplace_back(row.time, row.pupil);
+      else
+        it->first = std::max(it->first, row.time);
+    }
+  std::stable_sort(last.begin(), last.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < last.size() && i < count; ++i) names.emplace_back(last[i].second);
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> names_used(std::size_t count) {
+  if (!known.record || own_folder().empty()) return {};
+  const std::string folders[] = {own_folder()};
+  return names_of(read_records(folders), count);
+}
+
+std::string name_used_last() {
+  if (!known.record || own_folder().empty()) return {};
+  // Session files are named by their start: the greatest name is the newest.
+  std::string newest;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(std::filesystem::u8path(own_folder()), error), end; !error && it != end;
+       it.increment(error)) {
+    const std::u8string name = it->path().filename().u8string();
+    if (name.ends_with(u8".csv") && (newest.empty() || std::string(name.begin(), name.end()) > newest))
+      newest.assign(name.begin(), name.end());
+  }
+  if (newest.empty()) return {};
+  const std::string files[] = {own_folder() + "/" + newest};
+  const std::vector<std::string> names = names_of(read_records(files), 1);
+  return names.empty() ? std::string() : names.front();
+}
+
+std::optional<ClassList> session_class_list(const std::string& given) {
+  if (!given.empty()) return load_class_list(given);
+  if (!known.record || own_folder().empty()) return std::nullopt;
+  return load_class_list(own_folder() + "/" + class_list_name);
 }
 
 std::size_t session_row_count() { return known.record ? known.record->rows().size() : 0; }

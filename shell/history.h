@@ -5,9 +5,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "class_list.h"
 #include "pupil_history.h"
 #include "record.h"
 
@@ -19,6 +21,15 @@ void end_history();
 // The history now: the pupil's rows of the records folder (read again when
 // the name has changed since) and this session's rows.
 std::vector<ActivityHistory> history_now();
+
+// The names in the records folder, the last used first, at most count.
+// names_used_last reads the newest session file only (it is asked before
+// the first frame).
+std::vector<std::string> names_used(std::size_t count);
+std::string name_used_last();
+// The class list for this session: the file given, else 名单.txt in the
+// records folder; none when there is none.
+std::optional<ClassList> session_class_list(const std::string& given);
 
 // How many rows this session has written so far.
 std::size_t session_row_count();

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::run:
       break;
   }
-  RecordSetup setup{.pupil = [name = command.pupil] { return name; }, .store = {}};
+  RecordSetup setup{.pupil = [name = command.pupil] { return name; }, .store = {}, .class_list = command.class_list};
   if (!command.records.empty())
     setup.store = [folder = command.records](long start) { return std::make_unique<FileStore>(folder, start); };
   set_backend(make_sdl_backend());

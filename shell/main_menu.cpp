@@ -125,6 +125,15 @@ void draw_main_menu() {
   draw_panel_choices();
 }
 
+void draw_pupil_name(const std::string& name) {
+  // Half a row below the credit line's, in the panel's middle.
+  constexpr int drop = 8, row = 27, col = 11;
+  setviewport(0, drop, getmaxx(), getmaxy(), 1);
+  const std::string line = name.empty() ? std::string("未记名　Ｎ：输入名字"_gb) : "学生："_gb + name + "　Ｎ：改名"_gb;
+  draw_hanzi(row, col, name_colour, line.c_str());
+  full_screen_viewport();
+}
+
 void draw_menu_picture(const Rect& area, int inset, int bottom_inset, const PictureCurve& curve) {
   setviewport(area.left + inset, area.top + inset, area.right - inset, area.bottom - bottom_inset, 1);
   draw_thumbnail(curve_of(curve.curve), curve.curve.frame, curve.colour);
@@ -165,6 +174,7 @@ int main_menu_choice(int colour) {
         break;
       default:
         if (char_code(key) == 'r' || char_code(key) == 'R') return record_choice;
+        if (char_code(key) == 'n' || char_code(key) == 'N') return name_choice;
         bell();
     }
   }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 
 #include "gb2312.h"
 #include "graphing.h"
@@ -14,8 +15,10 @@ inline constexpr const char* program_title = "曲线奇遇乐园"_gb;
 
 // What a menu returns for Esc.
 inline constexpr int esc_choice = 27;
-// What the main menu returns for the key R (either case): the record page.
+// What the main menu returns for the key R (either case): the record page;
+// for N: the name page.
 inline constexpr int record_choice = 'R';
+inline constexpr int name_choice = 'N';
 
 // Draws one curve of a unit's picture as a thumbnail in the area, inset by
 // inset on the left, top and right and by bottom_inset at the bottom; the
@@ -50,9 +53,14 @@ Rect practice_box();
 // The whole main menu screen: title, frames, the units' pictures, names,
 // credit line and the free graphing choice.
 void draw_main_menu();
+// The pupil's name in the panel below the boxes, under the credit line (a
+// GB2312 text of at most pupil_name_cells characters; empty: 未记名), with
+// the key N that changes it.
+inline constexpr std::size_t pupil_name_cells = 10;
+void draw_pupil_name(const std::string& name);
 // Moves a highlight of the colour over the boxes with the arrow keys until
 // Enter (returns the box, 0-7, free_graph_choice or practice_choice), Esc
-// (returns esc_choice) or R (returns record_choice); Down from the second
+// (returns esc_choice), R (returns record_choice) or N (name_choice); Down from the second
 // row's first two boxes reaches the practice of the day, from its last two
 // free graphing, Left and Right move between them, Up goes back; other keys
 // ring the bell. A click

@@ -1,6 +1,8 @@
 #include "program.h"
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "attempt.h"
@@ -8,21 +10,63 @@
 #include "graphing.h"
 #include "history.h"
 #include "menus.h"
+#include "name_page.h"
 #include "platform.h"
 #include "record_page.h"
 #include "units.h"
 
 namespace {
 
+// The pupil's name: the one chosen on the name pages, else the one the
+// setup gives (the command line's, the web page's field).
+struct PupilName {
+  std::optional<std::string> chosen;
+  std::function<std::string()> given;
+  std::string operator()() const { return chosen ? *chosen : given ? given() : std::string(); }
+};
+
+constexpr std::size_t names_offered = 16;
+
+// The name page, from N at the main menu or 其他 on the class list's page.
+void ask_for_name(PupilName& name) {
+  if (std::optional<std::string> typed = type_a_name(names_used(names_offered))) name.chosen = std::move(*typed);
+}
+
+// With a class list and no name given: its page first. False when the pupil
+// ended the program there.
+bool start_with_name(const std::string& class_list, PupilName& name) {
+  if (!name().empty()) return true;
+  const std::optional<ClassList> list = session_class_list(class_list);
+  if (!list || list->names.empty()) return true;
+  const NameChoice choice = choose_from_class_list(list->names, name_used_last());
+  switch (choice.kind) {
+    case NameChoice::Kind::end:
+      return false;
+    case NameChoice::Kind::name:
+      name.chosen = choice.name;
+      break;
+    case NameChoice::Kind::other:
+      ask_for_name(name);
+      break;
+    case NameChoice::Kind::no_name:
+      name.chosen = std::string();
+      break;
+  }
+  return true;
+}
+
 // The main loop: the main menu, drawn from scratch each time, and the chosen
 // unit or the record page, until the pupil chooses the end box or presses
 // Esc.
-void main_loop(const SessionRecord& record) {
+void main_loop(const SessionRecord& record, PupilName& name) {
   while (true) {
     draw_main_menu();
+    draw_pupil_name(shown_name(name(), pupil_name_cells));
     const int choice = main_menu_choice(highlight_colour);
     if (choice == end_box || choice == esc_choice) return;
-    if (choice == record_choice)
+    if (choice == name_choice)
+      ask_for_name(name);
+    else if (choice == record_choice)
       show_record_page(record);
     else if (choice == free_graph_choice)
       free_graph({});
@@ -79,14 +123,16 @@ int run_program(const RecordSetup& setup) {
   if (!graphics_start()) return 1;
   const long start = time_seconds();
   seed_problems(start);
-  SessionRecord record(setup, start);
+  PupilName name{.chosen = {}, .given = setup.pupil};
+  const RecordSetup named{.pupil = [&name] { return name(); }, .store = setup.store, .class_list = setup.class_list};
+  SessionRecord record(named, start);
   // The record is finished when observed goes, on every way out: Esc or the
   // end box, the window closed or a signal (InputEnded), a headless script
   // run out; a lost display finishes it through set_abrupt_end.
-  const ObservedSession observed(record, setup);
+  const ObservedSession observed(record, named);
   set_abrupt_end(finish_attempts);
   try {
-    main_loop(record);
+    if (start_with_name(setup.class_list, name)) main_loop(record, name);
   } catch (const InputEnded& ended) {
     textmode(-1);
     if (ended.reason == InputEnded::Reason::out_of_keys) throw;
