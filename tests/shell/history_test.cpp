@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,12 +25,23 @@ namespace {
 constexpr long day_one = 1800000000;  // 2027-01-15 08:00 UTC
 constexpr long one_day = 24 * 60 * 60;
 
+void type_right_answers(HeadlessBackend& backend, long clock, int n);
+
 class HistoryTest : public MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
     ::setenv("TZ", "UTC", 1);
     ::tzset();
+  }
+  // A first session on day one: exercise one right at the first try three
+  // times.
+  void master_exercise_one(const std::string& pupil) {
+    run_session(pupil, day_one, [&] {
+      backend->type("Enter 1");
+      type_right_answers(*backend, day_one, 3);
+      backend->type("Esc Esc");
+    });
   }
   // A whole run of the program for the pupil at the clock, on the keys.
   void run_session(const std::string& pupil, long clock, const std::function<void()>& keys) {
@@ -73,11 +86,7 @@ std::vector<int> item_marks() {
 }
 
 TEST_F(HistoryTest, ThreeRightAtTheFirstTryMarkExerciseOneMasteredNextDay) {
-  run_session("王小明", day_one, [&] {
-    backend->type("Enter 1");
-    type_right_answers(*backend, day_one, 3);
-    backend->type("Esc Esc");
-  });
+  master_exercise_one("王小明");
   // The marks on the linear menu, at its key wait.
   std::vector<int> marks;
   const auto open_linear_menu = [&] {
@@ -112,11 +121,7 @@ TEST_F(HistoryTest, ThreeRightAtTheFirstTryMarkExerciseOneMasteredNextDay) {
 // the end page says so.
 TEST_F(HistoryTest, AReviewDueAfterSevenDaysOpensThePracticeOnDayEight) {
   const std::string pupil = "张三";
-  run_session(pupil, day_one, [&] {
-    backend->type("Enter 1");
-    type_right_answers(*backend, day_one, 3);
-    backend->type("Esc Esc");
-  });
+  master_exercise_one(pupil);
   for (const int day : {7, 8}) {
     SCOPED_TRACE(day);
     bool end_page = false;
@@ -134,6 +139,30 @@ TEST_F(HistoryTest, AReviewDueAfterSevenDaysOpensThePracticeOnDayEight) {
     ASSERT_FALSE(last.rows.empty());
     EXPECT_EQ(last.rows.front().activity == utf8_from_gb2312(linear_items[1]), day == 8) << last.rows.front().activity;
   }
+}
+
+// A file in the folder that is no record, beside the pupil's own: the
+// history is read from the good one, the bad one said once on standard
+// error and left as it was.
+TEST_F(HistoryTest, ABadFileBesideGoodOnes) {
+  const std::string pupil = "赵六";
+  master_exercise_one(pupil);
+  const std::string bad = records_folder() + "/zz-notes.csv";
+  std::ofstream(bad, std::ios::binary) << "not,a,record\r\n";
+  std::vector<int> marks;
+  ::testing::internal::CaptureStderr();
+  run_session(pupil, day_one + one_day, [&] {
+    backend->on_wait = [&](HeadlessBackend::Wait) {
+      if (backend->waits() == 2 || backend->waits() == 4) marks = item_marks();
+    };
+    backend->type("Enter Esc Enter Esc Esc");
+  });
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(marks.front(), LIGHTGREEN);
+  EXPECT_EQ(said, "curvepark: records: " + bad + " skipped: not a record (its first row is not the record's header)\n");
+  std::ifstream kept(bad, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not,a,record\r\n");
+  std::remove(bad.c_str());
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The whole program headless: start, every unit menu, the end.
+#include "program.h"
+
 #include <string>
 #include <vector>
 
 #include "hanzi.h"
 #include "menu_screen.h"
-#include "program.h"
 
 namespace {
 
@@ -27,12 +28,12 @@ TEST_F(ProgramTest, EveryUnitMenuOpensAndReturnsToTheMainMenu) {
   std::vector<std::string> screens;
   backend->on_wait = [&](HeadlessBackend::Wait) { screens.push_back(screen_name()); };
   backend->type(
-      "Enter Esc "                     // linear: Esc
-      "Right Enter 3 "                 // quadratic: the last item's digit
-      "Right Right Enter Up Enter "    // power: the last item chosen
+      "Enter Esc "                   // linear: Esc
+      "Right Enter 3 "               // quadratic: the last item's digit
+      "Right Right Enter Up Enter "  // power: the last item chosen
       "Right Right Right Enter Esc "
       "Down Enter 4 "
-      "Down Right Enter 1 Enter n Esc " // the inverse-function unit: one problem, then Esc
+      "Down Right Enter 1 Enter n Esc "  // the inverse-function unit: one problem, then Esc
       "Down Right Right Enter Esc "
       "Right Esc");
   EXPECT_EQ(run_program(), 0);
@@ -45,7 +46,7 @@ TEST_F(ProgramTest, EveryUnitMenuOpensAndReturnsToTheMainMenu) {
       "main 0", "main 1", "main 2", "unit 2", "unit 2",            //
       "main 0", "main 1", "main 2", "main 3", "unit 3",            //
       "main 0", "main 4", "unit 4",                                //
-      "main 0", "main 4", "main 5", "?", "?", "?", "?",            //
+      "main 0", "main 4", "main 5", "?",      "?",      "?", "?",  //
       "main 0", "main 4", "main 5", "main 6", "unit 6",            //
       "main 0", "main 1",
   };
