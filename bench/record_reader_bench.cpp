@@ -20,6 +20,7 @@
 
 #include "csv.h"
 #include "mastery.h"
+#include "pupil_history.h"
 #include "record_problems.h"
 #include "record_reader.h"
 
@@ -149,15 +150,17 @@ void BM_ReadRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRecords)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One pupil's history at start: the folder read for that pupil's rows, and
-// the mastery of each activity.
+// One pupil's history at start, as the program makes it: the folder read
+// for that pupil's rows, and the mastery of each activity with a session's
+// rows added (pupil_history).
 void BM_OnePupilsHistory(benchmark::State& state) {
   const std::string folders[] = {class_year().folder()};
+  const std::string pupil = pupil_name(7);
   for (auto _ : state) {
-    const RecordSet records = read_records(folders, {.pupil = pupil_name(7)});
+    const RecordSet records = read_records(folders, {.pupil = pupil});
     int mastered = 0;
-    for (const ActivityProblems& group : group_problems(records))
-      mastered += mastery_of(group.problems, 400).state == MasteryState::mastered;
+    for (const ActivityHistory& activity : pupil_history(records, {}, pupil, 400))
+      mastered += activity.mastery.state == MasteryState::mastered;
     benchmark::DoNotOptimize(mastered);
   }
   count_bytes(state);
