@@ -95,8 +95,11 @@ std::string name_used_last() {
   // Session files are named by their start: the greatest name is the newest.
   std::string newest;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(std::filesystem::u8path(own_folder()), error), end; !error && it != end;
-       it.increment(error)) {
+  const std::string folder = own_folder();
+  for (std::filesystem::directory_iterator
+           it(std::filesystem::path(std::u8string(folder.begin(), folder.end())), error),
+       end;
+       !error && it != end; it.increment(error)) {
     const std::u8string name = it->path().filename().u8string();
     if (name.ends_with(u8".csv") && (newest.empty() || std::string(name.begin(), name.end()) > newest))
       newest.assign(name.begin(), name.end());
