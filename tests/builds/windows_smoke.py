@@ -112,10 +112,10 @@ class WineTest(unittest.TestCase):
         return Program(command=['wine', os.path.abspath(exe)], args=args, cwd=self.elsewhere.name,
                        env={'WINEDEBUG': '-all'})
 
-    def answer_one(self, p, files=record_files):
+    def answer_one(self, p, files=record_files, pupil=PUPIL):
         """From the main menu: the first exercise of the first unit and a wrong
         answer typed; the record file's text with its row."""
-        menu = p.wait_for_screen(headless_screen(), 'the main menu', timeout=START_TIMEOUT)
+        menu = p.wait_for_screen(headless_screen(pupil=pupil), 'the main menu', timeout=START_TIMEOUT)
         p.key('Return', '1')
         exercise = settled(p, menu, 'exercise one')
         p.type('9')
@@ -164,7 +164,7 @@ class WineTest(unittest.TestCase):
             return sorted(glob.glob(os.path.join(folder, '*.csv')))
         with self.start('--records', in_windows) as p:
             p.wait_for_frame(timeout=START_TIMEOUT)
-            self.assertIn(',9,错,', self.answer_one(p, files))
+            self.assertIn(',9,错,', self.answer_one(p, files, pupil=''))
             p.key('Escape', 'Escape', 'Escape', 'Escape')
             self.assertEqual(p.wait_exit(timeout=20), 0)
         self.assertEqual(record_files(), [])  # nothing in %APPDATA%

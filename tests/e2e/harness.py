@@ -284,12 +284,14 @@ def parse_png(data):
     return Screen(width, height, rgb)
 
 
-def headless_screen(keys=(), at=1, clock=FAKE_EPOCH):
-    """The screen of the headless run at wait number `at` after the keys."""
+def headless_screen(keys=(), at=1, clock=FAKE_EPOCH, pupil=''):
+    """The screen of the headless run at wait number `at` after the keys (the
+    pupil named, whose name the main menu shows)."""
     with tempfile.TemporaryDirectory() as folder:
         prefix = os.path.join(folder, 'shot')
         tool = os.path.join(build_dir(), 'tools', 'curvepark_screenshot')
-        subprocess.run([tool, '--clock', str(clock), '--at', str(at), '--out', prefix] + list(keys),
+        named = ['--pupil', pupil] if pupil else []
+        subprocess.run([tool, '--clock', str(clock), '--at', str(at), '--out', prefix] + named + list(keys),
                        cwd=build_dir(), check=True, stdout=subprocess.DEVNULL,
                        env=dict(os.environ, XDG_DATA_HOME=folder))
         picture = '%s-%d.png' % (prefix, at)
