@@ -22,8 +22,8 @@
 
 #include "record_reader.h"
 
-// One problem of the records (record_problems.h). Only declared here, so that
-// a file that also sees the units' own ActivityProblems may know the states.
+// One problem of the records (record_problems.h), only declared here: the
+// shell's files that know the states see the units too.
 struct Problem;
 
 enum class MasteryState { not_tried, practising, needs_help, mastered, review_due };

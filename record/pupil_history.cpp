@@ -25,7 +25,7 @@ std::vector<ActivityHistory> pupil_history(const RecordSet& past, std::span<cons
   const RecordSet session = session_set(session_rows, pupil);
   std::map<std::pair<std::string_view, std::string_view>, std::vector<Problem>> problems;
   for (const RecordSet* records : {&past, &session})
-    for (ActivityProblems& group : group_problems(*records)) {
+    for (PupilProblems& group : group_problems(*records)) {
       if (group.pupil != pupil) continue;
       std::vector<Problem>& all = problems[{group.unit, group.activity}];
       all.insert(all.end(), group.problems.begin(), group.problems.end());
