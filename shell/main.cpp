@@ -3,6 +3,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <ctime>
+
+#include "class_report.h"
 #include "command_line.h"
 #include "platform.h"
 #include "program.h"
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::run:
       break;
   }
+  if (!command.report.empty()) return write_class_report(command.class_folders, command.report, std::time(nullptr));
   set_backend(make_sdl_backend());
   return run_program({.pupil = [name = command.pupil] { return name; }, .store = {}});
 }
