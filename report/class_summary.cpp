@@ -9,6 +9,19 @@ namespace {
 
 constexpr std::string_view full_width_colon = "：";
 
+// The bytes of the UTF-8 character the text begins with.
+std::string_view first_character(std::string_view text) {
+  if (text.empty()) return text;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  return text.substr(0, std::min(length, text.size()));
+}
+
+bool full_width_digit(std::string_view character) {
+  return character.size() == 3 && character.substr(0, 2) == "\xEF\xBC" &&
+         static_cast<unsigned char>(character[2]) >= 0x90 && static_cast<unsigned char>(character[2]) <= 0x99;
+}
+
 bool under(std::string_view path, std::string_view folder) {
   if (!path.starts_with(folder)) return false;
   return path.size() == folder.size() || path[folder.size()] == '/' || folder.ends_with('/');
@@ -57,6 +70,11 @@ std::string_view mistake_name(const MistakeTally& mistake) {
   if (mistake.message.empty()) return mistake.tag;
   const std::size_t colon = mistake.message.find(full_width_colon);
   return colon == 0 || colon == std::string_view::npos ? mistake.message : mistake.message.substr(0, colon);
+}
+
+std::string activity_short_name(const ActivityTally& activity) {
+  const std::string_view digit = first_character(activity.activity);
+  return std::string(first_character(activity.unit)) + std::string(full_width_digit(digit) ? digit : "");
 }
 
 std::string missing_records(const std::vector<std::string>& folders, const RecordSet& records) {

@@ -47,6 +47,11 @@ ReadCounts read_counts(const RecordSet& records);
 // else the whole message, else (in old records) its tag. UTF-8.
 std::string_view mistake_name(const MistakeTally& mistake);
 
+// The activity in two characters, for the grid's columns: its unit's first
+// character and the number its menu gives it ("一１" for 一次函数's
+// １．已知斜率…), or the unit's first alone (反 for 反函数). UTF-8.
+std::string activity_short_name(const ActivityTally& activity);
+
 // The folders given that do not exist or hold no record, as a message
 // ("curvepark: --class: FOLDER: no such folder"), one line each; empty when
 // every folder has a record.

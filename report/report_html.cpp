@@ -148,11 +148,12 @@ void bar_chart(Page& page, const std::vector<Bar>& bars, double most, std::strin
 }
 
 void activities_table(Page& page, const ClassSummary& summary) {
-  page << "<h2>各练习</h2>\n<table>\n<tr><th>#</th><th>练习</th><th>学生</th><th>题数</th><th>首次对</th>"
+  page << "<h2>各练习</h2>\n<table>\n<tr><th>简称</th><th>练习</th><th>学生</th><th>题数</th><th>首次对</th>"
           "<th>最终对</th><th>常见错误（次数，学生数）</th></tr>\n";
   for (std::size_t i = 0; i < summary.activities.size(); ++i) {
     const ActivityTally& a = summary.activities[i];
-    page << "<tr><td class=\"n\">" << std::to_string(i + 1) << "</td><td>";
+    page << "<tr><td>";
+    page.text(activity_short_name(a)) << "</td><td>";
     page.text(activity_label(a)) << "</td><td class=\"n\">";
     page.number(a.pupils) << "</td><td class=\"n\">";
     page.number(a.counts.problems) << "</td><td class=\"n\">"
@@ -171,9 +172,8 @@ void activities_table(Page& page, const ClassSummary& summary) {
 
 void first_try_chart(Page& page, const ClassSummary& summary) {
   std::vector<Bar> bars;
-  for (std::size_t i = 0; i < summary.activities.size(); ++i) {
-    const ActivityTally& a = summary.activities[i];
-    bars.push_back({std::to_string(i + 1) + ". " + activity_label(a),
+  for (const ActivityTally& a : summary.activities) {
+    bars.push_back({activity_label(a),
                     percent_text(a.counts.right_first_try, a.counts.problems) + "（最终 " +
                         percent_text(a.counts.right_in_end, a.counts.problems) + "）",
                     percent(a.counts.right_first_try, a.counts.problems)});
@@ -199,9 +199,10 @@ void mistakes_chart(Page& page, const ClassSummary& summary) {
   if (all.size() > mistakes_charted) all.resize(mistakes_charted);
   std::vector<Bar> bars;
   for (const Charted& c : all)
-    bars.push_back({std::string(mistake_name(*c.mistake)) + "（练习 " + std::to_string(c.activity + 1) + "）",
-                    std::to_string(c.mistake->times) + " 次，" + std::to_string(c.mistake->pupils) + " 人",
-                    static_cast<double>(c.mistake->times)});
+    bars.push_back(
+        {std::string(mistake_name(*c.mistake)) + "（" + activity_short_name(summary.activities[c.activity]) + "）",
+         std::to_string(c.mistake->times) + " 次，" + std::to_string(c.mistake->pupils) + " 人",
+         static_cast<double>(c.mistake->times)});
   bar_chart(page, bars, all.front().mistake->times, "最常见的错误（全班）", "#d5653a");
 }
 
@@ -209,10 +210,11 @@ void grid_table(Page& page, const ClassSummary& summary) {
   page << "<h2>学生与练习</h2>\n<p class=\"legend\">";
   for (const StateLook& look : state_looks)
     page << "<span class=\"" << look.css << "\">" << mastery_text(look.state) << "</span>";
-  page << "　列号见上表“各练习”。</p>\n<table class=\"grid\">\n<tr><th class=\"who\">学生</th>";
+  page << "　列名是上表的简称。</p>\n<table class=\"grid\">\n<tr><th class=\"who\">学生</th>";
   for (std::size_t i = 0; i < summary.activities.size(); ++i) {
     page << "<th title=\"";
-    page.text(activity_label(summary.activities[i])) << "\">" << std::to_string(i + 1) << "</th>";
+    page.text(activity_label(summary.activities[i])) << "\">";
+    page.text(activity_short_name(summary.activities[i])) << "</th>";
   }
   page << "</tr>\n";
   for (std::size_t p = 0; p < summary.pupils.size(); ++p) {

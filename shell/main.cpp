@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "class_report.h"
+#include "class_view.h"
 #include "command_line.h"
 #include "platform.h"
 #include "program.h"
@@ -47,5 +48,6 @@ int main(int argc, char** argv) {
   }
   if (!command.report.empty()) return write_class_report(command.class_folders, command.report, std::time(nullptr));
   set_backend(make_sdl_backend());
+  if (!command.class_folders.empty()) return run_class_program(command.class_folders);
   return run_program({.pupil = [name = command.pupil] { return name; }, .store = {}});
 }

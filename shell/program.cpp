@@ -77,8 +77,12 @@ int run_program(const RecordSetup& setup) {
   // run out; a lost display finishes it through set_abrupt_end.
   const ObservedSession observed(record);
   set_abrupt_end(finish_attempts);
+  return run_to_the_end([&] { main_loop(record); });
+}
+
+int run_to_the_end(const std::function<void()>& run) {
   try {
-    main_loop(record);
+    run();
   } catch (const InputEnded& ended) {
     textmode(-1);
     if (ended.reason == InputEnded::Reason::out_of_keys) throw;

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "class_view.h"
 #include "gb2312.h"
 #include "hanzi.h"
 #include "input.h"
+#include "key_codes.h"
 #include "layout.h"
 #include "platform.h"
 #include "teaching.h"
@@ -31,6 +34,8 @@ constexpr int unit_col = 2, activity_col = 3, mistakes_label_col = 4, mistakes_c
 
 constexpr const char* title = "练习记录"_gb;
 constexpr const char* return_line = "任意键返回"_gb;
+constexpr const char* class_key_line = "Ｃ：班级情况"_gb;  // the class view of the records folder
+constexpr int class_key_col = 2;
 constexpr const char* nothing_yet = "本次还没有答过题。"_gb;
 constexpr const char* mistakes_label = "常见错误："_gb;
 constexpr const char* more_label = "还有更多练习，此页放不下。"_gb;
@@ -106,8 +111,8 @@ std::string mistakes_text(const std::vector<MistakeCount>& mistakes) {
   constexpr std::size_t room = (right_edge / cell - mistakes_col) * 2;  // bytes of GB2312 pairs
   std::string text;
   for (const MistakeCount& m : mistakes) {
-    const std::string entry = hanzi_text((text.empty() ? "" : "，"_gb) + mistake_name(m) + "×"_gb +
-                                         std::to_string(m.count));
+    const std::string entry =
+        hanzi_text((text.empty() ? "" : "，"_gb) + mistake_name(m) + "×"_gb + std::to_string(m.count));
     if (text.size() + entry.size() > room) {
       if (text.empty()) text = entry.substr(0, room);  // one that does not fit alone is cut
       break;
@@ -171,9 +176,17 @@ void draw_place(const SessionRecord& record) {
   text8(unit_col * cell, place_detail_row, fit_text8(place.text, unit_col * cell));
 }
 
-}  // namespace
+// The folder the session's record goes to, where the class's records are
+// too; none in the browser.
+std::optional<std::string> records_folder_of(const StorePlace& place) {
+  if (place.kind == StorePlace::Kind::folder) return place.text;
+  if (place.kind == StorePlace::Kind::file) return place.text.substr(0, place.text.rfind('/'));
+  return std::nullopt;
+}
 
-void show_record_page(const SessionRecord& record) {
+bool class_key(const std::optional<int>& key) { return key && (char_code(*key) == 'c' || char_code(*key) == 'C'); }
+
+void draw_record_page(const SessionRecord& record) {
   full_screen_viewport();
   setbkcolor(page_background);
   clearviewport();
@@ -190,5 +203,17 @@ void show_record_page(const SessionRecord& record) {
   }
   draw_place(record);
   draw_hanzi(return_row, return_col, text_colour, return_line);
-  read_input();
+  if (records_folder_of(record.place())) draw_hanzi(return_row, class_key_col, text_colour, class_key_line);
+}
+
+}  // namespace
+
+void show_record_page(const SessionRecord& record) {
+  draw_record_page(record);
+  const std::optional<std::string> folder = records_folder_of(record.place());
+  while (folder && class_key(read_key_or_press())) {
+    show_class_of({*folder});
+    draw_record_page(record);
+  }
+  if (!folder) read_input();
 }

@@ -6,6 +6,7 @@
 // counted by hand in class_fixture_rows below.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 #include "../record/record_files.h"
 
 inline const std::string linear_unit = "一次函数", linear_one = "１．已知斜率ｋ、截距ｂ，求直线";
-inline const std::string quadratic_unit = "二次函数", quadratic_basic = "１．基础题";
+inline const std::string quadratic_unit = "二次函数", quadratic_basic_item = "１．基础题";
 inline const std::string swapped_message = "k和b的位置颠倒了：k是x的系数，b是常数项";
 
 // Rows of one problem: its tries, as (结果, 错误类型, 错误说明, 提示, 用时);
@@ -81,12 +82,12 @@ inline void write_class_fixture(const std::filesystem::path& root) {
   // after a hint, and a last row cut short.
   SessionRows wang("王小明", "2026-12-22", 8);
   wang.problem(
-          quadratic_unit, quadratic_basic,
+          quadratic_unit, quadratic_basic_item,
           {{.result = "错", .mistake = "vertex-sign", .message = "顶点的符号弄反了：顶点是(-m,k)", .seconds = "20"},
            {.result = "错", .mistake = "vertex-sign", .message = "顶点的符号弄反了：顶点是(-m,k)", .seconds = "15"},
            {.result = "看答案", .seconds = "0"}})
-      .problem(quadratic_unit, quadratic_basic, {{.result = "对", .hints = "1", .seconds = "30"}})
-      .problem(quadratic_unit, quadratic_basic, {right});
+      .problem(quadratic_unit, quadratic_basic_item, {{.result = "对", .hints = "1", .seconds = "30"}})
+      .problem(quadratic_unit, quadratic_basic_item, {right});
   const std::string wang_file = new_file(wang.rows());
   write("pc01/2026-12-22_08-00-00.csv", wang_file.substr(0, wang_file.size() - 20));
   // 李华: three problems, one given up, one right at the first try, one
@@ -111,12 +112,24 @@ inline void write_class_fixture(const std::filesystem::path& root) {
     zhang.problem(linear_unit, linear_one,
                   {{.result = "错", .mistake = "k-b-swapped", .message = swapped_message, .seconds = "3"},
                    {.result = "对", .seconds = "3"}});
-  zhang.problem(quadratic_unit, quadratic_basic, {{.result = "对", .seconds = "10"}});
+  zhang.problem(quadratic_unit, quadratic_basic_item, {{.result = "对", .seconds = "10"}});
   const std::vector<TestRow>& all = zhang.rows();
   write("pc03/2026-12-22_10-00-00.csv", new_file(all));
   write("usb/pc03-early/2026-12-22_10-00-00.csv", new_file({all.begin(), all.begin() + 7}));
   write("pc03/notes.csv", "购物清单,数量\r\n苹果,3\r\n");
   write("pc03/readme.txt", "not a csv\n");
+}
+
+// The fixture's today: 2026-12-22 12:00 on this computer's clock (seconds,
+// as time_seconds gives them).
+inline long fixture_now() {
+  std::tm noon{};
+  noon.tm_hour = 12;
+  noon.tm_mday = 22;
+  noon.tm_mon = 11;
+  noon.tm_year = 126;
+  noon.tm_isdst = -1;
+  return static_cast<long>(std::mktime(&noon));
 }
 
 // FILE.csv as counted by hand: pupils by name (张 < 李 < 王 in Unicode),

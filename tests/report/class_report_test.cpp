@@ -17,17 +17,6 @@
 
 namespace {
 
-// 2026-12-22 12:00 on this computer's clock.
-long fixture_now() {
-  std::tm noon{};
-  noon.tm_hour = 12;
-  noon.tm_mday = 22;
-  noon.tm_mon = 11;
-  noon.tm_year = 126;
-  noon.tm_isdst = -1;
-  return static_cast<long>(std::mktime(&noon));
-}
-
 std::string file_text(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
