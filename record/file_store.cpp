@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "computer_name.h"
 #include "csv.h"
 
 namespace {
@@ -70,16 +71,18 @@ std::string records_folder() {
   return {};
 }
 
-std::string session_file_name(long start, int take) {
+std::string session_file_name(long start, int take, std::string_view computer) {
   const std::time_t t = start;
   std::tm local{};
   localtime_r(&t, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
-  return take <= 1 ? std::string(stamp) + ".csv" : std::string(stamp) + "-" + std::to_string(take) + ".csv";
+  const std::string name = computer.empty() ? std::string(stamp) : std::string(stamp) + "_" + std::string(computer);
+  return take <= 1 ? name + ".csv" : name + "-" + std::to_string(take) + ".csv";
 }
 
-FileStore::FileStore(std::string folder, long start) : folder_(std::move(folder)), start_(start) {}
+FileStore::FileStore(std::string folder, long start, std::string computer)
+    : folder_(std::move(folder)), start_(start), computer_(std::move(computer)) {}
 
 FileStore::~FileStore() {
   if (fd_ >= 0) ::close(fd_);
@@ -92,7 +95,7 @@ bool FileStore::open_file(std::string& reason) {
   }
   if (!make_folders(folder_, reason)) return false;
   for (int take = 1; take <= most_takes; ++take) {
-    const std::string path = folder_ + "/" + session_file_name(start_, take);
+    const std::string path = folder_ + "/" + session_file_name(start_, take, computer_);
     // O_EXCL: a name another program (or an earlier run) has taken is
     // never opened, and a link planted under the name is not followed.
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, file_mode);
@@ -155,4 +158,8 @@ StorePlace FileStore::place() const {
 
 std::unique_ptr<RecordStore> make_file_store(long start) {
   return std::make_unique<FileStore>(records_folder(), start);
+}
+
+std::unique_ptr<RecordStore> make_shared_file_store(std::string folder, long start) {
+  return std::make_unique<FileStore>(std::move(folder), start, computer_name());
 }

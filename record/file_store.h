@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "record_store.h"
 
@@ -16,13 +17,15 @@ std::string records_folder();
 // The file name for a session that started at the time (seconds, as
 // time_seconds gives it), in local time: "2026-12-22_08-05-09.csv"; the
 // take-th name tried, from 2 on, is "2026-12-22_08-05-09-2.csv" and so on.
-std::string session_file_name(long start, int take = 1);
+// With a computer's name: "2026-12-22_08-05-09_PC12.csv", "…_PC12-2.csv".
+std::string session_file_name(long start, int take = 1, std::string_view computer = {});
 
 class FileStore : public RecordStore {
  public:
   // Nothing is made yet: the folder (with its parents) and the file come
   // with the first row.
-  FileStore(std::string folder, long start);
+  // The computer's name, when given, goes into the file's name.
+  FileStore(std::string folder, long start, std::string computer = {});
   ~FileStore() override;
   FileStore(const FileStore&) = delete;
   FileStore& operator=(const FileStore&) = delete;
@@ -41,6 +44,7 @@ class FileStore : public RecordStore {
 
   std::string folder_;
   long start_;
+  std::string computer_;
   std::string path_;  // once the file is made
   int fd_ = -1;
   long long size_ = 0;   // the bytes written, all of whole rows
@@ -49,3 +53,7 @@ class FileStore : public RecordStore {
 
 // A store in records_folder() for a session that started at the time.
 std::unique_ptr<RecordStore> make_file_store(long start);
+// A store in a records folder given for this computer (one a room's
+// computers may share): its files carry the computer's name
+// (computer_name.h).
+std::unique_ptr<RecordStore> make_shared_file_store(std::string folder, long start);

@@ -121,16 +121,23 @@ std::vector<std::vector<Line>> paged(const ClassSummary& summary, const std::vec
   std::vector<std::vector<Line>> pages(1);
   std::string_view unit;
   for (const std::vector<Line>& block : blocks) {
-    const ActivityTally& a = summary.activities[block.front().activity];
-    const bool new_unit = a.unit != unit;
-    const auto needed = [&](bool page_start) {
-      return block.size() + ((new_unit || page_start) && has_unit_line(a) ? 1 : 0);
+    const std::size_t a = block.front().activity;
+    const bool new_unit = summary.activities[a].unit != unit;
+    unit = summary.activities[a].unit;
+    // A unit's line, with a blank line above it where one is wanted.
+    const auto heading = [&](const std::vector<Line>& page) {
+      std::vector<Line> lines;
+      if (!page.empty() && page.back().kind != Line::Kind::space) lines.push_back({Line::Kind::space, a});
+      if (has_unit_line(summary.activities[a])) lines.push_back({Line::Kind::unit, a});
+      return lines;
     };
-    if (!pages.back().empty() && pages.back().size() + needed(false) > rows) pages.emplace_back();
-    if ((new_unit || pages.back().empty()) && has_unit_line(a))
-      pages.back().push_back({Line::Kind::unit, block.front().activity});
+    std::vector<Line> before = new_unit ? heading(pages.back()) : std::vector<Line>{};
+    if (!pages.back().empty() && pages.back().size() + before.size() + block.size() > rows) {
+      pages.emplace_back();
+      before = heading(pages.back());
+    }
+    pages.back().insert(pages.back().end(), before.begin(), before.end());
     pages.back().insert(pages.back().end(), block.begin(), block.end());
-    unit = a.unit;
   }
   return pages;
 }

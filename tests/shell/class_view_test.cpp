@@ -88,7 +88,8 @@ TEST_F(ClassViewTest, APupilsPageHasTheActivitiesTriedWithTheirStates) {
   const std::pair<int, const char*> figures[] = {{19, "5"}, {22, "4"}, {26, "5"}, {30, "0"}};
   for (const auto& [col, text] : figures) EXPECT_TRUE(text8_at(col * 16, 8 * 16 + 4, white, text)) << text;
   EXPECT_TRUE(hanzi_at(8, 34, light_green, "已掌握"_gb));
-  EXPECT_TRUE(hanzi_at(10, 34, yellow, "练习中"_gb));
+  EXPECT_TRUE(hanzi_at(10, 2, yellow, "二次函数"_gb));  // a blank line above the next unit
+  EXPECT_TRUE(hanzi_at(11, 34, yellow, "练习中"_gb));
   EXPECT_TRUE(hanzi_at(26, 2, yellow, hanzi_text("共用时1:50　　最近练习2026-12-22　　未练习0项"_gb).c_str()));
   view(summary, "3 Left");  // the page before the pupils: the grid
   EXPECT_TRUE(hanzi_at(1, 16, yellow, "班级情况：全班"_gb));
