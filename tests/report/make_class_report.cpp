@@ -1,7 +1,7 @@
 // The fixture's records and their report, for the browser's look at the
 // page:  curvepark_class_report_fixture FOLDER  writes the records under
-// FOLDER/records and the report as FOLDER/report.html and .csv.
-#include <ctime>
+// FOLDER/records and the report as FOLDER/report.html and .csv, as on the
+// fixture's day.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   write_class_fixture(folder / "records");
   const std::vector<std::string> folders = {(folder / "records").string()};
-  return write_class_report(folders, (folder / "report.html").string(), std::time(nullptr));
+  return write_class_report(folders, (folder / "report.html").string(), fixture_now());
 }
