@@ -68,7 +68,7 @@ constexpr std::array<Column, 5> pupil_columns = {{
     {"看答案"_gb, 30},
     {"状态"_gb, 34},
 }};
-constexpr int unit_col = 2, number_col = 2, activity_col = 3, mistake_col = 5, mistake_count_col = 21;
+constexpr int unit_col = 2, activity_col = 3, mistake_col = 5, mistake_count_col = 21;
 constexpr std::size_t activity_room = 17, pupil_activity_room = 15, mistake_room = 15;  // characters
 
 // The grid: a column of names, then two cells per activity.

@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "platform.h"
 #include "program.h"
+#include "record_page.h"
 #include "sdl_backend.h"
 
 namespace {
@@ -49,5 +50,6 @@ int main(int argc, char** argv) {
   if (!command.report.empty()) return write_class_report(command.class_folders, command.report, std::time(nullptr));
   set_backend(make_sdl_backend());
   if (!command.class_folders.empty()) return run_class_program(command.class_folders);
+  set_class_view_opener(show_class_of);
   return run_program({.pupil = [name = command.pupil] { return name; }, .store = {}});
 }

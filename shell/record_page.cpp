@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "class_view.h"
 #include "gb2312.h"
 #include "hanzi.h"
 #include "input.h"
@@ -176,9 +175,12 @@ void draw_place(const SessionRecord& record) {
   text8(unit_col * cell, place_detail_row, fit_text8(place.text, unit_col * cell));
 }
 
+ClassViewOpener class_view_opener = nullptr;
+
 // The folder the session's record goes to, where the class's records are
-// too; none in the browser.
+// too, when the class view can be opened for it; none in the browser.
 std::optional<std::string> records_folder_of(const StorePlace& place) {
+  if (!class_view_opener) return std::nullopt;
   if (place.kind == StorePlace::Kind::folder) return place.text;
   if (place.kind == StorePlace::Kind::file) return place.text.substr(0, place.text.rfind('/'));
   return std::nullopt;
@@ -208,11 +210,13 @@ void draw_record_page(const SessionRecord& record) {
 
 }  // namespace
 
+void set_class_view_opener(ClassViewOpener open) { class_view_opener = open; }
+
 void show_record_page(const SessionRecord& record) {
   draw_record_page(record);
   const std::optional<std::string> folder = records_folder_of(record.place());
   while (folder && class_key(read_key_or_press())) {
-    show_class_of({*folder});
+    class_view_opener({*folder});
     draw_record_page(record);
   }
   if (!folder) read_input();

@@ -23,6 +23,7 @@
 #include "platform.h"
 #include "png_writer.h"
 #include "program.h"
+#include "record_page.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     const int n = backend.waits() + backend.sleeps();
     if (every || at.count(n)) ok = write_screen_png(prefix + "-" + std::to_string(n) + ".png") && ok;
   };
+  set_class_view_opener(show_class_of);  // as the desktop program has it
   int status = 0;
   try {
     status = class_folders.empty() ? run_program({.pupil = [&] { return pupil; }, .store = {}})

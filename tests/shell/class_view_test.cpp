@@ -142,6 +142,7 @@ TEST_F(ClassViewTest, TheRecordPageOpensTheClassOfItsFolder) {
     return SessionRecord(
         {.pupil = {}, .store = [&log, where](long) { return std::make_unique<MemoryStore>(log, where); }}, 0);
   };
+  set_class_view_opener(show_class_of);
   ::testing::internal::CaptureStderr();
   const SessionRecord in_folder =
       record_in({StorePlace::Kind::file, (records.path() / "2026-12-22_11-00-00.csv").string()});
@@ -158,6 +159,11 @@ TEST_F(ClassViewTest, TheRecordPageOpensTheClassOfItsFolder) {
   const SessionRecord in_browser = record_in({StorePlace::Kind::browser, ""});
   backend->type("c");
   show_record_page(in_browser);
+  EXPECT_EQ(count_colour(0, 28 * 16, 15 * 16, 29 * 16 - 1, yellow), 0);
+  // Nor where nothing opens the class view (the web page).
+  set_class_view_opener(nullptr);
+  backend->type("c");
+  show_record_page(in_folder);
   EXPECT_EQ(count_colour(0, 28 * 16, 15 * 16, 29 * 16 - 1, yellow), 0);
 }
 
