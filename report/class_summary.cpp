@@ -77,6 +77,14 @@ std::string activity_short_name(const ActivityTally& activity) {
   return std::string(first_character(activity.unit)) + std::string(full_width_digit(digit) ? digit : "");
 }
 
+std::string_view activity_without_number(const ActivityTally& activity) {
+  constexpr std::string_view full_width_point = "．";
+  const std::string_view digit = first_character(activity.activity);
+  const std::string_view rest = activity.activity.substr(digit.size());
+  return full_width_digit(digit) && rest.starts_with(full_width_point) ? rest.substr(full_width_point.size())
+                                                                       : activity.activity;
+}
+
 std::string missing_records(const std::vector<std::string>& folders, const RecordSet& records) {
   std::string message;
   for (const std::string& folder : folders) {

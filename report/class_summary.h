@@ -52,6 +52,11 @@ std::string_view mistake_name(const MistakeTally& mistake);
 // １．已知斜率…), or the unit's first alone (反 for 反函数). UTF-8.
 std::string activity_short_name(const ActivityTally& activity);
 
+// The activity's name without the number its menu gives it
+// ("已知斜率ｋ、截距ｂ，求直线" for "１．已知斜率ｋ、截距ｂ，求直线"), for
+// beside its short name.
+std::string_view activity_without_number(const ActivityTally& activity);
+
 // The folders given that do not exist or hold no record, as a message
 // ("curvepark: --class: FOLDER: no such folder"), one line each; empty when
 // every folder has a record.

@@ -39,7 +39,9 @@ figure { margin: 2mm 0 4mm; break-inside: avoid; }
 figcaption { font-size: 10pt; color: #333; }
 svg { width: 100%; height: auto; }
 svg text { font-size: 12px; fill: #111; }
-.grid td, .grid th { text-align: center; padding: 1px 2px; }
+.grid { font-size: 9pt; }
+.grid td, .grid th { text-align: center; padding: 1px 2px; white-space: nowrap; }
+span.count { white-space: nowrap; }
 .grid td.who, .grid th.who { text-align: left; white-space: nowrap; }
 .s-mastered { background: #9be39b; } .s-practising { background: #fff2a0; }
 .s-needs_help { background: #f3a0a0; } .s-review_due { background: #a8c8f0; } .s-not_tried { color: #999; }
@@ -66,13 +68,13 @@ constexpr std::string_view page_end = "</main>\n</body>\n</html>\n";
 struct StateLook {
   MasteryState state;
   std::string_view css;
-  std::string_view mark;  // in the grid
+  std::string_view mark;  // in the grid, short so that a class's activities fit across A4
 };
 constexpr std::array<StateLook, 5> state_looks = {{
-    {MasteryState::mastered, "s-mastered", "已掌握"},
-    {MasteryState::practising, "s-practising", "练习中"},
-    {MasteryState::needs_help, "s-needs_help", "需要帮助"},
-    {MasteryState::review_due, "s-review_due", "需复习"},
+    {MasteryState::mastered, "s-mastered", "掌握"},
+    {MasteryState::practising, "s-practising", "练习"},
+    {MasteryState::needs_help, "s-needs_help", "帮助"},
+    {MasteryState::review_due, "s-review_due", "复习"},
     {MasteryState::not_tried, "s-not_tried", "—"},
 }};
 
@@ -163,7 +165,8 @@ void activities_table(Page& page, const ClassSummary& summary) {
     for (std::size_t m = 0; m < a.mistakes.size() && m < mistakes_per_activity; ++m) {
       if (m > 0) page << "<br>";
       page.text(mistake_name(a.mistakes[m]));
-      page << "（" << std::to_string(a.mistakes[m].times) << " 次，" << std::to_string(a.mistakes[m].pupils) << " 人）";
+      page << "<span class=\"count\">（" << std::to_string(a.mistakes[m].times) << " 次，"
+           << std::to_string(a.mistakes[m].pupils) << " 人）</span>";
     }
     page << "</td></tr>\n";
   }
@@ -209,7 +212,7 @@ void mistakes_chart(Page& page, const ClassSummary& summary) {
 void grid_table(Page& page, const ClassSummary& summary) {
   page << "<h2>学生与练习</h2>\n<p class=\"legend\">";
   for (const StateLook& look : state_looks)
-    page << "<span class=\"" << look.css << "\">" << mastery_text(look.state) << "</span>";
+    page << "<span class=\"" << look.css << "\">" << look.mark << " " << mastery_text(look.state) << "</span>";
   page << "　列名是上表的简称。</p>\n<table class=\"grid\">\n<tr><th class=\"who\">学生</th>";
   for (std::size_t i = 0; i < summary.activities.size(); ++i) {
     page << "<th title=\"";

@@ -30,6 +30,7 @@ constexpr int title_row = 1, header_row = 3;
 constexpr int first_row = 5, last_row = 25;  // the lines of a page
 constexpr int foot_row = 26, keys_row = 28;
 constexpr int rows_per_page = last_row - first_row + 1;
+constexpr int grid_rows = rows_per_page - 1;               // a blank row above the legend
 constexpr int pupil_heading_row = 5, pupil_first_row = 7;  // below the pupil's name on row 3
 constexpr int pupil_rows = last_row - pupil_first_row + 1;
 
@@ -69,7 +70,8 @@ constexpr std::array<Column, 5> pupil_columns = {{
     {"状态"_gb, 34},
 }};
 constexpr int unit_col = 2, activity_col = 3, mistake_col = 5, mistake_count_col = 21;
-constexpr std::size_t activity_room = 17, pupil_activity_room = 15, mistake_room = 15;  // characters
+constexpr int pupil_short_col = 2, pupil_activity_col = 5;
+constexpr std::size_t activity_room = 17, pupil_activity_room = 13, mistake_room = 15;  // characters
 
 // The grid: a column of names, then two cells per activity.
 constexpr int grid_name_col = 2, grid_first_col = 8, grid_col_width = 3;
@@ -154,18 +156,21 @@ std::vector<ViewPage> view_pages(const ClassSummary& summary) {
   }
   for (std::vector<Line>& lines : paged(summary, blocks, rows_per_page))
     pages.push_back({Part::activities, 0, std::move(lines)});
-  for (std::size_t first = 0; first == 0 || first < summary.pupils.size(); first += rows_per_page)
+  for (std::size_t first = 0; first == 0 || first < summary.pupils.size(); first += grid_rows)
     for (std::size_t column = 0; column == 0 || column < summary.activities.size(); column += grid_columns)
       pages.push_back({.part = Part::grid,
                        .first = first,
-                       .count = std::min<std::size_t>(rows_per_page, summary.pupils.size() - first),
+                       .count = std::min<std::size_t>(grid_rows, summary.pupils.size() - first),
                        .first_activity = column});
+  // A pupil's activities one a line, each by its short name: every
+  // activity of the menus fits on one page.
   for (std::size_t p = 0; p < summary.pupils.size(); ++p) {
-    blocks.clear();
-    for (std::size_t a = 0; a < summary.activities.size(); ++a)
-      if (summary.at(p, a).counts.problems > 0) blocks.push_back({{Line::Kind::pupil_activity, a}});
-    for (std::vector<Line>& lines : paged(summary, blocks, pupil_rows))
-      pages.push_back({Part::pupils, p, std::move(lines)});
+    pages.push_back({Part::pupils, p});
+    for (std::size_t a = 0; a < summary.activities.size(); ++a) {
+      if (summary.at(p, a).counts.problems == 0) continue;
+      if (pages.back().lines.size() == pupil_rows) pages.push_back({Part::pupils, p});
+      pages.back().lines.push_back({Line::Kind::pupil_activity, a});
+    }
   }
   return pages;
 }
@@ -255,7 +260,8 @@ void draw_line(int row, const Line& l, const ClassSummary& summary, std::size_t 
       return;
     }
     case Line::Kind::pupil_activity: {
-      draw_activity_name(row, summary, l.activity, pupil_activity_room);
+      hanzi(row, pupil_short_col, LIGHTCYAN, hanzi_from_utf8(activity_short_name(a), 2));
+      hanzi(row, pupil_activity_col, text_colour, hanzi_from_utf8(activity_without_number(a), pupil_activity_room));
       const PupilActivity& p = summary.at(pupil, l.activity);
       const std::array<std::string, 4> values = {
           std::to_string(p.counts.problems), std::to_string(p.counts.right_first_try),

@@ -100,9 +100,9 @@ TEST(ClassReport, ThePageHasTheTablesAndChartsAndFetchesNothing) {
   EXPECT_NE(html.find("28%（最终 94%）"), std::string::npos);
   EXPECT_NE(html.find("33%（最终 67%）"), std::string::npos);
   // Named as the pupils were told, the old file's tag counted with them.
-  EXPECT_NE(html.find("k和b的位置颠倒了（13 次，3 人）"), std::string::npos);
-  EXPECT_NE(html.find("顶点的符号弄反了（2 次，1 人）"), std::string::npos);
-  EXPECT_NE(html.find("丢了负号（1 次，1 人）"), std::string::npos);
+  EXPECT_NE(html.find("k和b的位置颠倒了<span class=\"count\">（13 次，3 人）"), std::string::npos);
+  EXPECT_NE(html.find("顶点的符号弄反了<span class=\"count\">（2 次，1 人）"), std::string::npos);
+  EXPECT_NE(html.find("丢了负号<span class=\"count\">（1 次，1 人）"), std::string::npos);
   EXPECT_EQ(html.find("k-b-swapped"), std::string::npos);
   // Each name once in the grid and once over its part, each with its stand-in.
   for (const char* name : {"王小明", "李华", "张伟"})

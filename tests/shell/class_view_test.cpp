@@ -84,12 +84,15 @@ TEST_F(ClassViewTest, APupilsPageHasTheActivitiesTriedWithTheirStates) {
   view(summary, "3 Right Right");  // 王小明, the third
   EXPECT_TRUE(hanzi_at(1, 16, yellow, "班级情况：学生"_gb));
   EXPECT_TRUE(hanzi_at(3, 2, white, "王小明"_gb));
-  EXPECT_TRUE(hanzi_at(8, 3, yellow, "１．已知斜率ｋ、截距ｂ，求直线"_gb));
+  // Each activity on one line, by its short name.
+  EXPECT_TRUE(hanzi_at(7, 2, light_cyan, "一１"_gb));
+  EXPECT_TRUE(hanzi_at(7, 5, yellow, "已知斜率ｋ、截距ｂ，求直线"_gb));
   const std::pair<int, const char*> figures[] = {{19, "5"}, {22, "4"}, {26, "5"}, {30, "0"}};
-  for (const auto& [col, text] : figures) EXPECT_TRUE(text8_at(col * 16, 8 * 16 + 4, white, text)) << text;
-  EXPECT_TRUE(hanzi_at(8, 34, light_green, "已掌握"_gb));
-  EXPECT_TRUE(hanzi_at(10, 2, yellow, "二次函数"_gb));  // a blank line above the next unit
-  EXPECT_TRUE(hanzi_at(11, 34, yellow, "练习中"_gb));
+  for (const auto& [col, text] : figures) EXPECT_TRUE(text8_at(col * 16, 7 * 16 + 4, white, text)) << text;
+  EXPECT_TRUE(hanzi_at(7, 34, light_green, "已掌握"_gb));
+  EXPECT_TRUE(hanzi_at(8, 2, light_cyan, "二１"_gb));
+  EXPECT_TRUE(hanzi_at(8, 5, yellow, "基础题"_gb));
+  EXPECT_TRUE(hanzi_at(8, 34, yellow, "练习中"_gb));
   EXPECT_TRUE(hanzi_at(26, 2, yellow, hanzi_text("共用时1:50　　最近练习2026-12-22　　未练习0项"_gb).c_str()));
   view(summary, "3 Left");  // the page before the pupils: the grid
   EXPECT_TRUE(hanzi_at(1, 16, yellow, "班级情况：全班"_gb));
@@ -130,9 +133,10 @@ TEST_F(ClassViewTest, AClassLargerThanAPageGoesOnOverPages) {
   EXPECT_EQ(grid_mark(0, 2), page_background);  // no third column on this page
   view(summary, "2 PgDn PgDn");
   EXPECT_TRUE(hanzi_at(3, 8, light_cyan, "一１"_gb));
-  EXPECT_TRUE(hanzi_at(5, 2, white, hanzi_from_utf8("学生V").c_str()));
-  EXPECT_TRUE(hanzi_at(8, 2, white, hanzi_from_utf8("学生Y").c_str()));
-  EXPECT_EQ(count_colour(16, 9 * 16, 120, 25 * 16 + 15, white), 0);
+  // Twenty pupils to a page, a blank row above the legend.
+  EXPECT_TRUE(hanzi_at(5, 2, white, hanzi_from_utf8("学生U").c_str()));
+  EXPECT_TRUE(hanzi_at(9, 2, white, hanzi_from_utf8("学生Y").c_str()));
+  EXPECT_EQ(count_colour(16, 10 * 16, 120, 25 * 16 + 15, white), 0);
 }
 
 TEST_F(ClassViewTest, TheRecordPageOpensTheClassOfItsFolder) {
