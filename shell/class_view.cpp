@@ -46,8 +46,8 @@ constexpr std::array<PartName, 3> part_names = {{
     {Part::pupils, "班级情况：学生"_gb},
 }};
 constexpr const char* nothing_read = "没有找到练习记录。"_gb;
-constexpr const char* keys_shown = "←→翻页　１练习　２全班　３学生　Ｎ隐藏姓名　Ｅｓｃ返回"_gb;
-constexpr const char* keys_hidden = "←→翻页　１练习　２全班　３学生　Ｎ显示姓名　Ｅｓｃ返回"_gb;
+constexpr const char* keys_shown = "←→翻页　１练习　２全班　３学生　Ｎ隐藏姓名　ＥＳＣ返回"_gb;
+constexpr const char* keys_hidden = "←→翻页　１练习　２全班　３学生　Ｎ显示姓名　ＥＳＣ返回"_gb;
 constexpr const char* no_name = "未记名"_gb;
 
 struct Column {

@@ -56,7 +56,7 @@ TEST_F(ClassViewTest, ThePracticePageHasEachActivitysFiguresAndMistakes) {
   EXPECT_TRUE(hanzi_at(10, 2, yellow, "二次函数"_gb));
   EXPECT_TRUE(hanzi_at(12, 5, white, "顶点的符号弄反了"_gb));
   EXPECT_TRUE(hanzi_at(26, 2, yellow, "记录文件４个　重复３个　跳过１行、１个文件"_gb));
-  EXPECT_TRUE(hanzi_at(28, 2, yellow, "←→翻页　１练习　２全班　３学生　Ｎ隐藏姓名　Ｅｓｃ返回"_gb));
+  EXPECT_TRUE(hanzi_at(28, 2, yellow, "←→翻页　１练习　２全班　３学生　Ｎ隐藏姓名　ＥＳＣ返回"_gb));
 }
 
 TEST_F(ClassViewTest, TheGridShowsEachPupilsStatesAndHidesTheNames) {
@@ -74,7 +74,7 @@ TEST_F(ClassViewTest, TheGridShowsEachPupilsStatesAndHidesTheNames) {
   view(summary, "2 n");
   for (int i = 0; i < 3; ++i)
     EXPECT_TRUE(hanzi_at(5 + i, 2, white, hanzi_text("学生"_gb + std::to_string(i + 1)).c_str()));
-  EXPECT_TRUE(hanzi_at(28, 2, yellow, "←→翻页　１练习　２全班　３学生　Ｎ显示姓名　Ｅｓｃ返回"_gb));
+  EXPECT_TRUE(hanzi_at(28, 2, yellow, "←→翻页　１练习　２全班　３学生　Ｎ显示姓名　ＥＳＣ返回"_gb));
   view(summary, "2 n N");
   EXPECT_TRUE(hanzi_at(5, 2, white, names[0]));
 }
