@@ -28,7 +28,7 @@ void initgraph(int* driver, int* mode, const char* /*path*/) {
   result = backend && backend->start(start_error) ? grOk : grNotDetected;
   if (!backend) start_error = "no graphics back end";
   if (driver) *driver = result == grOk ? 9 : result;  // 9: VGA
-  if (mode) *mode = 2;                                 // 640x480, 16 colours
+  if (mode) *mode = 2;                                // 640x480, 16 colours
 }
 
 int graphresult() {
@@ -44,6 +44,7 @@ const char* grapherrormsg(int code) {
 
 void sleep_seconds(unsigned seconds) { backend->sleep(seconds); }
 long time_seconds() { return backend->now(); }
+long steady_seconds() { return backend->steady(); }
 void bell() { backend->bell(); }
 void console_write(std::string_view text) { backend->write_output(text); }
 void textmode(int /*mode*/) { backend->shutdown(); }

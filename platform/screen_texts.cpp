@@ -21,13 +21,6 @@ constexpr int background_percent = 50;
 // Texts noted between two looks; beyond it the gone ones are forgotten early.
 constexpr std::size_t prune_at = 2048;
 
-struct NotedText {
-  int left, top, right, bottom;  // its cells, screen pixels, inclusive
-  std::string text;              // ASCII, or one GB2312 pair
-  std::vector<int> pixels;       // the screen indices it set
-  int colour = 0;
-};
-
 bool keeping = false;
 std::vector<NotedText> noted;
 NotedText pending;  // the text being drawn, noted when it is drawn
@@ -137,6 +130,10 @@ void note_text_pixel(int index) {
 }
 
 void forget_screen_texts() { noted.clear(); }
+
+std::vector<NotedText> noted_screen_texts() { return noted; }
+
+void put_back_screen_texts(std::vector<NotedText> texts) { noted = std::move(texts); }
 
 std::vector<std::string> screen_text_lines() {
   forget_gone();

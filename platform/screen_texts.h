@@ -20,6 +20,14 @@
 
 enum class TextScript { ascii, gb2312 };
 
+// A text noted as drawn.
+struct NotedText {
+  int left, top, right, bottom;  // its cells, screen pixels, inclusive
+  std::string text;              // ASCII, or one GB2312 pair
+  std::vector<int> pixels;       // the screen indices it set
+  int colour = 0;
+};
+
 // Notes the text drawn while it lives, at (x, y) of the current viewport:
 // 8x8 cells of ASCII, or 16x16 cells of GB2312 pairs.
 class TextDrawing {
@@ -38,3 +46,7 @@ void note_text_pixel(int index);
 // The lines of the shown texts; texts no longer shown are forgotten.
 std::vector<std::string> screen_text_lines();
 void forget_screen_texts();
+// The noted texts, to be put back with the screen they were on after
+// something else was drawn over it.
+std::vector<NotedText> noted_screen_texts();
+void put_back_screen_texts(std::vector<NotedText> texts);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -93,6 +94,10 @@ class SdlBackend : public Backend {
   void bell() override;
   void write_output(std::string_view text) override;
   long now() override { return static_cast<long>(std::time(nullptr)); }
+  long steady() override {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+  }
   void shutdown() override;
 
  private:

@@ -60,6 +60,25 @@ bool sync_data(int fd) {
   return true;
 }
 
+// Whether the open file is still the one the path names: not deleted, nor
+// moved away, nor put in the place of another.
+bool still_named(int fd, const std::string& path) {
+  struct stat open {
+  }, named{};
+  if (::fstat(fd, &open) != 0 || open.st_nlink == 0) return false;
+  return ::stat(path.c_str(), &named) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+// Writes the text and waits for the disk; a text the disk took only in part
+// is cut off again at the size before it.
+bool write_kept(int fd, std::string_view text, long long size_before) {
+  if (write_all(fd, text) && sync_data(fd)) return true;
+  const int error = errno;
+  if (::ftruncate(fd, size_before) == 0) sync_data(fd);
+  errno = error;
+  return false;
+}
+
 }  // namespace
 
 std::string records_folder() {
@@ -109,19 +128,45 @@ bool FileStore::open_file(std::string& reason) {
     reason = "every name for this start is taken";
     return false;
   }
-  const std::string head = csv_file_head();
-  if (!write_all(fd_, head) || !sync_data(fd_)) {
-    reason = "cannot write " + path_ + ": " + reason_of(errno);
-    return false;
-  }
-  size_ = static_cast<long long>(head.size());
-  // The new name itself lasts a power cut once its folder is on the disk.
+  size_ = 0;
+  return true;
+}
+
+// The new file's name lasts a power cut once its folder is on the disk.
+void FileStore::sync_folder() const {
   const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
-  return true;
+}
+
+// The file was moved or deleted while the session ran: its rows stay where
+// they went, and the rows from now on go to a new file in the folder.
+bool FileStore::replace_lost_file(std::string& reason) {
+  ::close(fd_);
+  fd_ = -1;
+  lost_path_ = path_;
+  path_.clear();
+  return open_file(reason);
+}
+
+// The file as it is made: the header row and the first row at once. A file
+// that cannot take them is removed again, so that no empty file is left.
+bool FileStore::write_first_row(std::string_view row) {
+  const std::string text = csv_file_head() + std::string(row);
+  if (write_kept(fd_, text, 0)) {
+    sync_folder();
+    size_ = static_cast<long long>(text.size());
+    return true;
+  }
+  const int error = errno;
+  ::unlink(path_.c_str());
+  ::close(fd_);
+  fd_ = -1;
+  path_.clear();
+  errno = error;
+  return false;
 }
 
 bool FileStore::append(std::string_view row, std::string& reason) {
@@ -129,17 +174,19 @@ bool FileStore::append(std::string_view row, std::string& reason) {
     reason = failure_;
     return false;
   }
-  if (fd_ < 0 && !open_file(reason)) {
+  const bool opened = fd_ >= 0 ? still_named(fd_, path_) || replace_lost_file(reason) : open_file(reason);
+  if (!opened) {
     failure_ = reason;
     return false;
   }
-  if (!write_all(fd_, row) || !sync_data(fd_)) {
-    failure_ = reason = reason_of(errno);
-    if (::ftruncate(fd_, size_) == 0) sync_data(fd_);  // no half row left behind
-    return false;
+  if (size_ == 0) {
+    if (write_first_row(row)) return true;
+  } else if (write_kept(fd_, row, size_)) {  // no half row left behind
+    size_ += static_cast<long long>(row.size());
+    return true;
   }
-  size_ += static_cast<long long>(row.size());
-  return true;
+  failure_ = reason = reason_of(errno);
+  return false;
 }
 
 void FileStore::close() {

@@ -25,7 +25,7 @@ constexpr int right_edge = 628;  // inside the thick frame
 constexpr int title_row = 1, title_col = 16;
 constexpr int header_row = 3;
 constexpr int first_row = 5, last_row = 23;  // the table's rows
-constexpr int place_row = 25, place_detail_row = 26;
+constexpr int place_row = 25, place_detail_row = 26, lost_row = 27;
 constexpr int return_row = 28, return_col = 16;
 constexpr int unit_col = 2, activity_col = 3, mistakes_label_col = 4, mistakes_col = 9;
 
@@ -59,6 +59,7 @@ constexpr std::array<PlaceLabel, 3> place_labels = {{
     {StorePlace::Kind::browser, "记录保存在本浏览器中，可在页面上下载。"_gb},
 }};
 constexpr const char* not_saved_label = "记录没有保存："_gb;
+constexpr const char* lost_label = "原文件被移走或删除："_gb;
 
 int row_y(int row) { return cell * row; }
 
@@ -106,8 +107,8 @@ std::string mistakes_text(const std::vector<MistakeCount>& mistakes) {
   constexpr std::size_t room = (right_edge / cell - mistakes_col) * 2;  // bytes of GB2312 pairs
   std::string text;
   for (const MistakeCount& m : mistakes) {
-    const std::string entry = hanzi_text((text.empty() ? "" : "，"_gb) + mistake_name(m) + "×"_gb +
-                                         std::to_string(m.count));
+    const std::string entry =
+        hanzi_text((text.empty() ? "" : "，"_gb) + mistake_name(m) + "×"_gb + std::to_string(m.count));
     if (text.size() + entry.size() > room) {
       if (text.empty()) text = entry.substr(0, room);  // one that does not fit alone is cut
       break;
@@ -169,6 +170,11 @@ void draw_place(const SessionRecord& record) {
   draw_hanzi(place_row, unit_col, text_colour, label);
   if (place.kind == StorePlace::Kind::browser) return;
   text8(unit_col * cell, place_detail_row, fit_text8(place.text, unit_col * cell));
+  const std::string lost = record.lost_file();
+  if (lost.empty()) return;
+  draw_hanzi(lost_row, unit_col, text_colour, lost_label);
+  const int x = (unit_col + 10) * cell;
+  text8(x, lost_row, fit_text8(lost, x));
 }
 
 }  // namespace
