@@ -338,6 +338,12 @@
     if (document.fullscreenElement) document.exitFullscreen();
     else document.documentElement.requestFullscreen().catch(() => {});
   });
+  // Enter and Space on a focused button of the page press it: they are the
+  // button's, not the program's (whose listener on the window comes later).
+  window.addEventListener("keydown", (event) => {
+    if (!(event.target instanceof HTMLButtonElement) || (event.key !== "Enter" && event.key !== " ")) return;
+    event.stopImmediatePropagation();
+  }, true);
   // F8: filling the room or whole factors only.
   window.addEventListener("keydown", (event) => {
     if (event.code !== "F8" || event.ctrlKey || event.altKey || event.metaKey) return;
