@@ -655,7 +655,7 @@ const tests = [
     }, { viewport: { width: 1024, height: 900 } });
   }],
 
-  ["served, the page is installable, its service worker runs it on a reload without the network, and a new build replaces it", async () => {
+  ["served, the page is installable, its service worker runs it on a reload without the network, and a new build replaces it, its files all new at once", async () => {
     const folder = mkdtempSync(join(tmpdir(), "curvepark-site-"));
     cpSync(options.site, folder, { recursive: true });
     const server = createServer((request, response) => {
@@ -663,7 +663,10 @@ const tests = [
       const file = join(folder, path === "/" ? "index.html" : path);
       if (!file.startsWith(folder) || !existsSync(file)) return response.writeHead(404).end();
       const types = { html: "text/html", js: "text/javascript", css: "text/css", wasm: "application/wasm", webmanifest: "application/manifest+json", png: "image/png" };
-      response.writeHead(200, { "Content-Type": types[file.split(".").pop()] || "application/octet-stream", "Cache-Control": "no-cache" });
+      // Kept for a day by the browser's HTTP cache, as a server whose files
+      // are weeks old lets it: the worker still asks the server for each.
+      const cache = path === "/sw.js" ? "no-cache" : "max-age=86400";
+      response.writeHead(200, { "Content-Type": types[file.split(".").pop()] || "application/octet-stream", "Cache-Control": cache });
       response.end(readFileSync(file));
     });
     await new Promise((done) => server.listen(0, "127.0.0.1", done));
@@ -705,9 +708,16 @@ const tests = [
       // A new build: another page, another worker.
       await context.setOffline(false);
       writeFileSync(join(folder, "index.html"), readFileSync(join(folder, "index.html"), "utf8").replace("<title>曲线奇遇乐园", "<title>曲线奇遇乐园 2"));
+      writeFileSync(join(folder, "record.js"), readFileSync(join(folder, "record.js"), "utf8") + "window.curveparkBuild = 2;\n");
       writeFileSync(join(folder, "sw.js"), readFileSync(join(folder, "sw.js"), "utf8").replace(/const version = "([0-9a-f]+)"/, 'const version = "$1-2"'));
       await page.reload();
       check(await title() === "曲线奇遇乐园 2", `online after the update: ${await title()}`);
+      // A new tab, as a pupil opens the page the next day: nothing from the
+      // last tab's memory, only what the browser keeps on its disk.
+      const fresh = await context.newPage();
+      await fresh.goto(url + `?clock=${clock}`);
+      check(await fresh.evaluate(() => window.curveparkBuild) === 2, "the new page came with the old build's script");
+      await fresh.close();
       for (let tries = 0, names = await cacheNames(); names.length !== 1 || names[0] === firstCaches[0]; ++tries) {
         check(tries < 100, `the new build's worker did not take the old one's place: caches ${names}`);
         await page.waitForTimeout(100);
