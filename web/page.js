@@ -198,9 +198,22 @@
     texts: tellTexts,
   };
 
+  // The program's marks in its lines (platform/screen_texts.h) as Unicode:
+  // an exponent raised (x², aˣ), a base lowered (log₄x, logₐx), ≠, and the
+  // menus' highlighted item.
+  const raised = { digits: "⁰¹²³⁴⁵⁶⁷⁸⁹", "+": "⁺", "-": "⁻", "=": "⁼", "(": "⁽", ")": "⁾", n: "ⁿ", N: "ᴺ", x: "ˣ", a: "ᵃ", y: "ʸ" };
+  const lowered = { digits: "₀₁₂₃₄₅₆₇₈₉", "+": "₊", "-": "₋", "=": "₌", "(": "₍", ")": "₎", a: "ₐ", x: "ₓ", e: "ₑ" };
+  const scriptOf = (table, text) => Array.from(text, (c) => (/\d/.test(c) ? table.digits[c] : table[c] || c)).join("");
+  function spokenLine(line) {
+    return line.replace(/\x01([^\x02]*)\x02/g, (_, t) => scriptOf(raised, t))
+      .replace(/\x03([^\x04]*)\x04/g, (_, t) => scriptOf(lowered, t))
+      .replace(/\x06/g, "≠").replace(/^\x05/, "选中：");
+  }
+
   // The screen's texts in the live region, a line each; a line that stays
   // keeps its element, so that a screen reader reads only what changed.
   function tellTexts(lines) {
+    lines = lines.map(spokenLine);
     const old = [...spoken.children];
     lines.forEach((line, i) => {
       if (old[i] && old[i].textContent === line) return;

@@ -558,29 +558,46 @@ const tests = [
     }, { viewport: { width: 390, height: 844 }, scale: 3, touch: true });
   }],
 
-  ["a screen reader is told the screen's texts: the question, the answer typed, the judgement, the score", async () => {
+  ["a screen reader is told what a sighted pupil reads: the highlighted item, formulas as written, the answer once judged, no axis", async () => {
     const spokenLines = (page) => page.evaluate(() => [...document.getElementById("spoken").children].map((p) => p.textContent));
+    const spoken = async (page) => (await spokenLines(page)).join("\n");
     await onPage(async (page) => {
       await reachWait(page, 1);
       const live = await page.evaluate(() => document.getElementById("spoken").getAttribute("aria-live"));
       check(live === "polite", `aria-live ${live}`);
       const menu = await spokenLines(page);
-      check(menu[0] === "曲线奇遇乐园" && menu.some((l) => l.includes("一次函数")), `the main menu: ${menu.join(" / ")}`);
-      await press(page, "Enter", "Enter");
-      await reachWait(page, 3);
-      const question = (await spokenLines(page)).join("\n");
+      check(menu[0] === "曲线奇遇乐园" && menu.some((l) => l.includes("一次函数")) && menu.at(-1) === "选中：一次函数",
+            `the main menu: ${menu.join(" / ")}`);
+      await press(page, "Right");
+      await reachWait(page, 2);
+      const moved = await spokenLines(page);
+      check(moved.at(-1) === "选中：二次函数", `after Right: ${moved.join(" / ")}`);
+      await press(page, "Left", "Enter", "Enter");
+      await reachWait(page, 5);
+      const question = await spoken(page);
       check(/已知斜率ｋ、截距ｂ，求直线/.test(question) && /k=-?[0-9.]+/.test(question) && /b=-?[0-9.]+/.test(question),
             `the question:\n${question}`);
+      // The answer is told when it is judged, not at every key.
       await typeText(page, "9x");
-      await reachWait(page, 5);
-      check((await spokenLines(page)).includes("y=9x"), `the answer typed:\n${(await spokenLines(page)).join("\n")}`);
+      await reachWait(page, 7);
+      const typing = await spokenLines(page);
+      check(!typing.some((l) => l.includes("9x")) && typing.includes("y="), `while typing:\n${typing.join("\n")}`);
       await press(page, "Enter");
-      await reachWait(page, 6);
-      const judged = (await spokenLines(page)).join("\n");
-      for (const text of ["错 误！", "改正吗？ｙ／ｎ", "第 1 题", "对 0 题"])
+      await reachWait(page, 8);
+      const judged = await spoken(page);
+      for (const text of ["y=9x", "错 误！", "改正吗？ｙ／ｎ", "第 1 题", "对 0 题"])
         check(judged.includes(text), `"${text}" is not told:\n${judged}`);
       // In reading order: the question above the judgement.
       check(judged.indexOf("已知斜率") < judged.indexOf("错 误！"), `not in reading order:\n${judged}`);
+      // The quadratic exercise's equation with its square; no axis letters,
+      // ticks or numbers.
+      await page.reload();
+      await reachWait(page, 1);
+      await press(page, "Right", "Enter", "Enter");
+      await reachWait(page, 4);
+      const quadratic = await spoken(page);
+      check(/y=-?[0-9.]*\(x[+-][0-9.]+\)²/.test(quadratic), `the quadratic question:\n${quadratic}`);
+      check(!/\|\|/.test(quadratic) && !/^[xy]$/m.test(quadratic) && !/^-?\d+$/m.test(quadratic), `the axes are read:\n${quadratic}`);
     });
   }],
 

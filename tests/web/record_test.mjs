@@ -164,6 +164,9 @@ tests.push(
       const keys = ["Enter", "1", ...Array(15).fill(twoWrong).flat()];
       await Promise.all([pressInTurn(page, keys), pressInTurn(other, keys)]);
       check((await storedRows(page)).length === 60, `${(await storedRows(page)).length} rows kept of 60`);
+      // The other tab's count follows with the browser's storage event.
+      await other.waitForFunction(() => document.getElementById("record-status").textContent.includes("已存 60 条"),
+                                  null, { timeout: 5000 }).catch(() => {});
       check((await status(other)).includes("已存 60 条"), `the other tab says: ${await status(other)}`);
       const lines = (await downloaded(page)).text.split("\r\n");
       check(lines.length === 62, `${lines.length - 2} rows downloaded`);
