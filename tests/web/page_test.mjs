@@ -149,6 +149,8 @@ async function pageBoxes(page) {
       stage: box(document.getElementById("stage")),
       parts: shown.map(box),
       keys: keypad.hidden ? [] : [...keypad.querySelectorAll("button")].map(box),
+      controls: [...document.querySelectorAll("#help button, #record button, #record input")]
+        .filter((e) => e.getClientRects().length > 0).map((e) => ({ id: e.id, ...box(e) })),
       keypadShown: !keypad.hidden,
       beside: document.getElementById("stage").classList.contains("beside"),
       focused: document.activeElement === document.getElementById("screen"),
@@ -327,6 +329,9 @@ const tests = [
       { viewport: { width: 844, height: 390 }, scale: 3, touch: true, keypad: "beside" },
       { viewport: { width: 360, height: 740 }, scale: 2, touch: true, css: 360 },
       { viewport: { width: 320, height: 480 }, scale: 2, touch: true, keypad: "below" },  // the smallest phone
+      { viewport: { width: 480, height: 320 }, scale: 2, touch: true, keypad: "beside" },  // and held sideways
+      { viewport: { width: 568, height: 320 }, scale: 2, touch: true, keypad: "beside" },
+      { viewport: { width: 640, height: 360 }, scale: 3, touch: true, keypad: "beside" },
       { viewport: { width: 768, height: 1024 }, scale: 2, touch: true, share: 0.9 },  // tablets
       { viewport: { width: 1024, height: 1366 }, scale: 2, touch: true, css: 960 },
       { viewport: { width: 1366, height: 1024 }, scale: 2, touch: true },
@@ -341,7 +346,7 @@ const tests = [
         check(Math.abs(canvas.height * 4 / 3 - canvas.width) < 0.05, `${what}: ${canvas.width}x${canvas.height}, not 4:3`);
         // Layout rounds to 1/64 CSS pixel.
         check(Math.abs(device - Math.round(device)) < c.scale / 64, `${what}: ${device} device pixels wide`);
-        for (const part of [...got.parts, ...got.keys])
+        for (const part of [...got.parts, ...got.keys, ...got.controls, got.canvas])
           check(part.left >= -0.01 && part.top >= -0.01 && part.right <= room.width + 0.01 && part.bottom <= room.height + 0.01,
                 `${what}: cut off: ${JSON.stringify(part)}`);
         check(got.scrollWidth <= room.width, `${what}: the page scrolls sideways (${got.scrollWidth} px wide)`);
@@ -361,6 +366,9 @@ const tests = [
         if (c.keypad) check(got.beside === (c.keypad === "beside"), `${what}: the keypad is not ${c.keypad} the picture`);
         const leastKey = room.width < 8 * 44 ? 40 : 44;
         for (const k of got.keys) check(k.width >= leastKey && k.height >= 44, `${what}: a key of ${k.width}x${k.height}`);
+        // The page's own buttons and the name field a finger's size too.
+        if (c.touch)
+          for (const k of got.controls) check(k.width >= 44 && k.height >= 44, `${what}: ${k.id} of ${k.width}x${k.height}`);
         // Sharp scaling: the canvas holds whole copies of the program's
         // pixels, at least as many as the device pixels it covers, and the
         // browser only scales it down, smoothly; a whole factor it shows as it is.
