@@ -1,7 +1,9 @@
 // The whole GB2312 code table, for the record's UTF-8. The web page links
 // a table of its own in its place (tools/gen_web_glyphs.py): only the
 // characters its texts can draw.
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "gb2312_map.h"
 #include "text_utf8.h"
@@ -24,6 +26,13 @@ constexpr CodeTable code_table = [] {
 }();
 
 }  // namespace
+
+unsigned gb2312_code(char32_t character) {
+  const auto* end = std::end(gb2312_pairs);
+  const auto* at = std::lower_bound(std::begin(gb2312_pairs), end, character,
+                                    [](const Gb2312Pair& p, char32_t c) { return p.unicode < c; });
+  return at != end && at->unicode == character ? at->code : 0;
+}
 
 char32_t gb2312_character(unsigned code) {
   const unsigned row = (code >> 8) - first_byte, cell = (code & 0xFF) - first_byte;

@@ -68,6 +68,31 @@ std::string utf8_from_gb2312(std::string_view gb2312) {
   return out;
 }
 
+std::string gb2312_from_utf8(std::string_view utf8) {
+  std::string out;
+  while (!utf8.empty()) {
+    const std::size_t length = utf8_char_length(utf8);
+    if (length <= 1) {
+      out += length == 1 ? utf8.front() : '?';
+      utf8.remove_prefix(1);
+      continue;
+    }
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]) & 0x3Fu; };
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    char32_t c = length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
+    for (std::size_t i = 1; i < length; ++i) c = c << 6 | byte(i);
+    utf8.remove_prefix(length);
+    const unsigned code = gb2312_code(c);
+    if (code == 0) {
+      out += '?';
+      continue;
+    }
+    out += static_cast<char>(code >> 8);
+    out += static_cast<char>(code & 0xFF);
+  }
+  return out;
+}
+
 std::string valid_utf8(std::string_view text) {
   std::string out;
   while (!text.empty()) {

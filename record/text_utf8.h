@@ -15,6 +15,12 @@ std::string utf8_from_gb2312(std::string_view gb2312);
 // characters its texts can draw, compiled in with its font (web/), which
 // takes this one's place when the program is linked.
 char32_t gb2312_character(unsigned code);
+// The two-byte GB2312 code of a character, 0 for none (from the same table).
+unsigned gb2312_code(char32_t character);
+// UTF-8 text as GB2312, for the screen: ASCII as it is, each character with
+// a code as its two bytes, every other character (and every byte that is not
+// part of a well-formed character) as '?'.
+std::string gb2312_from_utf8(std::string_view utf8);
 // The text with every byte that is not part of a well-formed UTF-8
 // character replaced by U+FFFD.
 std::string valid_utf8(std::string_view text);

@@ -96,7 +96,11 @@ def main():
                 '  const auto* end = std::end(characters);\n'
                 '  const auto* at = std::lower_bound(std::begin(characters), end, code,\n'
                 '                                    [](const Character& c, unsigned k) { return c.code < k; });\n'
-                '  return at != end && at->code == code ? at->unicode : 0;\n}\n')
+                '  return at != end && at->code == code ? at->unicode : 0;\n}\n\n')
+        f.write('unsigned gb2312_code(char32_t character) {\n'
+                '  for (const Character& c : characters)\n'
+                '    if (c.unicode == character) return c.code;\n'
+                '  return 0;\n}\n')
 
 if __name__ == '__main__':
     main()

@@ -169,6 +169,18 @@ TEST_F(RecordPageTest, PageNamesAFileDeletedWhileTheSessionRan) {
   std::filesystem::remove_all(folder);
 }
 
+// A folder with Chinese in its name shows it in the Hanzi font, in its place
+// among the ASCII; what the font has no glyph for as '?'.
+TEST_F(RecordPageTest, AChineseFolderReadsInChinese) {
+  const StorePlace folder{StorePlace::Kind::folder, "/home/学生/€/records"};
+  SessionRecord record = make_record(folder);
+  backend->type("Space");
+  show_record_page(record);
+  EXPECT_TRUE(text8_at(32, 420, white, "/home/"));
+  EXPECT_TRUE(hanzi_at(26, 5, white, "学生"_gb));
+  EXPECT_TRUE(text8_at(32 + 8 * 10, 420, white, "/?/records"));
+}
+
 // The interlude a back end may offer at any wait (the web page's button
 // 练习记录) is the record page, over the screen of the moment, which comes
 // back as it was, texts and all, when a key has closed the page.
