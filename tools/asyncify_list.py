@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the functions of a WebAssembly program that can reach a wait (a
+"""Writes the functions of a WebAssembly program that cannot reach a wait (a
 call of one of the imports that suspend it), one a line, as emcc's
-ASYNCIFY_ONLY list takes them: the only functions worth instrumenting.
+ASYNCIFY_REMOVE list takes them: the functions not worth instrumenting.
 
 Usage: asyncify_list.py PROGRAM.wat OUT.txt
 
@@ -13,7 +13,7 @@ with the callee's table slot as a constant, or makes an indirect call
 (call_indirect, or an invoke_* of a slot not known) of a type that some
 function in the table reaching one has. The list is a superset: every
 function that may be on the stack when the program suspends is in it,
-since every way in is followed.
+since every way in is followed; the others are listed.
 """
 import re
 import sys
@@ -22,8 +22,6 @@ import sys
 # emscripten_sleep and the others emscripten suspends in.
 SUSPENDING = re.compile(r'^(__asyncjs__.*|emscripten_sleep|emscripten_wget.*|emscripten_idb_.*|SDL_Delay|'
                         r'emscripten_scan_registers|emscripten_lazy_load_code|emscripten_fiber_swap|_emval_await)$')
-# Functions binaryen may split out of others while optimizing.
-ALWAYS = ['byn-split-*']
 LETTER_TYPE = {'i': 'i32', 'j': 'i64', 'f': 'f32', 'd': 'f64'}
 
 
@@ -104,11 +102,16 @@ def main():
             if calls[f] & reaching or indirect[f] & reaching_types:
                 reaching.add(f)
                 changed = True
-    names = sorted(f for f in reaching if f in functions)
+    # The list is of the others, which ASYNCIFY may leave alone: a name
+    # that does not match (binaryen's wildcards, emcc's reading of '.' as a
+    # space) leaves its function instrumented, which costs bytes, never the
+    # program. Names with those characters are left out for that reason.
+    others = sorted(f for f in functions if f not in reaching and not any(c in f for c in '.#?*'))
     with open(out, 'w', encoding='utf-8') as o:
-        for n in names + ALWAYS:
+        for n in others:
             o.write(n + '\n')
-    print(f'asyncify_list.py: {len(names)} of {len(functions)} functions can reach a wait')
+    print(f'asyncify_list.py: {len(functions) - len(reaching & set(functions))} of {len(functions)} functions '
+          f'cannot reach a wait; {len(others)} listed')
 
 
 if __name__ == '__main__':
