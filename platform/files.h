@@ -58,6 +58,11 @@ bool write_all(const SystemFile& file, std::string_view text);
 bool sync_to_disk(const SystemFile& file);
 // Cuts the file back to its first size bytes.
 bool cut_to(const SystemFile& file, long long size);
+// Whether the open file is still the one the path names: not deleted, nor
+// moved away, nor another put in its place.
+bool still_named(const SystemFile& file, const std::string& path);
+// Removes the file the path names.
+bool remove_file(const std::string& path);
 
 // Makes the folder and every missing folder above it, for this user only;
 // fails with the reason for the first that cannot be made, or when the path

@@ -79,6 +79,15 @@ bool sync_to_disk(const SystemFile& file) {
 
 bool cut_to(const SystemFile& file, long long size) { return ::ftruncate(fd_of(file), static_cast<off_t>(size)) == 0; }
 
+bool still_named(const SystemFile& file, const std::string& path) {
+  struct stat open {
+  }, named{};
+  if (::fstat(fd_of(file), &open) != 0 || open.st_nlink == 0) return false;
+  return ::stat(path.c_str(), &named) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+bool remove_file(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
 bool make_folders(const std::string& folder, std::string& reason) {
   for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     const std::string part = folder.substr(0, slash);

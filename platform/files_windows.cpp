@@ -118,6 +118,18 @@ bool cut_to(const SystemFile& file, long long size) {
   return SetFileInformationByHandle(handle_of(file), FileEndOfFileInfo, &end, sizeof end) != 0;
 }
 
+bool still_named(const SystemFile& file, const std::string& path) {
+  BY_HANDLE_FILE_INFORMATION open{}, named{};
+  if (!GetFileInformationByHandle(handle_of(file), &open) || open.nNumberOfLinks == 0) return false;
+  SystemFile by_name = own(CreateFileW(wide_text(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!by_name.is_open() || !GetFileInformationByHandle(handle_of(by_name), &named)) return false;
+  return named.dwVolumeSerialNumber == open.dwVolumeSerialNumber && named.nFileIndexHigh == open.nFileIndexHigh &&
+         named.nFileIndexLow == open.nFileIndexLow;
+}
+
+bool remove_file(const std::string& path) { return DeleteFileW(wide_text(path).c_str()) != 0; }
+
 bool make_folders(const std::string& folder, std::string& reason) {
   for (std::size_t at = first_made_folder(folder); at <= folder.size(); ++at) {
     if (at < folder.size() && !is_separator(folder[at])) continue;

@@ -32,21 +32,28 @@ class FileStore : public RecordStore {
 
   // Writes the row at the end of the file and waits for the disk
   // (sync_to_disk). A row the disk took only in part is cut off again, so
-  // the file never ends in half a row; after a failure the store refuses
-  // every row with the same reason.
+  // the file never ends in half a row, and a file whose first row the disk
+  // did not take is removed; after a failure the store refuses every row
+  // with the same reason. A file moved or deleted since the last row is
+  // noticed: the row starts a new file in the folder (place() then names
+  // the new one, lost_file() the lost one).
   bool append(std::string_view row, std::string& reason) override;
   // The file once it is made, the folder before that.
   StorePlace place() const override;
+  std::string lost_file() const override { return lost_path_; }
   void close() override;
 
  private:
   bool open_file(std::string& reason);
+  bool replace_lost_file(std::string& reason);
+  bool write_first_row(std::string_view row, std::string& reason);
 
   std::string folder_;
   long start_;
-  std::string path_;  // once the file is made
+  std::string path_;       // once the file is made
+  std::string lost_path_;  // the file before it, moved or deleted while the session ran
   SystemFile file_;
-  long long size_ = 0;   // the bytes written, all of whole rows
+  long long size_ = 0;   // the bytes written, all of whole rows; 0 before the first
   std::string failure_;  // once a row was refused: the store takes no more
 };
 

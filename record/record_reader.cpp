@@ -1,5 +1,7 @@
 #include "record_reader.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>

@@ -50,7 +50,7 @@ chromium=$(command -v chromium)
 if [ "${1:-}" = --figures ]; then
   node tests/web/figures.mjs --url "$url" --site build-web/site --single build-web/curvepark.html --chromium "$chromium"
 fi
-node tests/web/record_test.mjs --url "$url" --tool "$native/tools/curvepark_screenshot" --tool-dir "$native" \
+node tests/web/record_test.mjs --url "$url" --single build-web/curvepark.html --tool "$native/tools/curvepark_screenshot" --tool-dir "$native" \
   --chromium "$chromium"
 node tests/web/page_test.mjs --url "$url" --site build-web/site --single build-web/curvepark.html --tool "$native/tools/curvepark_screenshot" \
   --tool-dir "$native" --chromium "$chromium" --firefox "$(command -v firefox-esr)"
