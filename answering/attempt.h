@@ -1,7 +1,6 @@
 // Every judged try at a problem leaves the answer sequence as one Attempt,
-// handed to the one observer the program's top has set. The feedback that
-// teaches, the session record and the tests read attempts there; no exercise
-// calls them itself.
+// handed to the one observer the program's top has set: the session record
+// (and, in the tests, their logs). No exercise calls it itself.
 //
 // Whoever runs an activity says what is being worked on (open_activity,
 // open_problem); the answer sequence fills in the rest when it judges.
@@ -27,11 +26,11 @@ struct Attempt {
   std::string problem_text;  // the problem as shown, its formulas in ASCII: "k=-2.5 b=3.5"
   std::string typed;         // the fields' texts as typed; several fields joined by " ; "
   Verdict verdict = Verdict::wrong;
-  std::string_view mistake;  // the stable tag of the known wrong form it matched; empty for none
+  std::string_view mistake;               // the stable tag of the known wrong form it matched; empty for none
   std::string_view mistake_message = {};  // that form's message to the pupil (GB2312 and ASCII); empty for none
-  int hints = 0;             // hint rungs shown for this problem before this answer
-  bool solution_shown = false;  // one of them was a worked solution, which gives the answer away
-  double seconds = 0;        // from the problem shown (or the previous try) to this judgement
+  int hints = 0;                          // hint rungs shown for this problem before this answer
+  bool solution_shown = false;            // one of them was a worked solution, which gives the answer away
+  double seconds = 0;                     // from the problem shown (or the previous try) to this judgement
 };
 
 // What reads the attempts: set once at the program's top.
@@ -49,8 +48,8 @@ void set_attempt_observer(AttemptObserver* observer);
 AttemptObserver* attempt_observer();
 
 // The activity being worked on, set by whoever starts it (the unit menu,
-// the inverse unit's box); the problem's number and text, set by the exercise loop
-// of the activity as each problem is shown. The attempt's seconds count from
+// the inverse unit's box) from its row of the table of activities; the
+// problem's number and text, set as each problem is shown. The attempt's seconds count from
 // open_problem or from the previous attempt.
 void open_activity(ActivityName name);
 void open_problem(int number, std::string problem_text);

@@ -14,15 +14,15 @@ namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The names a formula may use, and what each reads as.
-enum class Name { x, e, pi, square_root, absolute, natural_log, common_log, log_base };
-struct NameEntry {
+// The functions a formula may use: each name followed by its bracket.
+struct FunctionName {
   std::string_view text;
-  Name name;
+  Expression::Op op;
 };
-constexpr NameEntry names[] = {
-    {"sqrt", Name::square_root}, {"abs", Name::absolute}, {"log", Name::log_base}, {"ln", Name::natural_log},
-    {"lg", Name::common_log},    {"pi", Name::pi},        {"e", Name::e},          {"x", Name::x},
+constexpr FunctionName function_names[] = {
+    {"sqrt", Expression::Op::square_root}, {"abs", Expression::Op::absolute},  {"log", Expression::Op::log_base},
+    {"ln", Expression::Op::natural_log},   {"lg", Expression::Op::common_log}, {"sin", Expression::Op::sine},
+    {"cos", Expression::Op::cosine},       {"tan", Expression::Op::tangent},
 };
 
 bool same_letters(std::string_view text, std::string_view name) {
@@ -30,6 +30,11 @@ bool same_letters(std::string_view text, std::string_view name) {
   for (std::size_t i = 0; i < name.size(); ++i)
     if ((text[i] | 0x20) != name[i]) return false;
   return true;
+}
+// The letters of text from its start.
+std::string_view letter_run(std::string_view text) {
+  const auto end = std::find_if(text.begin(), text.end(), [](char c) { return !is_letter(c); });
+  return text.substr(0, static_cast<std::size_t>(end - text.begin()));
 }
 bool is_x(char c) { return c == 'x' || c == 'X'; }
 // A factor written on after another multiplies it.
@@ -138,37 +143,38 @@ class ExpressionReader {
     return number();
   }
 
-  // name := x | e | pi | function "(" sum ")" | "log(" sum "," sum ")"
+  // name := x | e | pi | parameter | function "(" sum ")" |
+  //         "log(" sum "," sum ")"
+  // A function's name must end its run of letters and have its bracket
+  // after it, so that "ab(x)" is a times b times x and "sinh(" no sine.
   Index named(int depth) {
     const std::string_view rest = text_.substr(at_);
-    const NameEntry* entry = std::find_if(std::begin(names), std::end(names),
-                                          [&](const NameEntry& n) { return same_letters(rest, n.text); });
-    if (entry == std::end(names)) return std::nullopt;
-    at_ += entry->text.size();
-    switch (entry->name) {
-      case Name::x:
-        return add(Op::x);
-      case Name::e:
-        return add(Op::number, 0, 0, std::numbers::e);
-      case Name::pi:
-        return add(Op::number, 0, 0, std::numbers::pi);
-      case Name::log_base: {
+    const std::string_view run = letter_run(rest);
+    for (const FunctionName& f : function_names) {
+      if (run.size() != f.text.size() || !same_letters(run, f.text) || rest.substr(run.size(), 1) != "(") continue;
+      at_ += run.size();
+      if (f.op == Op::log_base) {
         const Index base = argument(depth, ',');
         const Index of = base ? argument(depth, ')') : std::nullopt;
         return of ? add(Op::log_base, *base, *of) : std::nullopt;
       }
-      default:
-        break;
+      const Index of = argument(depth, ')');
+      return of ? add(f.op, *of) : std::nullopt;
     }
-    constexpr std::pair<Name, Op> functions[] = {{Name::square_root, Op::square_root},
-                                                 {Name::absolute, Op::absolute},
-                                                 {Name::natural_log, Op::natural_log},
-                                                 {Name::common_log, Op::common_log}};
-    const Op op = std::find_if(std::begin(functions), std::end(functions), [&](const auto& f) {
-                    return f.first == entry->name;
-                  })->second;
-    const Index of = argument(depth, ')');
-    return of ? add(op, *of) : std::nullopt;
+    if (same_letters(rest, "pi")) {
+      at_ += 2;
+      return add(Op::pi);
+    }
+    const char c = static_cast<char>(rest[0] | 0x20);
+    ++at_;
+    if (c == 'x') return add(Op::x);
+    if (c == 'e') return add(Op::e);
+    const auto parameter = std::find(parameter_names.begin(), parameter_names.end(), c);
+    if (parameter != parameter_names.end())
+      return add(Op::parameter, 0, 0, static_cast<double>(parameter - parameter_names.begin()));
+    --at_;
+    unknown_at_ = at_;
+    return std::nullopt;
   }
 
   // A function's argument: "(" (or "," after the first) sum, then the closing
@@ -211,6 +217,10 @@ class ExpressionReader {
   Expression& out_;
   bool formula_;
   std::size_t at_ = 0;
+
+ public:
+  // Where a letter that is no name stopped the reading.
+  std::optional<std::size_t> unknown_at_;
 };
 
 namespace {
@@ -226,18 +236,75 @@ std::optional<Expression> read_text(std::string_view text, bool formula) {
 std::optional<Expression> Expression::read(std::string_view text) { return read_text(text, false); }
 std::optional<Expression> Expression::read_formula(std::string_view text) { return read_text(text, true); }
 
-double Expression::at(double x) const {
+std::string_view Expression::unknown_name(std::string_view text) {
+  Expression pool;
+  ExpressionReader reader(text, pool, true);
+  if (reader.read() || !reader.unknown_at_) return {};
+  // The letters from the unknown one on; all of their run where a bracket
+  // follows it, as a function's name ("exp(" is no e times x times p).
+  std::size_t start = *reader.unknown_at_;
+  const std::size_t end = start + letter_run(text.substr(start)).size();
+  if (text.substr(end, 1) == "(")
+    while (start > 0 && is_letter(text[start - 1])) --start;
+  const std::string_view run = text.substr(start, end - start);
+  if (text.substr(end, 1) != "(")
+    for (const FunctionName& f : function_names)
+      if (same_letters(run, f.text)) return {};
+  return run;
+}
+
+namespace {
+
+// Odd denominators tried for an exponent that is a fraction: up to 99, as
+// far as a typed fraction like 1/3 or 5/7 goes.
+constexpr int largest_odd_denominator = 99;
+constexpr double fraction_agreement = 1e-12;
+
+// b^r for b < 0: a real value where r is p/q with q odd, the sign of b^p.
+double negative_base_power(double b, double r) {
+  for (int q = 3; q <= largest_odd_denominator; q += 2) {
+    const double p = std::round(r * q);
+    if (std::fabs(r * q - p) > fraction_agreement * q) continue;
+    const double size = std::pow(-b, r);
+    return std::fmod(p, 2) == 0 ? size : -size;
+  }
+  return NAN;
+}
+
+double power_value(double b, double r) {
+  if (b < 0 && std::isfinite(r) && r != std::trunc(r)) return negative_base_power(b, r);
+  return std::pow(b, r);
+}
+
+}  // namespace
+
+double Expression::at(double x, const ParameterValues& p) const {
   std::array<double, capacity> v;
   std::array<bool, capacity> varies;  // the node's subtree holds x
   for (std::size_t i = 0; i < count_; ++i) {
     const Node& n = nodes_[i];
-    if (n.op == Op::number || n.op == Op::x) {
-      v[i] = n.op == Op::x ? x : n.value;
+    if (leaf(n.op)) {
       varies[i] = n.op == Op::x;
+      switch (n.op) {
+        case Op::x:
+          v[i] = x;
+          break;
+        case Op::parameter:
+          v[i] = p[static_cast<std::size_t>(n.value)];
+          break;
+        case Op::pi:
+          v[i] = std::numbers::pi;
+          break;
+        case Op::e:
+          v[i] = std::numbers::e;
+          break;
+        default:
+          v[i] = n.value;
+          break;
+      }
       continue;
     }
-    const bool one_operand = n.op == Op::negate || (n.op >= Op::square_root && n.op != Op::log_base);
-    varies[i] = varies[n.left] || (!one_operand && varies[n.right]);
+    varies[i] = varies[n.left] || (!unary(n.op) && varies[n.right]);
     const double l = v[n.left], r = v[n.right];
     switch (n.op) {
       case Op::negate:
@@ -258,7 +325,7 @@ double Expression::at(double x) const {
       case Op::power:
         // x^0 is 1 everywhere, as in a polynomial; only a constant 0 to the
         // power 0 has no value.
-        v[i] = l == 0 && r == 0 && !varies[n.left] ? NAN : std::pow(l, r);
+        v[i] = l == 0 && r == 0 && !varies[n.left] ? NAN : power_value(l, r);
         break;
       case Op::square_root:
         v[i] = l < 0 ? NAN : std::sqrt(l);
@@ -275,6 +342,15 @@ double Expression::at(double x) const {
       case Op::log_base:
         v[i] = l > 0 && l != 1 && r > 0 ? std::log(r) / std::log(l) : NAN;
         break;
+      case Op::sine:
+        v[i] = std::sin(l);
+        break;
+      case Op::cosine:
+        v[i] = std::cos(l);
+        break;
+      case Op::tangent:
+        v[i] = std::tan(l);
+        break;
       default:
         break;
     }
@@ -285,6 +361,12 @@ double Expression::at(double x) const {
 bool Expression::has_x() const {
   for (std::size_t i = 0; i < count_; ++i)
     if (nodes_[i].op == Op::x) return true;
+  return false;
+}
+
+bool Expression::uses_parameter(std::size_t index) const {
+  for (std::size_t i = 0; i < count_; ++i)
+    if (nodes_[i].op == Op::parameter && static_cast<std::size_t>(nodes_[i].value) == index) return true;
   return false;
 }
 
@@ -320,6 +402,12 @@ std::optional<LinearForm> Expression::linear() const {
       case Op::number:
         out = {0, n.value};
         break;
+      case Op::pi:
+        out = {0, std::numbers::pi};
+        break;
+      case Op::e:
+        out = {0, std::numbers::e};
+        break;
       case Op::x:
         out = {1, 0};
         break;
@@ -349,7 +437,7 @@ std::optional<LinearForm> Expression::linear() const {
           out = not_linear;  // 2^x, x^x, (x^2)^1
         } else if (l.k == 0) {
           if (l.b == 0 && r.b == 0) return std::nullopt;  // 0^0
-          out = {0, std::pow(l.b, r.b)};
+          out = {0, power_value(l.b, r.b)};
         } else if (r.b == 0) {
           out = {0, 1};  // x^0, (2x+1)^0
         } else {

@@ -32,22 +32,37 @@
 //   abs(u)       the absolute value
 //   ln(u)        the natural logarithm; lg(u) the one to base 10
 //   log(a,u)     the logarithm of u to base a (a > 0, a != 1, u > 0)
+//   sin(u) cos(u) tan(u)   in radians
 //   e  pi        the two constants
-// A function's argument is always in brackets; a function or constant
-// written on after a factor multiplies it like x does: 2sqrt(x), xln(x),
-// 2pi, 3e^x. Any other letter is malformed; the answers of the exercises are
-// read with read, which takes no letter but x.
+//   a b c h k    the parameters, whose values are given when the formula
+//                is evaluated (1 unless given)
+// A function's argument is always in brackets; a function, constant or
+// parameter written on after a factor multiplies it like x does: 2sqrt(x),
+// xln(x), 2pi, 3e^x, a(x-h)^2+k. Any other letter is malformed
+// (unknown_name tells which); the answers of the exercises are read with
+// read, which takes no letter but x.
+//
+// A power of a negative base has a real value where the exponent is a
+// fraction with an odd denominator, as the textbook's odd roots are defined
+// on all of R: (-8)^(1/3) is -2, (-8)^(2/3) is 4, x^(1/3) has a value at
+// every x; (-8)^(1/2) and (-8)^0.3 have none.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 // y = k x + b.
 struct LinearForm {
   double k, b;
 };
+
+// The parameters of a formula, in their order, and values for them.
+inline constexpr std::array<char, 5> parameter_names = {'a', 'b', 'c', 'h', 'k'};
+using ParameterValues = std::array<double, parameter_names.size()>;
+inline constexpr ParameterValues unit_parameters = {1, 1, 1, 1, 1};
 
 class Expression {
  public:
@@ -56,8 +71,15 @@ class Expression {
   // and then reads as malformed too. Brackets and exponents nest at most
   // deepest levels.
   static std::optional<Expression> read(std::string_view text);
-  // The same with the functions and constants of a formula (above).
+  // The same with the functions, constants and parameters of a formula
+  // (above).
   static std::optional<Expression> read_formula(std::string_view text);
+  // Where read_formula finds no reading because of a name it does not know:
+  // that name's letters as typed ("foo" in "2foo(x)", "sinh" in "sinh(x)",
+  // "y" in "xy", "exp" in "exp(x)"). Empty when the text has another slip,
+  // and for letters starting with a function's name and no bracket after
+  // them (cosx, sqrtx: the bracket is missing).
+  static std::string_view unknown_name(std::string_view text);
 
   static constexpr std::size_t longest_text = 40;
   static constexpr int deepest = 32;
@@ -66,8 +88,12 @@ class Expression {
   // there (division by zero, a constant 0 to the power 0, a power without a
   // real value, overflow). A power 0 of anything with x in it is 1, as x^0
   // is in a polynomial, also where the base is 0.
-  double at(double x) const;
+  // Parameters take their values from p (1 each in the first form).
+  double at(double x) const { return at(x, unit_parameters); }
+  double at(double x, const ParameterValues& p) const;
   bool has_x() const;
+  // The formula has the parameter parameter_names[index] in it.
+  bool uses_parameter(std::size_t index) const;
   // k and b when the expression is written linear in x: sums, differences
   // and multiples of x and constants, divided only by constants, raised
   // only to a constant power 0 or 1 (x^0 is 1, (2x+1)^1 is 2x+1; a constant
@@ -75,7 +101,8 @@ class Expression {
   // expression with a constant part that has no finite value (x+1/0).
   std::optional<LinearForm> linear() const;
 
- private:
+  // The tree, for writers of the formula: children come before their
+  // parent, the last node is the root.
   enum class Op : std::uint8_t {
     number,
     x,
@@ -90,12 +117,27 @@ class Expression {
     natural_log,
     common_log,
     log_base,  // left: the base, right: the argument
+    sine,
+    cosine,
+    tangent,
+    parameter,  // value: its index in parameter_names
+    pi,         // the constants, kept apart from numbers for their writers
+    e,
   };
   struct Node {
     Op op;
     std::uint8_t left, right;  // earlier nodes: children come before their parent
     double value;              // of a number
   };
+  std::span<const Node> nodes() const { return {nodes_.data(), count_}; }
+  // Op has one operand (a function or the sign).
+  static constexpr bool unary(Op op) {
+    return op == Op::negate || (op >= Op::square_root && op <= Op::tangent && op != Op::log_base);
+  }
+  // Op has no operand.
+  static constexpr bool leaf(Op op) { return op == Op::number || op == Op::x || op >= Op::parameter; }
+
+ private:
   static constexpr std::size_t capacity = 2 * longest_text;
 
   friend class ExpressionReader;

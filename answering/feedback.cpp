@@ -13,8 +13,6 @@ namespace {
 constexpr const char* right_text = "正确！"_gb;
 constexpr const char* wrong_text = "错误！"_gb;
 constexpr const char* reveal_label = "正确答案为："_gb;
-constexpr const char* leave_text = "ＥＳＣ返回，其它键继续！"_gb;
-constexpr int leave_row = 24, leave_col = 28;
 
 // The retry prompt: its two texts and the cursor after the question.
 constexpr const char* retry_wrong_text = "错　误！"_gb;

@@ -6,12 +6,16 @@
 #include <string>
 
 #include "entry_field.h"
+#include "gb2312.h"
 #include "layout.h"
 #include "shown_text.h"
 #include "teaching.h"
 
 inline constexpr int mark_row = 19, mark_col = 32;  // "正确！" / "错误！"
-inline constexpr int reveal_col = 2;                // "正确答案为：" at (row, 2)
+// The continue prompt of ask_leave, at its cell; the lessons wait at it too.
+inline constexpr const char* leave_text = "ＥＳＣ返回，其它键继续！"_gb;
+inline constexpr int leave_row = 24, leave_col = 28;
+inline constexpr int reveal_col = 2;  // "正确答案为：" at (row, 2)
 
 // The pupil's reply to the retry prompt, y or n as typed: correct the answer,
 // or see the right one.

@@ -24,25 +24,18 @@ HeadlessBackend& start() {
   return backend;
 }
 
-constexpr LinearExercise exercises[] = {
-    line_from_slope_intercept, slope_intercept_from_graph, two_lines_relation,
-    line_from_point_slope,     line_from_two_points,       line_quadrants,
-    symmetric_lines,
-};
-
-void run_until_out_of_keys(LinearExercise exercise) {
+// Exercise n's run of problems, until the keys run out.
+void run_until_out_of_keys(int n) {
   try {
-    Tally tally;
-    exercise(linear_items, RunMode::run, tally);
+    run_of_problems(linear_activities[static_cast<std::size_t>(n - 1)]);
   } catch (const InputEnded&) {
   }
 }
 
 void BM_QuestionPage(benchmark::State& state) {
   start();
-  const LinearExercise exercise = exercises[state.range(0) - 1];
   for (auto _ : state) {
-    run_until_out_of_keys(exercise);
+    run_until_out_of_keys(static_cast<int>(state.range(0)));
     benchmark::DoNotOptimize(framebuffer()[0]);
   }
 }
@@ -60,7 +53,7 @@ void BM_AnsweredPage(benchmark::State& state) {
     backend.type_text("-0.5x+3.5");
     backend.type("Enter");
     state.ResumeTiming();
-    run_until_out_of_keys(line_from_slope_intercept);
+    run_until_out_of_keys(1);
     benchmark::DoNotOptimize(framebuffer()[0]);
   }
 }

@@ -34,16 +34,18 @@ void draw_until_first_wait(benchmark::State& state, Draw draw) {
 }
 
 void BM_QuadraticBasicPage(benchmark::State& state) {
-  draw_until_first_wait(state, [] { quadratic_basic(quadratic_items); });
+  draw_until_first_wait(state, [] { run_of_problems(activity_row("quadratic_basic")); });
 }
 BENCHMARK(BM_QuadraticBasicPage)->Unit(benchmark::kMicrosecond);
 
 void BM_QuadraticAdvancedPage(benchmark::State& state) {
-  draw_until_first_wait(state, [] { quadratic_advanced(quadratic_items); });
+  draw_until_first_wait(state, [] { run_of_problems(activity_row("quadratic_advanced")); });
 }
 BENCHMARK(BM_QuadraticAdvancedPage)->Unit(benchmark::kMicrosecond);
 
-void BM_InversePage(benchmark::State& state) { draw_until_first_wait(state, [] { inverse_exercise({}); }); }
+void BM_InversePage(benchmark::State& state) {
+  draw_until_first_wait(state, [] { run_of_problems(activity_row("inverse_exercise")); });
+}
 BENCHMARK(BM_InversePage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -159,7 +159,7 @@ void BM_OnePupilsHistory(benchmark::State& state) {
   for (auto _ : state) {
     const RecordSet records = read_records(folders, {.pupil = pupil_name(7)});
     int mastered = 0;
-    for (const ActivityProblems& group : group_problems(records))
+    for (const PupilActivityProblems& group : group_problems(records))
       mastered += mastery_of(group.problems, 400).state == MasteryState::mastered;
     benchmark::DoNotOptimize(mastered);
   }
@@ -173,9 +173,9 @@ void BM_ClassFigures(benchmark::State& state) {
   const std::string folders[] = {class_year().folder()};
   for (auto _ : state) {
     const RecordSet records = read_records(folders);
-    const std::vector<ActivityProblems> groups = group_problems(records);
+    const std::vector<PupilActivityProblems> groups = group_problems(records);
     int mastered = 0;
-    for (const ActivityProblems& group : groups)
+    for (const PupilActivityProblems& group : groups)
       mastered += mastery_of(group.problems, 400).state == MasteryState::mastered;
     const std::vector<ActivityTally> tallies = tally_activities(groups);
     benchmark::DoNotOptimize(mastered);

@@ -18,6 +18,7 @@
 
 #include "answer_reading.h"
 #include "expression.h"
+#include "formula_notation.h"
 
 namespace {
 
@@ -74,8 +75,15 @@ void check_formula(std::string_view text, const std::optional<Expression>& answe
     }
     return;
   }
-  if (formula)
-    for (double x : {-1e300, -1.0, 0.0, 0.5, 1.0, 1e300}) (void)formula->at(x);
+  if (formula) {
+    for (double x : {-1e300, -1.0, 0.0, 0.5, 1.0, 1e300}) (void)formula->at(x, {-2.5, 0, 1e300, -1e-300, 3});
+    (void)formula_notation(*formula);
+    check(Expression::unknown_name(text).empty());
+    return;
+  }
+  // An unknown name is letters of the text.
+  const std::string_view name = Expression::unknown_name(text);
+  check(name.empty() || text.find(name) != std::string_view::npos);
 }
 
 }  // namespace

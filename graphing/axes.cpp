@@ -2,13 +2,14 @@
 // with the thumbnails.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
+#include <vector>
 
 #include "graphing.h"
 #include "layout.h"
+#include "number_text.h"
 #include "platform.h"
 #include "plot_scale.h"
+#include "screen_texts.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void set_graph_viewport(const ExercisePanels& panels) {
 }
 
 void draw_axis_pair(ViewSize size, Origin origin) {
+  const PictureTexts picture;  // the axis letters are not read out
   const int w = size.width, h = size.height;
   line(0, origin.y, w, origin.y);
   line(origin.x, 0, origin.x, h);
@@ -62,6 +64,7 @@ void draw_axis_pair(ViewSize size, Origin origin) {
 }
 
 void draw_axes(const Frame& frame) {
+  const PictureTexts picture;  // nor its numbers
   full_screen_viewport();
   setcolor(frame_colour);
   setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
@@ -85,13 +88,15 @@ constexpr int glyph_width = 8;   // of the 8x8 font
 constexpr int number_gap = 4;    // between an axis and its numbers
 constexpr int number_space = 2;  // at least between two numbers along an axis
 
-// k * step as a short number: "0.2", "-15", "1e+06".
-void number_text(double value, char (&text)[16]) {
-  std::snprintf(text, sizeof text, "%.6g", value);
-  if (text[0] == '-' && text[1] == '0' && text[2] == 0) text[0] = '0', text[1] = 0;
-}
+constexpr int tick_digits = 6;  // significant digits of a tick's number
 
-int text_width(const char* text) { return glyph_width * static_cast<int>(std::strlen(text)); }
+int text_width(const std::string& text) { return glyph_width * static_cast<int>(text.size()); }
+
+// Writes the text at (left, top) and keeps where it went.
+void write_number(int left, int top, const std::string& text, std::vector<Rect>& written) {
+  outtextxy(left, top, text.c_str());
+  written.push_back({left, top, left + text_width(text) - 1, top + glyph_width - 1});
+}
 
 }  // namespace
 
@@ -104,7 +109,8 @@ double round_tick_step(double units, int pixels, int min_pixels) {
   return step * 10;
 }
 
-void draw_numbered_axes(const Frame& frame, int colour) {
+std::vector<Rect> draw_numbered_axes(const Frame& frame, int colour) {
+  const PictureTexts picture;  // the axis letters and numbers are not read out
   const ViewSize size = current_view_size();
   const FrameMap map = plot_frame(frame, size);
   const int w = size.width, h = size.height;
@@ -113,24 +119,28 @@ void draw_numbered_axes(const Frame& frame, int colour) {
   // Where the marks and numbers of each axis stand: on it, or at the edge.
   const int marks_y = std::clamp(axis_y, 0, h), marks_x = std::clamp(axis_x, 0, w);
   const int numbers_y = std::min(marks_y + number_gap, h - glyph_width);
+  std::vector<Rect> written;
   setcolor(colour);
   if (x_axis_shown) {
     line(0, axis_y, w, axis_y);
     line(w, axis_y, w - arrow_size, axis_y - arrow_size);
     line(w, axis_y, w - arrow_size, axis_y + arrow_size);
-    outtextxy(w - label_width, axis_y - label_offset - half_glyph, "x");
+    write_number(w - label_width, axis_y - label_offset - half_glyph, "x", written);
   }
   if (y_axis_shown) {
     line(axis_x, 0, axis_x, h);
     line(axis_x, 0, axis_x - arrow_size, arrow_size);
     line(axis_x, 0, axis_x + arrow_size, arrow_size);
-    outtextxy(axis_x + label_offset, 0, "y");
+    write_number(axis_x + label_offset, 0, "y", written);
   }
-  if (x_axis_shown && y_axis_shown) outtextxy(axis_x - label_offset, axis_y + number_gap, "0");
-  draw_numbered_ticks(frame, {marks_x, marks_y}, numbers_y);
+  if (x_axis_shown && y_axis_shown) write_number(axis_x - label_offset, axis_y + number_gap, "0", written);
+  const std::vector<Rect> numbers = draw_numbered_ticks(frame, {marks_x, marks_y}, numbers_y);
+  written.insert(written.end(), numbers.begin(), numbers.end());
+  return written;
 }
 
-void draw_numbered_ticks(const Frame& frame, Origin marks, int numbers_y) {
+std::vector<Rect> draw_numbered_ticks(const Frame& frame, Origin marks, int numbers_y) {
+  std::vector<Rect> written;
   const ViewSize size = current_view_size();
   const FrameMap map = plot_frame(frame, size);
   const PlotWindow window = frame_window(frame, size.width, size.height);
@@ -138,7 +148,7 @@ void draw_numbered_ticks(const Frame& frame, Origin marks, int numbers_y) {
   const int marks_x = marks.x, marks_y = marks.y;
   const double step = frame.tick_step;
   // No ticks, or more than one a pixel: none drawn.
-  if (!(step > 0) || (window.right - window.left) / step > w || (window.top - window.bottom) / step > h) return;
+  if (!(step > 0) || (window.right - window.left) / step > w || (window.top - window.bottom) / step > h) return written;
   // Numbers at every n-th mark, n the fewest that keeps them apart (marks
   // closer than a number is wide or high, as in the quadratic frame's 25 y
   // units, are numbered every second one or less often).
@@ -146,30 +156,36 @@ void draw_numbered_ticks(const Frame& frame, Origin marks, int numbers_y) {
   const auto every = [](double spacing, int room) {
     return std::max(1, static_cast<int>(std::ceil((room + number_space) / spacing)));
   };
-  char text[16];
-  number_text(std::floor(window.left / step) * step, text);
-  const int x_every = every(across, text_width(text)), y_every = every(up, glyph_width);
+  // The widest number along the x axis sets how many are left out: 9998
+  // and 10000 must keep apart as well as 9996 and 9998.
+  std::string text;
+  int widest = 0;
+  for (double k = std::ceil(window.left / step); k * step < window.right; ++k)
+    widest = std::max(widest, text_width(number_text(k * step, tick_digits)));
+  const int x_every = every(across, widest), y_every = every(up, glyph_width);
   for (double k = std::ceil(window.left / step); k * step < window.right; ++k) {
     if (k == 0) continue;
     const int px = pixel_coord(pixel_across(map, size, k * step));
     line(px, marks_y - tick_half, px, marks_y + tick_half);
     if (static_cast<long long>(k) % x_every != 0) continue;
-    number_text(k * step, text);
+    text = number_text(k * step, tick_digits);
     const int left = px - text_width(text) / 2;
-    if (left >= 0 && left + text_width(text) <= w - label_width - glyph_width) outtextxy(left, numbers_y, text);
+    if (left >= 0 && left + text_width(text) <= w - label_width - glyph_width)
+      write_number(left, numbers_y, text, written);
   }
   for (double k = std::ceil(window.bottom / step); k * step < window.top; ++k) {
     if (k == 0) continue;
     const int py = pixel_coord(pixel_up(map, size, k * step));
     line(marks_x - tick_half, py, marks_x + tick_half, py);
     if (static_cast<long long>(k) % y_every != 0) continue;
-    number_text(k * step, text);
+    text = number_text(k * step, tick_digits);
     // Left of the axis, or right of it where the left has no room; never on
     // the row of the x axis's numbers and its "0".
     int left = marks_x - number_gap - text_width(text);
     if (left < 0) left = marks_x + number_gap + 1;
     const int top = py - half_glyph;
     const bool on_numbers_row = top < numbers_y + glyph_width && top + glyph_width > numbers_y;
-    if (top >= glyph_width + 2 && top + glyph_width <= h && !on_numbers_row) outtextxy(left, top, text);
+    if (top >= glyph_width + 2 && top + glyph_width <= h && !on_numbers_row) write_number(left, top, text, written);
   }
+  return written;
 }

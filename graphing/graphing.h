@@ -6,8 +6,10 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "layout.h"
 
@@ -179,9 +181,12 @@ void draw_axes(const Frame& frame);
 // colour: each axis where it crosses the viewport, with its arrow head and
 // "x" or "y", a mark at every multiple of the frame's tick step with its
 // number beside it (every n-th where they would touch), and "0" at the
-// origin. Where an axis lies outside the
-// viewport its numbers stand along the nearer edge instead.
-void draw_numbered_axes(const Frame& frame, int colour);
+// origin. Where an axis lies outside the viewport its numbers stand along
+// the nearer edge instead. Numbers are left out evenly until the widest of
+// them keeps apart from its neighbours. Gives the rectangles of every number
+// and letter written, in the viewport's coordinates, so that labels can keep
+// off them.
+std::vector<Rect> draw_numbered_axes(const Frame& frame, int colour);
 // A tick step of 1, 2 or 5 times a power of ten, the smallest whose ticks
 // stand at least min_pixels apart when `pixels` pixels show `units` units.
 double round_tick_step(double units, int pixels, int min_pixels);
@@ -228,6 +233,28 @@ struct PlotWindow {
 PlotWindow graph_window(const Frame& frame);
 // The same for the frame in a viewport of the given size.
 PlotWindow frame_window(const Frame& frame, int width, int height);
+
+// ---- special points ------------------------------------------------------------------
+
+enum class PointKind { zero, highest, lowest, crossing };
+// A point of a curve worth marking: where it meets the x axis, where its
+// slope changes sign, or where it meets another curve (curve < other).
+struct SpecialPoint {
+  double x, y;
+  PointKind kind;
+  std::size_t curve, other;  // other is curve itself but for a crossing
+};
+// Every such point of the curves with x inside the window and y inside or
+// on its edges, found on a grid of `samples` steps across the window: a
+// change of sign between two samples is a root (unless the values grow
+// towards it: a pole), a change of direction a highest or lowest point
+// refined where the slope changes sign, and such a point at 0 (within a
+// billionth of the window's height) is also a root that only touches, as is
+// a root at a domain's edge (sqrt(x) at 0). Roots are accurate to about the
+// last double, turns to about 1e-11 of the window's width. Curve by curve:
+// zeros, then turns (none at a zero); then crossings pair by pair.
+std::vector<SpecialPoint> find_special_points(std::span<const CurveFunction> curves, const PlotWindow& window,
+                                              int samples);
 
 // ---- thumbnails --------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "graphing.h"
 #include "platform.h"
 #include "plot_scale.h"
+#include "screen_texts.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr int lead_in_halvings = 40;
 // every whole unit instead, as far as the viewport reaches (its width holds
 // more units than its height).
 void draw_edge_ticks(const Frame& frame, ViewSize size, const FrameMap& map) {
+  const PictureTexts picture;  // the ticks are not read out
   const Origin origin = map.origin;
   const int count = frame.edge_ticks;
   if (!frame.equal_units) {
@@ -129,15 +131,23 @@ class Tracer {
   // beyond both ends (a pole) or keeps a jump however finely it is sampled.
   bool broken_between(Sample a, Sample b) const {
     const double pa = value_pixel(a.value), pb = value_pixel(b.value);
-    const auto [low, high] = value_view_;
+    const double low = value_view_.first, high = value_view_.second;
     const bool a_inside = pa >= low && pa <= high, b_inside = pb >= low && pb <= high;
     if (a_inside && b_inside) return false;
     if ((pa < low && pb < low) || (pa > high && pb > high)) return false;  // wholly beyond one edge
     const double tolerance = value_pixel_units();
+    // The jump left between two neighbouring x breaks the curve where it
+    // crosses the viewport (a pole, a jump); beyond one edge it is the
+    // steep wall of a continuous curve (x^1000 past its last float), which
+    // is drawn.
+    const auto jump_shows = [&] {
+      const double ja = value_pixel(a.value), jb = value_pixel(b.value);
+      return !((ja < low && jb < low) || (ja > high && jb > high));
+    };
     for (int i = 0; i < bisection_limit; ++i) {
       if (std::fabs(b.value - a.value) <= tolerance) return false;
       const double mid = a.x + (b.x - a.x) / 2;
-      if (mid == a.x || mid == b.x) return true;
+      if (mid == a.x || mid == b.x) return jump_shows();
       const Sample m{mid, value(mid)};
       if (std::isnan(m.value)) return true;
       if (m.value < std::min(a.value, b.value) - tolerance || m.value > std::max(a.value, b.value) + tolerance)
@@ -148,7 +158,7 @@ class Tracer {
         a = m;
       }
     }
-    return true;
+    return jump_shows();
   }
 
   // From the domain's edge to the first sample inside it, through points

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "graphing.h"
 
@@ -44,8 +45,9 @@ void draw_axis_pair(ViewSize size, Origin origin);
 // The marks at every multiple of the frame's tick step along the axes through
 // `marks` (or along the edges where an axis lies outside), each with its
 // number: below the x axis from numbers_y, left of the y axis. None when the
-// frame has no tick step or more than one a pixel.
-void draw_numbered_ticks(const Frame& frame, Origin marks, int numbers_y);
+// frame has no tick step or more than one a pixel. Gives where the numbers
+// went, in the viewport's coordinates.
+std::vector<Rect> draw_numbered_ticks(const Frame& frame, Origin marks, int numbers_y);
 
 // Which way a curve is laid into the frame: as its graph, or as its graph's
 // pixels turned about the line through the origin at 45 degrees (the

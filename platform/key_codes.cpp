@@ -30,16 +30,45 @@ struct NamedKey {
   int code;
 };
 constexpr NamedKey named_keys[] = {
-    {"Esc", key_code::esc},    {"Enter", key_code::enter},  {"Backspace", key_code::backspace},
-    {"Tab", key_code::tab},    {"Space", key_code::space},  {"Up", key_code::up},
-    {"Down", key_code::down},  {"Left", key_code::left},    {"Right", key_code::right},
-    {"Del", key_code::del},    {"Ins", key_code::ins},      {"Home", key_code::home},
-    {"End", key_code::end},    {"PgUp", key_code::page_up}, {"PgDn", key_code::page_down},
-    {"F1", function_key(1)},   {"F2", function_key(2)},     {"F3", function_key(3)},
-    {"F4", function_key(4)},   {"F5", function_key(5)},     {"F6", function_key(6)},
-    {"F7", function_key(7)},   {"F8", function_key(8)},     {"F9", function_key(9)},
+    {"Esc", key_code::esc},
+    {"Enter", key_code::enter},
+    {"Backspace", key_code::backspace},
+    {"Tab", key_code::tab},
+    {"Space", key_code::space},
+    {"Up", key_code::up},
+    {"Down", key_code::down},
+    {"Left", key_code::left},
+    {"Right", key_code::right},
+    {"Del", key_code::del},
+    {"Ins", key_code::ins},
+    {"Home", key_code::home},
+    {"End", key_code::end},
+    {"PgUp", key_code::page_up},
+    {"PgDn", key_code::page_down},
+    {"F1", function_key(1)},
+    {"F2", function_key(2)},
+    {"F3", function_key(3)},
+    {"F4", function_key(4)},
+    {"F5", function_key(5)},
+    {"F6", function_key(6)},
+    {"F7", function_key(7)},
+    {"F8", function_key(8)},
+    {"F9", function_key(9)},
     {"F10", function_key(10)},
+    {"ShiftF1", shifted_function_key(1)},
+    {"ShiftF2", shifted_function_key(2)},
+    {"ShiftF3", shifted_function_key(3)},
+    {"ShiftF4", shifted_function_key(4)},
+    {"ShiftF5", shifted_function_key(5)},
+    {"ShiftF6", shifted_function_key(6)},
+    {"ShiftF7", shifted_function_key(7)},
+    {"ShiftF8", shifted_function_key(8)},
+    {"ShiftF9", shifted_function_key(9)},
+    {"ShiftF10", shifted_function_key(10)},
 };
+
+// F1..F10 by scan code.
+constexpr int first_function_scan = scan_code(function_key(1)), last_function_scan = scan_code(function_key(10));
 
 bool is_letter(char c) { return c >= 'a' && c <= 'z'; }
 
@@ -56,6 +85,8 @@ int bios_key_code(int scan, bool shift, bool caps_lock) {
     const char c = upper ? k.shifted : k.plain;
     return scan << 8 | static_cast<unsigned char>(c);
   }
+  if (shift && scan >= first_function_scan && scan <= last_function_scan)
+    return shifted_function_key(scan - first_function_scan + 1);
   for (const NamedKey& k : named_keys)
     if (scan_code(k.code) == scan && char_code(k.code) == 0) return k.code;
   return 0;

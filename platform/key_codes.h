@@ -28,6 +28,15 @@ inline constexpr int close_paren = 0x0B29;  // ")" on the main keyboard
 
 // F1 to F10 (n from 1 to 10): the scan code alone.
 constexpr int function_key(int n) { return (0x3A + n) << 8; }
+// The same with Shift held: scan codes of their own, 0x54 for F1 to 0x5D
+// for F10.
+constexpr int shifted_function_key(int n) { return (0x53 + n) << 8; }
+
+namespace key_code {
+inline constexpr int f2 = function_key(2), f3 = function_key(3), f4 = function_key(4);
+inline constexpr int f5 = function_key(5), f6 = function_key(6);
+inline constexpr int shift_f3 = shifted_function_key(3), shift_f4 = shifted_function_key(4);
+}  // namespace key_code
 
 // The keypad's keys by their codes with the keypad's digits on;
 // keypad_key_code gives them with the digits off. Each back end maps its own
@@ -54,7 +63,8 @@ constexpr int char_code(int code) { return code & 0xFF; }
 int bios_key_code(int scan, bool shift, bool caps_lock);
 // The code for a key name as test scripts write it: one printable character
 // ("x", "(", "+"), or a name: Esc Enter Backspace Tab Space Up Down Left Right
-// Del Ins Home End PgUp PgDn F1..F10; or a number ("0x011b"). 0 if unknown.
+// Del Ins Home End PgUp PgDn F1..F10 ShiftF1..ShiftF10; or a number
+// ("0x011b"). 0 if unknown.
 int key_code_by_name(std::string_view name);
 // The code of a keypad key, the key named by its code with the keypad's
 // digits on (0x4737 its 7, 0x532E its '.', 0x4A2D its '-'). With the digits

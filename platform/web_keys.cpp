@@ -66,18 +66,22 @@ bool caps_lock_applied(const WebKeyPress& press) {
 
 // A key an on-screen keyboard sends without a physical key: by its character
 // when it is printable, else by its name when that is a main key's code name
-// too ("Enter", "Backspace", "ArrowLeft").
-int code_less_key(std::string_view key) {
+// too ("Enter", "Backspace", "ArrowLeft"), or a function key's, with Shift
+// ("F3"; the page's keypad sends them so, the keyboard's own go to the
+// browser).
+int code_less_key(std::string_view key, bool shift) {
   if (key.size() == 1 && key[0] >= ' ' && key[0] <= '~') return key_code_by_name(key);
   const std::string_view name = main_key_name(key);
-  return name.size() > 1 ? key_code_by_name(name) : 0;
+  if (name.size() > 1) return key_code_by_name(name);
+  const int function_key = key.starts_with("F") ? key_code_by_name(key) : 0;
+  return function_key ? bios_key_code(scan_code(function_key), shift, false) : 0;
 }
 
 }  // namespace
 
 int web_key_code(const WebKeyPress& press) {
   if (press.ctrl || press.alt || press.meta) return 0;
-  if (press.code.empty() || press.code == "Unidentified") return code_less_key(press.key);
+  if (press.code.empty() || press.code == "Unidentified") return code_less_key(press.key, press.shift);
   if (const std::string_view name = main_key_name(press.code); !name.empty())
     return bios_key_code(scan_code(key_code_by_name(name)), press.shift, caps_lock_applied(press));
   // The keypad's digits are on when the browser gives the key a character.

@@ -21,8 +21,9 @@ struct WebKeyPress {
 
 // The BIOS code (scan code * 256 + character code) of a key-down event, or 0
 // for a key the page leaves to the browser: keys with Ctrl, Alt or Meta held
-// (the browser's shortcuts), the function keys (F5 reloads, F11 is full
-// screen, F12 the developer tools), Tab (it moves the page's focus between
+// (the browser's shortcuts), the keyboard's function keys (F5 reloads, F11
+// is full screen, F12 the developer tools; F1-F10 pressed without a
+// physical key, as the page's keypad sends them, are the program's), Tab (it moves the page's focus between
 // the screen and its buttons), modifier and lock keys alone, keys the PC
 // keyboard lacks.
 //

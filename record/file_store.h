@@ -7,11 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "files.h"
 #include "record_store.h"
 
-// The records folder: $XDG_DATA_HOME/curvepark/records, or
-// $HOME/.local/share/curvepark/records when XDG_DATA_HOME is unset, empty
-// or not an absolute path. Empty when neither gives a folder.
+// The records folder: $CURVEPARK_RECORDS when set and not empty, else
+// curvepark/records in the user's data folder: $XDG_DATA_HOME/curvepark/records,
+// or $HOME/.local/share/curvepark/records when XDG_DATA_HOME is unset, empty
+// or not an absolute path; on Windows %APPDATA%\curvepark\records. Empty
+// when none gives a folder.
 std::string records_folder();
 
 // The file name for a session that started at the time (seconds, as
@@ -31,23 +34,30 @@ class FileStore : public RecordStore {
   FileStore& operator=(const FileStore&) = delete;
 
   // Writes the row at the end of the file and waits for the disk
-  // (fdatasync). A row the disk took only in part is cut off again, so the
-  // file never ends in half a row; after a failure the store refuses every
-  // row with the same reason.
+  // (sync_to_disk). A row the disk took only in part is cut off again, so
+  // the file never ends in half a row, and a file whose first row the disk
+  // did not take is removed; after a failure the store refuses every row
+  // with the same reason. A file moved or deleted since the last row is
+  // noticed: the row starts a new file in the folder (place() then names
+  // the new one, lost_file() the lost one).
   bool append(std::string_view row, std::string& reason) override;
   // The file once it is made, the folder before that.
   StorePlace place() const override;
+  std::string lost_file() const override { return lost_path_; }
   void close() override;
 
  private:
   bool open_file(std::string& reason);
+  bool replace_lost_file(std::string& reason);
+  bool write_first_row(std::string_view row, std::string& reason);
 
   std::string folder_;
   long start_;
   std::string computer_;
-  std::string path_;  // once the file is made
-  int fd_ = -1;
-  long long size_ = 0;   // the bytes written, all of whole rows
+  std::string path_;       // once the file is made
+  std::string lost_path_;  // the file before it, moved or deleted while the session ran
+  SystemFile file_;
+  long long size_ = 0;   // the bytes written, all of whole rows; 0 before the first
   std::string failure_;  // once a row was refused: the store takes no more
 };
 

@@ -1,12 +1,14 @@
 #include "session_record.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <string_view>
 
 #include "csv.h"
 #include "file_store.h"
+#include "number_text.h"
 #include "platform.h"
 #include "text_utf8.h"
 
@@ -22,11 +24,7 @@ std::string local_time_text(long when) {
 }
 
 // A number as a spreadsheet reads it, without trailing zeros: 12, 2.5.
-std::string number_text(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.15g", value);
-  return text;
-}
+constexpr int seconds_digits = 15;
 
 bool same_activity(const ActivityName& a, const ActivityName& b) {
   return std::string_view(a.unit) == b.unit && std::string_view(a.activity) == b.activity;
@@ -45,7 +43,7 @@ std::vector<std::string> attempt_cells(const Attempt& attempt, long when, std::s
           attempt.verdict == Verdict::right ? "对" : "错",
           utf8_from_gb2312(attempt.mistake),
           std::to_string(attempt.hints),
-          number_text(attempt.seconds)};
+          number_text(attempt.seconds, seconds_digits)};
 }
 
 void count_attempt(ActivitySummary& summary, const Attempt& attempt) {
@@ -85,6 +83,18 @@ void SessionRecord::judged(const Attempt& attempt) {
   // it at once, the browser's keeps it for the page's download.
   std::string reason;
   if (!store_->append(rows_.back(), reason)) failure_.report(store_->place().text, reason);
+  tell_lost_file();
+}
+
+// A file the store found moved or deleted is said once on standard error.
+void SessionRecord::tell_lost_file() {
+  const std::string lost = store_->lost_file();
+  if (lost.empty() || lost == told_lost_) return;
+  told_lost_ = lost;
+  if (failure_.failed()) return;  // the failure's line says where the rows are not
+  write_now(STDERR_FILENO, "curvepark: the session record file " + lost +
+                               " was moved or deleted; the rows from now on are saved in " + store_->place().text +
+                               "\n");
 }
 
 void SessionRecord::finish() {

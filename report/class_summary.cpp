@@ -31,7 +31,7 @@ bool under(std::string_view path, std::string_view folder) {
 
 ClassSummary summarise_class(RecordSet records, int today) {
   ClassSummary summary{.records = std::move(records), .activities = {}, .pupils = {}, .grid = {}};
-  const std::vector<ActivityProblems> groups = group_problems(summary.records);
+  const std::vector<PupilActivityProblems> groups = group_problems(summary.records);
   summary.activities = tally_activities(groups);
   std::stable_sort(summary.activities.begin(), summary.activities.end(),
                    [](const ActivityTally& a, const ActivityTally& b) {
@@ -41,11 +41,11 @@ ClassSummary summarise_class(RecordSet records, int today) {
   for (std::size_t i = 0; i < summary.activities.size(); ++i)
     column[{summary.activities[i].unit, summary.activities[i].activity}] = i;
   // group_problems gives them by pupil.
-  for (const ActivityProblems& group : groups)
+  for (const PupilActivityProblems& group : groups)
     if (summary.pupils.empty() || summary.pupils.back() != group.pupil) summary.pupils.push_back(group.pupil);
   summary.grid.resize(summary.pupils.size() * summary.activities.size());
   std::size_t pupil = 0;
-  for (const ActivityProblems& group : groups) {
+  for (const PupilActivityProblems& group : groups) {
     while (summary.pupils[pupil] != group.pupil) ++pupil;
     PupilActivity& cell = summary.grid[pupil * summary.activities.size() + column[{group.unit, group.activity}]];
     cell.counts = count_problems(group.problems);

@@ -85,6 +85,9 @@ shot inverse_right $(box 5) "text:$inverse" Enter
 # The free graphing page: six curves, the point at x = 2 marked.
 shot free_graph Down Down Enter text:x^2-3 Enter text:2^x Enter "text:sqrt(x)" Enter "text:log(2,x)" Enter \
   text:1/x Enter "text:abs(x-1)" Enter Tab text:2 Enter
+# (x-h)^2-4 with h moved up twice (F2 F4 F4), its special points marked
+# (F5), and x^(1/3) beside it.
+shot free_graph_points Down Down Enter "text:(x-h)^2-4" Enter F2 F4 F4 "text:x^(1/3)" Enter F5
 
 # The translation lessons: a rule page, the end of an example, a frame of an
 # animation (wait 13: the third of five), the end of the combined lesson.

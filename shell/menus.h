@@ -56,8 +56,6 @@ int main_menu_choice(int colour);
 
 // ---- the unit menus -----------------------------------------------------------
 
-inline constexpr int max_menu_items = 9;
-
 // Screen rectangles of the items, indexed by item number from 1.
 using ItemRects = std::array<Rect, max_menu_items + 1>;
 

@@ -31,11 +31,17 @@ void main_loop(const SessionRecord& record) {
 }
 
 // The record as the attempt observer for as long as the run lasts, and
-// finished when it goes, whatever way the run ends (an exception too).
+// finished when it goes, whatever way the run ends (an exception too). The
+// record page is meanwhile the interlude a back end may offer at any wait
+// (the web page's button 练习记录).
 class ObservedSession {
  public:
-  explicit ObservedSession(SessionRecord& record) : record_(record) { set_attempt_observer(&record_); }
+  explicit ObservedSession(SessionRecord& record) : record_(record) {
+    set_attempt_observer(&record_);
+    set_interlude([this] { show_record_page(record_); });
+  }
   ~ObservedSession() {
+    set_interlude({});
     record_.finish();
     set_attempt_observer(nullptr);
   }
@@ -51,8 +57,9 @@ class ObservedSession {
 void open_unit(int box) {
   const Unit& unit = units[static_cast<std::size_t>(box)];
   if (unit.items.empty()) {
-    open_activity({unit.name, unit.name});
-    unit.activities.front()(unit.items);
+    const Activity& activity = unit.activities.front();
+    open_activity({unit.name, activity.item});
+    activity.run(activity);
   } else {
     run_unit_menu(unit);
   }

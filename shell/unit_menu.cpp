@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int background = 1;
+constexpr int background = page_background;  // of the right half, under an item's highlight
 
 // Inset of the screen left uncleared: the border holding the white frame.
 constexpr int border = 2;
@@ -163,8 +163,9 @@ void run_unit_menu(const Unit& unit) {
     const int choice = sub_menu(unit.items);
     if (choice == last_item || choice == esc_choice) return;
     const auto index = static_cast<std::size_t>(choice - 1);
-    if (choice < 1 || index >= unit.activities.size() || !unit.activities[index]) continue;
-    open_activity({unit.name, unit.items[static_cast<std::size_t>(choice)]});
-    unit.activities[index](unit.items);
+    if (choice < 1 || index >= unit.activities.size() || !unit.activities[index].run) continue;
+    const Activity& activity = unit.activities[index];
+    open_activity({unit.name, activity.item});
+    activity.run(activity);
   }
 }

@@ -2,6 +2,7 @@
 #include "activity.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "answering.h"
 #include "hanzi.h"
@@ -117,21 +118,21 @@ void Counter::show(int value) {
 
 void Counter::erase() { number_.erase(); }
 
-void ExerciseRun::draw_counters() {
+void ExerciseRun::draw_counters(const Tally& tally) {
   problem_counter.draw_label();
   count_counter.draw_label();
   problem_counter.show(tally.problem);
   count_counter.show(tally.right_count);
 }
 
-void ExerciseRun::redraw_numbers() {
+void ExerciseRun::redraw_numbers(const Tally& tally) {
   problem_counter.erase();
   count_counter.erase();
   problem_counter.show(tally.problem);
   count_counter.show(tally.right_count);
 }
 
-void ExerciseRun::redraw_count() {
+void ExerciseRun::redraw_count(const Tally& tally) {
   count_counter.erase();
   count_counter.show(tally.right_count);
 }
@@ -148,37 +149,67 @@ ProblemRandom& problem_random() { return program_random; }
 
 NextProblem Exercise::ask_next() { return ask_leave() ? NextProblem::leave : NextProblem::fresh_page; }
 
-bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode, Tally& tally) {
-  ExerciseRun run(page.problem_row, page.count_row, tally);
-  NextProblem next_problem = NextProblem::fresh_page;
-  for (int own_number = 1;; ++own_number, ++tally.problem) {
-    exercise.draw_problem(problem_random(), own_number);
+// The exercise, its counters (which erase what they showed) and how many of
+// its problems it has drawn.
+struct ActivityProblems::State {
+  std::unique_ptr<Exercise> exercise;
+  ExerciseRun run;
+  int drawn = 0;
+};
+
+ActivityProblems::ActivityProblems(const Activity& activity) : activity_(&activity) {
+  const ExerciseKind& kind = *activity.exercise;
+  try {
+    state_ = std::make_unique<State>(State{kind.make(), {kind.problem_row, kind.count_row}});
+  } catch (const std::bad_alloc&) {
+    end_for_lack_of_memory();
+  }
+}
+
+ActivityProblems::~ActivityProblems() = default;
+ActivityProblems::ActivityProblems(ActivityProblems&&) noexcept = default;
+
+NextProblem ActivityProblems::ask(ProblemRandom& random, Tally& tally, NextProblem page, const char* title) {
+  const ExerciseKind& kind = *activity_->exercise;
+  Exercise& exercise = *state_->exercise;
+  try {
+    exercise.draw_problem(random, ++state_->drawn);
     open_problem(tally.problem, exercise.problem_text());
-    if (next_problem == NextProblem::fresh_page) {
-      compose_page(page.frame, page.heading);
-      run.draw_counters();
+    if (page == NextProblem::same_page) {
+      state_->run.redraw_numbers(tally);
     } else {
-      run.redraw_numbers();
+      const Label heading[] = {{kind.title_row, kind.title_col, title ? title : activity_->title},
+                               {ExerciseKind::subtitle_row, kind.subtitle_col, activity_->item}};
+      compose_page(kind.frame, std::span(heading).first(kind.subtitle_col == ExerciseKind::no_subtitle ? 1 : 2));
+      state_->run.draw_counters(tally);
     }
     try {
       if (exercise.ask()) ++tally.right_count;
     } catch (const LeftWithEsc&) {
-      return true;  // the problem is not counted
+      return NextProblem::leave;  // the problem is not counted
     }
-    run.redraw_count();
+    state_->run.redraw_count(tally);
     exercise.complete();
-    next_problem = exercise.ask_next();
-    if (next_problem == NextProblem::leave) return true;
-    if (mode == RunMode::single) {
-      ++tally.problem;
-      return false;
-    }
+    const NextProblem next = exercise.ask_next();
+    if (next != NextProblem::leave) ++tally.problem;
+    return next;
+  } catch (const std::bad_alloc&) {
+    end_for_lack_of_memory();
   }
 }
 
-bool run_exercise(const ExercisePage& page, Exercise& exercise) {
+void run_of_problems(const Activity& activity) {
+  ActivityProblems problems(activity);
   Tally tally;
-  return run_exercise(page, exercise, RunMode::run, tally);
+  for (NextProblem next = NextProblem::fresh_page; next != NextProblem::leave;)
+    next = problems.ask(problem_random(), tally, next);
+}
+
+const Activity& activity_row(std::string_view id) {
+  for (const Unit& unit : units)
+    for (const Activity& activity : unit.activities)
+      if (id == activity.id) return activity;
+  throw std::out_of_range("no activity " + std::string(id));
 }
 
 void end_for_lack_of_memory() {

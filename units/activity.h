@@ -1,12 +1,14 @@
 // What every activity is built from: the page (colours, texts, the
 // heading, the coordinate frame), the counters of a run of problems, the
-// draws of a problem's numbers and the loop of an exercise's problems. The
+// draws of a problem's numbers, an exercise (one problem at a time) and its
+// page (ExerciseKind), which ActivityProblems (units.h) asks. The
 // linear exercises, the quadratic, inverse and comparison exercises, the
 // demonstrations and the translation lessons use these pieces and no others.
 // Internal to units/.
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <optional>
 #include <span>
@@ -139,23 +141,19 @@ class Counter {
 
 // The counters of a run of problems, showing its tally.
 struct ExerciseRun {
-  ExerciseRun(int problem_row, int count_row, const Tally& tally)
-      : tally(tally), problem_counter(number_counter, problem_row), count_counter(right_counter, count_row) {}
+  ExerciseRun(int problem_row, int count_row)
+      : problem_counter(number_counter, problem_row), count_counter(right_counter, count_row) {}
   // Both labels and both numbers, on a new page.
-  void draw_counters();
+  void draw_counters(const Tally& tally);
   // Both numbers again, the last problem's erased, on the page it is on.
-  void redraw_numbers();
+  void redraw_numbers(const Tally& tally);
   // After an answer: the count erased and written again.
-  void redraw_count();
+  void redraw_count(const Tally& tally);
 
-  const Tally& tally;
   Counter problem_counter, count_counter;
 };
 
 // ---- a problem's numbers -------------------------------------------------------------
-
-// The program's generator of problems, seeded by seed_problems (units.h).
-ProblemRandom& problem_random();
 
 // A problem from draw() that is not the previous one: drawn again while it
 // equals it, so that a pupil never meets one problem twice in a row by
@@ -171,27 +169,17 @@ Problem draw_unlike(std::optional<Problem>& previous, Draw draw) {
 
 // ---- exercises -----------------------------------------------------------------------
 
-// What the exercise loop shows of an exercise on every page: the coordinate frame,
-// the heading (title and subtitle) and the rows of its counters.
-struct ExercisePage {
-  Frame frame;
-  std::span<const Label> heading;
-  int problem_row, count_row;
-};
-
-// What follows a problem: the pupil leaves, or the next problem comes on a
-// fresh page or over this one (the power exercise's D).
-enum class NextProblem { leave, fresh_page, same_page };
-
-// One exercise's problems. For each problem the exercise loop calls
-// draw_problem with the program's generator, opens the problem on the
-// attempt path with problem_text, composes the page with the counters (or
-// renews the counters' numbers on the same page), calls ask, redraws the
-// count at once, calls complete and then ask_next.
+// One exercise's problem at a time, as ActivityProblems (units.h) asks it:
+// draw_problem with the generator, the problem opened on the attempt path
+// with problem_text, the page composed with the counters (or the counters'
+// numbers renewed on the same page), ask, the count redrawn at once,
+// complete and then ask_next. The exercise keeps its previous problem and
+// draws unlike it.
 class Exercise {
  public:
   virtual ~Exercise() = default;
-  // Draws the problem with the exercise's draw function (problems.h).
+  // Draws the problem with the exercise's draw function (problems.h); the
+  // exercise's own problems are numbered from 1.
   virtual void draw_problem(ProblemRandom& random, int problem_number) = 0;
   // The problem as the page states it, its formulas in ASCII, for the
   // attempts; an exercise whose problem is typed by the pupil sets it on the
@@ -208,27 +196,26 @@ class Exercise {
   virtual NextProblem ask_next();
 };
 
-// Runs the exercise's problems in the mode until one ends with Esc or, in
-// single mode, after the first, counting them on the tally (the mixed
-// practice goes on counting across its exercises); the attempts number the
-// problems as the tally does. The exercise's draws number its own problems
-// from 1. True when Esc ended it.
-bool run_exercise(const ExercisePage& page, Exercise& exercise, RunMode mode, Tally& tally);
-// A run of problems on a tally of its own.
-bool run_exercise(const ExercisePage& page, Exercise& exercise);
+// What the exercise loop shows of an exercise on every page and how it makes
+// the exercise: the coordinate frame, the cells of the heading (the title,
+// then the row's item as the subtitle on subtitle_row from subtitle_col, or
+// none), the rows of its counters.
+struct ExerciseKind {
+  static constexpr int subtitle_row = 3, no_subtitle = -1;
+  Frame frame;
+  int title_row, title_col;
+  int subtitle_col;
+  int problem_row, count_row;
+  std::unique_ptr<Exercise> (*make)();
+};
+
+// The make of an ExerciseKind: the exercise Body made from the arguments,
+// which live as long as the program.
+template <typename Body, const auto&... body_args>
+std::unique_ptr<Exercise> make_exercise() {
+  return std::make_unique<Body>(body_args...);
+}
 
 // Ends the program when an exercise cannot get the memory it needs: the
 // message on standard error, exit status 1.
 [[noreturn]] void end_for_lack_of_memory();
-
-// Makes the exercise (its buffers) from the arguments and runs it; a failed
-// allocation, then or later, ends the program through end_for_lack_of_memory.
-template <typename Body, typename... Args>
-bool run_exercise_of(const ExercisePage& page, RunMode mode, Tally& tally, const Args&... body_args) {
-  try {
-    Body body(body_args...);
-    return run_exercise(page, body, mode, tally);
-  } catch (const std::bad_alloc&) {
-    end_for_lack_of_memory();
-  }
-}

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int heading_row = 1, heading_col = 16;
-constexpr int subtitle_row = 3, subtitle_col = 14;
 constexpr int choice_prompt_row = 12;
 constexpr int answer_label_row = 19, answer_label_col = 2;
 constexpr int answer_x = 128, answer_y = 308, answer_len = 30;
@@ -335,11 +333,6 @@ class ComparisonBody final : public Exercise {
 const ChoiceSet two_values{2, 28, two_choices, "答案１－３："_gb, expected_of_two, teaching_of_two};
 const ChoiceSet three_values{3, 26, three_choices, "答案１－６："_gb, expected_of_three, teaching_of_three};
 
-void run_comparison(const Comparison& exercise, ItemList items) {
-  const Label heading[] = {
-      {heading_row, heading_col, items[0]},
-      {subtitle_row, subtitle_col, items[static_cast<std::size_t>(exercise.subtitle_item)]},
-  };
-  ComparisonBody body(exercise);
-  run_exercise({exercise.frame, heading, exercise.number_row, exercise.right_row}, body);
+std::unique_ptr<Exercise> make_comparison(const Comparison& exercise) {
+  return std::make_unique<ComparisonBody>(exercise);
 }

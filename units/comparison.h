@@ -43,7 +43,6 @@ struct ComparisonWords {
 struct Comparison {
   Curve curve;
   Frame frame;
-  int subtitle_item;
   int number_row, right_row;      // the counters at (row, 32); numbers 6 pixels lower
   const char* term_middle;        // between the letter and the shown value: "=" or "=log" and blanks
   bool base_shown_small;          // the base (else the argument) in the small text
@@ -56,4 +55,10 @@ struct Comparison {
   const ComparisonWords& words;
 };
 
-void run_comparison(const Comparison& exercise, ItemList items);
+// The exercise of a comparison, made with make_comparison.
+std::unique_ptr<Exercise> make_comparison(const Comparison& exercise);
+// Its page: the unit's title, the row's item from column 14.
+template <const Comparison& exercise>
+ExerciseKind comparison_kind() {
+  return {exercise.frame, 1, 16, 14, exercise.number_row, exercise.right_row, [] { return make_comparison(exercise); }};
+}

@@ -26,8 +26,8 @@ constexpr int value_field_len = 10;
 constexpr int field_band_left = 2, field_band_top = 2, field_band_bottom = 10;
 
 // Step A: a fresh screen with the frame and the texts, no curve.
-void compose_screen(const Demonstration& demo, ItemList items, const Counter& curve_number) {
-  const Label heading[] = {{heading_row, heading_col, items[0]}, {subtitle_row, subtitle_col, items[1]}};
+void compose_screen(const Demonstration& demo, const Activity& activity, const Counter& curve_number) {
+  const Label heading[] = {{heading_row, heading_col, activity.title}, {subtitle_row, subtitle_col, activity.item}};
   compose_page(demo.frame, heading);
   curve_number.draw_label();
   draw_texts(demo.formula);
@@ -112,7 +112,7 @@ struct DemoRun {
 
 // Step E: the key prompt, as often as Z brings the pupil back to it. Returns
 // the first key that is not Z.
-std::optional<int> await_key(const Demonstration& demo, ItemList items, DemoRun& run) {
+std::optional<int> await_key(const Demonstration& demo, const Activity& activity, DemoRun& run) {
   const int cursor_y = 16 * demo.key_prompt.row;
   for (;;) {
     draw_labels({&demo.key_prompt, 1});
@@ -124,7 +124,7 @@ std::optional<int> await_key(const Demonstration& demo, ItemList items, DemoRun&
     for (const SummaryPage& page : demo.pages) show_page(demo, page);
     // The frame comes back empty with the first row's label; the row and the
     // curve number stay as they were.
-    compose_screen(demo, items, run.number_text);
+    compose_screen(demo, activity, run.number_text);
     draw_row_label(demo, 0);
     run.number_text.show(run.curve_number);
   }
@@ -137,17 +137,17 @@ bool accepts_exponential_base(float a) {
   return a > 0.0f && std::fabs(static_cast<double>(a) - 1.0) >= least_distance_from_one;
 }
 
-void run_demonstration(const Demonstration& demo, ItemList items) {
+void run_demonstration(const Demonstration& demo, const Activity& activity) {
   DemoRun run;
   AnswerBuffer answer{value_field_len};
-  compose_screen(demo, items, run.number_text);
+  compose_screen(demo, activity, run.number_text);
   for (;;) {
     draw_row_label(demo, run.row);
     run.number_text.show(run.curve_number);
     const std::optional<float> value = read_value(demo, run.row, answer);
     if (!value) return;
     plot_in_graph({demo.curve, demo.frame, {*value, 0, 0}});
-    const std::optional<int> key = await_key(demo, items, run);
+    const std::optional<int> key = await_key(demo, activity, run);
     if (key == key_code::esc) return;
     ++run.curve_number;
     run.number_text.erase();
@@ -155,7 +155,7 @@ void run_demonstration(const Demonstration& demo, ItemList items) {
       run.row = next_entry_row(run.row);
     } else {
       run.row = 0;
-      compose_screen(demo, items, run.number_text);
+      compose_screen(demo, activity, run.number_text);
     }
   }
 }

@@ -59,5 +59,5 @@ struct Demonstration {
 // 0.0001 of 1 draws as the line y = 1 or not at all).
 bool accepts_exponential_base(float a);
 
-// The item list gives the heading (item 0) and the subtitle (item 1).
-void run_demonstration(const Demonstration& demo, ItemList items);
+// The activity's row gives the heading (its title) and the subtitle (its item).
+void run_demonstration(const Demonstration& demo, const Activity& activity);

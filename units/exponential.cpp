@@ -14,11 +14,11 @@ namespace {
 constexpr Text8 formula[] = {
     {480, 112, "y=a  :(a>0,a=1)"},
     {508, 106, "x"},
-    {584, 112, "/"},
+    {576, 112, "/"},  // over the "=" of "a=1", cell 12 of the line
 };
 
 constexpr Label growing_texts[] = {
-    {2, 12, "指数函数性质"_gb},
+    {2, 12, exponential_title},
     {5, 4, "当ａ＞１时，ｙ＝ａ　有下列性质："_gb},
     {7, 4, "１）ｙ＞０；"_gb},
     {9, 4, "２）当ｘ＝０时，ｙ＝１；"_gb},
@@ -28,7 +28,7 @@ constexpr Label growing_texts[] = {
     any_key_line,
 };
 constexpr Label shrinking_texts[] = {
-    {2, 12, "指数函数性质"_gb},
+    {2, 12, exponential_title},
     {5, 4, "当０＜ａ＜１时，ｙ＝ａ　有下列性质："_gb},
     {7, 4, "１）ｙ＞０；"_gb},
     {9, 4, "２）当ｘ＝０时，ｙ＝１；"_gb},
@@ -96,7 +96,6 @@ constexpr ComparisonWords power_words{
 const Comparison compare_two{
     .curve = Curve::exponential,
     .frame = Frame::exponential,
-    .subtitle_item = 2,
     .number_row = 5,
     .right_row = 7,
     .term_middle = "=",
@@ -112,7 +111,6 @@ const Comparison compare_two{
 const Comparison compare_three{
     .curve = Curve::exponential,
     .frame = Frame::exponential,
-    .subtitle_item = 3,
     .number_row = 5,
     .right_row = 7,
     .term_middle = "=",
@@ -143,8 +141,8 @@ ComparisonProblem draw_power_triple(ProblemRandom& random, int) {
   return {{{{b1, e1}, {b1, e2}, {b2, e2}}}, {b1, b2}};
 }
 
-void exponential_demo(ItemList items) { run_demonstration(demonstration, items); }
+void exponential_demo(const Activity& activity) { run_demonstration(demonstration, activity); }
 
-void exponential_compare_two(ItemList items) { run_comparison(compare_two, items); }
+const ExerciseKind exponential_compare_two = comparison_kind<compare_two>();
 
-void exponential_compare_three(ItemList items) { run_comparison(compare_three, items); }
+const ExerciseKind exponential_compare_three = comparison_kind<compare_three>();

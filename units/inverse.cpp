@@ -76,7 +76,7 @@ HintLadder inverse_hints(const Problem& problem) {
 
 // ---- the page --------------------------------------------------------------------
 
-constexpr Label heading[] = {{2, 16, "反函数"_gb}};
+constexpr int heading_row = 2, heading_col = 16;  // the row's title
 // The label of the given function and the prompt.
 constexpr Label page_labels[] = {
     {10, 30, "原函数"_gb},
@@ -162,7 +162,10 @@ InverseProblem draw_inverse_problem(ProblemRandom& random) {
   return problem;
 }
 
-void inverse_exercise(ItemList) {
-  InverseBody body;
-  run_exercise({graph_frame, heading, problem_row, count_row}, body);
-}
+const ExerciseKind inverse_exercise{graph_frame,
+                                    heading_row,
+                                    heading_col,
+                                    ExerciseKind::no_subtitle,
+                                    problem_row,
+                                    count_row,
+                                    make_exercise<InverseBody>};

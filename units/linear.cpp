@@ -58,20 +58,6 @@ class LinearBody : public Exercise {
   std::vector<Line> pupil_lines_;
 };
 
-// Runs exercise number (1-7) in the mode; the mixed practice's single
-// problems have its title.
-template <typename Body, typename... Args>
-Leave run_linear(int number, ItemList items, RunMode mode, Tally& tally, const Args&... body_args) {
-  const ExerciseInfo& info = exercise_infos[static_cast<std::size_t>(number - 1)];
-  const auto item = static_cast<std::size_t>(info.item);
-  const char* title = mode == RunMode::single ? mixed_practice_title : info.title;
-  const std::array<Label, 2> heading{
-      {{title_row, title_col, title}, {item_row, item_col, item < items.size() ? items[item] : nullptr}}};
-  const ExercisePage page{Frame::linear, std::span(heading).first(item < items.size() ? 2 : 1), problem_row,
-                          info.score_row};
-  return run_exercise_of<Body>(page, mode, tally, body_args...) ? Leave::leave : Leave::stay;
-}
-
 // The answer sequence for one field that holds a line written kx+b.
 AnswerResult ask_line(AnswerField& field, ExactLine expected, const Reveal& reveal, QuestionTeaching teaching,
                       std::function<void()> after_read = {}) {
@@ -461,52 +447,30 @@ class SymmetryBody final : public LinearBody {
   std::array<std::string, 3> expected_texts_{};
 };
 
-// ---- the menu ----
-
-// The seven exercises in menu order.
-constexpr LinearExercise linear_exercises[] = {
-    line_from_slope_intercept, slope_intercept_from_graph, two_lines_relation,
-    line_from_point_slope,     line_from_two_points,       line_quadrants,
-    symmetric_lines,
-};
-static_assert(std::size(linear_exercises) == mixed_exercise_count);
+// The page of a linear exercise: its counters on row 5 and count_row.
+template <typename Body, const auto&... body_args>
+constexpr ExerciseKind linear_kind(int count_row) {
+  return {Frame::linear, title_row, title_col, item_col, problem_row, count_row, make_exercise<Body, body_args...>};
+}
 
 }  // namespace
 
-// ---- the exercises ----
+const ExerciseKind line_from_slope_intercept = linear_kind<LineQuestionBody, slope_intercept_question>(8);
+const ExerciseKind slope_intercept_from_graph = linear_kind<ReadOffBody>(8);
+const ExerciseKind two_lines_relation = linear_kind<TwoLinesBody>(6);
+const ExerciseKind line_from_point_slope = linear_kind<LineQuestionBody, point_slope_question>(6);
+const ExerciseKind line_from_two_points = linear_kind<LineQuestionBody, two_points_question>(8);
+const ExerciseKind line_quadrants = linear_kind<QuadrantsBody>(6);
+const ExerciseKind symmetric_lines = linear_kind<SymmetryBody>(7);
 
-Leave line_from_slope_intercept(ItemList items, RunMode mode, Tally& tally) {
-  return run_linear<LineQuestionBody>(1, items, mode, tally, slope_intercept_question);
-}
-
-Leave slope_intercept_from_graph(ItemList items, RunMode mode, Tally& tally) {
-  return run_linear<ReadOffBody>(2, items, mode, tally);
-}
-
-Leave two_lines_relation(ItemList items, RunMode mode, Tally& tally) {
-  return run_linear<TwoLinesBody>(3, items, mode, tally);
-}
-
-Leave line_from_point_slope(ItemList items, RunMode mode, Tally& tally) {
-  return run_linear<LineQuestionBody>(4, items, mode, tally, point_slope_question);
-}
-
-Leave line_from_two_points(ItemList items, RunMode mode, Tally& tally) {
-  return run_linear<LineQuestionBody>(5, items, mode, tally, two_points_question);
-}
-
-Leave line_quadrants(ItemList items, RunMode mode, Tally& tally) {
-  return run_linear<QuadrantsBody>(6, items, mode, tally);
-}
-
-Leave symmetric_lines(ItemList items, RunMode mode, Tally& tally) {
-  return run_linear<SymmetryBody>(7, items, mode, tally);
-}
-
-void linear_mixed_practice(ItemList items) {
+// Each exercise of the unit keeps its previous problem across the practice.
+void linear_mixed_practice(const Activity& practice) {
+  std::vector<ActivityProblems> pool;
+  for (const Activity& row : linear_activities)
+    if (row.exercise) pool.emplace_back(row);
   Tally tally;
   for (;;) {
-    const int n = draw_mixed_exercise(problem_random());
-    if (linear_exercises[n - 1](items, RunMode::single, tally) == Leave::leave) return;
+    ActivityProblems& served = pool[static_cast<std::size_t>(draw_mixed_exercise(problem_random(), pool.size()))];
+    if (served.ask(problem_random(), tally, NextProblem::fresh_page, practice.title) == NextProblem::leave) return;
   }
 }

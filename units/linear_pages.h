@@ -1,31 +1,16 @@
-// The pages of the linear exercises: for each its title and score rows, and
-// the places and texts of its labels, fields and reveals. Internal to the
-// linear unit.
+// The places and texts of the linear exercises' headings, labels and
+// reveals. The answer fields' places, where exercises 1, 4 and 5 write
+// their givens and the rows of each exercise's counters stand with its
+// class and page in linear.cpp. Internal to the linear unit.
 #pragma once
 
 #include <array>
 
 #include "activity.h"
 
-// What the exercise loop shows of each exercise: its title, its item in the unit's
-// list (the subtitle) and the row of its score.
-struct ExerciseInfo {
-  const char* title;
-  int item;
-  int score_row;
-};
-constexpr std::array<ExerciseInfo, 7> exercise_infos = {{
-    {"练习一"_gb, 1, 8},
-    {"练习二"_gb, 2, 8},
-    {"练习三"_gb, 3, 6},
-    {"练习四"_gb, 4, 6},
-    {"练习五"_gb, 5, 8},
-    {"练习六"_gb, 6, 6},
-    {"练习七"_gb, 7, 7},
-}};
-constexpr const char* mixed_practice_title = "综合练习"_gb;
+// The heading of every page: the title, then the exercise's item.
 constexpr int title_row = 1, title_col = 16;
-constexpr int item_row = 3, item_col = 12;
+constexpr int item_col = 12;
 constexpr int problem_row = 5;
 
 constexpr int kx_field_len = 30;  // the field for an answer written kx+b

@@ -87,4 +87,6 @@ Line draw_quadrant_line(ProblemRandom& random) { return draw_line(random, {4, -2
 
 Line draw_line_to_mirror(ProblemRandom& random) { return draw_line(random, {4, -4.5, 10, -2.5}); }
 
-int draw_mixed_exercise(ProblemRandom& random) { return random.below(mixed_exercise_count) + 1; }
+int draw_mixed_exercise(ProblemRandom& random, std::size_t pool_size) {
+  return random.below(static_cast<int>(pool_size));
+}

@@ -2,7 +2,9 @@
 #include "linear_teaching.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "activity.h"
 #include "gb2312.h"
@@ -16,21 +18,175 @@ namespace {
 // -0.5, 1.25, 4/3; the drawn ones as the exact values they stand for.
 std::string num(Exact v) { return number_text(v); }
 std::string num(float v) { return decimal_text(v); }
-// A number in brackets when negative, for a product or a difference.
-std::string par(Exact v) { return v.is_negative() ? "(" + num(v) + ")" : num(v); }
-std::string par(float v) { return par(Exact::of(v)); }
+// A drawn number in brackets when negative (textbook.h).
+std::string bracketed(float v) { return bracketed(Exact::of(v)); }
 Exact exact(float v) { return Exact::of(v); }
 
-WrongForm line_form(std::string_view tag, const char* message, ExactLine wrong) {
-  return {tag, message, judge_line(wrong.k, wrong.b)};
+// A known mistake of a question, as a row: its tag, its message and the
+// wrong answer it gives from the problem's numbers (none where the numbers
+// rule the mistake out).
+template <typename Numbers, typename Answer>
+struct Mistake {
+  std::string_view tag;
+  const char* message;
+  std::optional<Answer> (*wrong)(const Numbers& numbers);
+};
+
+// The wrong forms of the rows, in order, each judged as the right answer is.
+template <typename Numbers, typename Answer, std::size_t count, typename Judge>
+void add_forms(std::vector<WrongForm>& forms, const Mistake<Numbers, Answer> (&rows)[count], const Numbers& numbers,
+               Judge judge) {
+  for (const auto& row : rows)
+    if (const std::optional<Answer> wrong = row.wrong(numbers)) forms.push_back({row.tag, row.message, judge(*wrong)});
 }
 
+template <typename Numbers>
+using LineMistake = Mistake<Numbers, ExactLine>;
+AnswerJudge judge_exact_line(ExactLine l) { return judge_line(l.k, l.b); }
+
 // The mistakes every answer written y = kx + b can make with its own k and b.
-void add_line_mistakes(std::vector<WrongForm>& forms, ExactLine l) {
-  forms.push_back(line_form("k_b_swapped", "k和b的位置颠倒了：k是x的系数，b是常数项"_gb, {l.b, l.k}));
-  forms.push_back(line_form("k_sign", "斜率k的符号错了"_gb, {-l.k, l.b}));
-  forms.push_back(line_form("b_sign", "截距b的符号错了"_gb, {l.k, -l.b}));
+constexpr LineMistake<ExactLine> line_mistakes[] = {
+    {"k_b_swapped", "k和b的位置颠倒了：k是x的系数，b是常数项"_gb,
+     [](const ExactLine& l) -> std::optional<ExactLine> {
+       return ExactLine{l.b, l.k};
+     }},
+    {"k_sign", "斜率k的符号错了"_gb,
+     [](const ExactLine& l) -> std::optional<ExactLine> {
+       return ExactLine{-l.k, l.b};
+     }},
+    {"b_sign", "截距b的符号错了"_gb,
+     [](const ExactLine& l) -> std::optional<ExactLine> {
+       return ExactLine{l.k, -l.b};
+     }},
+};
+
+// The line's common mistakes, then the question's own.
+template <typename Numbers, std::size_t count>
+std::vector<WrongForm> line_forms(ExactLine right, const LineMistake<Numbers> (&own)[count], const Numbers& numbers) {
+  std::vector<WrongForm> forms;
+  add_forms(forms, line_mistakes, right, judge_exact_line);
+  add_forms(forms, own, numbers, judge_exact_line);
+  return forms;
 }
+
+// b taken for where the line meets the x axis: the line through (b, 0).
+constexpr LineMistake<ExactLine> slope_intercept_mistakes[] = {
+    {"b_as_x_intercept", "b是直线与y轴交点的纵坐标，不是与x轴的交点"_gb,
+     [](const ExactLine& l) -> std::optional<ExactLine> {
+       return ExactLine{l.k, -(l.k * l.b)};
+     }},
+};
+
+struct ExactPointSlope {
+  Exact px, py, k;
+};
+constexpr LineMistake<ExactPointSlope> point_slope_mistakes[] = {
+    {"x0_sign", "点斜式y-y0=k(x-x0)中x0的符号错了"_gb,
+     [](const ExactPointSlope& p) -> std::optional<ExactLine> {
+       return ExactLine{p.k, p.py + p.k * p.px};
+     }},
+    {"y0_sign", "点斜式y-y0=k(x-x0)中y0的符号错了"_gb,
+     [](const ExactPointSlope& p) -> std::optional<ExactLine> {
+       return ExactLine{p.k, -p.py - p.k * p.px};
+     }},
+};
+
+struct ExactTwoPoints {
+  Exact x1, y1, x2, y2;
+};
+constexpr LineMistake<ExactTwoPoints> two_points_mistakes[] = {
+    {"slope_upside_down", "斜率算倒了：k=(y2-y1)/(x2-x1)"_gb,
+     [](const ExactTwoPoints& p) -> std::optional<ExactLine> {
+       if ((p.y2 - p.y1).is_zero()) return std::nullopt;
+       const Exact upside_down = (p.x2 - p.x1) / (p.y2 - p.y1);
+       return ExactLine{upside_down, p.y1 - upside_down * p.x1};
+     }},
+    {"slope_one_difference_reversed", "两个差要按同样的顺序相减：k=(y2-y1)/(x2-x1)"_gb,
+     [](const ExactTwoPoints& p) -> std::optional<ExactLine> {
+       const Exact k = (p.y2 - p.y1) / (p.x2 - p.x1);
+       return ExactLine{-k, p.y1 + k * p.x1};
+     }},
+};
+
+// The values read off the picture: their wrong forms are judged as they
+// are, within the reading's tolerance.
+using ReadMistake = Mistake<Line, float>;
+AnswerJudge judge_reading(float wrong) { return judge_read_off({wrong}, read_off_tolerance); }
+
+constexpr ReadMistake slope_read_mistakes[] = {
+    {"k_read_sign", "斜率的符号读反了：从左往右上升的直线k>0"_gb,
+     [](const Line& l) -> std::optional<float> { return -l.k; }},
+    {"k_upside_down", "斜率是y的增量除以x的增量，不是反过来"_gb,
+     [](const Line& l) -> std::optional<float> {
+       if (l.k == 0) return std::nullopt;
+       return 1 / l.k;
+     }},
+    {"k_wrong_run", "x方向数错了格数：斜率=y的增量÷x的增量"_gb,
+     [](const Line& l) -> std::optional<float> { return 2 * l.k; }},
+    {"k_wrong_run", "x方向数错了格数：斜率=y的增量÷x的增量"_gb,
+     [](const Line& l) -> std::optional<float> { return l.k / 2; }},
+};
+
+constexpr ReadMistake intercept_read_mistakes[] = {
+    {"b_sign", "截距的符号读反了"_gb, [](const Line& l) -> std::optional<float> { return -l.b; }},
+    {"b_as_x_intercept", "截距是直线与y轴交点的纵坐标，不是与x轴的"_gb,
+     [](const Line& l) -> std::optional<float> {
+       if (l.k == 0) return std::nullopt;
+       return -l.b / l.k;
+     }},
+};
+
+// The digit of a relation the pupil chose against the slopes, for the right
+// relation.
+using RelationMistake = Mistake<char, char>;
+constexpr RelationMistake relation_mistakes[] = {
+    {"relation_against_slopes", "两直线的斜率不同，一定相交"_gb,
+     [](const char& r) -> std::optional<char> {
+       if (r != intersecting) return std::nullopt;
+       return coinciding;
+     }},
+    {"relation_against_slopes", "两直线的斜率不同，一定相交"_gb,
+     [](const char& r) -> std::optional<char> {
+       if (r != intersecting) return std::nullopt;
+       return parallel;
+     }},
+    {"relation_against_slopes", "两直线的斜率相等，不会相交"_gb,
+     [](const char& r) -> std::optional<char> {
+       if (r == intersecting) return std::nullopt;
+       return intersecting;
+     }},
+    {"parallel_for_same", "斜率相等、截距不同：两直线平行，不重合"_gb,
+     [](const char& r) -> std::optional<char> {
+       if (r != parallel) return std::nullopt;
+       return coinciding;
+     }},
+    {"same_for_parallel", "斜率和截距都相等：是同一条直线，重合"_gb,
+     [](const char& r) -> std::optional<char> {
+       if (r != coinciding) return std::nullopt;
+       return parallel;
+     }},
+};
+
+constexpr Mistake<ExactPoint, ExactPoint> intersection_mistakes[] = {
+    {"point_swapped", "交点的横、纵坐标写反了"_gb,
+     [](const ExactPoint& p) -> std::optional<ExactPoint> {
+       return ExactPoint{p.y, p.x};
+     }},
+};
+
+// The signs of k and b, and the choice's digit for a pair of signs.
+struct Signs {
+  int k, b;
+  char (*digit_of)(int k_sign, int b_sign);
+};
+constexpr Mistake<Signs, char> quadrant_mistakes[] = {
+    {"k_sign_read", "k的符号看反了：k>0时直线从左往右上升"_gb,
+     [](const Signs& s) -> std::optional<char> { return s.digit_of(-s.k, s.b); }},
+    {"b_sign_read", "b的符号看反了：b>0时直线交y轴于正半轴"_gb,
+     [](const Signs& s) -> std::optional<char> { return s.digit_of(s.k, -s.b); }},
+    {"k_b_signs_read", "k和b的符号都看反了"_gb,
+     [](const Signs& s) -> std::optional<char> { return s.digit_of(-s.k, -s.b); }},
+};
 
 std::string hint_line(ExactLine l) { return format_line("y=", l.k, l.b); }
 
@@ -41,66 +197,47 @@ std::string hint_line(Line l) { return hint_line(exact_line(l)); }
 QuestionTeaching slope_intercept_teaching(Line drawn) {
   const ExactLine l = exact_line(drawn);
   QuestionTeaching t;
-  add_line_mistakes(t.wrong_forms, l);
-  // b taken for where the line meets the x axis: the line through (b, 0).
-  t.wrong_forms.push_back(
-      line_form("b_as_x_intercept", "b是直线与y轴交点的纵坐标，不是与x轴的交点"_gb, {l.k, -(l.k * l.b)}));
+  t.wrong_forms = line_forms(l, slope_intercept_mistakes, l);
   t.hints = {
       "直线的斜截式：y=kx+b，k是斜率，b是截距"_gb,
       "把k="_gb + num(l.k) + "，b="_gb + num(l.b) + "代入y=kx+b"_gb,
-      "解：y="_gb + num(l.k) + "x+" + par(l.b) + "，即"_gb + hint_line(l),
+      "解：y="_gb + num(l.k) + "x+" + bracketed(l.b) + "，即"_gb + hint_line(l),
   };
   return t;
 }
 
 QuestionTeaching point_slope_teaching(const PointSlope& drawn) {
-  const struct { Exact px, py, k; } p{exact(drawn.px), exact(drawn.py), exact(drawn.k)};
+  const ExactPointSlope p{exact(drawn.px), exact(drawn.py), exact(drawn.k)};
   const ExactLine l{p.k, p.py - p.k * p.px};
   QuestionTeaching t;
-  add_line_mistakes(t.wrong_forms, l);
-  t.wrong_forms.push_back(line_form("x0_sign", "点斜式y-y0=k(x-x0)中x0的符号错了"_gb, {p.k, p.py + p.k * p.px}));
-  t.wrong_forms.push_back(line_form("y0_sign", "点斜式y-y0=k(x-x0)中y0的符号错了"_gb, {p.k, -p.py - p.k * p.px}));
+  t.wrong_forms = line_forms(l, point_slope_mistakes, p);
   t.hints = {
       "点斜式：直线过点(x0,y0)、斜率为k，则y-y0=k(x-x0)"_gb,
-      "y-" + par(p.py) + "=" + num(p.k) + "(x-" + par(p.px) + ")",
-      "解：y="_gb + num(p.k) + "x-" + par(p.k) + "×"_gb + par(p.px) + "+" + par(p.py) + "\n即"_gb + hint_line(l),
+      "y-" + bracketed(p.py) + "=" + num(p.k) + "(x-" + bracketed(p.px) + ")",
+      "解：y="_gb + num(p.k) + "x-" + bracketed(p.k) + "×"_gb + bracketed(p.px) + "+" + bracketed(p.py) + "\n即"_gb +
+          hint_line(l),
   };
   return t;
 }
 
 QuestionTeaching two_points_teaching(const TwoPoints& drawn) {
-  const struct { Exact x1, y1, x2, y2; } p{exact(drawn.x1), exact(drawn.y1), exact(drawn.x2), exact(drawn.y2)};
-  const Exact dy = p.y2 - p.y1, dx = p.x2 - p.x1;
-  const Exact k = dy / dx;
+  const ExactTwoPoints p{exact(drawn.x1), exact(drawn.y1), exact(drawn.x2), exact(drawn.y2)};
+  const Exact k = (p.y2 - p.y1) / (p.x2 - p.x1);
   const ExactLine l{k, p.y1 - k * p.x1};
   QuestionTeaching t;
-  add_line_mistakes(t.wrong_forms, l);
-  if (!dy.is_zero()) {
-    const Exact upside_down = dx / dy;
-    t.wrong_forms.push_back(
-        line_form("slope_upside_down", "斜率算倒了：k=(y2-y1)/(x2-x1)"_gb, {upside_down, p.y1 - upside_down * p.x1}));
-  }
-  t.wrong_forms.push_back(line_form("slope_one_difference_reversed", "两个差要按同样的顺序相减：k=(y2-y1)/(x2-x1)"_gb,
-                                    {-k, p.y1 + k * p.x1}));
+  t.wrong_forms = line_forms(l, two_points_mistakes, p);
   t.hints = {
       "先求斜率k=(y2-y1)/(x2-x1)，再用点斜式"_gb,
-      "k=(" + num(p.y2) + "-" + par(p.y1) + ")/(" + num(p.x2) + "-" + par(p.x1) + ")=" + num(k),
-      "解：b=y1-kx1="_gb + num(p.y1) + "-" + par(k) + "×"_gb + par(p.x1) + "=" + num(l.b) + "\n即"_gb + hint_line(l),
+      "k=(" + num(p.y2) + "-" + bracketed(p.y1) + ")/(" + num(p.x2) + "-" + bracketed(p.x1) + ")=" + num(k),
+      "解：b=y1-kx1="_gb + num(p.y1) + "-" + bracketed(k) + "×"_gb + bracketed(p.x1) + "=" + num(l.b) + "\n即"_gb +
+          hint_line(l),
   };
   return t;
 }
 
-// The values read off the picture: their wrong forms are judged as they
-// are, within the reading's tolerance.
 QuestionTeaching slope_read_teaching(Line l) {
   QuestionTeaching t;
-  const auto value = [](std::string_view tag, const char* message, float wrong) {
-    return WrongForm{tag, message, judge_read_off({wrong}, read_off_tolerance)};
-  };
-  t.wrong_forms.push_back(value("k_read_sign", "斜率的符号读反了：从左往右上升的直线k>0"_gb, -l.k));
-  if (l.k != 0) t.wrong_forms.push_back(value("k_upside_down", "斜率是y的增量除以x的增量，不是反过来"_gb, 1 / l.k));
-  t.wrong_forms.push_back(value("k_wrong_run", "x方向数错了格数：斜率=y的增量÷x的增量"_gb, 2 * l.k));
-  t.wrong_forms.push_back(value("k_wrong_run", "x方向数错了格数：斜率=y的增量÷x的增量"_gb, l.k / 2));
+  add_forms(t.wrong_forms, slope_read_mistakes, l, judge_reading);
   t.hints = {
       "斜率k=y的增量÷x的增量：在直线上找两个格点"_gb,
       "直线过点(0,"_gb + num(l.b) + ")和点(1,"_gb + num(l.k + l.b) + ")",
@@ -111,10 +248,7 @@ QuestionTeaching slope_read_teaching(Line l) {
 
 QuestionTeaching intercept_read_teaching(Line l) {
   QuestionTeaching t;
-  t.wrong_forms.push_back({"b_sign", "截距的符号读反了"_gb, judge_read_off({-l.b}, read_off_tolerance)});
-  if (l.k != 0)
-    t.wrong_forms.push_back({"b_as_x_intercept", "截距是直线与y轴交点的纵坐标，不是与x轴的"_gb,
-                             judge_read_off({-l.b / l.k}, read_off_tolerance)});
+  add_forms(t.wrong_forms, intercept_read_mistakes, l, judge_reading);
   t.hints = {
       "截距b是直线与y轴交点的纵坐标"_gb,
       "看直线与y轴相交在哪一格"_gb,
@@ -125,19 +259,7 @@ QuestionTeaching intercept_read_teaching(Line l) {
 
 QuestionTeaching relation_teaching(const Line& first, const Line& second, char relation) {
   QuestionTeaching t;
-  const auto digit = [](std::string_view tag, const char* message, char wrong) {
-    return WrongForm{tag, message, judge_choice(wrong)};
-  };
-  if (relation == intersecting) {
-    t.wrong_forms.push_back(digit("relation_against_slopes", "两直线的斜率不同，一定相交"_gb, coinciding));
-    t.wrong_forms.push_back(digit("relation_against_slopes", "两直线的斜率不同，一定相交"_gb, parallel));
-  } else {
-    t.wrong_forms.push_back(digit("relation_against_slopes", "两直线的斜率相等，不会相交"_gb, intersecting));
-    if (relation == parallel)
-      t.wrong_forms.push_back(digit("parallel_for_same", "斜率相等、截距不同：两直线平行，不重合"_gb, coinciding));
-    else
-      t.wrong_forms.push_back(digit("same_for_parallel", "斜率和截距都相等：是同一条直线，重合"_gb, parallel));
-  }
+  add_forms(t.wrong_forms, relation_mistakes, relation, judge_choice);
   const char* verdict = relation == intersecting ? "斜率不同，两直线相交"_gb
                         : relation == coinciding ? "斜率、截距都相等，两直线重合"_gb
                                                  : "斜率相等、截距不同，两直线平行"_gb;
@@ -151,10 +273,10 @@ QuestionTeaching relation_teaching(const Line& first, const Line& second, char r
 
 QuestionTeaching intersection_teaching(const Line& first, const Line& second, ExactPoint p) {
   QuestionTeaching t;
-  t.wrong_forms.push_back({"point_swapped", "交点的横、纵坐标写反了"_gb, judge_values({p.y, p.x})});
+  add_forms(t.wrong_forms, intersection_mistakes, p, [](ExactPoint wrong) { return judge_values({wrong.x, wrong.y}); });
   t.hints = {
       "交点在两条直线上：两个y相等，解出x"_gb,
-      num(first.k) + "x+" + par(first.b) + "=" + num(second.k) + "x+" + par(second.b),
+      num(first.k) + "x+" + bracketed(first.b) + "=" + num(second.k) + "x+" + bracketed(second.b),
       "解：x="_gb + num(p.x) + "，代入得y="_gb + num(p.y) + "，交点("_gb + num(p.x) + "," + num(p.y) + ")",
   };
   return t;
@@ -163,11 +285,7 @@ QuestionTeaching intersection_teaching(const Line& first, const Line& second, Ex
 QuestionTeaching quadrants_teaching(Line l, char (*digit_of)(int k_sign, int b_sign)) {
   const int k = sign(l.k), b = sign(l.b);
   QuestionTeaching t;
-  t.wrong_forms = {
-      {"k_sign_read", "k的符号看反了：k>0时直线从左往右上升"_gb, judge_choice(digit_of(-k, b))},
-      {"b_sign_read", "b的符号看反了：b>0时直线交y轴于正半轴"_gb, judge_choice(digit_of(k, -b))},
-      {"k_b_signs_read", "k和b的符号都看反了"_gb, judge_choice(digit_of(-k, -b))},
-  };
+  add_forms(t.wrong_forms, quadrant_mistakes, Signs{k, b, digit_of}, judge_choice);
   const char* k_way = k > 0 ? "k>0：直线过第一、三象限的方向"_gb : "k<0：直线过第二、四象限的方向"_gb;
   const char* b_way = b > 0 ? "b>0：交y轴于正半轴，还过第二或第一象限"_gb : "b<0：交y轴于负半轴，还过第三或第四象限"_gb;
   t.hints = {
@@ -196,12 +314,13 @@ QuestionTeaching symmetry_teaching(Line g, std::size_t part) {
   };
   QuestionTeaching t;
   for (std::size_t i = 0; i < std::size(mirrors); ++i)
-    if (i != part) t.wrong_forms.push_back(line_form(mirrors[i].tag, mirrors[i].message, mirrored(mirrors[i])));
-  t.wrong_forms.push_back(line_form("given_line", "这是原来的直线，还没有作对称"_gb, given_line));
+    if (i != part)
+      t.wrong_forms.push_back({mirrors[i].tag, mirrors[i].message, judge_exact_line(mirrored(mirrors[i]))});
+  t.wrong_forms.push_back({"given_line", "这是原来的直线，还没有作对称"_gb, judge_exact_line(given_line)});
   const Mirror& m = mirrors[part];
-  const std::string given = num(g.k) + "x+" + par(g.b);
-  const std::string steps[] = {"-y=" + num(g.k) + "(-x)+" + par(g.b), "-y=" + given,
-                               "y=" + num(g.k) + "(-x)+" + par(g.b)};
+  const std::string given = num(g.k) + "x+" + bracketed(g.b);
+  const std::string steps[] = {"-y=" + num(g.k) + "(-x)+" + bracketed(g.b), "-y=" + given,
+                               "y=" + num(g.k) + "(-x)+" + bracketed(g.b)};
   t.hints = {
       m.rule,
       "把"_gb + hint_line(g) + "中的x、y照此替换："_gb + steps[part],

@@ -19,7 +19,7 @@ constexpr Text8 formula[] = {
 };
 
 constexpr Label growing_texts[] = {
-    {2, 12, "对数函数性质"_gb},
+    {2, 12, logarithm_title},
     {5, 4, "当ａ＞１时，ｙ＝ｌｏｇ　ｘ有下列性质："_gb},
     {7, 4, "１）ｘ＞０；"_gb},
     {9, 4, "２）当ｘ＝１时，ｙ＝０；"_gb},
@@ -29,7 +29,7 @@ constexpr Label growing_texts[] = {
     any_key_line,
 };
 constexpr Label shrinking_texts[] = {
-    {2, 12, "对数函数性质"_gb},
+    {2, 12, logarithm_title},
     {5, 4, "当０＜ａ＜１时，ｙ＝ｌｏｇ　ｘ有下列性质："_gb},
     {7, 4, "１）ｘ＞０；"_gb},
     {9, 4, "２）当ｘ＝１时，ｙ＝０；"_gb},
@@ -94,7 +94,6 @@ constexpr ComparisonWords logarithm_words{
 const Comparison compare_two{
     .curve = Curve::logarithm,
     .frame = Frame::logarithmic,
-    .subtitle_item = 2,
     .number_row = 5,
     .right_row = 7,
     .term_middle = "=log      ",
@@ -110,7 +109,6 @@ const Comparison compare_two{
 const Comparison compare_three{
     .curve = Curve::logarithm,
     .frame = Frame::logarithmic,
-    .subtitle_item = 3,
     .number_row = 4,
     .right_row = 5,
     .term_middle = "=log     ",
@@ -141,8 +139,8 @@ ComparisonProblem draw_logarithm_triple(ProblemRandom& random, int) {
   return {{{{b1, x1}, {b1, x2}, {b2, x2}}}, {b1, b2}};
 }
 
-void logarithm_demo(ItemList items) { run_demonstration(demonstration, items); }
+void logarithm_demo(const Activity& activity) { run_demonstration(demonstration, activity); }
 
-void logarithm_compare_two(ItemList items) { run_comparison(compare_two, items); }
+const ExerciseKind logarithm_compare_two = comparison_kind<compare_two>();
 
-void logarithm_compare_three(ItemList items) { run_comparison(compare_three, items); }
+const ExerciseKind logarithm_compare_three = comparison_kind<compare_three>();

@@ -169,10 +169,6 @@ class QuadrantBody final : public Exercise {
 
 }  // namespace
 
-void power_demo(ItemList items) { run_demonstration(demonstration, items); }
+void power_demo(const Activity& activity) { run_demonstration(demonstration, activity); }
 
-void power_quadrant_exercise(ItemList items) {
-  const Label heading[] = {{1, 16, items[0]}, {3, 15, items[2]}};
-  QuadrantBody body;
-  run_exercise({Frame::power, heading, number_row, right_row}, body);
-}
+const ExerciseKind power_quadrant_exercise{Frame::power, 1, 16, 15, number_row, right_row, make_exercise<QuadrantBody>};

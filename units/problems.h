@@ -68,10 +68,9 @@ Line draw_quadrant_line(ProblemRandom& random);
 // Exercise 7, the line to mirror: k from -4.5 to -1.5, b from -2.5 to 6.5.
 Line draw_line_to_mirror(ProblemRandom& random);
 
-// The mixed practice: the number of the exercise that serves the next
-// problem, 1 to 7.
-inline constexpr int mixed_exercise_count = 7;
-int draw_mixed_exercise(ProblemRandom& random);
+// The mixed practice: which of the pool_size exercises of its pool serves
+// the next problem, from 0.
+int draw_mixed_exercise(ProblemRandom& random, std::size_t pool_size);
 
 // ---- the quadratic-function unit -------------------------------------------------------
 

@@ -124,10 +124,8 @@ constexpr VertexMistake general_form_mistakes[] = {
      }},
 };
 
-// Numbers in the worked steps as every page writes them (textbook.h); a
-// factor or divisor in brackets when negative.
+// Numbers in the worked steps as every page writes them (textbook.h).
 std::string num(Exact v) { return number_text(v); }
-std::string bracketed(Exact v) { return v.is_negative() ? "(" + num(v) + ")" : num(v); }
 
 std::string vertex_answer_text(Vertex v) { return "顶点坐标为("_gb + num(v.x) + "，"_gb + num(v.y) + ")"; }
 
@@ -170,8 +168,6 @@ std::vector<WrongForm> vertex_wrong_forms(std::span<const VertexMistake> mistake
 
 // What tells the two exercises apart.
 struct QuadraticExercise {
-  const char* title;
-  int item;  // its entry in the unit's item list, shown as the subtitle
   QuadraticForm form;
   std::string (*equation)(const Problem&);
   // The raised "2" over the blank after the square's base, this far above
@@ -183,18 +179,16 @@ struct QuadraticExercise {
 };
 
 constexpr QuadraticExercise basic_exercise = {
-    "练习一"_gb,       1, QuadraticForm::vertex, vertex_form_equation, 12, vertex_form_curve, vertex_form_mistakes,
-    vertex_form_hints,
+    QuadraticForm::vertex, vertex_form_equation, 12, vertex_form_curve, vertex_form_mistakes, vertex_form_hints,
 };
 constexpr QuadraticExercise advanced_exercise = {
-    "练习二"_gb,        2, QuadraticForm::general, general_form_equation, 10, general_form_curve, general_form_mistakes,
-    general_form_hints,
+    QuadraticForm::general, general_form_equation, 10, general_form_curve, general_form_mistakes, general_form_hints,
 };
 
 // ---- the page --------------------------------------------------------------------
 
 constexpr int title_row = 1, title_col = 16;
-constexpr int item_row = 3, item_col = 15;
+constexpr int item_col = 15;
 constexpr int problem_row = 5, count_row = 6;
 // The labels of the equation and of the answer.
 constexpr Label page_labels[] = {
@@ -270,16 +264,6 @@ class QuadraticBody final : public Exercise {
   AnswerResult result_;
 };
 
-// Problems until the pupil presses Esc after one.
-void run_quadratic(const QuadraticExercise& exercise, ItemList items) {
-  const Label heading[] = {
-      {title_row, title_col, exercise.title},
-      {item_row, item_col, items[static_cast<std::size_t>(exercise.item)]},
-  };
-  QuadraticBody body(exercise);
-  run_exercise({Frame::quadratic, heading, problem_row, count_row}, body);
-}
-
 }  // namespace
 
 // y = a(x+m)^2 + k has its vertex at (-m, k); y = ax^2 + bx + c at (-b/(2a),
@@ -305,6 +289,17 @@ QuadraticProblem draw_quadratic_problem(ProblemRandom& random, QuadraticForm for
   }
 }
 
-void quadratic_basic(ItemList items) { run_quadratic(basic_exercise, items); }
-
-void quadratic_advanced(ItemList items) { run_quadratic(advanced_exercise, items); }
+const ExerciseKind quadratic_basic{Frame::quadratic,
+                                   title_row,
+                                   title_col,
+                                   item_col,
+                                   problem_row,
+                                   count_row,
+                                   make_exercise<QuadraticBody, basic_exercise>};
+const ExerciseKind quadratic_advanced{Frame::quadratic,
+                                      title_row,
+                                      title_col,
+                                      item_col,
+                                      problem_row,
+                                      count_row,
+                                      make_exercise<QuadraticBody, advanced_exercise>};

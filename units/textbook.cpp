@@ -1,8 +1,13 @@
 // The textbook writer of numbers and equations.
 #include "textbook.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
+
+#include "number_text.h"
 
 namespace {
 
@@ -28,6 +33,8 @@ std::string number_text(Exact v) {
 }
 
 std::string decimal_text(double shown) { return number_text(Exact::of(shown)); }
+
+std::string bracketed(Exact v) { return v.is_negative() ? "(" + number_text(v) + ")" : number_text(v); }
 
 std::string sum_text(std::span<const SumTerm> terms) {
   std::string text;
@@ -76,4 +83,36 @@ RaisedText with_raised_squares(std::string_view text) {
     }
   }
   return raised;
+}
+
+namespace {
+
+constexpr std::int64_t largest_computed_denominator = 100;
+constexpr double computed_agreement = 1e-9, least_agreement = 1e-12;
+
+// The first continued-fraction convergent of v within the agreement, or
+// nothing when none with a small denominator is.
+std::optional<Exact> fraction_near(double v) {
+  const double tolerance = computed_agreement * std::min(1.0, std::fabs(v)) + least_agreement;
+  if (!(std::fabs(v) < 1e15)) return std::nullopt;
+  // Convergents p/q: p(n) = a p(n-1) + p(n-2), likewise q.
+  double rest = v;
+  std::int64_t p0 = 1, q0 = 0, p1 = 0, q1 = 1;
+  for (int i = 0; i < 40; ++i) {
+    const double a = std::floor(rest);
+    const std::int64_t p = static_cast<std::int64_t>(a) * p0 + p1, q = static_cast<std::int64_t>(a) * q0 + q1;
+    if (q > largest_computed_denominator) return std::nullopt;
+    if (std::fabs(v - static_cast<double>(p) / static_cast<double>(q)) <= tolerance) return Exact(p, q);
+    p1 = p0, q1 = q0, p0 = p, q0 = q;
+    if (rest - a == 0) return std::nullopt;
+    rest = 1 / (rest - a);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string computed_number_text(double v) {
+  if (const std::optional<Exact> exact = fraction_near(v)) return number_text(*exact);
+  return number_text(v, 4);
 }

@@ -36,6 +36,10 @@ struct SumTerm {
 // negative one; "0" when every term is zero.
 std::string sum_text(std::span<const SumTerm> terms);
 
+// A number in brackets when negative, as a factor, divisor or subtrahend of
+// a worked step: "2", "(-2.5)".
+std::string bracketed(Exact v);
+
 // kx+b.
 std::string line_text(Exact k, Exact b);
 // a(x+m)^2+k; x^2 itself when m is 0.
@@ -52,3 +56,10 @@ struct RaisedText {
   std::vector<int> raised_cells;  // the blank cells, counted from 0
 };
 RaisedText with_raised_squares(std::string_view text);
+
+// A value the program computed rather than drew (a root, a curve's y at a
+// typed x): number_text of the fraction with a denominator up to 100 it
+// lies on, to a billionth (of its size, below 1), and otherwise to 4 significant
+// figures: 1/3 for 0.33333333333, -2 for -1.9999999999998, 1.414 for
+// sqrt(2).
+std::string computed_number_text(double v);

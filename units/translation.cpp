@@ -8,6 +8,7 @@
 #include <span>
 
 #include "activity.h"
+#include "answering.h"
 #include "graphing.h"
 #include "hanzi.h"
 #include "layout.h"
@@ -79,7 +80,7 @@ struct Lesson {
   std::span<const ExamplePage> examples;
 };
 
-constexpr Label esc_prompt{24, 28, "ＥＳＣ返回，其它键继续！"_gb};
+constexpr Label esc_prompt{leave_row, leave_col, leave_text};
 constexpr Label parabola_return_prompt{24, 28, "任何键返回！"_gb};
 constexpr Label logarithm_return_prompt{24, 25, "任意键返回！"_gb};
 
@@ -257,8 +258,8 @@ bool example_page(const Run& run, const ExamplePage& page) {
   return true;
 }
 
-void run_lesson(const Lesson& lesson, const char* title, const char* subtitle) {
-  const Run run{lesson, graph_viewport(screen_layout.exercise_panels), getbkcolor(), title, subtitle};
+void run_lesson(const Lesson& lesson, const Activity& activity) {
+  const Run run{lesson, graph_viewport(screen_layout.exercise_panels), getbkcolor(), activity.title, activity.item};
   rule_page(run);
   for (const ExamplePage& page : lesson.examples)
     if (!example_page(run, page)) return;
@@ -266,8 +267,8 @@ void run_lesson(const Lesson& lesson, const char* title, const char* subtitle) {
 
 }  // namespace
 
-void horizontal_shift_lesson(ItemList items) { run_lesson(horizontal_lesson, items[0], items[1]); }
+void horizontal_shift_lesson(const Activity& activity) { run_lesson(horizontal_lesson, activity); }
 
-void vertical_shift_lesson(ItemList items) { run_lesson(vertical_lesson, items[0], items[2]); }
+void vertical_shift_lesson(const Activity& activity) { run_lesson(vertical_lesson, activity); }
 
-void combined_shift_lesson(ItemList items) { run_lesson(combined_lesson, items[0], items[3]); }
+void combined_shift_lesson(const Activity& activity) { run_lesson(combined_lesson, activity); }

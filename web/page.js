@@ -18,6 +18,11 @@
   const soundSetting = "curvepark.sound";
   const fileStartMs = 1500;  // opened from disk: the program should have started by then
   const keypadGrids = { below: { columns: 8, rows: 5 }, beside: { columns: 6, rows: 6 } };
+  // Where neither layout leaves the keypad's keys 44 px high (a phone held
+  // sideways at 480x320), the page's buttons go below the picture and the
+  // keypad beside both, over the window's full height; that column is at
+  // least this wide, two buttons a row.
+  const compactSide = 168;
   const texts = {
     ended: "程序已结束。",
     failed: "程序无法启动：",
@@ -88,6 +93,7 @@
 
   function fit() {
     const ratio = window.devicePixelRatio || 1;
+    document.body.classList.remove("compact");
     const outerHeight = (e) => {
       if (e.getClientRects().length === 0) return 0;  // hidden, or not shown in a short window
       const style = getComputedStyle(e);
@@ -106,7 +112,9 @@
       const besideWins = besideWidth > belowWidth;
       layout = besideWins ? beside : below;
       width = besideWins ? besideWidth : belowWidth;
-      stage.classList.toggle("beside", besideWins);
+      const fits = layout.height >= key.minWidth && (besideWins ? beside.outerHeight <= roomHeight : width > 0);
+      if (!fits) ({ layout, width } = compactLayout(ratio));
+      else stage.classList.toggle("beside", besideWins);
       stage.style.setProperty("--key-width", layout.width + "px");
       stage.style.setProperty("--key-gap", layout.gap + "px");
       stage.style.setProperty("--key-height", layout.height + "px");
@@ -123,6 +131,20 @@
     }
   }
 
+  // The keypad beside the picture and the page's buttons below it, keys of
+  // 44 px over the window's height (page.css: body.compact).
+  function compactLayout(ratio) {
+    document.body.classList.add("compact");
+    stage.classList.add("beside");
+    const grid = keypadGrids.beside;
+    const layout = keypadKeys(grid, grid.columns * key.minWidth + (grid.columns - 1) * key.gap, window.innerHeight - 2 * gap);
+    document.body.style.setProperty("--side-width", compactSide + "px");
+    const controls = help.offsetHeight + document.getElementById("record").offsetHeight + 2 * gap;
+    const width = pictureWidth(window.innerWidth - layout.outerWidth - 3 * gap, window.innerHeight - controls - 2 * gap, ratio);
+    document.body.style.setProperty("--side-width", Math.max(width, compactSide) + "px");
+    return { layout, width };
+  }
+
   // A key of the keypad goes to the program as the key press of its code,
   // through the same translation as the keyboard's.
   function sendKey(code, shift, text) {
@@ -136,44 +158,72 @@
       for (const c of button.dataset.typed) sendKey(...formulaLayer.keyOf(c));
       return;
     }
+    // A function key goes as a press without a physical key (the keyboard's
+    // own F keys are the browser's).
+    if (/^F\d$/.test(button.dataset.key)) {
+      window.dispatchEvent(new KeyboardEvent("keydown", {
+        code: "", key: button.dataset.key, shiftKey: button.dataset.fshift === "1", bubbles: true, cancelable: true,
+      }));
+      return;
+    }
     sendKey(button.dataset.key, button.dataset.shift === "1", button.textContent);
   }
 
-  // The free graphing page's layer of the keypad, on and off with ƒx: the
-  // digits 1-9 and y n D Z type the names of its functions and constants
-  // ("sqrt(" at once) and give its view keys; the other buttons stay.
+  // The free graphing page's layers of the keypad, one after the other with
+  // ƒx and back to the digits: the digits, . and y n D Z type the names of
+  // its functions and constants ("sqrt(" at once) and give its view keys;
+  // then they type its parameters and give its parameter, point and table
+  // keys (F2-F6). The other buttons stay.
   const formulaLayer = {
-    buttons: {
-      Digit7: { label: "sqrt(", typed: "sqrt(" }, Digit8: { label: "abs(", typed: "abs(" },
-      Digit9: { label: "ln(", typed: "ln(" }, Digit4: { label: "lg(", typed: "lg(" },
-      Digit5: { label: "log(", typed: "log(" }, Digit6: { label: ",", typed: "," },
-      Digit1: { label: "e", typed: "e" }, Digit2: { label: "pi", typed: "pi" },
-      Digit3: { label: "复原", key: "Home" }, KeyY: { label: "x值", key: "Insert" },
-      KeyN: { label: "清除", key: "End" }, KeyD: { label: "放大", key: "PageUp" },
-      KeyZ: { label: "缩小", key: "PageDown" },
-    },
+    layers: [
+      {
+        Digit7: { label: "sqrt(", typed: "sqrt(" }, Digit8: { label: "abs(", typed: "abs(" },
+        Digit9: { label: "ln(", typed: "ln(" }, Digit4: { label: "lg(", typed: "lg(" },
+        Digit5: { label: "log(", typed: "log(" }, Digit6: { label: ",", typed: "," },
+        Digit1: { label: "e", typed: "e" }, Digit2: { label: "pi", typed: "pi" },
+        Digit3: { label: "sin(", typed: "sin(" }, Digit0: { label: "cos(", typed: "cos(" },
+        Period: { label: "tan(", typed: "tan(" },
+        KeyY: { label: "x值", key: "Insert" }, KeyN: { label: "清除", key: "End" },
+        KeyD: { label: "放大", key: "PageUp" }, KeyZ: { label: "缩小", key: "PageDown" },
+      },
+      {
+        Digit7: { label: "a", typed: "a" }, Digit8: { label: "b", typed: "b" },
+        Digit9: { label: "c", typed: "c" }, Digit4: { label: "h", typed: "h" },
+        Digit5: { label: "k", typed: "k" }, Digit6: { label: "选参", key: "F2" },
+        Digit1: { label: "−0.5", key: "F3" }, Digit2: { label: "+0.5", key: "F4" },
+        Digit3: { label: "特殊点", key: "F5" }, Digit0: { label: "数值表", key: "F6" },
+        KeyY: { label: "−0.1", key: "F3", shift: true }, KeyN: { label: "+0.1", key: "F4", shift: true },
+        KeyD: { label: "复原", key: "Home" },
+      },
+    ],
+    at: 0,  // 0: the digits; 1, 2: the layers
     // The code, Shift and character of a typed character.
     keyOf(c) {
       if (/^[a-z]$/.test(c)) return ["Key" + c.toUpperCase(), false, c];
       return { "(": ["Digit9", true, "("], ",": ["Comma", false, ","] }[c];
     },
     toggle(button) {
-      const on = keypad.classList.toggle("fx");
+      this.at = (this.at + 1) % (this.layers.length + 1);
+      const on = this.at > 0;
+      keypad.classList.toggle("fx", on);
       button.setAttribute("aria-pressed", String(on));
+      button.textContent = this.at === 2 ? "参数" : "ƒx";
       for (const b of keypad.querySelectorAll("button[data-key]:not([data-shift])")) {
-        if (!on && b.dataset.plain) {
+        if (b.dataset.plain) {
           const plain = JSON.parse(b.dataset.plain);
           b.dataset.key = plain.key;
           b.textContent = plain.text;
           delete b.dataset.typed;
           delete b.dataset.plain;
+          delete b.dataset.fshift;
         }
-        const layer = on && this.buttons[b.dataset.key];
+        const layer = on && this.layers[this.at - 1][b.dataset.key];
         if (!layer) continue;
         b.dataset.plain = JSON.stringify({ key: b.dataset.key, text: b.textContent });
         b.textContent = layer.label;
         if (layer.typed) b.dataset.typed = layer.typed;
         else b.dataset.key = layer.key;
+        if (layer.shift) b.dataset.fshift = "1";
       }
     },
   };
@@ -198,9 +248,22 @@
     texts: tellTexts,
   };
 
+  // The program's marks in its lines (platform/screen_texts.h) as Unicode:
+  // an exponent raised (x², aˣ), a base lowered (log₄x, logₐx), ≠, and the
+  // menus' highlighted item.
+  const raised = { digits: "⁰¹²³⁴⁵⁶⁷⁸⁹", "+": "⁺", "-": "⁻", "=": "⁼", "(": "⁽", ")": "⁾", n: "ⁿ", N: "ᴺ", x: "ˣ", a: "ᵃ", y: "ʸ" };
+  const lowered = { digits: "₀₁₂₃₄₅₆₇₈₉", "+": "₊", "-": "₋", "=": "₌", "(": "₍", ")": "₎", a: "ₐ", x: "ₓ", e: "ₑ" };
+  const scriptOf = (table, text) => Array.from(text, (c) => (/\d/.test(c) ? table.digits[c] : table[c] || c)).join("");
+  function spokenLine(line) {
+    return line.replace(/\x01([^\x02]*)\x02/g, (_, t) => scriptOf(raised, t))
+      .replace(/\x03([^\x04]*)\x04/g, (_, t) => scriptOf(lowered, t))
+      .replace(/\x06/g, "≠").replace(/^\x05/, "选中：");
+  }
+
   // The screen's texts in the live region, a line each; a line that stays
   // keeps its element, so that a screen reader reads only what changed.
   function tellTexts(lines) {
+    lines = lines.map(spokenLine);
     const old = [...spoken.children];
     lines.forEach((line, i) => {
       if (old[i] && old[i].textContent === line) return;
@@ -338,6 +401,12 @@
     if (document.fullscreenElement) document.exitFullscreen();
     else document.documentElement.requestFullscreen().catch(() => {});
   });
+  // Enter and Space on a focused button of the page press it: they are the
+  // button's, not the program's (whose listener on the window comes later).
+  window.addEventListener("keydown", (event) => {
+    if (!(event.target instanceof HTMLButtonElement) || (event.key !== "Enter" && event.key !== " ")) return;
+    event.stopImmediatePropagation();
+  }, true);
   // F8: filling the room or whole factors only.
   window.addEventListener("keydown", (event) => {
     if (event.code !== "F8" || event.ctrlKey || event.altKey || event.metaKey) return;
@@ -363,6 +432,7 @@
   document.addEventListener("pointerdown", () => document.body.classList.remove("tabbing"), true);
   document.addEventListener("mousedown", () => setTimeout(() => { if (restart.hidden) canvas.focus(); }, 0));
   const touch = navigator.maxTouchPoints > 0 || window.matchMedia("(pointer: coarse)").matches;
+  document.body.classList.toggle("touch", touch);  // every button a finger's size (page.css)
   // On touch devices a button for full screen in place of the F11 hint.
   document.getElementById("f11-help").hidden = touch;
   fullScreen.hidden = !touch || !document.fullscreenEnabled;

@@ -97,7 +97,8 @@ const Reading readings[] = {
     {"x+1/0", Kind::no_value},
     {"2/(1-1)x", Kind::no_value},
     {"0^0", Kind::no_value},
-    {"(-8)^(1/3)", Kind::no_value},
+    {"(-8)^(1/3)", Kind::number, 0, -2},  // an odd root of a negative number
+    {"(-8)^(1/2)", Kind::no_value},
     {"10^400", Kind::no_value},
     {"10^39", Kind::no_value},  // finite in double, not in single precision
     {"99999999999999999999^20", Kind::no_value},

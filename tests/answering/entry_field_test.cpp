@@ -15,7 +15,7 @@ struct FieldCase {
   int len;
   const char* keys;
   std::string bytes;  // cells 0..len of the buffer, ' ' for an empty cell
-  int bells;  // the field closes on the last key: none is left
+  int bells;          // the field closes on the last key: none is left
 };
 
 const FieldCase field_cases[] = {
@@ -81,13 +81,11 @@ TEST_P(EntryFieldTest, LeavesBufferScreenAndBells) {
   EXPECT_EQ(getcolor(), white);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EntryFieldTest, ::testing::ValuesIn(field_cases),
-                         [](const auto& info) {
-                           std::string name;
-                           for (const char* p = info.param.what; *p; ++p)
-                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Keys, EntryFieldTest, ::testing::ValuesIn(field_cases), [](const auto& info) {
+  std::string name;
+  for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return name;
+});
 
 TEST_F(AnsweringTest, CursorFollowsTheCurrentCell) {
   AnswerBuffer buffer(30);

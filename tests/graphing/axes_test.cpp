@@ -123,3 +123,38 @@ TEST_F(GraphTest, QuadraticFrameMarksEveryUnitAndNumbersEverySecond) {
 }
 
 }  // namespace
+
+// The free graphing page's frame moved far or zoomed in: however long the
+// numbers grow, no two of them touch, and enough of them stay.
+TEST_F(GraphTest, NumberedAxesKeepTheirNumbersApart) {
+  struct View {
+    const char* name;
+    double x, y, span;
+  };
+  const View views[] = {
+      {"home", 0, 0, 20},
+      {"moved to 9990..10010", 10000, 0, 20},
+      {"zoomed in at 59.95", 59.95, 0, 20.0 / 128},
+      {"far up and right", 9990, 9990, 20},
+      {"zoomed out", 0, 0, 2560},
+      {"negative, zoomed in", -59.95, -0.3, 20.0 / 64},
+  };
+  constexpr int size = 352;
+  for (const View& v : views) {
+    SCOPED_TRACE(v.name);
+    setviewport(16, 16, 16 + size, 16 + size, 1);
+    clearviewport();
+    const Frame frame = Frame::centred_view(v.x, v.y, static_cast<float>(v.span), round_tick_step(v.span, size, 32));
+    const std::vector<Rect> numbers = draw_numbered_axes(frame, 7);
+    EXPECT_GE(numbers.size(), 6u);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+      for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+        const Rect &a = numbers[i], &b = numbers[j];
+        const bool apart =
+            a.right + 2 <= b.left || b.right + 2 <= a.left || a.bottom + 2 <= b.top || b.bottom + 2 <= a.top;
+        EXPECT_TRUE(apart) << "(" << a.left << "," << a.top << ")-(" << a.right << "," << a.bottom << ") and ("
+                           << b.left << "," << b.top << ")-(" << b.right << "," << b.bottom << ")";
+      }
+  }
+  full_screen_viewport();
+}

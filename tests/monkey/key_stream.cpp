@@ -25,26 +25,26 @@ struct WeightedKey {
 constexpr int any_key = 0;
 
 constexpr WeightedKey weighted_keys[] = {
-    {0x4800, 7}, {0x5000, 7}, {0x4B00, 7}, {0x4D00, 7},  // Up Down Left Right
-    {0x1C0D, 3},                                         // Enter
-    {0x011B, 8},                                         // Esc
-    {0x0B30, 2}, {0x0231, 3}, {0x0332, 3}, {0x0433, 3}, {0x0534, 2},  // 0-4
-    {0x0635, 2}, {0x0736, 2}, {0x0837, 2}, {0x0938, 2}, {0x0A39, 2},  // 5-9
-    {0x2D78, 3},                                         // x
-    {0x342E, 2},                                         // .
-    {0x0D2B, 2}, {0x0C2D, 3},                            // + -
-    {0x0A28, 1}, {0x0B29, 1},                            // ( )
-    {0x1579, 4}, {0x316E, 5},                            // y n
-    {0x2064, 3}, {0x2C7A, 5},                            // d z
-    {0x5300, 2},                                         // Del
+    {0x4800, 7},  {0x5000, 7}, {0x4B00, 7}, {0x4D00, 7},               // Up Down Left Right
+    {0x1C0D, 3},                                                       // Enter
+    {0x011B, 8},                                                       // Esc
+    {0x0B30, 2},  {0x0231, 3}, {0x0332, 3}, {0x0433, 3}, {0x0534, 2},  // 0-4
+    {0x0635, 2},  {0x0736, 2}, {0x0837, 2}, {0x0938, 2}, {0x0A39, 2},  // 5-9
+    {0x2D78, 3},                                                       // x
+    {0x342E, 2},                                                       // .
+    {0x0D2B, 2},  {0x0C2D, 3},                                         // + -
+    {0x0A28, 1},  {0x0B29, 1},                                         // ( )
+    {0x1579, 4},  {0x316E, 5},                                         // y n
+    {0x2064, 3},  {0x2C7A, 5},                                         // d z
+    {0x5300, 2},                                                       // Del
     {any_key, 6},
 };
 
 // The keys of a leaving turn.
 constexpr WeightedKey leaving_keys[] = {
-    {0x011B, 8},                           // Esc
+    {0x011B, 8},                            // Esc
     {0x316E, 2}, {0x0332, 2}, {0x1C0D, 2},  // n 2 Enter
-    {0x3920, 1},                           // Space
+    {0x3920, 1},                            // Space
 };
 constexpr int arrows[] = {0x4800, 0x5000, 0x4B00, 0x4D00};
 constexpr int enter = 0x1C0D, minus = 0x0C2D, digit_one = 0x0231, key_z = 0x2C7A, key_d = 0x2064;
@@ -113,8 +113,10 @@ int KeyStream::next() {
   if (turn_next_ == turn_size_) {
     turn_next_ = turn_size_ = 0;
     if (random_.one_in(turn_odds)) {
-      if (random_.one_in(leaving_share)) start_leaving();
-      else start_answer();
+      if (random_.one_in(leaving_share))
+        start_leaving();
+      else
+        start_answer();
     }
   }
   if (turn_next_ < turn_size_) return turn_[static_cast<std::size_t>(turn_next_++)];

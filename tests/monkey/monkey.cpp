@@ -101,7 +101,10 @@ int final_chain_key(int previous, bool previous_rang) {
 class Monkey {
  public:
   Monkey(const MonkeyOptions& options, MonkeyBackend& backend)
-      : options_(options), backend_(backend), keys_(options.seed), random_(options.seed ^ 0x5EED),
+      : options_(options),
+        backend_(backend),
+        keys_(options.seed),
+        random_(options.seed ^ 0x5EED),
         watchdog_(options.seed, options.stall_seconds) {}
 
   void run(MonkeyResult& result) {
@@ -133,7 +136,8 @@ class Monkey {
     result.max_sleeps_between_reads = max_sleeps_;
     result.longest_gap_ms = longest_gap_ms_;
     if (signs_) {
-      for (std::size_t i = 0; i < signs_->size(); ++i) result.screens.emplace_back(signs_->sign(i).name, signs_->seen(i));
+      for (std::size_t i = 0; i < signs_->size(); ++i)
+        result.screens.emplace_back(signs_->sign(i).name, signs_->seen(i));
       result.screens_missing = signs_->missing();
     }
   }

@@ -22,28 +22,28 @@
 
 struct MonkeyOptions {
   std::uint64_t seed = 1;
-  std::string start_keys;              // typed first, by name (HeadlessBackend::type)
-  std::uint64_t keys = 200'000;        // random keys before the final chain
-  long start_clock = 1'800'000'000;    // the fake time of day at start, seconds
-  int max_sleeps_per_key = 64;         // sleeps allowed between two key reads
-  int max_final_keys = 200;            // keys the final chain may take
-  int stall_seconds = 60;              // wall time without any wait
-  bool watch_screens = true;           // tell the screens apart at each wait
+  std::string start_keys;            // typed first, by name (HeadlessBackend::type)
+  std::uint64_t keys = 200'000;      // random keys before the final chain
+  long start_clock = 1'800'000'000;  // the fake time of day at start, seconds
+  int max_sleeps_per_key = 64;       // sleeps allowed between two key reads
+  int max_final_keys = 200;          // keys the final chain may take
+  int stall_seconds = 60;            // wall time without any wait
+  bool watch_screens = true;         // tell the screens apart at each wait
   // Called every progress_every keys with the count so far (0: never).
   std::uint64_t progress_every = 0;
   std::function<void(std::uint64_t keys)> on_progress;
 };
 
 struct MonkeyResult {
-  std::string failure;          // empty when the run was sound
-  std::uint64_t keys = 0;       // every key typed, the final chain's included
+  std::string failure;     // empty when the run was sound
+  std::uint64_t keys = 0;  // every key typed, the final chain's included
   std::uint64_t final_keys = 0;
-  std::uint64_t sessions = 0;   // runs of the program
-  int final_status = -1;        // what the last run returned
+  std::uint64_t sessions = 0;  // runs of the program
+  int final_status = -1;       // what the last run returned
   long waits = 0, sleeps = 0, bells = 0;
   int max_sleeps_between_reads = 0;
-  double seconds = 0;           // wall time of the whole run
-  double longest_gap_ms = 0;    // most wall time from one wait to the next
+  double seconds = 0;         // wall time of the whole run
+  double longest_gap_ms = 0;  // most wall time from one wait to the next
   // Each screen sign with the number of changed screens that showed it.
   std::vector<std::pair<std::string, std::uint64_t>> screens;
   std::vector<std::string> screens_missing;

@@ -3,13 +3,14 @@
 // hang, every unit and activity reached, and the final Esc chain ends the
 // program with status 0. The chain also ends it from each screen, and the
 // watchdog catches a program that stops reading keys.
+#include "monkey.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "headless.h"
-#include "monkey.h"
 #include "platform.h"
 #include "screen_paths.h"
 

@@ -13,7 +13,7 @@
 struct ScreenPath {
   std::string sign;
   std::string keys;
-  std::array<const char*, 2> also = {};  // other activity screens passed on the way
+  std::array<std::string, 2> also = {};  // other activity screens passed on the way; empty for none
 };
 
 // The keys from the main menu to the unit of box n (rows of four) and Enter.
@@ -23,50 +23,43 @@ inline std::string to_unit(std::size_t box) {
   return keys + "Enter";
 }
 
+// The keys from the main menu to row n (from 0) of the unit of box n.
+inline std::string to_row(std::size_t box, std::size_t row) { return to_unit(box) + " " + std::to_string(row + 1); }
+
 inline const std::vector<ScreenPath> screen_paths = [] {
-  std::vector<ScreenPath> paths{{"main menu", ""}};
-  for (std::size_t box = 0; box < units.size(); ++box)
-    paths.push_back({units[box].items.empty() ? "inverse" : "unit menu " + std::to_string(box), to_unit(box)});
+  std::vector<ScreenPath> paths{{"main menu", ""}, {"free graphing", "Down Down Enter"}};
+  // Every unit's menu and every row of it: the lessons' rules, then their
+  // first example; the unit without a menu opens its one activity.
+  for (std::size_t box = 0; box < units.size(); ++box) {
+    const Unit& unit = units[box];
+    if (unit.items.empty()) {
+      paths.push_back({unit.activities.front().id, to_unit(box)});
+      continue;
+    }
+    paths.push_back({"unit menu " + std::to_string(box), to_unit(box)});
+    for (std::size_t row = 0; row < unit.activities.size(); ++row) {
+      const std::string id = unit.activities[row].id;
+      if (unit.activities.data() == translation_activities.data()) {  // the lessons
+        paths.push_back({id + " rules", to_row(box, row)});
+        paths.push_back({id + " example", to_row(box, row) + " Space", {id + " rules"}});
+      } else {
+        paths.push_back({id, to_row(box, row)});
+      }
+    }
+  }
   paths.insert(
       paths.end(),
       {
-          {"free graphing", "Down Down Enter"},
-          {"linear exercise 1", to_unit(0) + " 1"},
-          {"linear exercise 2", to_unit(0) + " 2"},
-          {"linear exercise 3", to_unit(0) + " 3"},
-          {"linear exercise 4", to_unit(0) + " 4"},
-          {"linear exercise 5", to_unit(0) + " 5"},
-          {"linear exercise 6", to_unit(0) + " 6"},
-          {"linear exercise 7", to_unit(0) + " 7"},
-          {"linear mixed practice", to_unit(0) + " 8"},
-          {"quadratic basic", to_unit(1) + " 1"},
-          {"quadratic advanced", to_unit(1) + " 2"},
-          {"power demonstration", to_unit(2) + " 1"},
-          {"power exercise", to_unit(2) + " 2"},
-          {"exponential demonstration", to_unit(3) + " 1"},
-          {"exponential two", to_unit(3) + " 2"},
-          {"exponential three", to_unit(3) + " 3"},
-          {"logarithm demonstration", to_unit(4) + " 1"},
-          {"logarithm two", to_unit(4) + " 2"},
-          {"logarithm three", to_unit(4) + " 3"},
-          {"power summary", to_unit(2) + " 1 2 Enter z", "power demonstration"},
-          {"exponential summary 1", to_unit(3) + " 1 2 Enter z", "exponential demonstration"},
-          {"exponential summary 2",
-           to_unit(3) + " 1 2 Enter z Esc",
-           {"exponential demonstration", "exponential summary 1"}},
-          {"logarithm summary 1", to_unit(4) + " 1 2 Enter z", "logarithm demonstration"},
-          {"logarithm summary 2", to_unit(4) + " 1 2 Enter z Esc", {"logarithm demonstration", "logarithm summary 1"}},
-          {"lesson 1 rules", to_unit(6) + " 1"},
-          {"lesson 1 example", to_unit(6) + " 1 Space", "lesson 1 rules"},
-          {"lesson 2 rules", to_unit(6) + " 2"},
-          {"lesson 2 example", to_unit(6) + " 2 Space", "lesson 2 rules"},
-          {"lesson 3 rules", to_unit(6) + " 3"},
-          {"lesson 3 example", to_unit(6) + " 3 Space", "lesson 3 rules"},
-          {"right mark", to_unit(2) + " 2 2 Enter 1 2 Enter", "power exercise"},  // N = 2: quadrants 1 and 2
+          {"power summary", to_unit(2) + " 1 2 Enter z", "power_demo"},
+          {"exponential summary 1", to_unit(3) + " 1 2 Enter z", "exponential_demo"},
+          {"exponential summary 2", to_unit(3) + " 1 2 Enter z Esc", {"exponential_demo", "exponential summary 1"}},
+          {"logarithm summary 1", to_unit(4) + " 1 2 Enter z", "logarithm_demo"},
+          {"logarithm summary 2", to_unit(4) + " 1 2 Enter z Esc", {"logarithm_demo", "logarithm summary 1"}},
+          {"right mark", to_unit(2) + " 2 2 Enter 1 2 Enter", "power_quadrant_exercise"},  // N = 2: quadrants 1 and 2
           {"wrong mark", to_unit(0) + " 3 4 Enter n 9 Enter 9 Enter n",
-           "linear exercise 3"},  // no relation 4, nor that point
-          {"retry prompt", to_unit(0) + " 1 1 Enter", "linear exercise 1"},
-          {"revealed answer", to_unit(0) + " 1 1 Enter n", "linear exercise 1"},
+           "two_lines_relation"},  // no relation 4, nor that point
+          {"retry prompt", to_unit(0) + " 1 1 Enter", "line_from_slope_intercept"},
+          {"revealed answer", to_unit(0) + " 1 1 Enter n", "line_from_slope_intercept"},
       });
   return paths;
 }();

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "activity.h"
 #include "gb2312.h"
 #include "hanzi.h"
 #include "layout.h"
@@ -34,9 +35,17 @@ ScreenSign activity_sign(std::string name, const char* heading, int subtitle_col
   return {std::move(name), {at_cell(1, 16, heading), at_cell(3, subtitle_col, subtitle)}};
 }
 
-constexpr const char* linear_titles[] = {"练习一"_gb, "练习二"_gb, "练习三"_gb, "练习四"_gb,
-                                         "练习五"_gb, "练习六"_gb, "练习七"_gb};
 constexpr const char* problem_counter = "第　  题"_gb;
+
+// An exercise's page, named by its row: its heading where its page puts it,
+// and its problem counter.
+ScreenSign exercise_sign(const Activity& row) {
+  const ExerciseKind& page = *row.exercise;
+  ScreenSign sign{row.id,
+                  {at_cell(page.title_row, page.title_col, row.title), at_cell(page.problem_row, 32, problem_counter)}};
+  if (page.subtitle_col != ExerciseKind::no_subtitle) sign.texts.push_back(at_cell(3, page.subtitle_col, row.item));
+  return sign;
+}
 
 }  // namespace
 
@@ -46,23 +55,18 @@ std::vector<ScreenSign> program_screen_signs() {
   for (std::size_t unit = 0; unit < units.size(); ++unit)
     if (!units[unit].items.empty()) signs.push_back(unit_menu_sign(unit));
 
-  for (int n = 1; n <= 7; ++n)
-    signs.push_back({"linear exercise " + std::to_string(n),
-                     {at_cell(1, 16, linear_titles[n - 1]), at_cell(3, 12, linear_items[static_cast<std::size_t>(n)]),
-                      at_cell(5, 32, problem_counter)}});
-  // The mixed practice serves single problems, titled as the practice and counted on.
-  signs.push_back({"linear mixed practice", {at_cell(1, 16, "综合练习"_gb), at_cell(5, 32, problem_counter)}});
-
-  signs.push_back({"quadratic basic", {at_cell(1, 16, "练习一"_gb), at_cell(3, 15, quadratic_items[1])}});
-  signs.push_back({"quadratic advanced", {at_cell(1, 16, "练习二"_gb), at_cell(3, 15, quadratic_items[2])}});
-  signs.push_back(activity_sign("power demonstration", power_items[0], 15, power_items[1]));
-  signs.push_back(activity_sign("power exercise", power_items[0], 15, power_items[2]));
-  signs.push_back(activity_sign("exponential demonstration", exponential_items[0], 15, exponential_items[1]));
-  signs.push_back(activity_sign("exponential two", exponential_items[0], 14, exponential_items[2]));
-  signs.push_back(activity_sign("exponential three", exponential_items[0], 14, exponential_items[3]));
-  signs.push_back(activity_sign("logarithm demonstration", logarithm_items[0], 15, logarithm_items[1]));
-  signs.push_back(activity_sign("logarithm two", logarithm_items[0], 14, logarithm_items[2]));
-  signs.push_back(activity_sign("logarithm three", logarithm_items[0], 14, logarithm_items[3]));
+  // Every exercise of the table; the mixed practice serves their problems,
+  // titled as the practice (its row's title) and counted on.
+  for (const Unit& unit : units)
+    for (const Activity& row : unit.activities)
+      if (row.exercise) signs.push_back(exercise_sign(row));
+  const Activity& mixed = activity_row("linear_mixed_practice");
+  signs.push_back({mixed.id, {at_cell(1, 16, mixed.title), at_cell(5, 32, problem_counter)}});
+  // The demonstrations: the unit's title, the row's item from column 15.
+  for (const char* id : {"power_demo", "exponential_demo", "logarithm_demo"}) {
+    const Activity& row = activity_row(id);
+    signs.push_back(activity_sign(row.id, row.title, 15, row.item));
+  }
   // The summary pages the demonstrations show on Z; beside a graph their
   // texts stand in the right two thirds of the screen.
   const int beside_graph = (screen_width - 1) / 3 + cell * 4;
@@ -71,19 +75,16 @@ std::vector<ScreenSign> program_screen_signs() {
   signs.push_back({"exponential summary 2", {{beside_graph, cell * 5, "当０＜ａ＜１时，ｙ＝ａ　有下列性质："_gb}}});
   signs.push_back({"logarithm summary 1", {{beside_graph, cell * 5, "当ａ＞１时，ｙ＝ｌｏｇ　ｘ有下列性质："_gb}}});
   signs.push_back({"logarithm summary 2", {{beside_graph, cell * 5, "当０＜ａ＜１时，ｙ＝ｌｏｇ　ｘ有下列性质："_gb}}});
-  signs.push_back({"inverse", {at_cell(2, 16, "反函数"_gb), at_cell(10, 30, "原函数"_gb)}});
-  signs.push_back({"free graphing", {at_cell(1, 24, free_graph_name), at_cell(16, 24, "回车：画出曲线"_gb)}});
+  signs.push_back({"free graphing", {at_cell(1, 24, free_graph_name), at_cell(20, 27, "画出曲线"_gb)}});
 
   // The lessons: the rules (subtitle on row 5), then the examples (row 4).
-  const char* lesson_subtitles[] = {translation_items[1], translation_items[2],
-                                    "３．ｙ＝ｆ（ｘ）与ｙ＝ｆ（ｘ＋Ｍ）＋Ｎ"_gb};
   constexpr int lesson_subtitle_cols[] = {13, 13, 11};
-  for (int i = 0; i < 3; ++i) {
-    const std::string lesson = "lesson " + std::to_string(i + 1);
-    signs.push_back({lesson + " rules",
-                     {at_cell(2, 16, translation_items[0]), at_cell(5, lesson_subtitle_cols[i], lesson_subtitles[i])}});
-    signs.push_back({lesson + " example",
-                     {at_cell(2, 16, translation_items[0]), at_cell(4, lesson_subtitle_cols[i], lesson_subtitles[i])}});
+  for (std::size_t i = 0; i < translation_activities.size(); ++i) {
+    const Activity& lesson = translation_activities[i];
+    const int col = lesson_subtitle_cols[i];
+    signs.push_back({lesson.id + std::string(" rules"), {at_cell(2, 16, lesson.title), at_cell(5, col, lesson.item)}});
+    signs.push_back(
+        {lesson.id + std::string(" example"), {at_cell(2, 16, lesson.title), at_cell(4, col, lesson.item)}});
   }
 
   signs.push_back({"right mark", {at_cell(19, 32, "正确！"_gb)}});

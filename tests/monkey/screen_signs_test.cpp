@@ -1,5 +1,7 @@
 // The monkey's screen signs tell each screen: on the way to each screen the
 // monkey must reach, its sign is seen, and no other activity's.
+#include "screen_signs.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +13,10 @@
 #include "program.h"
 #include "screen.h"
 #include "screen_paths.h"
-#include "screen_signs.h"
 
 namespace {
 
-bool is(const std::string& name, const char* other) { return other && name == other; }
+bool is(const std::string& name, const std::string& other) { return !other.empty() && name == other; }
 
 class ScreenSignsTest : public HeadlessTest {};
 

@@ -13,14 +13,19 @@ TEST_F(KeyboardTest, KeysByNameHaveTheirBiosCodes) {
     int code;
   };
   const Case cases[] = {
-      {"Esc", 0x011B}, {"Enter", 0x1C0D}, {"Up", 0x4800},  {"Down", 0x5000}, {"Left", 0x4B00}, {"Right", 0x4D00},
-      {"Del", 0x5300}, {"(", 0x0A28},     {")", 0x0B29},   {"1", 0x0231},    {"9", 0x0A39},    {"0", 0x0B30},
-      {"x", 0x2D78},   {"X", 0x2D58},     {"y", 0x1579},   {"n", 0x316E},    {"d", 0x2064},    {"z", 0x2C7A},
-      {".", 0x342E},   {"+", 0x0D2B},     {"-", 0x0C2D},   {"=", 0x0D3D},    {"^", 0x075E},    {"*", 0x092A},
-      {"/", 0x352F},   {",", 0x332C},     {";", 0x273B},   {":", 0x273A},    {"F1", 0x3B00},   {"F10", 0x4400},
-      {"Backspace", 0x0E08}, {"Space", 0x3920}, {"0x1234", 0x1234}, {"nonsense", 0},
+      {"Esc", 0x011B},       {"Enter", 0x1C0D},    {"Up", 0x4800},     {"Down", 0x5000}, {"Left", 0x4B00},
+      {"Right", 0x4D00},     {"Del", 0x5300},      {"(", 0x0A28},      {")", 0x0B29},    {"1", 0x0231},
+      {"9", 0x0A39},         {"0", 0x0B30},        {"x", 0x2D78},      {"X", 0x2D58},    {"y", 0x1579},
+      {"n", 0x316E},         {"d", 0x2064},        {"z", 0x2C7A},      {".", 0x342E},    {"+", 0x0D2B},
+      {"-", 0x0C2D},         {"=", 0x0D3D},        {"^", 0x075E},      {"*", 0x092A},    {"/", 0x352F},
+      {",", 0x332C},         {";", 0x273B},        {":", 0x273A},      {"F1", 0x3B00},   {"F10", 0x4400},
+      {"Backspace", 0x0E08}, {"Space", 0x3920},    {"0x1234", 0x1234}, {"nonsense", 0},  {"ShiftF1", 0x5400},
+      {"ShiftF3", 0x5600},   {"ShiftF10", 0x5D00},
   };
   for (const Case& c : cases) EXPECT_EQ(key_code_by_name(c.name), c.code) << c.name;
+  // Shift gives the function keys' own shifted codes, as the BIOS does.
+  EXPECT_EQ(bios_key_code(0x3D, true, false), 0x5600);
+  EXPECT_EQ(bios_key_code(0x3D, false, true), 0x3D00);
 }
 
 TEST_F(KeyboardTest, ShiftAndCapsLockChooseTheCharacter) {
@@ -32,7 +37,7 @@ TEST_F(KeyboardTest, ShiftAndCapsLockChooseTheCharacter) {
   EXPECT_EQ(bios_key_code(0x0A, true, false), 0x0A28);
   EXPECT_EQ(bios_key_code(0x48, false, false), 0x4800);
   EXPECT_EQ(bios_key_code(0x0F, true, false), 0x0F00);  // Shift+Tab has no character
-  EXPECT_EQ(bios_key_code(0x2A, false, false), 0);  // Shift alone gives no code
+  EXPECT_EQ(bios_key_code(0x2A, false, false), 0);      // Shift alone gives no code
 }
 
 TEST_F(KeyboardTest, QueueKeepsOrderAndIsBoundedLikeThePcBuffer) {

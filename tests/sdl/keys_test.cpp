@@ -67,7 +67,7 @@ constexpr KeyCase cases[] = {
     {"PgUp", SDL_SCANCODE_PAGEUP, none, 0x4900},
     {"PgDn", SDL_SCANCODE_PAGEDOWN, none, 0x5100},
     {"F1", SDL_SCANCODE_F1, none, 0x3B00},
-    {"F5", SDL_SCANCODE_F5, shift, 0x3F00},
+    {"Shift+F5", SDL_SCANCODE_F5, shift, 0x5800},
     {"F10", SDL_SCANCODE_F10, none, 0x4400},
     // The keypad with Num Lock on.
     {"keypad 7", SDL_SCANCODE_KP_7, num, 0x4737},

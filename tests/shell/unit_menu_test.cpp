@@ -26,13 +26,13 @@ TEST_F(UnitMenuTest, KeysChooseAnItem) {
   };
   const Case cases[] = {
       {"Enter", 1, 1, 0},
-      {"Up Enter", 3, 3, 0},          // wraps from the first item to the last
-      {"Up Down Enter", 1, 1, 0},     // and from the last back to the first
+      {"Up Enter", 3, 3, 0},       // wraps from the first item to the last
+      {"Up Down Enter", 1, 1, 0},  // and from the last back to the first
       {"Down Down Down Enter", 1, 1, 0},
       {"Right Right Left Enter", 2, 2, 0},
-      {"Down 2", 2, 2, 0},           // a digit chooses at once
-      {"7", 7, 1, 0},                // also beyond the item count
-      {"!", 1, 1, 0},                // a shifted digit key is still its digit
+      {"Down 2", 2, 2, 0},  // a digit chooses at once
+      {"7", 7, 1, 0},       // also beyond the item count
+      {"!", 1, 1, 0},       // a shifted digit key is still its digit
       {"3", 3, 1, 0},
       {"a Space x Esc", esc_choice, 1, 3},
       {"Down Esc", esc_choice, 2, 0},
@@ -109,7 +109,7 @@ TEST_F(UnitMenuTest, LeftHalfShowsTheUnitsName) {
   unit_preview(units[translation]);
   EXPECT_TRUE(hanzi_at_pixel(112, 30 + 368, 14, main_captions[translation]));
   EXPECT_TRUE(hanzi_at_pixel(273, 1, 14, program_title));
-  EXPECT_TRUE(only_colour(0, 30, 319, 30, 15));   // thin white frame
+  EXPECT_TRUE(only_colour(0, 30, 319, 30, 15));  // thin white frame
   EXPECT_TRUE(only_colour(1, 31, 318, 31, 1));
   EXPECT_EQ(count_colour(0, 0, 639, 479, 4), 0);
   // The picture stays in its area, (60, 90)-(259, 339); the parabola moved
@@ -129,17 +129,17 @@ TEST_F(UnitMenuTest, ClearingKeepsTheScreensBorder) {
   EXPECT_TRUE(only_colour(2, 30, 637, 477, 1));
 }
 
-// Records the item lists the test activity is called with.
-std::vector<const char* const*> calls;
-void record_call(ItemList items) { calls.push_back(items.data()); }
+// Records the rows the test activity is called with.
+std::vector<const Activity*> calls;
+void record_call(const Activity& activity) { calls.push_back(&activity); }
 
 TEST_F(UnitMenuTest, MenuLoopRunsActivitiesAndShowsTheMenuAgain) {
   calls.clear();
-  constexpr UnitActivity activities[] = {record_call, nullptr};
+  std::array<Activity, 2> activities = quadratic_activities;
+  activities[0].run = record_call;
+  activities[1].run = nullptr;
   std::vector<int> red_on_item_1;  // at every key wait
-  backend->on_wait = [&](HeadlessBackend::Wait) {
-    red_on_item_1.push_back(screen_pixel(400, 94 - 2));
-  };
+  backend->on_wait = [&](HeadlessBackend::Wait) { red_on_item_1.push_back(screen_pixel(400, 94 - 2)); };
   // Item 2 has no activity yet, 7 is no item, item 1 runs; then the last
   // item's digit leaves.
   backend->type("Down Enter 7 Enter 3");
@@ -147,7 +147,7 @@ TEST_F(UnitMenuTest, MenuLoopRunsActivitiesAndShowsTheMenuAgain) {
   unit.activities = activities;
   run_unit_menu(unit);
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0], quadratic_items.data());
+  EXPECT_EQ(calls[0], &activities[0]);
   EXPECT_EQ(backend->keys_left(), 0u);
   // The menu is drawn afresh each time, with the highlight back on item 1.
   EXPECT_EQ(red_on_item_1, (std::vector<int>{4, 1, 4, 4, 4}));

@@ -36,14 +36,22 @@ class ActivityTest : public HeadlessTest {
   // Runs the activity, as a program started at the clock would (the problems
   // seeded from it), until the key script runs out; the screen stays as it
   // was at that wait.
-  void run_until_out_of_keys(UnitActivity activity, ItemList items) {
+  void run_until_out_of_keys(const std::function<void()>& activity) {
     seed_problems(backend->clock());
-    EXPECT_THROW(activity(items), InputEnded);
+    EXPECT_THROW(activity(), InputEnded);
   }
+  // The activity of the table's row with the stable identifier.
+  void run_until_out_of_keys(std::string_view id) { run_until_out_of_keys(row_runs(id)); }
   // Runs the activity, so started, until it returns (Esc).
-  void run_to_return(UnitActivity activity, ItemList items) {
+  void run_to_return(const std::function<void()>& activity) {
     seed_problems(backend->clock());
-    EXPECT_NO_THROW(activity(items));
+    EXPECT_NO_THROW(activity());
+  }
+  void run_to_return(std::string_view id) { run_to_return(row_runs(id)); }
+  // What the menu item of the row starts.
+  static std::function<void()> row_runs(std::string_view id) {
+    const Activity& activity = activity_row(id);
+    return [&activity] { activity.run(activity); };
   }
 
   // Types a script of keys by name; "t:TEXT" types the text.

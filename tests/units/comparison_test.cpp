@@ -61,7 +61,7 @@ char expected_digit(const std::vector<float>& v) {
 
 struct Exercise {
   const char* name;
-  UnitActivity run;
+  const char* run;  // the row's stable identifier
   ItemList items;
   std::vector<Draw> (*draws)(ProblemRandom&, int);
   float (*value)(Draw);
@@ -73,7 +73,7 @@ struct Exercise {
 
 const Exercise exercises[] = {
     {"exponential two",
-     exponential_compare_two,
+     "exponential_compare_two",
      exponential_items,
      exponential_two,
      power_value,
@@ -84,7 +84,7 @@ const Exercise exercises[] = {
      86,
      118},
     {"exponential three",
-     exponential_compare_three,
+     "exponential_compare_three",
      exponential_items,
      exponential_three,
      power_value,
@@ -95,7 +95,7 @@ const Exercise exercises[] = {
      86,
      118},
     {"logarithm two",
-     logarithm_compare_two,
+     "logarithm_compare_two",
      logarithm_items,
      logarithm_two,
      log_value,
@@ -106,7 +106,7 @@ const Exercise exercises[] = {
      86,
      118},
     {"logarithm three",
-     logarithm_compare_three,
+     "logarithm_compare_three",
      logarithm_items,
      logarithm_three,
      log_value,
@@ -172,7 +172,7 @@ TEST_F(ComparisonTest, RightDigitCountsWrongDigitRevealsTheRightOne) {
         backend->type_text(std::string(1, typed));
         backend->type("Enter");
         if (!right) backend->type("n");  // no second try
-        run_until_out_of_keys(e.run, e.items);
+        run_until_out_of_keys(e.run);
 
         const char letters[] = "ABC";
         for (std::size_t i = 0; i < p.terms.size(); ++i) {
@@ -222,7 +222,7 @@ TEST_F(ComparisonTest, TheGraphShowsWhereTheValuesLie) {
     const Problem p = problem_at(c.e, clock, 1);
     fresh(clock);
     backend->type("9 Enter n");
-    run_until_out_of_keys(c.e.run, c.e.items);
+    run_until_out_of_keys(c.e.run);
     // A's cross: the curve's point, its arms white two pixels either side.
     const double width = graph_area.right - graph_area.left, height = graph_area.bottom - graph_area.top;
     const int ax = graph_area.left + static_cast<int>((p.terms[0].arg - w.left) / (w.right - w.left) * width + 0.5);
@@ -289,7 +289,7 @@ TEST_F(ComparisonTest, KnownWrongOrdersAreNamed) {
       AttemptLog log;
       backend->type_text(std::string(1, typed));
       backend->type("Enter");
-      run_until_out_of_keys(e.run, e.items);
+      run_until_out_of_keys(e.run);
       EXPECT_TRUE(named_mistake(log, c.tag));
       EXPECT_EQ(hanzi_at(19, 32, 14, "正确！"_gb), c.typed == Typed::right);
     }
@@ -310,7 +310,7 @@ TEST_F(ComparisonTest, EveryWorkedSolutionEndsWithTheAnswer) {
       fresh(clock);
       backend->type_text(p.expected == '1' ? "2" : "1");
       backend->type("Enter n");
-      run_until_out_of_keys(e.run, e.items);
+      run_until_out_of_keys(e.run);
       EXPECT_TRUE(hanzi_at(three ? 28 : 27, 2, 11, hanzi_text(answer).c_str())) << clock;
     }
   }
@@ -326,7 +326,7 @@ TEST_F(ComparisonTest, EveryFifthProblemOfTwoValuesIsEqual) {
       backend->type(number % 5 == 0 ? "Enter" : "Enter n");
       if (number < 10) backend->type("Space");
     }
-    run_until_out_of_keys(e->run, e->items);
+    run_until_out_of_keys(e->run);
     EXPECT_TRUE(number_alone_at(540, 86, "10"));
     EXPECT_TRUE(number_alone_at(540, 118, "2"));
     EXPECT_TRUE(hanzi_at(19, 32, 14, "正确！"_gb));
@@ -350,7 +350,7 @@ TEST_F(ComparisonTest, OnlyTheDigitAloneIsRight) {
     std::string keys = c.keys;
     keys[keys.find('D')] = '1';
     backend->type(keys + " Enter");
-    run_until_out_of_keys(e.run, e.items);
+    run_until_out_of_keys(e.run);
     EXPECT_EQ(hanzi_at(19, 32, 14, "正确！"_gb), c.right);
     EXPECT_TRUE(number_alone_at(540, 118, c.right ? "1" : "0"));
     EXPECT_EQ(backend->bells(), c.bells);
@@ -369,11 +369,11 @@ TEST_F(ComparisonTest, EscReturnsAndEnteringAgainStartsAtProblemOne) {
     backend->type("Enter Space");
     backend->type_text(std::string(1, problem_at(e, clock, 2).expected));
     backend->type("Enter Esc");
-    run_to_return(e.run, e.items);
+    run_to_return(e.run);
     EXPECT_TRUE(number_alone_at(540, e.number_y, "2"));
     EXPECT_TRUE(number_alone_at(540, e.right_y, "2"));
 
-    run_until_out_of_keys(e.run, e.items);
+    run_until_out_of_keys(e.run);
     EXPECT_TRUE(number_alone_at(540, e.number_y, "1"));
     EXPECT_TRUE(number_alone_at(540, e.right_y, "0"));
   }

@@ -13,7 +13,7 @@ namespace {
 
 struct Demo {
   const char* name;
-  UnitActivity run;
+  const char* run;  // the row's stable identifier
   ItemList items;
   int label_x, field_x;
   int key_row, cursor_x;
@@ -22,10 +22,10 @@ struct Demo {
   Frame frame;
 };
 
-const Demo exponential{"exponential", exponential_demo,  exponential_items, 480, 504, 24, 610, 2,
+const Demo exponential{"exponential", "exponential_demo", exponential_items, 480, 504, 24, 610, 2,
                        "a=",          Frame::exponential};
-const Demo logarithm{"logarithm", logarithm_demo, logarithm_items, 464, 488, 24, 610, 2, "a=", Frame::logarithmic};
-const Demo power{"power", power_demo, power_items, 336, 360, 21, 608, 1, "N=", Frame::power};
+const Demo logarithm{"logarithm", "logarithm_demo", logarithm_items, 464, 488, 24, 610, 2, "a=", Frame::logarithmic};
+const Demo power{"power", "power_demo", power_items, 336, 360, 21, 608, 1, "N=", Frame::power};
 const Demo* const demos[] = {&exponential, &logarithm, &power};
 
 constexpr int row_y(int row) { return 152 + 16 * row; }
@@ -67,7 +67,7 @@ TEST_F(DemonstrationTest, FirstScreenShowsHeadingsFormulaAndPrompt) {
     Label prompt;
   };
   const Case cases[] = {
-      {exponential, {{480, 112, "y=a  :(a>0,a=1)"}, {508, 106, "x"}, {584, 112, "/"}}, {8, 30, "请输入ａ值："_gb}},
+      {exponential, {{480, 112, "y=a  :(a>0,a=1)"}, {508, 106, "x"}, {576, 112, "/"}}, {8, 30, "请输入ａ值："_gb}},
       {logarithm, {{464, 112, "y=log  x:(a>0,a=1)"}, {508, 118, "a"}, {584, 112, "/"}}, {8, 29, "请输入ａ值："_gb}},
       {power, {{336, 112, "y=x  :"}, {364, 106, "N"}}, {8, 21, "请输入Ｎ值：（－４＜Ｎ＜４，Ｎ为整数）"_gb}},
   };
@@ -75,12 +75,16 @@ TEST_F(DemonstrationTest, FirstScreenShowsHeadingsFormulaAndPrompt) {
     SCOPED_TRACE(c.demo.name);
     fresh();
     const int bare = bare_graph_white(c.demo);
-    run_until_out_of_keys(c.demo.run, c.demo.items);
+    run_until_out_of_keys(c.demo.run);
     EXPECT_TRUE(hanzi_at(1, 16, 14, c.demo.items[0]));
     EXPECT_TRUE(hanzi_at(3, 15, 14, c.demo.items[1]));
     EXPECT_TRUE(hanzi_at(5, 32, 14, "第　  题"_gb));
     EXPECT_TRUE(number_alone_at(540, 86, "1"));
     for (const Text8& t : c.formula) EXPECT_TRUE(text8_at(t.x, t.y, 15, t.text)) << t.text;
+    // The slash of a≠1 stands on the cell of its "=", not on the 1.
+    if (c.formula.size() == 3) {
+      EXPECT_EQ(c.formula[2].x, c.formula[0].x + 8 * static_cast<int>(std::string(c.formula[0].text).rfind('=')));
+    }
     EXPECT_TRUE(hanzi_at(c.prompt.row, c.prompt.col, 14, c.prompt.text));
     EXPECT_TRUE(label_at(c.demo, 0));
     EXPECT_EQ(white_in(graph_area), bare);
@@ -137,7 +141,7 @@ TEST_F(DemonstrationTest, ValueChecksAcceptOrRefuseWithTwoBells) {
     // A refused value is read again on the same row from a cleared field.
     if (!c.accepted) enter("2");
     const std::string shown = c.accepted ? c.typed : "2";
-    run_until_out_of_keys(c.demo.run, c.demo.items);
+    run_until_out_of_keys(c.demo.run);
     EXPECT_EQ(backend->bells(), c.accepted ? 0 : 2);
     EXPECT_TRUE(key_prompt_at(c.demo));
     EXPECT_TRUE(field_text_at(c.demo.field_x, row_y(0), shown));
@@ -156,7 +160,7 @@ TEST_F(DemonstrationTest, AFractionDrawsTheCurveOfItsValue) {
     for (const char* typed : {"0.5", "1/2", "2"}) {
       fresh();
       enter(typed);
-      run_until_out_of_keys(demo->run, demo->items);
+      run_until_out_of_keys(demo->run);
       int sum = 0;
       for (int y = graph_area.top; y <= graph_area.bottom; ++y)
         for (int x = graph_area.left; x <= graph_area.right; ++x) sum += screen_pixel(x, y) == 15 ? x * 7 + y : 0;
@@ -179,7 +183,7 @@ TEST_F(DemonstrationTest, DOverlaysOnTheNextRowAndWrapsAfterRowFour) {
       enter(v);
       backend->type("d");
     }
-    run_until_out_of_keys(demo->run, demo->items);
+    run_until_out_of_keys(demo->run);
     // Back on row 0: its field is cleared, the other rows and every curve stay.
     for (int row = 0; row < 5; ++row) EXPECT_TRUE(label_at(*demo, row)) << row;
     EXPECT_TRUE(only_colour(demo->field_x + 9, row_y(0) - 2, demo->field_x + 100, row_y(0) + 10, 1));
@@ -216,7 +220,7 @@ TEST_F(DemonstrationTest, ZShowsThePagesAndComesBackToAnEmptyFrame) {
       EXPECT_TRUE(key_prompt_at(*demo));
       EXPECT_TRUE(text8_at(demo->cursor_x, 16 * demo->key_row + 4, 15, "_"));
     });
-    run_until_out_of_keys(demo->run, demo->items);
+    run_until_out_of_keys(demo->run);
     EXPECT_TRUE(looked);
     // D after the pages opens the row after the last one used.
     EXPECT_TRUE(label_at(*demo, 2));
@@ -232,7 +236,7 @@ TEST_F(DemonstrationTest, EscOnASummaryPageOnlyTurnsThePage) {
     enter("2");
     backend->type("z");
     for (int p = 0; p < demo->pages; ++p) backend->type("Esc");
-    run_until_out_of_keys(demo->run, demo->items);
+    run_until_out_of_keys(demo->run);
     EXPECT_TRUE(key_prompt_at(*demo));
     EXPECT_TRUE(label_at(*demo, 0));
   }
@@ -250,7 +254,7 @@ TEST_F(DemonstrationTest, AnyOtherKeyStartsAFreshScreenAndEscReturns) {
     backend->type("d");
     enter("3");
     backend->type("x");
-    run_until_out_of_keys(demo->run, demo->items);
+    run_until_out_of_keys(demo->run);
     EXPECT_TRUE(label_at(*demo, 0));
     EXPECT_TRUE(row_empty(*demo, 1));
     EXPECT_TRUE(number_alone_at(540, 86, "3"));
@@ -259,7 +263,7 @@ TEST_F(DemonstrationTest, AnyOtherKeyStartsAFreshScreenAndEscReturns) {
     fresh();
     enter("2");
     backend->type("Esc");
-    run_to_return(demo->run, demo->items);
+    run_to_return(demo->run);
   }
 }
 
@@ -269,7 +273,7 @@ TEST_F(DemonstrationTest, KeyPromptCursorIsErasedExceptInThePowerDemonstration) 
     fresh();
     enter("2");
     backend->type("d");
-    run_until_out_of_keys(demo->run, demo->items);
+    run_until_out_of_keys(demo->run);
     const int y = 16 * demo->key_row + 4;
     if (demo == &power) {
       EXPECT_TRUE(text8_at(demo->cursor_x, y, 15, "_"));
@@ -363,13 +367,13 @@ TEST_F(DemonstrationTest, SummaryPageLabelsStandBesideTheirOwnCurves) {
   for (const SummaryCase& page : summary_pages) {
     SCOPED_TRACE(std::string(page.demo.name) + " page " + std::to_string(page.turns + 1));
     fresh();
-    const Curve curve = page.demo.run == exponential_demo ? Curve::exponential : Curve::logarithm;
+    const Curve curve = std::string_view(page.demo.run) == "exponential_demo" ? Curve::exponential : Curve::logarithm;
     std::vector<std::vector<Point>> curves;
     for (const CurveName& c : page.curves) curves.push_back(curve_pixels(page.demo, curve, c.value));
     enter("2");
     backend->type("z");
     for (int t = 0; t < page.turns; ++t) backend->type("Space");
-    run_until_out_of_keys(page.demo.run, page.demo.items);
+    run_until_out_of_keys(page.demo.run);
     for (std::size_t i = 0; i < page.curves.size(); ++i) {
       SCOPED_TRACE(page.curves[i].label);
       const std::vector<Rect> boxes = boxes_of(page.curves[i].label);
@@ -393,7 +397,7 @@ TEST_F(DemonstrationTest, SummaryPagesDrawTheirCurvesLabelsAndTexts) {
     enter("2");
     backend->type("z");
     for (int t = 0; t < page.turns; ++t) backend->type("Space");
-    run_until_out_of_keys(page.demo.run, page.demo.items);
+    run_until_out_of_keys(page.demo.run);
     // Each label on cleared cells, beside its curve.
     for (const CurveName& c : page.curves) EXPECT_EQ(boxes_of(c.label).size(), 1u) << c.label;
     EXPECT_TRUE(text8_at(text_left + page.mark.x, page.mark.y, 14, page.mark.text));

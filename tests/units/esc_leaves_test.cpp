@@ -11,34 +11,33 @@ class EscLeavesTest : public ActivityTest {};
 
 struct EscCase {
   const char* name;
-  UnitActivity activity;
+  const char* activity;  // the row's stable identifier
   ItemList items;
   const char* keys;  // ending with Esc at a field or a prompt
 };
 
 const EscCase esc_cases[] = {
-    {"linear 1, at the field", run_of_problems<line_from_slope_intercept>, linear_items, "t:2x Esc"},
-    {"linear 1, at the retry question", run_of_problems<line_from_slope_intercept>, linear_items, "t:9 Enter Esc"},
-    {"linear 2, at the intercept", run_of_problems<slope_intercept_from_graph>, linear_items,
-     "t:1 Enter y t:1 Enter n Esc"},
-    {"linear 3, at the digit", run_of_problems<two_lines_relation>, linear_items, "Esc"},
-    {"linear 4", run_of_problems<line_from_point_slope>, linear_items, "Esc"},
-    {"linear 5", run_of_problems<line_from_two_points>, linear_items, "t:x Esc"},
-    {"linear 6", run_of_problems<line_quadrants>, linear_items, "Esc"},
-    {"linear 7", run_of_problems<symmetric_lines>, linear_items, "Esc"},
-    {"mixed practice", linear_mixed_practice, linear_items, "Esc"},
-    {"quadratic basic, at y", quadratic_basic, quadratic_items, "t:1 Enter Esc"},
-    {"quadratic advanced", quadratic_advanced, quadratic_items, "Esc"},
-    {"power demonstration", power_demo, power_items, "t:2 Esc"},
-    {"power exercise, at N", power_quadrant_exercise, power_items, "Esc"},
-    {"power exercise, at the quadrants", power_quadrant_exercise, power_items, "t:2 Enter t:1 Esc"},
-    {"exponential demonstration", exponential_demo, exponential_items, "Esc"},
-    {"exponential two", exponential_compare_two, exponential_items, "Esc"},
-    {"exponential three", exponential_compare_three, exponential_items, "Esc"},
-    {"logarithm demonstration, on row 2", logarithm_demo, logarithm_items, "t:2 Enter d Esc"},
-    {"logarithm two", logarithm_compare_two, logarithm_items, "Esc"},
-    {"logarithm three", logarithm_compare_three, logarithm_items, "Esc"},
-    {"inverse", inverse_exercise, {}, "t:2^x Esc"},
+    {"linear 1, at the field", "line_from_slope_intercept", linear_items, "t:2x Esc"},
+    {"linear 1, at the retry question", "line_from_slope_intercept", linear_items, "t:9 Enter Esc"},
+    {"linear 2, at the intercept", "slope_intercept_from_graph", linear_items, "t:1 Enter y t:1 Enter n Esc"},
+    {"linear 3, at the digit", "two_lines_relation", linear_items, "Esc"},
+    {"linear 4", "line_from_point_slope", linear_items, "Esc"},
+    {"linear 5", "line_from_two_points", linear_items, "t:x Esc"},
+    {"linear 6", "line_quadrants", linear_items, "Esc"},
+    {"linear 7", "symmetric_lines", linear_items, "Esc"},
+    {"mixed practice", "linear_mixed_practice", linear_items, "Esc"},
+    {"quadratic basic, at y", "quadratic_basic", quadratic_items, "t:1 Enter Esc"},
+    {"quadratic advanced", "quadratic_advanced", quadratic_items, "Esc"},
+    {"power demonstration", "power_demo", power_items, "t:2 Esc"},
+    {"power exercise, at N", "power_quadrant_exercise", power_items, "Esc"},
+    {"power exercise, at the quadrants", "power_quadrant_exercise", power_items, "t:2 Enter t:1 Esc"},
+    {"exponential demonstration", "exponential_demo", exponential_items, "Esc"},
+    {"exponential two", "exponential_compare_two", exponential_items, "Esc"},
+    {"exponential three", "exponential_compare_three", exponential_items, "Esc"},
+    {"logarithm demonstration, on row 2", "logarithm_demo", logarithm_items, "t:2 Enter d Esc"},
+    {"logarithm two", "logarithm_compare_two", logarithm_items, "Esc"},
+    {"logarithm three", "logarithm_compare_three", logarithm_items, "Esc"},
+    {"inverse", "inverse_exercise", {}, "t:2^x Esc"},
 };
 
 TEST_F(EscLeavesTest, EveryAnswerFieldAndPromptLeavesTheActivity) {
@@ -46,7 +45,7 @@ TEST_F(EscLeavesTest, EveryAnswerFieldAndPromptLeavesTheActivity) {
     SCOPED_TRACE(c.name);
     ActivityTest::SetUp();
     play(c.keys);
-    run_to_return(c.activity, c.items);
+    run_to_return(c.activity);
   }
 }
 

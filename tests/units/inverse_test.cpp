@@ -47,7 +47,7 @@ constexpr int answer_x = 48, answer_y = 338;
 class InverseTest : public ExerciseTest {
  protected:
   bool run_unit() {
-    return run([] { inverse_exercise({}); });
+    return run([] { run_of_problems(activity_row("inverse_exercise")); });
   }
   // The problem b = 2, m = 3: y = log_2 x + 3, whose inverse is 2^(x-3).
   void start() { start_clock(clock_for(2, 3)); }

@@ -172,7 +172,7 @@ Answers symmetry_answers(ProblemRandom& random) {
 struct ExerciseCase {
   const char* name;
   int number;  // the menu item, and the exercise's title
-  LinearExercise run;
+  const ExerciseKind* run;
   int score_row;
   bool offers_correction;
   Answers (*answers)(ProblemRandom& random);  // problem 1's, drawn from the generator
@@ -182,13 +182,13 @@ struct ExerciseCase {
 void PrintTo(const ExerciseCase& c, std::ostream* out) { *out << c.name; }
 
 const ExerciseCase exercise_cases[] = {
-    {"SlopeIntercept", 1, line_from_slope_intercept, 8, true, slope_intercept_answers},
-    {"ReadOff", 2, slope_intercept_from_graph, 8, true, read_off_answers},
-    {"TwoLines", 3, two_lines_relation, 6, true, two_lines_answers},
-    {"PointSlope", 4, line_from_point_slope, 6, true, point_slope_answers},
-    {"TwoPoints", 5, line_from_two_points, 8, true, two_points_answers},
-    {"Quadrants", 6, line_quadrants, 6, true, quadrants_answers},
-    {"Symmetric", 7, symmetric_lines, 7, true, symmetry_answers, true},
+    {"SlopeIntercept", 1, &line_from_slope_intercept, 8, true, slope_intercept_answers},
+    {"ReadOff", 2, &slope_intercept_from_graph, 8, true, read_off_answers},
+    {"TwoLines", 3, &two_lines_relation, 6, true, two_lines_answers},
+    {"PointSlope", 4, &line_from_point_slope, 6, true, point_slope_answers},
+    {"TwoPoints", 5, &line_from_two_points, 8, true, two_points_answers},
+    {"Quadrants", 6, &line_quadrants, 6, true, quadrants_answers},
+    {"Symmetric", 7, &symmetric_lines, 7, true, symmetry_answers, true},
 };
 
 constexpr const char* titles[] = {"练习一"_gb, "练习二"_gb, "练习三"_gb, "练习四"_gb,
@@ -286,10 +286,23 @@ class LinearTest : public HeadlessTest {
       return false;
     }
   }
-  bool run(LinearExercise exercise, RunMode mode = RunMode::run) {
-    leave = Leave::stay;
+  // The exercise's run of problems, as its menu item starts it.
+  bool run(const ExerciseKind& exercise) {
+    return runs_through([&] { run_of_problems(row_of(exercise)); });
+  }
+  // One problem of it, asked as the mixed practice asks it.
+  bool ask_one(const ExerciseKind& exercise) {
+    next = NextProblem::fresh_page;
     Tally tally;
-    return runs_through([&] { leave = exercise(linear_items, mode, tally); });
+    return runs_through([&] {
+      ActivityProblems problems(row_of(exercise));
+      next = problems.ask(problem_random(), tally, NextProblem::fresh_page, "综合练习"_gb);
+    });
+  }
+  static const Activity& row_of(const ExerciseKind& exercise) {
+    for (const Activity& row : linear_activities)
+      if (row.exercise == &exercise) return row;
+    throw std::out_of_range("not a linear exercise");
   }
   bool run_unit() {
     return runs_through([] { open_unit(0); });
@@ -303,7 +316,7 @@ class LinearTest : public HeadlessTest {
     EXPECT_TRUE(shows_exactly(540, 16 * c.score_row + 6, white, std::to_string(right_count)));
   }
 
-  Leave leave = Leave::stay;
+  NextProblem next = NextProblem::fresh_page;
 };
 
 class ExerciseTest : public LinearTest, public ::testing::WithParamInterface<ExerciseCase> {
@@ -323,7 +336,7 @@ class ExerciseTest : public LinearTest, public ::testing::WithParamInterface<Exe
 TEST_P(ExerciseTest, RightFirstAnswerCountsAndTheLineIsDrawn) {
   const Answers a = plain_problem();
   type_texts(a.right);
-  EXPECT_FALSE(run(exercise().run));  // at the final wait
+  EXPECT_FALSE(run(*exercise().run));  // at the final wait
   EXPECT_TRUE(hanzi_at(1, 16, yellow, titles[exercise().number - 1]));
   EXPECT_TRUE(hanzi_at(3, 12, yellow, linear_items[static_cast<std::size_t>(exercise().number)]));
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
@@ -334,7 +347,7 @@ TEST_P(ExerciseTest, RightFirstAnswerCountsAndTheLineIsDrawn) {
 
   type_texts(a.right);
   backend->type("Space");
-  EXPECT_FALSE(run(exercise().run));  // at the second problem's first wait
+  EXPECT_FALSE(run(*exercise().run));  // at the second problem's first wait
   expect_counters(exercise(), 2, 1);
   EXPECT_TRUE(only_colour(512, 304, 575, 319, blue));  // a fresh page
 }
@@ -347,7 +360,7 @@ TEST_P(CorrectingExerciseTest, ACorrectedAnswerIsRightButDoesNotCount) {
   type_texts({a.wrong[0]});
   backend->type("y");
   type_texts(a.right);
-  EXPECT_FALSE(run(exercise().run));
+  EXPECT_FALSE(run(*exercise().run));
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
   EXPECT_TRUE(only_colour(496, 336, 636, 356, blue));  // the retry question is gone
   expect_counters(exercise(), 1, 0);
@@ -356,14 +369,14 @@ TEST_P(CorrectingExerciseTest, ACorrectedAnswerIsRightButDoesNotCount) {
   backend->type("y");
   type_texts(a.right);
   backend->type("Space");
-  EXPECT_FALSE(run(exercise().run));
+  EXPECT_FALSE(run(*exercise().run));
   expect_counters(exercise(), 2, 0);
 }
 
 TEST_P(ExerciseTest, AWrongAnswerRevealsTheRightOne) {
   const Answers a = plain_problem();
   type_declined(exercise(), a);
-  EXPECT_FALSE(run(exercise().run));
+  EXPECT_FALSE(run(*exercise().run));
   EXPECT_TRUE(hanzi_at(a.reveal_row, a.reveal_col, yellow, "正确答案为："_gb));
   EXPECT_TRUE(shows_exactly(a.reveal_x, a.reveal_y, white, a.reveal));
   EXPECT_TRUE(only_colour(496, 336, 636, 356, blue));  // no retry question
@@ -372,7 +385,7 @@ TEST_P(ExerciseTest, AWrongAnswerRevealsTheRightOne) {
 
   type_declined(exercise(), a);
   backend->type("Space");
-  EXPECT_FALSE(run(exercise().run));
+  EXPECT_FALSE(run(*exercise().run));
   expect_counters(exercise(), 2, 0);
 }
 
@@ -380,16 +393,16 @@ TEST_P(ExerciseTest, SingleModeCountsOnTheTallyAndEndsAfterOneProblem) {
   const Answers a = plain_problem();
   type_texts(a.right);
   backend->type("Space");
-  EXPECT_TRUE(run(exercise().run, RunMode::single));
-  EXPECT_EQ(leave, Leave::stay);
+  EXPECT_TRUE(ask_one(*exercise().run));
+  EXPECT_EQ(next, NextProblem::fresh_page);
   EXPECT_TRUE(hanzi_at(1, 16, yellow, "综合练习"_gb));
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
   expect_counters(exercise(), 1, 1);
 
   type_texts(a.right);
   backend->type("Esc");
-  EXPECT_TRUE(run(exercise().run, RunMode::single));
-  EXPECT_EQ(leave, Leave::leave);
+  EXPECT_TRUE(ask_one(*exercise().run));
+  EXPECT_EQ(next, NextProblem::leave);
 }
 
 TEST_P(ExerciseTest, TheMenuStartsItAndEscReturnsToTheMenu) {
@@ -439,7 +452,8 @@ TEST_F(LinearTest, MixedPracticeServesSingleProblemsUntilEsc) {
     ProblemRandom random = at(clock);
     std::vector<Served> problems;
     for (int i = 0; i < 2; ++i) {
-      const ExerciseCase& c = exercise_cases[static_cast<std::size_t>(draw_mixed_exercise(random) - 1)];
+      const ExerciseCase& c =
+          exercise_cases[static_cast<std::size_t>(draw_mixed_exercise(random, std::size(exercise_cases)))];
       problems.push_back({&c, c.answers(random)});
     }
     return problems;
@@ -457,7 +471,7 @@ TEST_F(LinearTest, MixedPracticeServesSingleProblemsUntilEsc) {
   type_texts(problems[0].answers.right);
   backend->type("Space");
   type_texts(problems[1].answers.right);
-  EXPECT_FALSE(runs_through([] { linear_mixed_practice(linear_items); }));  // at the second problem's end
+  EXPECT_FALSE(runs_through([] { linear_mixed_practice(linear_activities[7]); }));  // at the second problem's end
   EXPECT_TRUE(hanzi_at(1, 16, yellow, "综合练习"_gb));
   EXPECT_TRUE(hanzi_at(3, 12, yellow, linear_items[static_cast<std::size_t>(b.number)]));
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
@@ -906,11 +920,16 @@ struct BodyWithoutMemory : Exercise {
 
 }  // namespace
 
+constexpr bool at_entry = true, during_a_problem = false;
+const ExerciseKind fails_at_entry{
+    Frame::linear, 1, 16, ExerciseKind::no_subtitle, 5, 8, make_exercise<BodyWithoutMemory, at_entry>};
+const ExerciseKind fails_during_a_problem{
+    Frame::linear, 1, 16, ExerciseKind::no_subtitle, 5, 8, make_exercise<BodyWithoutMemory, during_a_problem>};
+
 TEST_F(LinearTest, FailedAllocationEndsWithStatusOneAndAMessage) {
-  for (const bool at_entry : {true, false}) {
-    SCOPED_TRACE(at_entry ? "at entry" : "during a problem");
-    Tally tally;
-    EXPECT_EXIT(run_exercise_of<BodyWithoutMemory>({Frame::linear, {}, 5, 8}, RunMode::run, tally, at_entry),
-                ::testing::ExitedWithCode(1), "cannot alloc the enough memory!");
+  for (const ExerciseKind* kind : {&fails_at_entry, &fails_during_a_problem}) {
+    SCOPED_TRACE(kind == &fails_at_entry ? "at entry" : "during a problem");
+    const Activity row{"failing", "１．"_gb, "练习一"_gb, Counts::judges, run_of_problems, kind};
+    EXPECT_EXIT(run_of_problems(row), ::testing::ExitedWithCode(1), "cannot alloc the enough memory!");
   }
 }

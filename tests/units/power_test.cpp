@@ -21,7 +21,7 @@ constexpr int row_y(int row) { return 152 + 16 * row; }
 TEST_F(PowerTest, PropertiesPageIsTextAloneUnderTheUnitsTitle) {
   enter("2");
   backend->type("z");
-  run_until_out_of_keys(power_demo, power_items);
+  run_until_out_of_keys("power_demo");
   EXPECT_TRUE(hanzi_at(2, 15, 14, "幂函数性质"_gb));
   EXPECT_TRUE(hanzi_at(5, 10, 14, "当Ｎ＞０时，ｙ＝ｘ＾Ｎ有下列性质："_gb));
   EXPECT_TRUE(hanzi_at(20, 5, 14, "在第一象限内，图像向上与ｙ轴无限接近，向右与ｘ轴无限接近；"_gb));
@@ -52,7 +52,7 @@ TEST_F(PowerTest, ExpectedQuadrantsComeFromTheParityOfN) {
     enter(c.n);
     enter(c.typed.c_str());
     if (!c.right) backend->type("n");  // the right quadrants are revealed
-    run_until_out_of_keys(power_quadrant_exercise, power_items);
+    run_until_out_of_keys("power_quadrant_exercise");
     if (c.right) {
       EXPECT_TRUE(hanzi_at(19, 32, 14, "正确！"_gb));
       EXPECT_TRUE(only_colour(30, 366, 192, 386, 1));
@@ -75,7 +75,7 @@ TEST_F(PowerTest, ExponentOutsideThePromptIsReadAgain) {
     enter(refused);
     enter("3");
     enter("13");
-    run_until_out_of_keys(power_quadrant_exercise, power_items);
+    run_until_out_of_keys("power_quadrant_exercise");
     EXPECT_EQ(backend->bells(), 2);
     EXPECT_TRUE(text8_at(344, row_y(0), 15, "3"));
     EXPECT_EQ(count_colour(344, row_y(0), 404, row_y(0) + 7, 15), ink8("3"));  // the refused text is gone
@@ -87,7 +87,7 @@ TEST_F(PowerTest, ExponentOutsideThePromptIsReadAgain) {
 
 TEST_F(PowerTest, ScreenShowsTheQuestionAndTheMendedPrompt) {
   enter("3");
-  run_until_out_of_keys(power_quadrant_exercise, power_items);
+  run_until_out_of_keys("power_quadrant_exercise");
   EXPECT_TRUE(hanzi_at(1, 16, 14, "幂函数性质"_gb));
   EXPECT_TRUE(hanzi_at(3, 15, 14, "２．练习"_gb));
   EXPECT_TRUE(hanzi_at(3, 32, 14, "第　  题"_gb));
@@ -119,7 +119,7 @@ TEST_F(PowerTest, CountShowsAtTheNextRowAndDOverlaysOnTheSameScreen) {
   enter("3");
   enter("12");  // wrong: 3 is odd
   backend->type("n D");
-  run_until_out_of_keys(power_quadrant_exercise, power_items);
+  run_until_out_of_keys("power_quadrant_exercise");
   // Row 2 is open on the same screen; both curves and the earlier rows stay.
   EXPECT_TRUE(text8_at(344, row_y(0), 15, "2"));
   EXPECT_TRUE(text8_at(344, row_y(1), 15, "3"));
@@ -139,7 +139,7 @@ TEST_F(PowerTest, OtherKeyStartsAFreshScreenAndEscReturns) {
   enter("3");
   enter("31");
   backend->type("Space");
-  run_until_out_of_keys(power_quadrant_exercise, power_items);
+  run_until_out_of_keys("power_quadrant_exercise");
   EXPECT_TRUE(text8_at(320, row_y(0), 15, "N="));
   EXPECT_TRUE(only_colour(320, row_y(1), 400, row_y(1) + 7, 1));
   EXPECT_TRUE(number_alone_at(540, 54, "3"));
@@ -150,7 +150,7 @@ TEST_F(PowerTest, OtherKeyStartsAFreshScreenAndEscReturns) {
   enter("2");
   enter("12");
   backend->type("Esc");
-  run_to_return(power_quadrant_exercise, power_items);
+  run_to_return("power_quadrant_exercise");
 }
 
 }  // namespace

@@ -42,24 +42,29 @@ TEST_P(ProblemSequence, ConsecutiveProblemsDifferUnderAFixedClock) {
   for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i], shown[i - 1]) << "problem " << i + 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Exercises, ProblemSequence,
-    ::testing::Values(
-        // y=log x+m and its base
-        SequenceCase{"inverse", [] { inverse_exercise({}); }, "1 Enter n Space", 4, {480, 192, 639, 205}},
-        // the equation y=a(x+p) +q
-        SequenceCase{
-            "quadratic", [] { quadratic_basic(quadratic_items); }, "9 Enter 9 Enter n Space", 6, {456, 150, 637, 176}},
-        // " k=..." and "b=..."
-        SequenceCase{"slope_intercept",
-                     [] {
-                       Tally tally;
-                       line_from_slope_intercept(linear_items, RunMode::run, tally);
-                     },
-                     "9 Enter n Space",
-                     4,
-                     {64, 312, 400, 319}}),
-    [](const ::testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Exercises, ProblemSequence,
+                         ::testing::Values(
+                             // y=log x+m and its base
+                             SequenceCase{"inverse",
+                                          [] { run_of_problems(activity_row("inverse_exercise")); },
+                                          "1 Enter n Space",
+                                          4,
+                                          {480, 192, 639, 205}},
+                             // the equation y=a(x+p) +q
+                             SequenceCase{"quadratic",
+                                          [] { run_of_problems(activity_row("quadratic_basic")); },
+                                          "9 Enter 9 Enter n Space",
+                                          6,
+                                          {456, 150, 637, 176}},
+                             // " k=..." and "b=..."
+                             SequenceCase{"slope_intercept",
+                                          [] { run_of_problems(activity_row("line_from_slope_intercept")); },
+                                          "9 Enter n Space",
+                                          4,
+                                          {64, 312, 400, 319}}),
+                         [](const ::testing::TestParamInfo<SequenceCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Every problem the draws give can be answered by looking at its frame: the
 // lines cross the frame, the points a linear problem names or asks for (its

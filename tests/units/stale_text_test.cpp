@@ -15,7 +15,7 @@ constexpr int row_y(int row) { return 152 + 16 * row; }
 
 struct StaleCase {
   const char* name;
-  UnitActivity activity;
+  const char* activity;  // the row's stable identifier
   ItemList items;
   // Keys by name; "t:TEXT" types the text.
   std::string script;
@@ -36,7 +36,7 @@ class StaleText : public ActivityTest, public ::testing::WithParamInterface<Stal
 
 TEST_P(StaleText, NothingOfAnEarlierMomentStays) {
   play(GetParam().script);
-  run_until_out_of_keys(GetParam().activity, GetParam().items);
+  run_until_out_of_keys(GetParam().activity);
   GetParam().expect();
 }
 
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Problem 1 right, problem 2 (D, same screen) wrong: its reveal stands
         // alone, without problem 1's "正确！".
-        StaleCase{"power_exercise_judgements", power_quadrant_exercise, power_items,
+        StaleCase{"power_exercise_judgements", "power_quadrant_exercise", power_items,
                   "t:2 Enter t:1 Enter d t:3 Enter t:1 Enter n",
                   [] {
                     EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
@@ -53,24 +53,24 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         // N = -2 on row 0; five D's later N = 3 on row 0 reads "3", not "32"; the
         // demonstrations likewise, after a value as long as their field.
-        StaleCase{"power_exercise_row_again", power_quadrant_exercise, power_items,
+        StaleCase{"power_exercise_row_again", "power_quadrant_exercise", power_items,
                   five_rows("t:-2 Enter t:12 Enter d", "t:2 Enter t:12 Enter d") + " t:3 Enter",
                   [] { EXPECT_TRUE(number_alone_at(344, row_y(0), "3", 8)); }},
-        StaleCase{"exponential_demo_row_again", exponential_demo, exponential_items,
+        StaleCase{"exponential_demo_row_again", "exponential_demo", exponential_items,
                   five_rows("t:2.500000001 Enter d", "t:2 Enter d") + " t:3 Enter",
                   [] { EXPECT_TRUE(number_alone_at(504, row_y(0), "3", 14)); }},
-        StaleCase{"power_demo_row_again", power_demo, power_items,
+        StaleCase{"power_demo_row_again", "power_demo", power_items,
                   five_rows("t:-2.00000001 Enter d", "t:2 Enter d") + " t:3 Enter",
                   [] { EXPECT_TRUE(number_alone_at(360, row_y(0), "3", 14)); }},
         // Eleven characters fill the field and the next key ends it; the
         // frame at the screen's right edge and the strip before it stay
         // untouched, however much is typed.
-        StaleCase{"exponential_demo_field_fits", exponential_demo, exponential_items, "t:12345678901234",
+        StaleCase{"exponential_demo_field_fits", "exponential_demo", exponential_items, "t:12345678901234",
                   [] {
                     EXPECT_TRUE(only_colour(615, row_y(0) - 2, 637, row_y(0) + 10, blue));
                     EXPECT_TRUE(only_colour(638, 0, 639, 479, white));
                   }},
-        StaleCase{"logarithm_demo_field_fits", logarithm_demo, logarithm_items, "t:1234567890123456",
+        StaleCase{"logarithm_demo_field_fits", "logarithm_demo", logarithm_items, "t:1234567890123456",
                   [] {
                     EXPECT_TRUE(only_colour(599, row_y(0) - 2, 637, row_y(0) + 10, blue));
                     EXPECT_TRUE(only_colour(638, 0, 639, 479, white));

@@ -1,8 +1,11 @@
 // The textbook writer: numbers, sums, lines, parabolas and points as a
 // textbook writes them.
 #include "textbook.h"
+#include "number_text.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 TEST(Textbook, Numbers) {
   const struct {
@@ -91,4 +94,32 @@ TEST(Textbook, PointsAndRaisedSquares) {
   EXPECT_EQ(raised.line, "y=-1.5(x+4) +2");
   EXPECT_EQ(raised.raised_cells, std::vector<int>{11});
   EXPECT_EQ(with_raised_squares("y=x^2").raised_cells, std::vector<int>{3});
+}
+
+// Values the program computes: exact where they lie on a small fraction,
+// otherwise to four significant figures.
+TEST(Textbook, ComputedNumbers) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {-2.0000000000000004, "-2"},
+      {1.0 / 3, "1/3"},
+      {-1e-17, "0"},
+      {2.5, "2.5"},
+      {0.1 + 0.2, "0.3"},
+      {-22.0 / 7, "-22/7"},
+      {std::sqrt(2.0), "1.414"},
+      {-1 / std::sqrt(3.0), "-0.5774"},
+      {3.14159265358979, "3.142"},
+      {1e-10, "1e-10"},
+      {1e7 + 0.5, "10000000.5"},
+      {1e7 + 0.1234567, "1e+07"},  // beyond 1, within a billionth
+      {12345.678, "1.235e+04"},
+      {0.0001, "0.0001"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(computed_number_text(c.value), c.text) << c.value;
+  EXPECT_EQ(number_text(-0.00001, 2), "-1e-05");
+  EXPECT_EQ(number_text(-1e-300 * 1e-300, 4), "0");
+  EXPECT_EQ(number_text(59.94, 6), "59.94");
 }

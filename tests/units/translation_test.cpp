@@ -18,7 +18,7 @@
 
 namespace {
 
-using LessonFn = void (*)(ItemList);
+using LessonFn = UnitActivity;
 
 constexpr int blue = 1, yellow = 14, white = 15;
 
@@ -38,7 +38,11 @@ class TranslationTest : public HeadlessTest {
     };
   }
 
-  void run(LessonFn lesson) { lesson(items); }
+  // The lesson as its menu item starts it.
+  void run(LessonFn lesson) {
+    for (const Activity& row : translation_activities)
+      if (row.run == lesson) row.run(row);
+  }
 
   // Runs the lesson with the keys until they run out at a key wait: the
   // screen is then as the pupil sees it at that wait.

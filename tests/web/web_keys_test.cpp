@@ -16,9 +16,18 @@ struct Case {
 };
 
 WebKeyPress key(std::string_view code, std::string_view made, bool shift = false) { return {code, made, shift}; }
-WebKeyPress with_ctrl(WebKeyPress p) { p.ctrl = true; return p; }
-WebKeyPress with_alt(WebKeyPress p) { p.alt = true; return p; }
-WebKeyPress with_meta(WebKeyPress p) { p.meta = true; return p; }
+WebKeyPress with_ctrl(WebKeyPress p) {
+  p.ctrl = true;
+  return p;
+}
+WebKeyPress with_alt(WebKeyPress p) {
+  p.alt = true;
+  return p;
+}
+WebKeyPress with_meta(WebKeyPress p) {
+  p.meta = true;
+  return p;
+}
 
 const Case cases[] = {
     // The program's keys, as in the desktop's table.
@@ -94,7 +103,8 @@ const Case cases[] = {
     {"Num Lock alone", key("NumLock", "NumLock"), 0},
     {"102nd key", key("IntlBackslash", "<"), 0},
     // On-screen keyboards send no physical key: the printable characters
-    // by themselves, the main keys by name; nothing else.
+    // by themselves, the main keys and F1-F10 (the page's keypad) by name;
+    // nothing else.
     {"no code: a", key("", "a"), 0x1E61},
     {"no code: +", key("", "+"), 0x0D2B},
     {"no code: X", key("Unidentified", "X"), 0x2D58},
@@ -103,7 +113,9 @@ const Case cases[] = {
     {"no code: Backspace", key("Unidentified", "Backspace"), 0x0E08},
     {"no code: composing", key("", "Unidentified"), 0},
     {"no code: a Chinese character", key("", "\xE5\x9B\xBE"), 0},
-    {"no code: F5", key("", "F5"), 0},
+    {"no code: F5", key("", "F5"), 0x3F00},
+    {"no code: Shift+F3", key("", "F3", true), 0x5600},
+    {"no code: F11", key("", "F11"), 0},
     {"no code: a letter's code name", key("", "KeyA"), 0},
     {"no code: Ctrl+r", with_ctrl(key("", "r")), 0},
     {"Key without letter", key("Key", "k"), 0},

@@ -1,0 +1,23 @@
+// The process around the program, as its top starts it: system_posix.cpp
+// (Linux) and system_windows.cpp. Console writes (write_now, platform.h)
+// are there too.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Before anything is opened: on Linux each closed standard stream is opened
+// on /dev/null (a launcher may start the program with one closed, and the
+// next file opened would take its number) and a write to a pipe whose
+// reader has gone is dropped, not the end of the program.
+void prepare_process();
+
+// The arguments after the program's name, in UTF-8: argv on Linux; on
+// Windows the command line as the system keeps it, in UTF-16 (argv has the
+// old code page's question marks for what that cannot spell).
+std::vector<std::string> program_arguments(int argc, char** argv);
+
+// A hang-up (the session ends) ends the program's wait as SIGTERM does; a
+// hang-up the program was started with ignored (nohup) stays ignored. On
+// Windows the end of the session comes to the window itself.
+void end_on_hangup();
