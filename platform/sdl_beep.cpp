@@ -1,12 +1,9 @@
 #include "sdl_beep.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <string>
 #include <vector>
+
+#include "system.h"
 
 namespace {
 
@@ -26,40 +23,12 @@ std::vector<Sint16> square_wave() {
   return samples;
 }
 
-bool exists(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
-}
-
-bool set(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
-}
-
-// Whether there is something to play a sound on: a driver named for SDL, a
-// sound server's socket, or a sound card. Without one SDL's last resort,
-// ALSA, would write its failures on standard error at the first bell.
-bool sound_present() {
-#if defined(__linux__)
-  if (set("SDL_AUDIODRIVER") || set("PULSE_SERVER")) return true;
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
-    const std::string folder = runtime;
-    if (exists(folder + "/pulse/native") || exists(folder + "/pipewire-0")) return true;
-  }
-  std::ifstream cards("/proc/asound/cards");
-  std::string first;
-  return std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
-#else
-  return true;
-#endif
-}
-
 }  // namespace
 
 bool SdlBeep::open() {
   if (device_ != 0) return true;
   if (unavailable_) return false;
-  if (!sound_present() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  if (!sound_output_present() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     unavailable_ = true;
     return false;
   }

@@ -37,3 +37,5 @@ void write_now(int fd, std::string_view text) {
     text.remove_prefix(wrote);
   }
 }
+
+bool sound_output_present() { return true; }
