@@ -51,6 +51,9 @@ enum class Made { made, taken, failed };
 // Makes a new file for appending, readable by this user only. A name that
 // exists already, a link planted there too, is never opened: taken.
 Made make_new_file(const std::string& path, SystemFile& file);
+// Makes the file, or empties the one the path names, for writing; readable
+// by others (a report a teacher hands on).
+bool make_or_empty_file(const std::string& path, SystemFile& file);
 // Writes all of the text at the end of the file, going on after a write
 // that took part of it.
 bool write_all(const SystemFile& file, std::string_view text);

@@ -58,6 +58,14 @@ Made make_new_file(const std::string& path, SystemFile& file) {
   return Made::made;
 }
 
+bool make_or_empty_file(const std::string& path, SystemFile& file) {
+  constexpr mode_t shared_file_mode = 0644;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, shared_file_mode);
+  if (fd < 0) return false;
+  file = SystemFile(fd);
+  return true;
+}
+
 bool write_all(const SystemFile& file, std::string_view text) {
   while (!text.empty()) {
     const ssize_t n = ::write(fd_of(file), text.data(), text.size());

@@ -27,3 +27,7 @@ void end_on_hangup();
 // one, SDL's last resort on Linux (ALSA) writes its failures on standard
 // error at the first bell.
 bool sound_output_present();
+
+// The computer's name on the network as the system gives it ("pc12" or
+// "pc12.school.lan"); empty when it gives none.
+std::string host_name();

@@ -87,3 +87,9 @@ bool sound_output_present() {
   std::string first;
   return std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
 }
+
+std::string host_name() {
+  char host[256] = {};
+  if (::gethostname(host, sizeof host - 1) != 0) return {};
+  return host;
+}

@@ -39,3 +39,10 @@ void write_now(int fd, std::string_view text) {
 }
 
 bool sound_output_present() { return true; }
+
+std::string host_name() {
+  wchar_t host[256] = {};
+  DWORD size = sizeof host / sizeof host[0];
+  if (!GetComputerNameExW(ComputerNameDnsHostname, host, &size)) return {};
+  return utf8_text({host, size});
+}

@@ -1,6 +1,6 @@
 #include "computer_name.h"
 
-#include <unistd.h>
+#include "system.h"
 
 namespace {
 
@@ -17,8 +17,4 @@ std::string computer_name_of(std::string_view host) {
   return name;
 }
 
-std::string computer_name() {
-  char host[256] = {};
-  if (::gethostname(host, sizeof host - 1) != 0) return {};
-  return computer_name_of(host);
-}
+std::string computer_name() { return computer_name_of(host_name()); }

@@ -1,13 +1,9 @@
 #include "class_report.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string_view>
 
 #include "class_summary.h"
+#include "files.h"
 #include "platform.h"
 #include "report_csv.h"
 #include "report_html.h"
@@ -26,23 +22,13 @@ bool ends_with_any_case(std::string_view text, std::string_view ending) {
 
 // Writes the whole text to the file, made or emptied first.
 bool write_file(const std::string& path, std::string_view text, std::string& reason) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    reason = "cannot make " + path + ": " + std::strerror(errno);
+  SystemFile file;
+  if (!make_or_empty_file(path, file)) {
+    reason = "cannot make " + path + ": " + last_file_error();
     return false;
   }
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      reason = "cannot write " + path + ": " + std::strerror(n == 0 ? EIO : errno);
-      ::close(fd);
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  if (::close(fd) != 0) {
-    reason = "cannot write " + path + ": " + std::strerror(errno);
+  if (!write_all(file, text)) {
+    reason = "cannot write " + path + ": " + last_file_error();
     return false;
   }
   return true;
