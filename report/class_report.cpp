@@ -1,5 +1,7 @@
 #include "class_report.h"
 
+#include <unistd.h>
+
 #include <string_view>
 
 #include "class_summary.h"
