@@ -8,7 +8,8 @@ base64 as it is it would weigh a third more than gzipped.
 
 Usage: inline_page.py index.html PROGRAM.js PROGRAM.wasm OUT.html
 
-page.css, record.js and page.js are read from the folder of index.html.
+page.css, record.js and page.js are read from the folder of index.html (the
+served page's folder, its scripts made smaller).
 """
 import base64
 import gzip
