@@ -11,9 +11,9 @@ function reaches a wait when it calls a suspending import or a function
 that reaches one, directly or through an exception handling invoke_* import
 with the callee's table slot as a constant, or makes an indirect call
 (call_indirect, or an invoke_* of a slot not known) of a type that some
-function in the table reaching one has. The list is a superset: every
-function that may be on the stack when the program suspends is in it,
-since every way in is followed; the others are listed.
+function in the table reaching one has. Every function that may be on the
+stack when the program suspends reaches one, since every way in is
+followed; the others are listed.
 """
 import re
 import sys
@@ -102,11 +102,19 @@ def main():
             if calls[f] & reaching or indirect[f] & reaching_types:
                 reaching.add(f)
                 changed = True
-    # The list is of the others, which ASYNCIFY may leave alone: a name
-    # that does not match (binaryen's wildcards, emcc's reading of '.' as a
-    # space) leaves its function instrumented, which costs bytes, never the
-    # program. Names with those characters are left out for that reason.
-    others = sorted(f for f in functions if f not in reaching and not any(c in f for c in '.#?*'))
+    # The list is of the others, which ASYNCIFY may leave alone. emcc reads
+    # a '.' in a name as a space, '#' as '&' and '?' as ',', and binaryen a
+    # '*' as any text: a name with those goes in with '*' in their place,
+    # and only when the names it matches all cannot reach a wait either.
+    others = []
+    waiting = sorted(reaching & set(functions))
+    for f in sorted(set(functions) - reaching):
+        pattern = re.sub(r'[.#?*]+', '*', f)
+        if pattern != f:
+            matches = re.compile('.*'.join(map(re.escape, pattern.split('*'))), re.DOTALL).fullmatch
+            if any(matches(w) for w in waiting):
+                continue
+        others.append(pattern)
     with open(out, 'w', encoding='utf-8') as o:
         for n in others:
             o.write(n + '\n')

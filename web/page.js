@@ -281,20 +281,21 @@
   const wasmInPage = document.getElementById("program-wasm");
   const compiled = served || wasmInPage ? compileProgram() : null;
 
-  function wasmBytes() {
+  // The one file holds the WebAssembly gzipped, in base64.
+  function wasmInPageResponse() {
     const text = atob(wasmInPage.textContent.trim()), bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return bytes;
+    const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+    return new Response(unpacked, { headers: { "Content-Type": "application/wasm" } });
   }
 
   function compileProgram() {
     const response = served ? fetch("curvepark.wasm", { credentials: "same-origin" })
-      : fetch(`data:application/wasm;base64,${wasmInPage.textContent.trim()}`);
+      : new Promise((resolve) => resolve(wasmInPageResponse()));
     response.catch(() => {});
     const streamed = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response.then((r) => r.clone()))
       : Promise.reject(new Error("no streaming"));
-    const compiling = streamed.catch(() => (served ? response.then((r) => r.arrayBuffer()) : Promise.resolve(wasmBytes()))
-      .then((bytes) => WebAssembly.compile(bytes)));
+    const compiling = streamed.catch(() => response.then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
     compiling.catch(() => {});
     return compiling;
   }
