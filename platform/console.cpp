@@ -38,6 +38,7 @@ const char* grapherrormsg(int code) {
 
 void sleep_seconds(unsigned seconds) { backend->sleep(seconds); }
 long time_seconds() { return backend->now(); }
+long steady_seconds() { return backend->steady(); }
 void bell() { backend->bell(); }
 void console_write(std::string_view text) { backend->write_output(text); }
 void textmode(int /*mode*/) { backend->shutdown(); }

@@ -51,6 +51,9 @@ enum class Made { made, taken, failed };
 // Makes a new file for appending, readable by this user only. A name that
 // exists already, a link planted there too, is never opened: taken.
 Made make_new_file(const std::string& path, SystemFile& file);
+// Makes the file, or empties the one the path names, for writing; readable
+// by others (a report a teacher hands on).
+bool make_or_empty_file(const std::string& path, SystemFile& file);
 // Writes all of the text at the end of the file, going on after a write
 // that took part of it.
 bool write_all(const SystemFile& file, std::string_view text);
@@ -58,6 +61,11 @@ bool write_all(const SystemFile& file, std::string_view text);
 bool sync_to_disk(const SystemFile& file);
 // Cuts the file back to its first size bytes.
 bool cut_to(const SystemFile& file, long long size);
+// Whether the open file is still the one the path names: not deleted, nor
+// moved away, nor another put in its place.
+bool still_named(const SystemFile& file, const std::string& path);
+// Removes the file the path names.
+bool remove_file(const std::string& path);
 
 // Makes the folder and every missing folder above it, for this user only;
 // fails with the reason for the first that cannot be made, or when the path

@@ -58,6 +58,14 @@ Made make_new_file(const std::string& path, SystemFile& file) {
   return Made::made;
 }
 
+bool make_or_empty_file(const std::string& path, SystemFile& file) {
+  constexpr mode_t shared_file_mode = 0644;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, shared_file_mode);
+  if (fd < 0) return false;
+  file = SystemFile(fd);
+  return true;
+}
+
 bool write_all(const SystemFile& file, std::string_view text) {
   while (!text.empty()) {
     const ssize_t n = ::write(fd_of(file), text.data(), text.size());
@@ -78,6 +86,15 @@ bool sync_to_disk(const SystemFile& file) {
 }
 
 bool cut_to(const SystemFile& file, long long size) { return ::ftruncate(fd_of(file), static_cast<off_t>(size)) == 0; }
+
+bool still_named(const SystemFile& file, const std::string& path) {
+  struct stat open {
+  }, named{};
+  if (::fstat(fd_of(file), &open) != 0 || open.st_nlink == 0) return false;
+  return ::stat(path.c_str(), &named) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+bool remove_file(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool make_folders(const std::string& folder, std::string& reason) {
   for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {

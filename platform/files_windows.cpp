@@ -95,6 +95,12 @@ Made make_new_file(const std::string& path, SystemFile& file) {
   return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? Made::taken : Made::failed;
 }
 
+bool make_or_empty_file(const std::string& path, SystemFile& file) {
+  file = own(CreateFileW(wide_text(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file.is_open();
+}
+
 bool write_all(const SystemFile& file, std::string_view text) {
   while (!text.empty()) {
     OVERLAPPED at_end{};
@@ -117,6 +123,19 @@ bool cut_to(const SystemFile& file, long long size) {
   end.EndOfFile.QuadPart = size;
   return SetFileInformationByHandle(handle_of(file), FileEndOfFileInfo, &end, sizeof end) != 0;
 }
+
+bool still_named(const SystemFile& file, const std::string& path) {
+  BY_HANDLE_FILE_INFORMATION open{}, named{};
+  if (!GetFileInformationByHandle(handle_of(file), &open) || open.nNumberOfLinks == 0) return false;
+  SystemFile by_name =
+      own(CreateFileW(wide_text(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!by_name.is_open() || !GetFileInformationByHandle(handle_of(by_name), &named)) return false;
+  return named.dwVolumeSerialNumber == open.dwVolumeSerialNumber && named.nFileIndexHigh == open.nFileIndexHigh &&
+         named.nFileIndexLow == open.nFileIndexLow;
+}
+
+bool remove_file(const std::string& path) { return DeleteFileW(wide_text(path).c_str()) != 0; }
 
 bool make_folders(const std::string& folder, std::string& reason) {
   for (std::size_t at = first_made_folder(folder); at <= folder.size(); ++at) {

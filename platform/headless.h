@@ -4,6 +4,7 @@
 // for a wait, the wait throws InputEnded{out_of_keys}: a run never hangs.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -42,7 +43,11 @@ class HeadlessBackend : public Backend {
   void take_text_input(bool on) override { text_input_ = on; }
   std::size_t keys_left() const { return script_.size(); }
 
-  void set_clock(long seconds) { clock_ = seconds; }
+  // The time of day; the steady clock follows it forward, never back.
+  void set_clock(long seconds) {
+    steady_ += std::max(0L, seconds - clock_);
+    clock_ = seconds;
+  }
   long clock() const { return clock_; }
   int bells() const { return bells_; }
   int sleeps() const { return sleeps_; }
@@ -65,12 +70,14 @@ class HeadlessBackend : public Backend {
   }
   void write_output(std::string_view text) override { output_ += text; }
   long now() override { return clock_; }
+  long steady() override { return steady_; }
   void shutdown() override { shut_down_ = true; }
 
  private:
   std::deque<ScriptInput> script_;
   bool text_input_ = false;
   long clock_ = 0;
+  long steady_ = 0;
   int bells_ = 0;
   int sleeps_ = 0;
   int waits_ = 0;

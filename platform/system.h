@@ -21,3 +21,13 @@ std::vector<std::string> program_arguments(int argc, char** argv);
 // hang-up the program was started with ignored (nohup) stays ignored. On
 // Windows the end of the session comes to the window itself.
 void end_on_hangup();
+
+// Whether there is something to play a sound on: a driver named for SDL, a
+// sound server's socket, or a sound card (Linux); always on Windows. Without
+// one, SDL's last resort on Linux (ALSA) writes its failures on standard
+// error at the first bell.
+bool sound_output_present();
+
+// The computer's name on the network as the system gives it ("pc12" or
+// "pc12.school.lan"); empty when it gives none.
+std::string host_name();

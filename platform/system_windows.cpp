@@ -37,3 +37,12 @@ void write_now(int fd, std::string_view text) {
     text.remove_prefix(wrote);
   }
 }
+
+bool sound_output_present() { return true; }
+
+std::string host_name() {
+  wchar_t host[256] = {};
+  DWORD size = sizeof host / sizeof host[0];
+  if (!GetComputerNameExW(ComputerNameDnsHostname, host, &size)) return {};
+  return utf8_text({host, size});
+}

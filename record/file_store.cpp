@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "computer_name.h"
 #include "csv.h"
 #include "files.h"
 
@@ -13,6 +14,15 @@ constexpr int most_takes = 1000;  // names tried for one start before giving up
 // The records below the user's data folder, with the system's separators.
 std::string below_data() { return std::string() + path_separator + "curvepark" + path_separator + "records"; }
 
+// Writes the text and waits for the disk; a text the disk took only in part
+// is cut off again at the size before it, and the reason kept.
+bool write_kept(const SystemFile& file, std::string_view text, long long size_before, std::string& reason) {
+  if (write_all(file, text) && sync_to_disk(file)) return true;
+  reason = last_file_error();
+  if (cut_to(file, size_before)) sync_to_disk(file);
+  return false;
+}
+
 }  // namespace
 
 std::string records_folder() {
@@ -22,16 +32,18 @@ std::string records_folder() {
   return data.empty() ? data : data + below_data();
 }
 
-std::string session_file_name(long start, int take) {
+std::string session_file_name(long start, int take, std::string_view computer) {
   const std::time_t t = start;
   std::tm local{};
   localtime_r(&t, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
-  return take <= 1 ? std::string(stamp) + ".csv" : std::string(stamp) + "-" + std::to_string(take) + ".csv";
+  const std::string name = computer.empty() ? std::string(stamp) : std::string(stamp) + "_" + std::string(computer);
+  return take <= 1 ? name + ".csv" : name + "-" + std::to_string(take) + ".csv";
 }
 
-FileStore::FileStore(std::string folder, long start) : folder_(std::move(folder)), start_(start) {}
+FileStore::FileStore(std::string folder, long start, std::string computer)
+    : folder_(std::move(folder)), start_(start), computer_(std::move(computer)) {}
 
 FileStore::~FileStore() = default;
 
@@ -42,7 +54,7 @@ bool FileStore::open_file(std::string& reason) {
   }
   if (!make_folders(folder_, reason)) return false;
   for (int take = 1; take <= most_takes; ++take) {
-    const std::string path = folder_ + path_separator + session_file_name(start_, take);
+    const std::string path = folder_ + path_separator + session_file_name(start_, take, computer_);
     const Made made = make_new_file(path, file_);
     if (made == Made::made) {
       path_ = path;
@@ -57,15 +69,33 @@ bool FileStore::open_file(std::string& reason) {
     reason = "every name for this start is taken";
     return false;
   }
-  const std::string head = csv_file_head();
-  if (!write_all(file_, head) || !sync_to_disk(file_)) {
-    reason = "cannot write " + path_ + ": " + last_file_error();
-    return false;
-  }
-  size_ = static_cast<long long>(head.size());
-  // The new name itself lasts a power cut once its folder is on the disk.
-  sync_folder(folder_);
+  size_ = 0;
   return true;
+}
+
+// The file was moved or deleted while the session ran: its rows stay where
+// they went, and the rows from now on go to a new file in the folder.
+bool FileStore::replace_lost_file(std::string& reason) {
+  file_.close();
+  lost_path_ = path_;
+  path_.clear();
+  return open_file(reason);
+}
+
+// The file as it is made: the header row and the first row at once. A file
+// that cannot take them is removed again, so that no empty file is left.
+bool FileStore::write_first_row(std::string_view row, std::string& reason) {
+  const std::string text = csv_file_head() + std::string(row);
+  if (write_kept(file_, text, 0, reason)) {
+    // The new name itself lasts a power cut once its folder is on the disk.
+    sync_folder(folder_);
+    size_ = static_cast<long long>(text.size());
+    return true;
+  }
+  file_.close();
+  remove_file(path_);
+  path_.clear();
+  return false;
 }
 
 bool FileStore::append(std::string_view row, std::string& reason) {
@@ -73,17 +103,19 @@ bool FileStore::append(std::string_view row, std::string& reason) {
     reason = failure_;
     return false;
   }
-  if (!file_.is_open() && !open_file(reason)) {
+  const bool opened = file_.is_open() ? still_named(file_, path_) || replace_lost_file(reason) : open_file(reason);
+  if (!opened) {
     failure_ = reason;
     return false;
   }
-  if (!write_all(file_, row) || !sync_to_disk(file_)) {
-    failure_ = reason = last_file_error();
-    if (cut_to(file_, size_)) sync_to_disk(file_);  // no half row left behind
-    return false;
+  if (size_ == 0) {
+    if (write_first_row(row, reason)) return true;
+  } else if (write_kept(file_, row, size_, reason)) {  // no half row left behind
+    size_ += static_cast<long long>(row.size());
+    return true;
   }
-  size_ += static_cast<long long>(row.size());
-  return true;
+  failure_ = reason;
+  return false;
 }
 
 void FileStore::close() {
@@ -97,5 +129,12 @@ StorePlace FileStore::place() const {
 }
 
 std::unique_ptr<RecordStore> make_file_store(long start) {
+  // A folder chosen for the records may be shared by a room's computers.
+  if (const char* chosen = std::getenv("CURVEPARK_RECORDS"); chosen && *chosen)
+    return make_shared_file_store(chosen, start);
   return std::make_unique<FileStore>(records_folder(), start);
+}
+
+std::unique_ptr<RecordStore> make_shared_file_store(std::string folder, long start) {
+  return std::make_unique<FileStore>(std::move(folder), start, computer_name());
 }

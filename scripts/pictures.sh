@@ -96,6 +96,14 @@ shot translation_horizontal $(box 6) 1 Enter Enter
 shot translation_vertical_frame --at 13 $(box 6) 2 Enter Enter
 shot translation_combined $(box 6) 3 Enter Enter Enter
 
+# The class view of the tests' class of three (tests/report/class_fixture.h):
+# the practice page, the grid, a pupil's page.
+"$build/tests/curvepark_class_report_fixture" "$scratch/class" >/dev/null 2>&1
+class=(--class "$scratch/class/records")
+shot class_view_practice "${class[@]}" 2>/dev/null
+shot class_view_grid "${class[@]}" 2 2>/dev/null
+shot class_view_pupil "${class[@]}" 3 Right Right 2>/dev/null
+
 # The web page's icons, as browsers ask for them: the program's icon at 192
 # pixels, and at 256 doubled by nearest pixels to 512 (the icon tool draws
 # on the 640x480 screen).

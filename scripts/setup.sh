@@ -17,7 +17,7 @@ package_packages=(dpkg-dev file)
 # libclang-rt-14-dev: clang's fuzzer and sanitizer runtimes (clang only suggests it).
 test_packages=("${package_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
   x11-apps x11-utils faketime python3-xlib evilwm time clang libclang-rt-14-dev)
-web_packages=(emscripten binaryen)
+web_packages=(emscripten binaryen node-terser)
 # firefox-esr: the page opened from disk is tried in it too (WebDriver BiDi).
 web_test_packages=(chromium firefox-esr nodejs libgtest-dev)
 fresh_check_packages=(debootstrap git python3 xvfb xdotool x11-apps)

@@ -10,12 +10,20 @@ namespace {
 
 constexpr std::string_view help_head =
     "Usage: curvepark [--pupil NAME] [--records FOLDER] [--class-list FILE]\n"
+    "       curvepark --class FOLDER... [--report FILE.html]\n"
     "A teaching program on elementary functions (曲线奇遇乐园).\n"
     "\n"
     "  --pupil NAME      the pupil's name for the session record (at most 40 characters)\n"
     "  --records FOLDER  the folder for the session records instead of the usual one\n"
+    "                    (a folder a room's computers share: each file then carries\n"
+    "                    the computer's name)\n"
     "  --class-list FILE the class's names, one a line, to choose from at the start\n"
     "                    (instead of 名单.txt in the records folder)\n"
+    "  --class FOLDER... the class view of the records under the folders (searched\n"
+    "                    through their subfolders)\n"
+    "  --report FILE.html\n"
+    "                    with --class: write the class's report as FILE.html and\n"
+    "                    FILE.csv instead, without a display\n"
     "  --help            this help\n"
     "\n"
     "Each session's judged answers are saved as a CSV file in the folder\n"
@@ -49,6 +57,34 @@ std::optional<std::string_view> option_value(std::span<const char* const> args, 
   return std::nullopt;
 }
 
+
+// The teacher's options: --class and the folders after it, --report FILE.
+// Takes args[i] and what belongs to it when it is one of them (i then at
+// the last taken); a refusal's reason in why.
+bool read_class_option(std::span<const char* const> args, std::size_t& i, CommandLine& line, std::string& why) {
+  const std::string_view arg = args[i];
+  if (arg == "--class") {
+    const std::size_t before = line.class_folders.size();
+    while (i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--"))
+      line.class_folders.emplace_back(args[++i]);
+    if (line.class_folders.size() == before) why = "--class needs the records' folders";
+    return true;
+  }
+  if (arg == "--report") {
+    if (i + 1 == args.size())
+      why = "--report needs a file name (FILE.html)";
+    else
+      line.report = args[++i];
+    return true;
+  }
+  return false;
+}
+
+std::string class_refusal(const CommandLine& line) {
+  if (!line.report.empty() && line.class_folders.empty()) return "--report needs --class and the records' folders";
+  return {};
+}
+
 }  // namespace
 
 CommandLine read_command_line(std::span<const char* const> args) {
@@ -57,6 +93,11 @@ CommandLine read_command_line(std::span<const char* const> args) {
     const std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h")
       return {.action = CommandLine::Action::help, .pupil = {}, .records = {}, .message = help_text()};
+    std::string why;
+    if (read_class_option(args, i, line, why)) {
+      if (!why.empty()) return refuse(why);
+      continue;
+    }
     bool missing = false;
     if (const auto name = option_value(args, i, pupil_option, missing)) {
       if (missing) return refuse("--pupil needs a name");
@@ -73,5 +114,6 @@ CommandLine read_command_line(std::span<const char* const> args) {
       return refuse("unknown option '" + valid_utf8(arg) + "'");
     }
   }
+  if (const std::string why = class_refusal(line); !why.empty()) return refuse(why);
   return line;
 }

@@ -1,14 +1,18 @@
 // The program: the whole of it on the SDL2 back end.
 #include <unistd.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "class_report.h"
+#include "class_view.h"
 #include "command_line.h"
 #include "file_store.h"
 #include "platform.h"
 #include "program.h"
+#include "record_page.h"
 #include "sdl_backend.h"
 #include "system.h"
 
@@ -28,9 +32,13 @@ int main(int argc, char** argv) {
     case CommandLine::Action::run:
       break;
   }
+  if (!command.report.empty()) return write_class_report(command.class_folders, command.report, std::time(nullptr));
   RecordSetup setup{.pupil = [name = command.pupil] { return name; }, .store = {}, .class_list = command.class_list};
+  // A folder given for the records may be shared by a room's computers.
   if (!command.records.empty())
-    setup.store = [folder = command.records](long start) { return std::make_unique<FileStore>(folder, start); };
+    setup.store = [folder = command.records](long start) { return make_shared_file_store(folder, start); };
   set_backend(make_sdl_backend());
+  if (!command.class_folders.empty()) return run_class_program(command.class_folders);
+  set_class_view_opener(show_class_of);
   return run_program(setup);
 }

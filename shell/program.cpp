@@ -78,14 +78,18 @@ void main_loop(const SessionRecord& record, PupilName& name) {
 }
 
 // The record as the attempt observer for as long as the run lasts, and
-// finished when it goes, whatever way the run ends (an exception too).
+// finished when it goes, whatever way the run ends (an exception too). The
+// record page is meanwhile the interlude a back end may offer at any wait
+// (the web page's button 练习记录).
 class ObservedSession {
  public:
   ObservedSession(SessionRecord& record, const RecordSetup& setup) : record_(record) {
     set_attempt_observer(&record_);
     begin_history(record_, setup.pupil);
+    set_interlude([this] { show_record_page(record_); });
   }
   ~ObservedSession() {
+    set_interlude({});
     end_history();
     record_.finish();
     set_attempt_observer(nullptr);
@@ -131,8 +135,14 @@ int run_program(const RecordSetup& setup) {
   // run out; a lost display finishes it through set_abrupt_end.
   const ObservedSession observed(record, named);
   set_abrupt_end(finish_attempts);
-  try {
+  return run_to_the_end([&] {
     if (start_with_name(setup.class_list, name)) main_loop(record, name);
+  });
+}
+
+int run_to_the_end(const std::function<void()>& run) {
+  try {
+    run();
   } catch (const InputEnded& ended) {
     textmode(-1);
     if (ended.reason == InputEnded::Reason::out_of_keys) throw;

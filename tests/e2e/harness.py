@@ -75,7 +75,8 @@ test_ method becomes the ctest test e2e.NAME_e2e.Class.method (label e2e,
 its own X server, so they run in parallel). See window_e2e.py.
 
 Run as a script, the harness runs one command under a private X server:
-    harness.py --xvfb -- COMMAND ARGS...   (exit status of the command)
+    harness.py --xvfb [WxH] -- COMMAND ARGS...   (exit status of the command;
+                                           the screen 640x480 unless given)
 
 Needs Debian's xvfb, xdotool, x11-apps (xwd), faketime, python3-xlib and evilwm.
 The program runs in the build folder (where cclib is): CURVEPARK_BUILD, or
@@ -86,6 +87,7 @@ import calendar
 import ctypes
 import glob
 import os
+import re
 import signal
 import struct
 import subprocess
@@ -640,8 +642,8 @@ class Program:
         return sorted(glob.glob(os.path.join(self.data_home, 'curvepark', 'records', '*.csv')))
 
 
-def _run_under_xvfb(command):
-    server = Xvfb()
+def _run_under_xvfb(command, size=SCREEN_SIZE):
+    server = Xvfb(size)
     try:
         return subprocess.call(command, env=dict(os.environ, DISPLAY=server.display))
     finally:
@@ -651,4 +653,6 @@ def _run_under_xvfb(command):
 if __name__ == '__main__':
     if len(sys.argv) > 3 and sys.argv[1] == '--xvfb' and sys.argv[2] == '--':
         sys.exit(_run_under_xvfb(sys.argv[3:]))
+    if len(sys.argv) > 4 and sys.argv[1] == '--xvfb' and re.fullmatch(r'\d+x\d+', sys.argv[2]) and sys.argv[3] == '--':
+        sys.exit(_run_under_xvfb(sys.argv[4:], tuple(int(n) for n in sys.argv[2].split('x'))))
     sys.exit(__doc__)

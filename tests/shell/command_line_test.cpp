@@ -1,4 +1,5 @@
-// The command line: --pupil NAME, --records FOLDER, --help, and what is refused.
+// The command line: --pupil NAME, --records FOLDER, --help, the teacher's
+// --class and --report, and what is refused.
 #include "command_line.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,10 @@ TEST(CommandLineTest, UnknownOptionsMissingAndLongNamesAreRefused) {
       {{"file.txt"}, "curvepark: unknown option 'file.txt'\n"},
       {{"--pupil"}, "curvepark: --pupil needs a name\n"},
       {{"--pupil", forty_one.c_str()}, "curvepark: the pupil's name is longer than 40 characters\n"},
+      {{"--class"}, "curvepark: --class needs the records' folders\n"},
+      {{"--class", "--report", "r.html"}, "curvepark: --class needs the records' folders\n"},
+      {{"--report", "r.html"}, "curvepark: --report needs --class and the records' folders\n"},
+      {{"--class", "pc01", "--report"}, "curvepark: --report needs a file name (FILE.html)\n"},
       {{"--records"}, "curvepark: --records needs a folder\n"},
       {{"--records="}, "curvepark: --records needs a folder\n"},
       {{"--recordsx"}, "curvepark: unknown option '--recordsx'\n"},
@@ -72,6 +77,26 @@ TEST(CommandLineTest, UnknownOptionsMissingAndLongNamesAreRefused) {
     EXPECT_EQ(line.action, CommandLine::Action::refuse);
     EXPECT_EQ(line.message, std::string(c.says) + "Try 'curvepark --help'.\n");
   }
+}
+
+TEST(CommandLineTest, ClassTakesTheFoldersUpToTheNextOption) {
+  struct Case {
+    std::vector<const char*> args;
+    std::vector<std::string> folders;
+    std::string report;
+  };
+  const Case cases[] = {
+      {{"--class", "/media/usb"}, {"/media/usb"}, ""},
+      {{"--class", "pc01", "pc 02", "--report", "班级.html"}, {"pc01", "pc 02"}, "班级.html"},
+      {{"--report", "r.html", "--class", "a", "--class", "b"}, {"a", "b"}, "r.html"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = read(c.args);
+    EXPECT_EQ(line.action, CommandLine::Action::run) << line.message;
+    EXPECT_EQ(line.class_folders, c.folders);
+    EXPECT_EQ(line.report, c.report);
+  }
+  EXPECT_NE(read({"--help"}).message.find("--class FOLDER..."), std::string::npos);
 }
 
 }  // namespace
