@@ -143,6 +143,7 @@ AnswerResult answer_sequence(const AnswerSequence& sequence) {
                    form ? std::string_view(form->message) : std::string_view{});
     if (result.right) {
       teaching.show_hint_key(false);
+      teaching.erase_message();
       result.feedback.show_right();
       result.counted = attempt == 1 && (rung_count == 0 || rungs_shown < rung_count);
       return result;

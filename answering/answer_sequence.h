@@ -100,7 +100,8 @@ struct AnswerResult {
 // Runs the sequence: at most two attempts. Every judged reading of the
 // fields is reported as an attempt (attempt.h), with the wrong form it
 // matched and the hints shown, before anything is shown or cleared. A right
-// answer draws "正确！". A first wrong one shows its wrong form's message
+// answer erases an earlier try's message and draws "正确！" (the rungs the
+// pupil asked for stay). A first wrong one shows its wrong form's message
 // and asks ask_retry with the last field: y clears every field and reads
 // them again; n, or a second wrong answer, draws the reveal and the worked
 // solution.

@@ -50,6 +50,8 @@ void TeachingRows::show_message(std::string_view message) {
   message_.show_hanzi(message_row, teaching_col, hanzi_text(message), message_colour);
 }
 
+void TeachingRows::erase_message() { message_.erase(); }
+
 void TeachingRows::show_rung(const std::string& rung) {
   for (ShownText& row : rows_) row.erase();
   const std::vector<std::string> lines = teaching_rows(hanzi_text(rung));

@@ -41,6 +41,9 @@ class TeachingRows {
  public:
   // The mistake's message (GB2312 and ASCII, as a rung) on row 25.
   void show_message(std::string_view message);
+  // The message's erasure: a right answer's mark stands without an earlier
+  // try's diagnosis.
+  void erase_message();
   // Rung i of the ladder on rows 26 to 28, in place of what stood there.
   void show_rung(const std::string& rung);
   // "Ｈ：提示" at (24, 2), or its erasure.
