@@ -69,6 +69,14 @@ struct WrongForm {
   AnswerJudge matches;
 };
 
+// The right values, each exact or rounded too early (exact_value.h), at
+// least one rounded too early: the answer is right but for its decimals,
+// and judged wrong. For the fields of judge_values, or the k and b of
+// judge_line's line.
+inline constexpr std::string_view rounded_early_tag = "rounded_early";
+WrongForm rounded_early_values(std::vector<Exact> expected);
+WrongForm rounded_early_line(Exact k, Exact b);
+
 struct AnswerSequence {
   std::span<AnswerField> fields = {};  // read in order; the retry prompt clears the last
   AnswerJudge judge = nullptr;

@@ -135,7 +135,8 @@ LineGivens two_points(ProblemRandom& random) {
       {k, y1 - k * x1}, {{{{56, 312}, point_text(x1, y1) + " " + point_text(x2, y2)}, {}}}, {}, two_points_teaching(p)};
 }
 
-constexpr LineQuestion slope_intercept_question{{}, {80, 330}, {100, 330}, 22, {140, 360}, "", slope_and_intercept};
+constexpr LineQuestion slope_intercept_question{{},         {80, 330}, {100, 330},         22,
+                                                {140, 360}, y_equals,  slope_and_intercept};
 constexpr LineQuestion point_slope_question{point_slope_labels, {40, 344}, {64, 344},      23,
                                             {134, 376},         y_equals,  point_and_slope};
 constexpr LineQuestion two_points_question{two_points_labels, {112, 344}, {136, 344}, 23,

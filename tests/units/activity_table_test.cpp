@@ -67,7 +67,8 @@ Answers two_lines_case(ProblemRandom& random) {
     const ExactPoint at = exact_intersection(p.first, p.second);
     right += " t:" + text_of(at.x) + " Enter t:" + text_of(at.y) + " Enter";
   }
-  return {right, digit_key(other_choice(relation, 3)) + " Enter", "选"_gb + std::string(1, relation)};
+  const char* name = relation == intersecting ? "）相交"_gb : relation == coinciding ? "）重合"_gb : "）平行"_gb;
+  return {right, digit_key(other_choice(relation, 3)) + " Enter", "选"_gb + std::string(1, relation) + name};
 }
 
 Answers point_slope_case(ProblemRandom& random) {

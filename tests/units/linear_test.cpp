@@ -55,7 +55,7 @@ struct Answers {
 
 Answers slope_intercept_answers(ProblemRandom& random) {
   const auto [k, b] = draw_slope_intercept(random);
-  return {{typed_line(k, b)}, {typed_line(k + 1, b)}, 22, 140, 360, shown_line("", k, b), {{k, b}}};
+  return {{typed_line(k, b)}, {typed_line(k + 1, b)}, 22, 140, 360, shown_line("y=", k, b), {{k, b}}};
 }
 
 Answers read_off_answers(ProblemRandom& random) {
