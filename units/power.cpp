@@ -86,7 +86,11 @@ const char* graph_quadrants(int n) { return n % 2 == 0 ? "12" : "13"; }
 std::vector<WrongForm> quadrant_mistakes(int n) {
   const char* message =
       n % 2 == 0 ? "N是偶数：y=x^N是偶函数，图像关于y轴对称"_gb : "N是奇数：y=x^N是奇函数，图像关于原点对称"_gb;
-  return {{"exponent_parity", message, judge_digit_set(graph_quadrants(n + 1))}};
+  // y = x^N > 0 for x > 0, so the graph is always in quadrant 1: the two
+  // pairs without it are the sign of y read the wrong way.
+  const char* sign_message = "x>0时y>0，图像一定在第一象限"_gb;
+  return {{"exponent_parity", message, judge_digit_set(graph_quadrants(n + 1))},
+          {"sign_of_y", sign_message, judge_digit_set(n % 2 == 0 ? "34" : "24")}};
 }
 
 HintLadder quadrant_hints(int n) {
@@ -94,7 +98,9 @@ HintLadder quadrant_hints(int n) {
   return {
       "看N的奇偶：偶数时图像关于y轴对称，奇数时关于原点对称"_gb,
       format_text(even ? "N=%i是偶数，x与-x处y值相同"_gb : "N=%i是奇数，x与-x处y值相反"_gb, n),
-      even ? "解：图像在第一、二象限，填12"_gb : "解：图像在第一、三象限，填13"_gb,
+      "解：x>0时y>0，图像在第一象限；\n"_gb + format_text("N=%i", n) +
+          (even ? "是偶数，图像关于y轴对称，\n所以图像在第一、二象限，填12"_gb
+                : "是奇数，图像关于原点对称，\n所以图像在第一、三象限，填13"_gb),
   };
 }
 

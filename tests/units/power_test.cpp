@@ -66,6 +66,32 @@ TEST_F(PowerTest, ExpectedQuadrantsComeFromTheParityOfN) {
   }
 }
 
+// A known wrong pair of quadrants is named: the parity read the wrong way,
+// or the sign of y for x > 0 (24 for an odd N, 34 for an even one).
+TEST_F(PowerTest, KnownWrongQuadrantsAreNamed) {
+  struct Case {
+    const char *n, *typed, *tag;
+  };
+  const Case cases[] = {
+      {"3", "12", "exponent_parity"},
+      {"2", "31", "exponent_parity"},
+      {"3", "24", "sign_of_y"},
+      {"-1", "42", "sign_of_y"},
+      {"2", "34", "sign_of_y"},
+      {"3", "14", ""},
+      {"3", "13", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.n) + ": " + c.typed);
+    fresh();
+    AttemptLog log;
+    enter(c.n);
+    enter(c.typed);
+    run_until_out_of_keys("power_quadrant_exercise");
+    EXPECT_TRUE(named_mistake(log, c.tag));
+  }
+}
+
 // The prompt asks for an integer with -4 < N < 4: anything else rings twice
 // and the same row's field is read again, cleared; the question waits.
 TEST_F(PowerTest, ExponentOutsideThePromptIsReadAgain) {

@@ -356,7 +356,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MistakeCase{"YOfTheWrongX", &advanced, {1.5f, -3, 2}, "-1", "6.5", "vertex_y_of_wrong_x"},
                       MistakeCase{"FormulaYSign", &advanced, {1.5f, -3, 2}, "1", "-0.5", "vertex_y_sign"},
                       MistakeCase{"GeneralSwapped", &advanced, {1.5f, -3, 2}, "0.5", "1", "vertex_swapped"},
-                      MistakeCase{"GeneralNoKnownForm", &advanced, {1.5f, -3, 2}, "2", "2", ""},
+                      MistakeCase{"TwoOfTheFormulaLost", &advanced, {1.5f, -3, 2}, "2", "0.5", "vertex_x_half_lost"},
+                      MistakeCase{"YOfTheHalfLostX", &advanced, {1.5f, -3, 2}, "2", "2", "vertex_x_half_lost"},
+                      MistakeCase{"RoundedToOneDecimal", &advanced, {1.5f, 1, 0}, "-0.3", "-0.17", "rounded_early"},
+                      MistakeCase{"RoundedToWholes", &advanced, {1.5f, 1, 0}, "0", "0", "rounded_early"},
+                      MistakeCase{"GeneralNoKnownForm", &advanced, {1.5f, -3, 2}, "3", "3", ""},
                       MistakeCase{"NoLinearTermRightNotASignMistake", &advanced, {0.5f, 0, 2}, "0", "2", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -397,8 +401,9 @@ TEST_F(QuadraticTest, WorkedSolutionShownWithTheReveal) {
   backend->type("n");
   EXPECT_FALSE(run_unit());
   EXPECT_TRUE(hanzi_at(22, 2, yellow, "正确答案为："_gb));
-  EXPECT_TRUE(hanzi_at(hint_first_row, teaching_col, 11, hanzi_text("由x-3=0得x=3，纵坐标是k=2，"_gb).c_str()));
-  EXPECT_TRUE(hanzi_at(hint_first_row + 1, teaching_col, 11, hanzi_text("顶点坐标为(3，2)"_gb).c_str()));
+  EXPECT_TRUE(hanzi_at(hint_first_row, teaching_col, 11, hanzi_text("解：对照y=a(x-h)^2+k，"_gb).c_str()));
+  EXPECT_TRUE(hanzi_at(hint_first_row + 1, teaching_col, 11, hanzi_text("y=1.5(x-3)^2+2中h=3，k=2，"_gb).c_str()));
+  EXPECT_TRUE(hanzi_at(hint_first_row + 2, teaching_col, 11, hanzi_text("顶点坐标为(3，2)"_gb).c_str()));
   EXPECT_TRUE(only_colour(32, 16 * hint_key_row, 111, 16 * hint_key_row + 15, blue));  // no more hints
 }
 
@@ -452,7 +457,7 @@ TEST_F(QuadraticTest, EveryWorkedSolutionEndsWithTheVertex) {
       enter("99");
       backend->type("n");
       EXPECT_FALSE(run_unit());
-      const int last_row = hint_first_row + (exercise == &basic ? 1 : 2);
+      const int last_row = hint_first_row + 2;
       EXPECT_TRUE(hanzi_at(last_row, teaching_col, 11, hanzi_text(answer.c_str()).c_str()));
     }
     EXPECT_GT(seen.size(), 150u) << exercise->name;  // nearly every problem of the draw
