@@ -54,7 +54,9 @@ constexpr std::string_view decreasing_tag = "decreasing_ignored";
 constexpr std::string_view increasing_tag = "increasing_ignored";
 // The three values' order read backwards.
 constexpr std::string_view reversed_tag = "order_reversed";
-constexpr const char* reversed_message = "顺序整个反了：Ａ＞Ｂ＞Ｃ是从大到小排列"_gb;
+constexpr const char* reversed_message = "顺序整个反了：要从大到小排列，最大的写在最前面"_gb;
+// B and C (one exponent or argument, two bases) the wrong way round.
+constexpr std::string_view base_tag = "base_rule";
 
 // The six orderings of expected_of_three, largest first: '1' is A>B>C.
 constexpr std::array<std::string_view, 6> orderings = {"ABC", "CAB", "ACB", "BCA", "BAC", "CBA"};
@@ -141,6 +143,10 @@ ComparisonTeaching teaching_of_three(const ComparisonWords& words, const Compari
         larger_in(order, 'B', 'C') == larger_in(right, 'B', 'C'))
       teaching.wrong_forms.push_back(
           {monotonicity_tag(a.base), monotonicity_message(words, a.base), judge_choice(ordering_digit(order))});
+  for (std::string_view order : orderings)
+    if (larger_in(order, 'A', 'B') == larger_in(right, 'A', 'B') &&
+        larger_in(order, 'B', 'C') != larger_in(right, 'B', 'C'))
+      teaching.wrong_forms.push_back({base_tag, words.base_message, judge_choice(ordering_digit(order))});
   const std::string backwards{right.rbegin(), right.rend()};
   teaching.wrong_forms.push_back({reversed_tag, reversed_message, judge_choice(ordering_digit(backwards))});
   const char* a_b = larger_in(right, 'A', 'B') ? ">" : "<";

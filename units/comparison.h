@@ -35,6 +35,7 @@ struct ComparisonWords {
   const char* value;               // what A, B and C are: "幂"
   const char* decreasing_message;  // the order kept although the base is between 0 and 1
   const char* increasing_message;  // the order turned although the base is above 1
+  const char* base_message;        // B and C of three the wrong way round (their bases' rule)
   // The worked step from B to C of three ("所以B<C" with the relation) from
   // the problem and its values.
   std::string (*b_against_c)(const ComparisonProblem& problem, std::span<const float> values, const char* relation);

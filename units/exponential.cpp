@@ -89,6 +89,7 @@ constexpr ComparisonWords power_words{
     .value = "幂"_gb,
     .decreasing_message = "底数在０与１之间，指数函数是减函数：指数大的幂反而小"_gb,
     .increasing_message = "底数大于１，指数函数是增函数：指数大的幂也大"_gb,
+    .base_message = "Ｂ与Ｃ指数相同：指数为正时底数大的幂大，为负时底数大的幂小"_gb,
     .b_against_c = power_b_against_c,
 };
 

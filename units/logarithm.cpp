@@ -73,9 +73,22 @@ const Demonstration demonstration{
 
 // ---- the comparisons ---------------------------------------------------------------
 
-// B and C of one argument and two bases: their values, to three figures.
-std::string logarithm_b_against_c(const ComparisonProblem&, std::span<const float> values, const char* relation) {
-  return format_text("B≈%.3g，C≈%.3g，所以B%sC"_gb, values[1], values[2], relation);
+// Where a logarithm lies against the bridges 0 and 1 (log_a 1 = 0,
+// log_a a = 1): below 0, between them, above 1.
+int bridge_interval(float value) { return value < 0 ? 0 : value < 1 ? 1 : 2; }
+const char* bridge_text(int interval) { return interval == 0 ? "<0"_gb : interval == 1 ? "在0与1之间"_gb : ">1"_gb; }
+
+// B and C of one argument and two bases, by hand: through 0 and 1 where
+// they lie on either side of one, else by the rule for one argument (the
+// bases on one side of 1: for an argument above 1 the larger base gives the
+// smaller logarithm, below 1 the larger).
+std::string logarithm_b_against_c(const ComparisonProblem& problem, std::span<const float> values,
+                                  const char* relation) {
+  const int b = bridge_interval(values[1]), c = bridge_interval(values[2]);
+  if (b != c) return format_text("B%s，C%s，所以B%sC"_gb, bridge_text(b), bridge_text(c), relation);
+  const Term& term = problem.terms[1];
+  return format_text(term.arg > 1 ? "真数%g>1，底数大的对数小，所以B%sC"_gb : "真数%g<1，底数大的对数大，所以B%sC"_gb,
+                     term.arg, relation);
 }
 
 // What a wrong order teaches about logarithms of one base.
@@ -86,6 +99,7 @@ constexpr ComparisonWords logarithm_words{
     .value = "对数"_gb,
     .decreasing_message = "底数在０与１之间，对数函数是减函数：真数大的对数反而小"_gb,
     .increasing_message = "底数大于１，对数函数是增函数：真数大的对数也大"_gb,
+    .base_message = "Ｂ与Ｃ真数相同、底数不同：借助０和１比较，或看底数的大小"_gb,
     .b_against_c = logarithm_b_against_c,
 };
 

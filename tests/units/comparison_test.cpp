@@ -244,7 +244,7 @@ TEST_F(ComparisonTest, TheGraphShowsWhereTheValuesLie) {
 // digit is worked out from the values: A moved to B's other side for the
 // monotonicity, C moved to B's other side for an order of no known form.
 TEST_F(ComparisonTest, KnownWrongOrdersAreNamed) {
-  enum class Typed { right, monotonicity, reversed, other };
+  enum class Typed { right, monotonicity, reversed, base, other };
   const auto digit = [](const Exercise& e, const Problem& p, Typed typed) {
     std::vector<float> v;
     for (Draw t : p.terms) v.push_back(e.value(t));
@@ -257,10 +257,11 @@ TEST_F(ComparisonTest, KnownWrongOrdersAreNamed) {
       case Typed::reversed:
         for (float& x : v) x = -x;
         break;
-      case Typed::other:
-        if (v.size() == 2) return '2';
+      case Typed::base:  // B and C the wrong way round
         v[2] = 2 * v[1] - v[2];
         break;
+      case Typed::other:
+        return '2';
     }
     return expected_digit(v);
   };
@@ -274,11 +275,15 @@ TEST_F(ComparisonTest, KnownWrongOrdersAreNamed) {
       {Typed::monotonicity, true, "decreasing_ignored"},
       {Typed::monotonicity, false, "increasing_ignored"},
       {Typed::reversed, false, "order_reversed"},
+      {Typed::base, false, "base_rule"},
+      {Typed::base, true, "base_rule"},
       {Typed::other, false, ""},
   };
   for (const Exercise& e : exercises) {
     for (const Case& c : cases) {
       if (c.typed == Typed::reversed && e.line_at.size() == 2) continue;  // two values: the monotonicity
+      if (c.typed == Typed::base && e.line_at.size() == 2) continue;      // two values: one base
+      if (c.typed == Typed::other && e.line_at.size() == 3) continue;
       const long clock = clock_where(e, [&](const Problem& p) {
         return (p.terms[0].base < 1) == c.base_below_one && p.terms[0].arg != p.terms[1].arg;
       });
