@@ -51,6 +51,7 @@ constexpr InverseMistake inverse_mistakes[] = {
     {"shift_outside_plus", "%i^x+(%i)", "ｍ不能留在外面：先移项ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ，再化成指数式"_gb},
     {"shift_outside_minus", "%i^x-(%i)", "ｍ应在指数里：ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ化成ｘ＝ｂ＾（ｙ－ｍ）"_gb},
     {"power_for_exp", "(x-(%2$i))^%1$i", "底数和指数颠倒了：底数是ｂ，ｘ－ｍ在指数上"_gb},
+    {"exponent_turned", "%i^((%i)-x)", "指数写反了：由ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ得指数是ｙ－ｍ，不是ｍ－ｙ"_gb},
 };
 
 std::vector<WrongForm> inverse_wrong_forms(const Problem& problem) {
@@ -70,7 +71,7 @@ HintLadder inverse_hints(const Problem& problem) {
       "求反函数：先由y=f(x)解出x，再把x、y互换；\n对数式log_b x=N化成指数式是x=b^N"_gb,
       "由"_gb + given + "移项得"_gb + logarithm + "，\n再把这个对数式化成指数式"_gb,
       "由"_gb + given + "移项得"_gb + logarithm + "，\n化成指数式"_gb + exponential + "，把x、y互换，\n反函数为y="_gb +
-          expected_inverse(problem),
+          expected_inverse(problem) + "（x∈R）"_gb,
   };
 }
 
@@ -127,7 +128,7 @@ class InverseBody final : public Exercise {
     const std::string expected = expected_inverse(problem_);
     result_ = answer_sequence({.fields = {&answer_, 1},
                                .judge = judge_function(expected),
-                               .reveal = {reveal_row, expected, reveal_x, reveal_y},
+                               .reveal = {reveal_row, "y=" + expected, reveal_x, reveal_y},
                                .wrong_forms = inverse_wrong_forms(problem_),
                                .hints = inverse_hints(problem_)});
     return result_.counted;

@@ -163,7 +163,7 @@ Answers inverse_case(ProblemRandom& random) {
   const InverseProblem p = draw_inverse_problem(random);
   const std::string inverse =
       std::to_string(p.base) + "^(x" + (p.shift > 0 ? "-" : "+") + std::to_string(std::abs(p.shift)) + ")";
-  return {"t:" + inverse + " Enter", "t:" + inverse + "+1 Enter", "反函数为y="_gb + inverse};
+  return {"t:" + inverse + " Enter", "t:" + inverse + "+1 Enter", "反函数为y="_gb + inverse + "（x∈R）"_gb};
 }
 
 const TableCase table_cases[] = {

@@ -92,7 +92,7 @@ TEST_P(InverseProblemPage, ShowsTheFunctionAndRevealsItsInverse) {
   EXPECT_TRUE(text8_at(480, 192, white, c.formula));
   EXPECT_TRUE(text8_at(520, 198, white, c.base_text));  // below the gap after "log"
   EXPECT_TRUE(hanzi_at(22, 2, yellow, "正确答案为："_gb));
-  EXPECT_TRUE(text8_alone(140, 360, c.expected));
+  EXPECT_TRUE(text8_alone(140, 360, "y=" + std::string(c.expected)));
   EXPECT_TRUE(text8_alone(count_x, count_y, "0"));
 }
 
@@ -149,7 +149,7 @@ TEST_P(InverseAnswer, JudgesTheTypedFunction) {
     EXPECT_TRUE(text8_alone(count_x, count_y, "1"));
   } else {
     EXPECT_TRUE(hanzi_at(22, 2, yellow, "正确答案为："_gb));
-    EXPECT_TRUE(text8_alone(140, 360, "2^(x-3)"));
+    EXPECT_TRUE(text8_alone(140, 360, "y=2^(x-3)"));
     EXPECT_TRUE(text8_alone(count_x, count_y, "0"));
   }
 }
@@ -197,6 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Typed, InverseMistake,
                                            MistakeCase{"ShiftAddedOutside", 2, 3, "2^x+3", "shift_outside_plus"},
                                            MistakeCase{"ShiftSubtractedOutside", 2, 3, "2^x-3", "shift_outside_minus"},
                                            MistakeCase{"PowerForExponential", 2, 3, "(x-3)^2", "power_for_exp"},
+                                           MistakeCase{"ExponentTurned", 2, 3, "2^(3-x)", "exponent_turned"},
+                                           MistakeCase{"ExponentTurnedAsAQuotient", 2, 3, "8/2^x", "exponent_turned"},
                                            MistakeCase{"NoKnownForm", 2, 3, "3^(x-3)", ""},
                                            MistakeCase{"Malformed", 2, 3, "2^(x-3", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
