@@ -1,12 +1,11 @@
 // The textbook writer: numbers, sums, lines, parabolas and points as a
 // textbook writes them.
 #include "textbook.h"
+#include "number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "number_text.h"
 
 TEST(Textbook, Numbers) {
   const struct {
