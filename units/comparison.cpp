@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "answering.h"
+#include "formula_drawing.h"
 #include "hanzi.h"
 #include "platform.h"
 #include "textbook.h"
@@ -170,15 +171,27 @@ constexpr Text8 three_choices[] = {
     {512, 216, "4. B>C>A "}, {512, 232, "5. B>A>C "}, {512, 248, "6. C>B>A "},
 };
 
+// Each term in textbook notation from its place: "A=3.22" with its exponent
+// raised after it, or "A=log" with its base lowered after it and the
+// argument next to the base.
 void draw_terms(const Comparison& exercise, const ComparisonProblem& problem) {
   for (int i = 0; i < exercise.choices.terms; ++i) {
     const auto n = static_cast<std::size_t>(i);
     const Term& term = problem.terms[n];
-    const float line_value = exercise.base_shown_small ? term.arg : term.base;
-    const float small_value = exercise.base_shown_small ? term.base : term.arg;
-    const std::string line = term_letters[n] + std::string(exercise.term_middle) + decimal_text(line_value);
-    draw_text(exercise.term_at[n], line.c_str());
-    draw_text(exercise.small_at[n], decimal_text(small_value).c_str());
+    Notation notation;
+    const auto add = [&](std::string_view text, NotationLevel level) {
+      for (char c : text) notation.cells.push_back({c, level});
+    };
+    add(std::string(1, term_letters[n]) + "=", NotationLevel::line);
+    if (exercise.curve == Curve::logarithm) {
+      add("log", NotationLevel::line);
+      add(decimal_text(term.base), NotationLevel::lowered);
+      add(decimal_text(term.arg), NotationLevel::line);
+    } else {
+      add(decimal_text(term.base), NotationLevel::line);
+      add(decimal_text(term.arg), NotationLevel::raised);
+    }
+    draw_notation(exercise.term_at[n].x, exercise.term_at[n].y, notation, value_colour);
   }
 }
 

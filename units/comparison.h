@@ -44,11 +44,8 @@ struct ComparisonWords {
 struct Comparison {
   Curve curve;
   Frame frame;
-  int number_row, right_row;      // the counters at (row, 32); numbers 6 pixels lower
-  const char* term_middle;        // between the letter and the shown value: "=" or "=log" and blanks
-  bool base_shown_small;          // the base (else the argument) in the small text
-  std::array<Point, 3> term_at;   // the line of each term
-  std::array<Point, 3> small_at;  // its raised exponent or lowered base
+  int number_row, right_row;     // the counters at (row, 32); numbers 6 pixels lower
+  std::array<Point, 3> term_at;  // the line of each term, its exponent raised or its base lowered
   const ChoiceSet& choices;
   int curve_count;
   // The problem's draw (problems.h).

@@ -93,16 +93,13 @@ constexpr ComparisonWords power_words{
     .b_against_c = power_b_against_c,
 };
 
-// "A=3.22" with its exponent one character further right, 4 pixels higher.
+// "A=3.22" with its exponent raised after it.
 const Comparison compare_two{
     .curve = Curve::exponential,
     .frame = Frame::exponential,
     .number_row = 5,
     .right_row = 7,
-    .term_middle = "=",
-    .base_shown_small = false,
     .term_at = {{{448, 144}, {448, 160}, {}}},
-    .small_at = {{{504, 140}, {504, 156}, {}}},
     .choices = two_values,
     .curve_count = 1,
     .draw = draw_power_pair,
@@ -114,10 +111,7 @@ const Comparison compare_three{
     .frame = Frame::exponential,
     .number_row = 5,
     .right_row = 7,
-    .term_middle = "=",
-    .base_shown_small = false,
     .term_at = {{{448, 144}, {448, 160}, {448, 176}}},
-    .small_at = {{{504, 140}, {504, 156}, {504, 172}}},
     .choices = three_values,
     .curve_count = 2,
     .draw = draw_power_triple,

@@ -103,17 +103,13 @@ constexpr ComparisonWords logarithm_words{
     .b_against_c = logarithm_b_against_c,
 };
 
-// "A=log", blanks for the base written 8 pixels lower in the gap, then the
-// argument.
+// "A=log", the base lowered after it, the argument next to the base.
 const Comparison compare_two{
     .curve = Curve::logarithm,
     .frame = Frame::logarithmic,
     .number_row = 5,
     .right_row = 7,
-    .term_middle = "=log      ",
-    .base_shown_small = true,
     .term_at = {{{448, 144}, {448, 166}, {}}},
-    .small_at = {{{494, 152}, {494, 174}, {}}},
     .choices = two_values,
     .curve_count = 1,
     .draw = draw_logarithm_pair,
@@ -125,10 +121,7 @@ const Comparison compare_three{
     .frame = Frame::logarithmic,
     .number_row = 4,
     .right_row = 5,
-    .term_middle = "=log     ",
-    .base_shown_small = true,
     .term_at = {{{448, 112}, {448, 144}, {448, 176}}},
-    .small_at = {{{488, 120}, {488, 152}, {488, 184}}},
     .choices = three_values,
     .curve_count = 2,
     .draw = draw_logarithm_triple,

@@ -197,10 +197,14 @@ const TableCase table_cases[] = {
   int last = hint_first_row + hint_row_count - 1;
   while (last >= hint_first_row && !ink(last, left, right)) --last;
   if (last < hint_first_row) return ::testing::AssertionFailure() << "no worked solution shown";
-  const std::string shown = hanzi_text(end);
-  const int cells = static_cast<int>(shown.size() / 2);
+  const std::vector<TeachingRow> laid_out = teaching_rows(end);
+  if (laid_out.size() != 1 || laid_out[0].empty())
+    return ::testing::AssertionFailure() << "the end takes more than a row";
+  const TeachingPiece& tail = laid_out[0].back();
+  const int cells = tail.col + (tail.is_small() ? static_cast<int>(tail.small.cells.size() + 1) / 2
+                                                : static_cast<int>(tail.hanzi.size() / 2));
   for (int col = teaching_col; col + cells <= teaching_col + teaching_width; ++col)
-    if (hanzi_at(last, col, light_cyan, shown.c_str()) && !ink(last, 16 * (col + cells), right))
+    if (teaching_text_at(last, col, light_cyan, end) && !ink(last, 16 * (col + cells), right))
       return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "row " << last << " does not end with the answer";
 }

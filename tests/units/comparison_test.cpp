@@ -65,9 +65,8 @@ struct Exercise {
   ItemList items;
   std::vector<Draw> (*draws)(ProblemRandom&, int);
   float (*value)(Draw);
-  const char* line_middle;  // between the letter and the value
-  bool base_small;
-  std::vector<At> line_at, small_at;
+  bool base_small;  // a logarithm: its base lowered; else a power: its exponent raised
+  std::vector<At> line_at;
   int number_y, right_y;
 };
 
@@ -77,10 +76,8 @@ const Exercise exercises[] = {
      exponential_items,
      exponential_two,
      power_value,
-     "=",
      false,
      {{448, 144}, {448, 160}},
-     {{504, 140}, {504, 156}},
      86,
      118},
     {"exponential three",
@@ -88,10 +85,8 @@ const Exercise exercises[] = {
      exponential_items,
      exponential_three,
      power_value,
-     "=",
      false,
      {{448, 144}, {448, 160}, {448, 176}},
-     {{504, 140}, {504, 156}, {504, 172}},
      86,
      118},
     {"logarithm two",
@@ -99,10 +94,8 @@ const Exercise exercises[] = {
      logarithm_items,
      logarithm_two,
      log_value,
-     "=log      ",
      true,
      {{448, 144}, {448, 166}},
-     {{494, 152}, {494, 174}},
      86,
      118},
     {"logarithm three",
@@ -110,10 +103,8 @@ const Exercise exercises[] = {
      logarithm_items,
      logarithm_three,
      log_value,
-     "=log     ",
      true,
      {{448, 112}, {448, 144}, {448, 176}},
-     {{488, 120}, {488, 152}, {488, 184}},
      70,
      86},
 };
@@ -152,7 +143,6 @@ class ComparisonTest : public ActivityTest {
 };
 
 // The drawn decimals as the page writes them: 0.22, 8.5, -10, 1.5.
-std::string text_of(const char* middle, char letter, float v) { return letter + std::string(middle) + decimal_text(v); }
 std::string text_of(float v) { return decimal_text(v); }
 
 TEST_F(ComparisonTest, RightDigitCountsWrongDigitRevealsTheRightOne) {
@@ -177,10 +167,19 @@ TEST_F(ComparisonTest, RightDigitCountsWrongDigitRevealsTheRightOne) {
         const char letters[] = "ABC";
         for (std::size_t i = 0; i < p.terms.size(); ++i) {
           const Draw t = p.terms[i];
-          const std::string line = text_of(e.line_middle, letters[i], e.base_small ? t.arg : t.base);
+          // "A=log", the base lowered 4 pixels, the argument next to it; or
+          // "A=3.22", the exponent raised 5 pixels next to it.
+          const std::string line =
+              letters[i] + std::string(e.base_small ? "=log" : "=") + (e.base_small ? "" : text_of(t.base));
           const std::string small = text_of(e.base_small ? t.base : t.arg);
-          EXPECT_TRUE(text8_at(e.line_at[i].x, e.line_at[i].y, 15, line.c_str())) << line;
-          EXPECT_TRUE(text8_at(e.small_at[i].x, e.small_at[i].y, 15, small.c_str())) << small;
+          const At at = e.line_at[i];
+          const int small_x = at.x + 8 * static_cast<int>(line.size());
+          EXPECT_TRUE(text8_at(at.x, at.y, 15, line.c_str())) << line;
+          EXPECT_TRUE(text8_at(small_x, at.y + (e.base_small ? 4 : -5), 15, small.c_str())) << small;
+          if (e.base_small) {
+            const std::string arg = text_of(t.arg);
+            EXPECT_TRUE(text8_at(small_x + 8 * static_cast<int>(small.size()), at.y, 15, arg.c_str())) << arg;
+          }
         }
         EXPECT_TRUE(number_alone_at(540, e.number_y, "1"));
         EXPECT_TRUE(number_alone_at(540, e.right_y, right ? "1" : "0"));
@@ -316,7 +315,7 @@ TEST_F(ComparisonTest, EveryWorkedSolutionEndsWithTheAnswer) {
       backend->type_text(p.expected == '1' ? "2" : "1");
       backend->type("Enter n");
       run_until_out_of_keys(e.run);
-      EXPECT_TRUE(hanzi_at(three ? 28 : 27, 2, 11, hanzi_text(answer).c_str())) << clock;
+      EXPECT_TRUE(teaching_text_at(three ? 28 : 27, 2, 11, answer)) << clock;
     }
   }
 }

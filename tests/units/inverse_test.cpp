@@ -215,7 +215,7 @@ TEST_F(InverseTest, WorkedSolutionAndThePupilsCurve) {
     enter(typed);
     backend->type("n");
     EXPECT_FALSE(run_unit());
-    EXPECT_TRUE(hanzi_at(hint_first_row + 2, teaching_col, 11, hanzi_text("反函数为y=2^(x-3)"_gb).c_str()));
+    EXPECT_TRUE(teaching_text_at(hint_first_row + 2, teaching_col, 11, "反函数为y=2^(x-3)"_gb));
     EXPECT_EQ(hanzi_at(15, 3, light_red, "你的答案"_gb), drawn);
     if (drawn) {
       EXPECT_TRUE(colour_near(pixel_x(0), pixel_y(4), light_red));  // 2^0 + 3
@@ -342,7 +342,7 @@ TEST_P(InverseGraph, WorkedSolutionEndsWithTheInverse) {
   char answer[32];
   std::snprintf(answer, sizeof answer, shift > 0 ? "反函数为y=%d^(x-%d)"_gb : "反函数为y=%d^(x+%d)"_gb, base,
                 std::abs(shift));
-  EXPECT_TRUE(hanzi_at(hint_first_row + 2, teaching_col, 11, hanzi_text(answer).c_str()));
+  EXPECT_TRUE(teaching_text_at(hint_first_row + 2, teaching_col, 11, answer));
 }
 
 namespace {

@@ -156,10 +156,9 @@ TEST(LinearTeachingTest, MessagesFitTheirRowAndLaddersEndWithTheAnswer) {
       quadrants_teaching(l, digit_of), symmetry_teaching(l, 1),
   };
   for (const QuestionTeaching& t : all) {
-    for (const WrongForm& form : t.wrong_forms)
-      EXPECT_EQ(teaching_rows(hanzi_text(form.message)).size(), 1u) << form.tag;
+    for (const WrongForm& form : t.wrong_forms) EXPECT_EQ(teaching_rows(form.message).size(), 1u) << form.tag;
     ASSERT_EQ(t.hints.size(), 3u);
-    for (const std::string& rung : t.hints) EXPECT_LE(teaching_rows(hanzi_text(rung)).size(), 3u);
+    for (const std::string& rung : t.hints) EXPECT_LE(teaching_rows(rung).size(), 3u);
   }
   EXPECT_NE(slope_intercept_teaching(l).hints.back().find("y=-1.5x+2.5"), std::string::npos);
   EXPECT_EQ(hint_line({1, 0}), "y=x");

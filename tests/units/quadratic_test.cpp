@@ -381,9 +381,9 @@ TEST_F(QuadraticTest, HintLadderOfTheGeneralForm) {
     if (rungs == 1) {
       EXPECT_TRUE(hanzi_at(hint_first_row + 1, teaching_col, 11, formula.c_str()));
     } else {
-      EXPECT_TRUE(hanzi_at(hint_first_row, teaching_col, 11, hanzi_text("x=-b/(2a)=3/3=1").c_str()));
-      EXPECT_TRUE(hanzi_at(hint_first_row + 1, teaching_col, 11, hanzi_text("y=(4ac-b^2)/(4a)=3/6=0.5").c_str()));
-      EXPECT_TRUE(hanzi_at(hint_first_row + 2, teaching_col, 11, hanzi_text("顶点坐标为(1，0.5)"_gb).c_str()));
+      EXPECT_TRUE(teaching_text_at(hint_first_row, teaching_col, 11, "x=-b/(2a)=3/3=1"));
+      EXPECT_TRUE(teaching_text_at(hint_first_row + 1, teaching_col, 11, "y=(4ac-b^2)/(4a)=3/6=0.5"));
+      EXPECT_TRUE(teaching_text_at(hint_first_row + 2, teaching_col, 11, "顶点坐标为(1，0.5)"_gb));
     }
     EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
     EXPECT_TRUE(text8_alone(count_x, count_y, rungs == 1 ? "1" : "0"));
@@ -401,9 +401,9 @@ TEST_F(QuadraticTest, WorkedSolutionShownWithTheReveal) {
   backend->type("n");
   EXPECT_FALSE(run_unit());
   EXPECT_TRUE(hanzi_at(22, 2, yellow, "正确答案为："_gb));
-  EXPECT_TRUE(hanzi_at(hint_first_row, teaching_col, 11, hanzi_text("解：对照y=a(x-h)^2+k，"_gb).c_str()));
-  EXPECT_TRUE(hanzi_at(hint_first_row + 1, teaching_col, 11, hanzi_text("y=1.5(x-3)^2+2中h=3，k=2，"_gb).c_str()));
-  EXPECT_TRUE(hanzi_at(hint_first_row + 2, teaching_col, 11, hanzi_text("顶点坐标为(3，2)"_gb).c_str()));
+  EXPECT_TRUE(teaching_text_at(hint_first_row, teaching_col, 11, "解：对照y=a(x-h)^2+k，"_gb));
+  EXPECT_TRUE(teaching_text_at(hint_first_row + 1, teaching_col, 11, "y=1.5(x-3)^2+2中h=3，k=2，"_gb));
+  EXPECT_TRUE(teaching_text_at(hint_first_row + 2, teaching_col, 11, "顶点坐标为(3，2)"_gb));
   EXPECT_TRUE(only_colour(32, 16 * hint_key_row, 111, 16 * hint_key_row + 15, blue));  // no more hints
 }
 
@@ -458,7 +458,7 @@ TEST_F(QuadraticTest, EveryWorkedSolutionEndsWithTheVertex) {
       backend->type("n");
       EXPECT_FALSE(run_unit());
       const int last_row = hint_first_row + 2;
-      EXPECT_TRUE(hanzi_at(last_row, teaching_col, 11, hanzi_text(answer.c_str()).c_str()));
+      EXPECT_TRUE(teaching_text_at(last_row, teaching_col, 11, answer.c_str()));
     }
     EXPECT_GT(seen.size(), 150u) << exercise->name;  // nearly every problem of the draw
   }
