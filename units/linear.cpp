@@ -257,6 +257,7 @@ class TwoLinesBody final : public LinearBody {
  public:
   void draw_problem(ProblemRandom& random, int problem_number) override {
     const TwoLines drawn = draw_unlike(previous_, [&] { return draw_two_lines(random, problem_number); });
+    pupil_point_.reset();
     lines_ = {drawn.first, drawn.second};
     const Line& first = lines_[0];
     const Line& second = lines_[1];
@@ -291,6 +292,12 @@ class TwoLinesBody final : public LinearBody {
 
   std::span<const Line> lines_after_answer() const override { return lines_; }
 
+  // The lines, and the pupil's wrong intersection as a cross beside them.
+  void complete() override {
+    LinearBody::complete();
+    if (pupil_point_) mark_pupil_point(Frame::linear, pupil_point_->x, pupil_point_->y);
+  }
+
  private:
   // The relation's feedback leaves the places of the point's once the point
   // is typed; a wrong digit's goes to its own row and stays.
@@ -302,22 +309,24 @@ class TwoLinesBody final : public LinearBody {
     draw_text(x_label, "x=");
     draw_text(y_label, y_equals);
     QuestionTeaching teaching = intersection_teaching(first, second, {x, y});
-    return answer_sequence({.fields = point_fields_,
-                            .judge = judge_values({x, y}),
-                            .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, point_text(x, y)),
-                            .marks_wrong = true,
-                            .wrong_forms = std::move(teaching.wrong_forms),
-                            .hints = std::move(teaching.hints),
-                            .after_read =
-                                [&] {
-                                  relation.feedback.erase();
-                                  if (relation.counted) return;
-                                  relation.feedback.show_wrong(relation_verdict_row, relation_verdict_col);
-                                  relation.feedback.show_reveal({relation_verdict_row, right_digit,
-                                                                 relation_reveal_at.x, relation_reveal_at.y,
-                                                                 relation_reveal_col});
-                                }})
-        .counted;
+    const AnswerResult point =
+        answer_sequence({.fields = point_fields_,
+                         .judge = judge_values({x, y}),
+                         .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, point_text(x, y)),
+                         .marks_wrong = true,
+                         .wrong_forms = std::move(teaching.wrong_forms),
+                         .hints = std::move(teaching.hints),
+                         .after_read = [&] {
+                           relation.feedback.erase();
+                           if (relation.counted) return;
+                           relation.feedback.show_wrong(relation_verdict_row, relation_verdict_col);
+                           relation.feedback.show_reveal({relation_verdict_row, right_digit, relation_reveal_at.x,
+                                                          relation_reveal_at.y, relation_reveal_col});
+                         }});
+    const auto typed_x = read_number_answer(point_fields_[0].text());
+    const auto typed_y = read_number_answer(point_fields_[1].text());
+    if (!point.right && typed_x && typed_y) pupil_point_ = Crossing{*typed_x, *typed_y};
+    return point.counted;
   }
 
   AnswerField relation_field_{264, 344, 0};
@@ -327,6 +336,7 @@ class TwoLinesBody final : public LinearBody {
   std::optional<TwoLines> previous_;
   std::array<std::string, 2> texts_{};
   char relation_ = intersecting;
+  std::optional<Crossing> pupil_point_;
 };
 
 // ---- exercise 6: the quadrants a line passes through ----

@@ -747,6 +747,10 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
       EXPECT_TRUE(shows_exactly(136, 376, white, exact_point(p)));
     }
     for (const Line& l : {p.first, p.second}) EXPECT_TRUE(line_on_screen(l));
+    // A wrong point is a light red cross beside the lines (the point lies inside the frame).
+    EXPECT_EQ(hanzi_at(15, 3, 12, "你的答案"_gb), !c.point_right);
+    EXPECT_EQ(count_colour(50, 84, 219, 228, 12) > 0,  // the graph viewport
+              !c.point_right);
 
     type_answers(point);
     backend->type("Space");
