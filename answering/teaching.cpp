@@ -48,29 +48,6 @@ struct TeachingUnit {
   }
 };
 
-bool is_digit(char c) { return (c >= '0' && c <= '9') || c == '.'; }
-bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// The token after "^" or "log_" from i: a bracketed group (without its
-// brackets), or a number (an exponent's minus sign kept), or one letter.
-std::string small_token(std::string_view text, std::size_t& i, bool exponent) {
-  const std::size_t from = i;
-  if (exponent && i < text.size() && text[i] == '(') {
-    int depth = 0;
-    for (; i < text.size(); ++i) {
-      if (text[i] == '(') ++depth;
-      if (text[i] == ')' && --depth == 0) break;
-    }
-    const std::string inside(text.substr(from + 1, i - from - 1));
-    if (i < text.size()) ++i;
-    return inside;
-  }
-  if (exponent && i < text.size() && text[i] == '-') ++i;
-  if (i < text.size() && is_letter(text[i])) return std::string(text.substr(from, ++i - from));
-  while (i < text.size() && is_digit(text[i])) ++i;
-  return std::string(text.substr(from, i - from));
-}
-
 std::vector<TeachingUnit> teaching_units(std::string_view text) {
   std::vector<TeachingUnit> units;
   const auto full = [&](char c) { units.push_back({hanzi_text(std::string(1, c))}); };
@@ -85,12 +62,12 @@ std::vector<TeachingUnit> teaching_units(std::string_view text) {
     } else if (text.substr(i, 4) == "log_") {
       for (char l : {'l', 'o', 'g'}) full(l);
       i += 4;
-      std::string base = small_token(text, i, false);
+      std::string base = written_token(text, i, false);
       if (!base.empty()) units.push_back({"", std::move(base), NotationLevel::lowered});
       if (i < text.size() && text[i] == ' ') ++i;
     } else if (c == '^' && i + 1 < text.size()) {
       ++i;
-      std::string exponent = small_token(text, i, true);
+      std::string exponent = written_token(text, i, true);
       if (!exponent.empty()) units.push_back({"", std::move(exponent), NotationLevel::raised});
     } else {
       if (c >= 0x20 && c < 0x7F) full(static_cast<char>(c));
@@ -180,15 +157,13 @@ void ShownRow::show(int row, const TeachingRow& pieces, int colour) {
     // argument; an exponent at the left, beside its base.
     const bool lowered = piece.small.cells.front().level == NotationLevel::lowered;
     const int nudge = lowered && piece.small.cells.size() % 2 == 1 ? cell / 2 : 0;
-    const ShownFormula f{cell * (teaching_col + piece.col) + nudge, cell * row + line_dy, piece.small};
-    draw_notation(f.x, f.y, f.notation, colour);
-    formulas_.push_back(f);
+    formulas_.emplace_back().show(cell * (teaching_col + piece.col) + nudge, cell * row + line_dy, piece.small, colour);
   }
 }
 
 void ShownRow::erase() {
   for (ShownText& text : texts_) text.erase();
-  for (const ShownFormula& f : formulas_) draw_notation(f.x, f.y, f.notation, getbkcolor());
+  for (ShownFormula& f : formulas_) f.erase();
   texts_.clear();
   formulas_.clear();
 }

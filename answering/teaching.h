@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formula_notation.h"
+#include "formula_drawing.h"
 #include "shown_text.h"
 
 inline constexpr int message_row = 25;
@@ -64,10 +64,6 @@ class ShownRow {
   bool shown() const { return !texts_.empty() || !formulas_.empty(); }
 
  private:
-  struct ShownFormula {
-    int x, y;
-    Notation notation;
-  };
   std::vector<ShownText> texts_;
   std::vector<ShownFormula> formulas_;
 };

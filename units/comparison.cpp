@@ -291,6 +291,13 @@ void draw_term_marks(const Comparison& exercise, const ComparisonProblem& proble
   }
 }
 
+// The choice of the digit as the page offers it: "5. B>A>C".
+std::string choice_text(const ChoiceSet& choices, char digit) {
+  std::string text = choices.choices[static_cast<std::size_t>(digit - '1')].text;
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
 class ComparisonBody final : public Exercise {
  public:
   explicit ComparisonBody(const Comparison& exercise) : exercise_(exercise) {}
@@ -309,7 +316,7 @@ class ComparisonBody final : public Exercise {
     ComparisonTeaching teaching = exercise_.choices.teaching(exercise_.words, problem_, shown_values(), expected_);
     return answer_sequence({.fields = {&answer_, 1},
                             .judge = judge_choice(expected_),
-                            .reveal = {reveal_row, std::string(1, expected_), reveal_x, reveal_y},
+                            .reveal = {reveal_row, choice_text(exercise_.choices, expected_), reveal_x, reveal_y},
                             .wrong_forms = std::move(teaching.wrong_forms),
                             .hints = std::move(teaching.hints)})
         .counted;

@@ -126,11 +126,12 @@ class InverseBody final : public Exercise {
   bool ask() override {
     draw_question(problem_);
     const std::string expected = expected_inverse(problem_);
-    result_ = answer_sequence({.fields = {&answer_, 1},
-                               .judge = judge_function(expected),
-                               .reveal = {reveal_row, "y=" + expected, reveal_x, reveal_y},
-                               .wrong_forms = inverse_wrong_forms(problem_),
-                               .hints = inverse_hints(problem_)});
+    result_ =
+        answer_sequence({.fields = {&answer_, 1},
+                         .judge = judge_function(expected),
+                         .reveal = {reveal_row, "y=" + expected + ", x" + notation_element + "R", reveal_x, reveal_y},
+                         .wrong_forms = inverse_wrong_forms(problem_),
+                         .hints = inverse_hints(problem_)});
     return result_.counted;
   }
 

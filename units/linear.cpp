@@ -270,8 +270,8 @@ class TwoLinesBody final : public LinearBody {
     draw_text(line_texts[0], texts_[0].c_str());
     draw_text(line_texts[1], texts_[1].c_str());
     draw_labels(relation_labels);
-    const Reveal relation_reveal =
-        reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", relation_));
+    Reveal relation_reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", relation_));
+    relation_reveal.choice = relation_choice(relation_);
     QuestionTeaching teaching = relation_teaching(lines_[0], lines_[1], relation_);
     AnswerResult relation = answer_sequence({.fields = {&relation_field_, 1},
                                              .judge = judge_choice(relation_),
@@ -309,20 +309,20 @@ class TwoLinesBody final : public LinearBody {
     draw_text(x_label, "x=");
     draw_text(y_label, y_equals);
     QuestionTeaching teaching = intersection_teaching(first, second, {x, y});
-    const AnswerResult point =
-        answer_sequence({.fields = point_fields_,
-                         .judge = judge_values({x, y}),
-                         .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, point_text(x, y)),
-                         .marks_wrong = true,
-                         .wrong_forms = std::move(teaching.wrong_forms),
-                         .hints = std::move(teaching.hints),
-                         .after_read = [&] {
-                           relation.feedback.erase();
-                           if (relation.counted) return;
-                           relation.feedback.show_wrong(relation_verdict_row, relation_verdict_col);
-                           relation.feedback.show_reveal({relation_verdict_row, right_digit, relation_reveal_at.x,
-                                                          relation_reveal_at.y, relation_reveal_col});
-                         }});
+    const AnswerResult point = answer_sequence(
+        {.fields = point_fields_,
+         .judge = judge_values({x, y}),
+         .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, point_text(x, y)),
+         .marks_wrong = true,
+         .wrong_forms = std::move(teaching.wrong_forms),
+         .hints = std::move(teaching.hints),
+         .after_read = [&] {
+           relation.feedback.erase();
+           if (relation.counted) return;
+           relation.feedback.show_wrong(relation_verdict_row, relation_verdict_col);
+           relation.feedback.show_reveal({relation_verdict_row, right_digit, relation_reveal_at.x, relation_reveal_at.y,
+                                          relation_reveal_col, relation_choice(relation_)});
+         }});
     const auto typed_x = read_number_answer(point_fields_[0].text());
     const auto typed_y = read_number_answer(point_fields_[1].text());
     if (!point.right && typed_x && typed_y) pupil_point_ = Crossing{*typed_x, *typed_y};
@@ -355,12 +355,12 @@ class QuadrantsBody final : public LinearBody {
     int row = first_choice_row;
     for (const QuadrantChoice& choice : quadrant_choices) draw_hanzi(row++, choice_col, text_colour, choice.text);
     QuestionTeaching teaching = quadrants_teaching(line_, choice_of_signs);
-    return answer_sequence(
-               {.fields = {&choice_field_, 1},
-                .judge = judge_choice(expected_),
-                .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", expected_)),
-                .wrong_forms = std::move(teaching.wrong_forms),
-                .hints = std::move(teaching.hints)})
+    return answer_sequence({.fields = {&choice_field_, 1},
+                            .judge = judge_choice(expected_),
+                            .reveal = {no_correction_reveal_row, format_text("%c", expected_), no_correction_reveal.x,
+                                       no_correction_reveal.y, reveal_col, quadrant_choices[expected_ - '1'].text},
+                            .wrong_forms = std::move(teaching.wrong_forms),
+                            .hints = std::move(teaching.hints)})
         .counted;
   }
 

@@ -216,13 +216,6 @@ constexpr Mistake<Signs, char> quadrant_mistakes[] = {
 
 std::string hint_line(ExactLine l) { return format_line("y=", l.k, l.b); }
 
-// The choice of a relation as the page offers it: "3）平行".
-std::string relation_choice(char relation) {
-  return std::string(1, relation) + (relation == intersecting ? "）相交"_gb
-                                     : relation == coinciding ? "）重合"_gb
-                                                              : "）平行"_gb);
-}
-
 // The quadrants a line passes through by the signs of k and b: "一、二、四".
 const char* quadrant_names(int k, int b) {
   if (k > 0) return b > 0 ? "一、二、三"_gb : b < 0 ? "一、三、四"_gb : "一、三"_gb;

@@ -186,7 +186,11 @@ TEST_F(ComparisonTest, RightDigitCountsWrongDigitRevealsTheRightOne) {
         EXPECT_EQ(hanzi_at(19, 32, 14, "正确！"_gb), right);
         EXPECT_EQ(hanzi_at(22, 2, 14, "正确答案为："_gb), !right);
         if (!right) {
-          EXPECT_TRUE(number_alone_at(134, 360, std::string(1, p.expected).c_str(), 1));
+          // The choice as the page offers it: "3. A>B", "5. B>A>C".
+          constexpr const char* two[] = {"1. A<B", "2. A=B", "3. A>B"};
+          constexpr const char* three[] = {"1. A>B>C", "2. C>A>B", "3. A>C>B", "4. B>C>A", "5. B>A>C", "6. C>B>A"};
+          const char* choice = (p.terms.size() == 2 ? two : three)[p.expected - '1'];
+          EXPECT_TRUE(text8_at(134, 360, 15, choice)) << choice;
         }
         EXPECT_TRUE(hanzi_at(24, 28, 14, "ＥＳＣ返回，其它键继续！"_gb));
         EXPECT_GT(white_in(graph_area), graph_before + 100);  // the curves are revealed

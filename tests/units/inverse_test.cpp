@@ -77,6 +77,21 @@ class InverseProblemPage : public InverseTest, public ::testing::WithParamInterf
 
 }  // namespace
 
+// The revealed inverse at (140, 360) as a textbook writes it, with its
+// domain: "y=2" on the line, "x-3" raised 5 pixels after it, then ", x∈R".
+::testing::AssertionResult revealed_inverse(const std::string& expected) {
+  const std::string base = expected.substr(0, expected.find('^'));
+  const std::size_t open = expected.find('(');
+  const std::string exponent = expected.substr(open + 1, expected.size() - open - 2);
+  const int raised_x = 140 + 8 * static_cast<int>(2 + base.size());
+  const int domain_x = raised_x + 8 * static_cast<int>(exponent.size());
+  for (auto shown : {text8_at(140, 360, white, ("y=" + base).c_str()), text8_at(raised_x, 355, white, exponent.c_str()),
+                     text8_at(domain_x, 360, white, ", x"), text8_at(domain_x + 32, 360, white, "R")})
+    if (!shown) return shown;
+  if (count_colour(domain_x + 24, 360, domain_x + 31, 367, white) == 0) return ::testing::AssertionFailure() << "no ∈";
+  return ::testing::AssertionSuccess();
+}
+
 TEST_P(InverseProblemPage, ShowsTheFunctionAndRevealsItsInverse) {
   const ProblemCase& c = GetParam();
   start_clock(clock_for(c.base, c.shift));
@@ -92,7 +107,7 @@ TEST_P(InverseProblemPage, ShowsTheFunctionAndRevealsItsInverse) {
   EXPECT_TRUE(text8_at(480, 192, white, c.formula));
   EXPECT_TRUE(text8_at(520, 198, white, c.base_text));  // below the gap after "log"
   EXPECT_TRUE(hanzi_at(22, 2, yellow, "正确答案为："_gb));
-  EXPECT_TRUE(text8_alone(140, 360, "y=" + std::string(c.expected)));
+  EXPECT_TRUE(revealed_inverse(c.expected));
   EXPECT_TRUE(text8_alone(count_x, count_y, "0"));
 }
 
@@ -149,7 +164,7 @@ TEST_P(InverseAnswer, JudgesTheTypedFunction) {
     EXPECT_TRUE(text8_alone(count_x, count_y, "1"));
   } else {
     EXPECT_TRUE(hanzi_at(22, 2, yellow, "正确答案为："_gb));
-    EXPECT_TRUE(text8_alone(140, 360, "y=2^(x-3)"));
+    EXPECT_TRUE(revealed_inverse("2^(x-3)"));
     EXPECT_TRUE(text8_alone(count_x, count_y, "0"));
   }
 }
