@@ -90,9 +90,8 @@ Notation written_notation(std::string_view text) {
     for (char c : run) notation.cells.push_back({c, level});
   };
   for (std::size_t i = 0; i < text.size();) {
-    if (text.substr(i, 4) == "log_") {
-      add("log", NotationLevel::line);
-      i += 4;
+    if (text[i] == '_' && i + 1 < text.size()) {
+      ++i;
       add(written_token(text, i, false), NotationLevel::lowered);
       if (i < text.size() && text[i] == ' ') ++i;
     } else if (text[i] == '^' && i + 1 < text.size()) {

@@ -17,11 +17,11 @@ void draw_notation(int x, int y, const Notation& notation, int colour);
 
 // An ASCII text with its formulas written as a textbook writes them: "^"
 // raises the exponent after it ("x^2", "a^x", "b^-1", "2^(x-3)" without its
-// brackets), "log_" lowers the base after it ("log_4 x", the blank after
-// the base dropped, "log_0.5 x"); notation_element is ∈. The rest stands on
-// the line.
+// brackets), "_" lowers the base or index after it ("log_4 x", the blank
+// after it dropped, "log_0.5 x", "y_0"); notation_element is ∈. The rest
+// stands on the line.
 Notation written_notation(std::string_view text);
-// The token of written_notation after "^" (an exponent) or "log_" (a base)
+// The token of written_notation after "^" (an exponent) or "_" (a base)
 // from i, which it passes.
 std::string written_token(std::string_view text, std::size_t& i, bool exponent);
 

@@ -59,9 +59,8 @@ std::vector<TeachingUnit> teaching_units(std::string_view text) {
     } else if (c == '\n') {
       units.push_back({.line_end = true});
       ++i;
-    } else if (text.substr(i, 4) == "log_") {
-      for (char l : {'l', 'o', 'g'}) full(l);
-      i += 4;
+    } else if (c == '_' && i + 1 < text.size()) {
+      ++i;
       std::string base = written_token(text, i, false);
       if (!base.empty()) units.push_back({"", std::move(base), NotationLevel::lowered});
       if (i < text.size() && text[i] == ' ') ++i;

@@ -44,7 +44,8 @@ using TeachingRow = std::vector<TeachingPiece>;
 // is full, never inside a number nor between a base and its exponent.
 // Written as a textbook writes it: "x^2", "2^(x-3)" (the brackets dropped)
 // and "a^x" raise their exponents, "log_4 x" and "log_0.5 x" lower their
-// bases next to the argument (the blank after the base goes).
+// bases next to the argument (the blank after the base goes), "y_0" its
+// index.
 std::vector<TeachingRow> teaching_rows(std::string_view mixed);
 // A row as one line, for tests: the Hanzi as they are, a raised run as
 // ^{...}, a lowered one as _{...}.

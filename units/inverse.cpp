@@ -47,11 +47,11 @@ struct InverseMistake {
 // log_b x + m turned into its inverse b^(x-m) with the shift's sign, or with
 // the steps' order, wrong; the exponential written as a power.
 constexpr InverseMistake inverse_mistakes[] = {
-    {"shift_sign", "%i^(x+(%i))", "移项时符号错了：ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ，所以ｘ＝ｂ＾（ｙ－ｍ）"_gb},
-    {"shift_outside_plus", "%i^x+(%i)", "ｍ不能留在外面：先移项ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ，再化成指数式"_gb},
-    {"shift_outside_minus", "%i^x-(%i)", "ｍ应在指数里：ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ化成ｘ＝ｂ＾（ｙ－ｍ）"_gb},
+    {"shift_sign", "%i^(x+(%i))", "移项时符号错了：log_b x=y-m，所以x=b^(y-m)"_gb},
+    {"shift_outside_plus", "%i^x+(%i)", "m不能留在外面：先移项log_b x=y-m，再化成指数式"_gb},
+    {"shift_outside_minus", "%i^x-(%i)", "m应在指数里：log_b x=y-m化成x=b^(y-m)"_gb},
     {"power_for_exp", "(x-(%2$i))^%1$i", "底数和指数颠倒了：底数是ｂ，ｘ－ｍ在指数上"_gb},
-    {"exponent_turned", "%i^((%i)-x)", "指数写反了：由ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ得指数是ｙ－ｍ，不是ｍ－ｙ"_gb},
+    {"exponent_turned", "%i^((%i)-x)", "指数写反了：由log_b x=y-m得指数是y-m，不是m-y"_gb},
 };
 
 std::vector<WrongForm> inverse_wrong_forms(const Problem& problem) {

@@ -85,11 +85,11 @@ constexpr LineMistake<ExactPointSlope> point_slope_mistakes[] = {
      [](const ExactPointSlope& p) -> std::optional<ExactLine> {
        return ExactLine{-p.k, p.py + p.k * p.px};  // -k through the point
      }},
-    {"x0_sign", "点斜式y-y0=k(x-x0)中x0的符号错了"_gb,
+    {"x0_sign", "点斜式y-y_0=k(x-x_0)中x_0的符号错了"_gb,
      [](const ExactPointSlope& p) -> std::optional<ExactLine> {
        return ExactLine{p.k, p.py + p.k * p.px};
      }},
-    {"y0_sign", "点斜式y-y0=k(x-x0)中y0的符号错了"_gb,
+    {"y0_sign", "点斜式y-y_0=k(x-x_0)中y_0的符号错了"_gb,
      [](const ExactPointSlope& p) -> std::optional<ExactLine> {
        return ExactLine{p.k, -p.py - p.k * p.px};
      }},
@@ -107,8 +107,8 @@ std::optional<Exact> upside_down_slope(const ExactTwoPoints& p) {
 Exact reversed_slope(const ExactTwoPoints& p) { return -((p.y2 - p.y1) / (p.x2 - p.x1)); }
 ExactLine through(Exact k, Exact x, Exact y) { return {k, y - k * x}; }
 
-constexpr const char* upside_down_message = "斜率算倒了：k=(y2-y1)/(x2-x1)"_gb;
-constexpr const char* reversed_message = "两个差要按同样的顺序相减：k=(y2-y1)/(x2-x1)"_gb;
+constexpr const char* upside_down_message = "斜率算倒了：k=(y_2-y_1)/(x_2-x_1)"_gb;
+constexpr const char* reversed_message = "两个差要按同样的顺序相减：k=(y_2-y_1)/(x_2-x_1)"_gb;
 constexpr LineMistake<ExactTwoPoints> two_points_mistakes[] = {
     {"slope_upside_down", upside_down_message,
      [](const ExactTwoPoints& p) -> std::optional<ExactLine> {
@@ -255,9 +255,9 @@ QuestionTeaching point_slope_teaching(const PointSlope& drawn) {
   QuestionTeaching t;
   t.wrong_forms = line_forms(l, point_slope_mistakes, p);
   t.hints = {
-      "点斜式：直线过点(x0,y0)、斜率为k，则y-y0=k(x-x0)"_gb,
+      "点斜式：直线过点(x_0,y_0)、斜率为k，则y-y_0=k(x-x_0)"_gb,
       "代入点斜式：\n"_gb + point_slope_text(p.px, p.py, p.k),
-      "解：由点斜式y-y0=k(x-x0)得\n"_gb + point_slope_text(p.px, p.py, p.k) + "，\n即"_gb + hint_line(l),
+      "解：由点斜式y-y_0=k(x-x_0)得\n"_gb + point_slope_text(p.px, p.py, p.k) + "，\n即"_gb + hint_line(l),
   };
   return t;
 }
@@ -272,7 +272,7 @@ QuestionTeaching two_points_teaching(const TwoPoints& drawn) {
   t.wrong_forms = line_forms(l, two_points_mistakes, p);
   t.wrong_forms.push_back(rounded_early_line(l.k, l.b));
   t.hints = {
-      "先求斜率k=(y2-y1)/(x2-x1)，再用点斜式"_gb,
+      "先求斜率k=(y_2-y_1)/(x_2-x_1)，再用点斜式"_gb,
       slope_step,
       "解："_gb + slope_step + "，\n由点斜式得"_gb + point_slope_text(p.x1, p.y1, k) + "，\n即"_gb + hint_line(l),
   };
@@ -313,8 +313,8 @@ QuestionTeaching relation_teaching(const Line& first, const Line& second, char r
                                                  : "斜率相等、截距不同，两直线平行"_gb;
   t.hints = {
       "比较两直线的斜率和截距：斜率不同就相交"_gb,
-      "k1=" + num(first.k) + "，k2="_gb + num(second.k) + "；b1="_gb + num(first.b) + "，b2="_gb + num(second.b),
-      "解：k1="_gb + num(first.k) + "，k2="_gb + num(second.k) + "；b1="_gb + num(first.b) + "，b2="_gb +
+      "k_1=" + num(first.k) + "，k_2="_gb + num(second.k) + "；b_1="_gb + num(first.b) + "，b_2="_gb + num(second.b),
+      "解：k_1="_gb + num(first.k) + "，k_2="_gb + num(second.k) + "；b_1="_gb + num(first.b) + "，b_2="_gb +
           num(second.b) + "，\n"_gb + verdict + "，选"_gb + relation_choice(relation),
   };
   return t;

@@ -72,7 +72,7 @@ struct VertexMistake {
 
 // y = a(x+m)^2 + k has its vertex at (-m, k).
 constexpr VertexMistake vertex_form_mistakes[] = {
-    {"vertex_x_sign", "横坐标的符号错了：ｙ＝ａ（ｘ－ｈ）＾２＋ｋ的顶点是（ｈ，ｋ）"_gb,
+    {"vertex_x_sign", "横坐标的符号错了：y=a(x-h)^2+k的顶点是(h,k)"_gb,
      [](const Problem& p) {
        const auto [a, m, k] = exact_vertex_form(p);
        return Vertex{m, k};
@@ -82,7 +82,7 @@ constexpr VertexMistake vertex_form_mistakes[] = {
        const auto [a, m, k] = exact_vertex_form(p);
        return Vertex{-m, -k};
      }},
-    {"vertex_both_signs", "两个坐标的符号都错了：ｙ＝ａ（ｘ－ｈ）＾２＋ｋ的顶点是（ｈ，ｋ）"_gb,
+    {"vertex_both_signs", "两个坐标的符号都错了：y=a(x-h)^2+k的顶点是(h,k)"_gb,
      [](const Problem& p) {
        const auto [a, m, k] = exact_vertex_form(p);
        return Vertex{m, -k};
@@ -123,7 +123,7 @@ constexpr VertexMistake general_form_mistakes[] = {
        const Exact x = -b / a;
        return Vertex{x, a * x * x + b * x + c};
      }},
-    {"vertex_y_sign", "纵坐标的符号错了：ｙ＝（４ａｃ－ｂ＾２）／（４ａ）"_gb,
+    {"vertex_y_sign", "纵坐标的符号错了：y=(4ac-b^2)/(4a)"_gb,
      [](const Problem& p) {
        const Vertex v = quadratic_vertex(p, QuadraticForm::general);
        return Vertex{v.x, -v.y};
@@ -162,7 +162,7 @@ HintLadder general_form_hints(const Problem& p) {
   const std::string y_step =
       "y=(4ac-b^2)/(4a)=" + bracketed(4 * a * c - b * b) + "/" + bracketed(4 * a) + "=" + num(v.y);
   return {
-      "方程ｙ＝ａｘ＾２＋ｂｘ＋ｃ的顶点坐标公式：\nｘ＝－ｂ／（２ａ），ｙ＝（４ａｃ－ｂ＾２）／（４ａ）"_gb,
+      "方程y=ax^2+bx+c的顶点坐标公式：\nx=-b/(2a)，y=(4ac-b^2)/(4a)"_gb,
       "本题a="_gb + num(a) + "，b="_gb + num(b) + "，c="_gb + num(c) + "：\n"_gb + x_step,
       x_step + "\n" + y_step + "\n" + vertex_answer_text(v),
   };

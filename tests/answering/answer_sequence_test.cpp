@@ -160,6 +160,7 @@ TEST(TeachingRowsTest, TextsForTheHanziFont) {
   EXPECT_EQ(texts("y=x^2-3"), (Rows{hanzi_text("y=x") + "^{2}" + hanzi_text("-3")}));
   EXPECT_EQ(texts("y=2^(x-3)"), (Rows{hanzi_text("y=2") + "^{x-3}"}));
   EXPECT_EQ(texts("y=log_4.22 x"), (Rows{hanzi_text("y=log") + "_{4.22}" + hanzi_text("x")}));
+  EXPECT_EQ(texts("y-y_0"), (Rows{hanzi_text("y-y") + "_{0}"}));
   EXPECT_EQ(texts("a^x，b^-1"_gb), (Rows{hanzi_text("a") + "^{x}" + "，"_gb + hanzi_text("b") + "^{-1}"}));
   // A raised run takes a cell for every two characters: 2^(x-3) is 1 + 2 cells.
   const std::vector<TeachingRow> rows = teaching_rows("2^(x-3)=1");

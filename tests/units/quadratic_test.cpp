@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
 // go with the attempt.
 TEST_F(QuadraticTest, HintLadderOfTheGeneralForm) {
   const long clock = clock_for(advanced.form, 1.5f, -3, 2);
-  const std::string formula = "ｘ＝－ｂ／（２ａ），ｙ＝（４ａｃ－ｂ＾２）／（４ａ）"_gb;
+  const std::string formula = "x=-b/(2a)，y=(4ac-b^2)/(4a)"_gb;  // b² raised
   for (const int rungs : {1, 3}) {
     SCOPED_TRACE(rungs);
     AttemptLog log;
@@ -379,7 +379,7 @@ TEST_F(QuadraticTest, HintLadderOfTheGeneralForm) {
     answer_right();
     EXPECT_FALSE(run_unit());
     if (rungs == 1) {
-      EXPECT_TRUE(hanzi_at(hint_first_row + 1, teaching_col, 11, formula.c_str()));
+      EXPECT_TRUE(teaching_text_at(hint_first_row + 1, teaching_col, 11, formula));
     } else {
       EXPECT_TRUE(teaching_text_at(hint_first_row, teaching_col, 11, "x=-b/(2a)=3/3=1"));
       EXPECT_TRUE(teaching_text_at(hint_first_row + 1, teaching_col, 11, "y=(4ac-b^2)/(4a)=3/6=0.5"));
