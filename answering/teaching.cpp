@@ -41,6 +41,7 @@ struct TeachingUnit {
   std::string small;
   NotationLevel level = NotationLevel::line;
   bool line_end = false;
+  bool beside_next = false;  // a log's base, which stands beside its argument
   int cells() const { return hanzi.empty() ? static_cast<int>(small.size() + 1) / 2 : 1; }
   bool numeric() const {
     return hanzi.size() == 2 && hanzi[0] == '\xA3' &&
@@ -60,9 +61,10 @@ std::vector<TeachingUnit> teaching_units(std::string_view text) {
       units.push_back({.line_end = true});
       ++i;
     } else if (c == '_' && i + 1 < text.size()) {
+      const bool of_log = i >= 3 && text.substr(i - 3, 3) == "log";
       ++i;
       std::string base = written_token(text, i, false);
-      if (!base.empty()) units.push_back({"", std::move(base), NotationLevel::lowered});
+      if (!base.empty()) units.push_back({"", std::move(base), NotationLevel::lowered, false, of_log});
       if (i < text.size() && text[i] == ' ') ++i;
     } else if (c == '^' && i + 1 < text.size()) {
       ++i;
@@ -92,7 +94,7 @@ TeachingRow row_of(const std::vector<TeachingUnit>& units) {
     } else {
       Notation n;
       for (char c : u.small) n.cells.push_back({c, u.level});
-      row.push_back({col, "", std::move(n)});
+      row.push_back({col, "", std::move(n), u.beside_next});
     }
     col += u.cells();
   }
@@ -152,10 +154,9 @@ void ShownRow::show(int row, const TeachingRow& pieces, int colour) {
       texts_.emplace_back().show_hanzi(row, teaching_col + piece.col, piece.hanzi, colour);
       continue;
     }
-    // A base of odd length stands at the right of its cells, beside its
-    // argument; an exponent at the left, beside its base.
-    const bool lowered = piece.small.cells.front().level == NotationLevel::lowered;
-    const int nudge = lowered && piece.small.cells.size() % 2 == 1 ? cell / 2 : 0;
+    // A log's base of odd length stands at the right of its cells, beside
+    // its argument; an exponent or an index at the left, beside its base.
+    const int nudge = piece.beside_next && piece.small.cells.size() % 2 == 1 ? cell / 2 : 0;
     formulas_.emplace_back().show(cell * (teaching_col + piece.col) + nudge, cell * row + line_dy, piece.small, colour);
   }
 }

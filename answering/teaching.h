@@ -35,6 +35,7 @@ struct TeachingPiece {
   int col;  // from the row's first cell
   std::string hanzi;
   Notation small = {};
+  bool beside_next = false;  // a log's base: at the right of its cells
   bool is_small() const { return hanzi.empty(); }
 };
 using TeachingRow = std::vector<TeachingPiece>;

@@ -127,7 +127,7 @@ ComparisonTeaching teaching_of_two(const ComparisonWords& words, const Compariso
   teaching.hints = {
       "A、B底数相同，"_gb + rule_row(words),
       monotonicity_rung(words, a.base),
-      same_base_step(words, a, problem.terms[1], value_relation) + format_text("，\n答案为%c"_gb, expected),
+      "解："_gb + same_base_step(words, a, problem.terms[1], value_relation) + format_text("，\n答案为%c"_gb, expected),
   };
   return teaching;
 }
@@ -155,8 +155,9 @@ ComparisonTeaching teaching_of_three(const ComparisonWords& words, const Compari
   teaching.hints = {
       "A与B底数相同，"_gb + rule_row(words) + format_text("\nB与C%s相同，可由图像或算出值来比较"_gb, words.argument),
       monotonicity_rung(words, a.base),
-      same_base_step(words, a, problem.terms[1], a_b) + "；\n"_gb + words.b_against_c(problem, values, b_c) +
-          "；\n"_gb + format_text("顺序为%s，答案为%c"_gb, ordering_text(right).c_str(), expected),
+      "解："_gb + same_base_step(words, a, problem.terms[1], a_b) + "；\n"_gb +
+          words.b_against_c(problem, values, b_c) + "；\n"_gb +
+          format_text("顺序为%s，答案为%c"_gb, ordering_text(right).c_str(), expected),
   };
   return teaching;
 }

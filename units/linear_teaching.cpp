@@ -376,13 +376,13 @@ QuestionTeaching symmetry_teaching(Line g, std::size_t part) {
       t.wrong_forms.push_back({mirrors[i].tag, mirrors[i].message, judge_exact_line(mirrored(mirrors[i]))});
   t.wrong_forms.push_back({"given_line", "这是原来的直线，还没有作对称"_gb, judge_exact_line(given_line)});
   const Mirror& m = mirrors[part];
-  const std::string given = num(g.k) + "x+" + bracketed(g.b);
-  const std::string steps[] = {"-y=" + num(g.k) + "(-x)+" + bracketed(g.b), "-y=" + given,
-                               "y=" + num(g.k) + "(-x)+" + bracketed(g.b)};
+  const ExactLine e = given_line;
+  const SumTerm turned[] = {{e.k, "(-x)"}, {e.b, ""}};  // x replaced by -x
+  const std::string steps[] = {"-y=" + sum_text(turned), "-y=" + line_text(e.k, e.b), "y=" + sum_text(turned)};
   t.hints = {
       m.rule,
-      "把"_gb + hint_line(g) + "中的x、y照此替换："_gb + steps[part],
-      "解："_gb + hint_line(mirrored(m)),
+      "把"_gb + hint_line(g) + "中的x、y照此替换：\n"_gb + steps[part],
+      std::string("解："_gb) + m.rule + "，\n"_gb + steps[part] + "，\n即"_gb + hint_line(mirrored(m)),
   };
   return t;
 }

@@ -164,7 +164,7 @@ HintLadder general_form_hints(const Problem& p) {
   return {
       "方程y=ax^2+bx+c的顶点坐标公式：\nx=-b/(2a)，y=(4ac-b^2)/(4a)"_gb,
       "本题a="_gb + num(a) + "，b="_gb + num(b) + "，c="_gb + num(c) + "：\n"_gb + x_step,
-      x_step + "\n" + y_step + "\n" + vertex_answer_text(v),
+      "解："_gb + x_step + "\n" + y_step + "\n" + vertex_answer_text(v),
   };
 }
 

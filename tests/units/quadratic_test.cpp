@@ -381,7 +381,7 @@ TEST_F(QuadraticTest, HintLadderOfTheGeneralForm) {
     if (rungs == 1) {
       EXPECT_TRUE(teaching_text_at(hint_first_row + 1, teaching_col, 11, formula));
     } else {
-      EXPECT_TRUE(teaching_text_at(hint_first_row, teaching_col, 11, "x=-b/(2a)=3/3=1"));
+      EXPECT_TRUE(teaching_text_at(hint_first_row, teaching_col, 11, "解：x=-b/(2a)=3/3=1"_gb));
       EXPECT_TRUE(teaching_text_at(hint_first_row + 1, teaching_col, 11, "y=(4ac-b^2)/(4a)=3/6=0.5"));
       EXPECT_TRUE(teaching_text_at(hint_first_row + 2, teaching_col, 11, "顶点坐标为(1，0.5)"_gb));
     }
