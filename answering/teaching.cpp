@@ -1,5 +1,7 @@
 #include "teaching.h"
 
+#include <utility>
+
 #include "colour_roles.h"
 #include "formula_drawing.h"
 #include "gb2312.h"
@@ -49,16 +51,18 @@ struct TeachingUnit {
   }
 };
 
+TeachingUnit full_cell(std::string hanzi) { return {std::move(hanzi), "", NotationLevel::line, false, false}; }
+
 std::vector<TeachingUnit> teaching_units(std::string_view text) {
   std::vector<TeachingUnit> units;
-  const auto full = [&](char c) { units.push_back({hanzi_text(std::string(1, c))}); };
+  const auto full = [&](char c) { units.push_back(full_cell(hanzi_text(std::string(1, c)))); };
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
-      units.push_back({std::string(text.substr(i, 2))});
+      units.push_back(full_cell(std::string(text.substr(i, 2))));
       i += 2;
     } else if (c == '\n') {
-      units.push_back({.line_end = true});
+      units.push_back({"", "", NotationLevel::line, true, false});
       ++i;
     } else if (c == '_' && i + 1 < text.size()) {
       const bool of_log = i >= 3 && text.substr(i - 3, 3) == "log";

@@ -18,8 +18,7 @@ namespace {
 // -0.5, 1.25, 4/3; the drawn ones as the exact values they stand for.
 std::string num(Exact v) { return number_text(v); }
 std::string num(float v) { return decimal_text(v); }
-// A drawn number in brackets when negative (textbook.h).
-std::string bracketed(float v) { return bracketed(Exact::of(v)); }
+// A drawn number as the exact value it stands for.
 Exact exact(float v) { return Exact::of(v); }
 
 // A known mistake of a question, as a row: its tag, its message and the
