@@ -134,6 +134,16 @@ ComparisonTeaching teaching_of_two(const ComparisonWords& words, const Compariso
 
 // The monotonicity mistake on three: A and B (one base) the wrong way
 // round, B and C as they are; the pupil may then put A on either side of C.
+// A and C, where A against B and B against C leave them open (A and C on
+// one side of B): through the bridges 0 and 1 when these part them; else
+// nothing (the graph shows it).
+std::string a_against_c(std::string_view right, std::span<const float> values) {
+  if (larger_in(right, 'A', 'B') == larger_in(right, 'B', 'C')) return "";
+  const int a = bridge_interval(values[0]), c = bridge_interval(values[2]);
+  if (a == c) return "";
+  return format_text("A%s，C%s，所以A%sC；"_gb, bridge_text(a), bridge_text(c), larger_in(right, 'A', 'C') ? ">" : "<");
+}
+
 ComparisonTeaching teaching_of_three(const ComparisonWords& words, const ComparisonProblem& problem,
                                      std::span<const float> values, char expected) {
   const Term& a = problem.terms[0];
@@ -156,7 +166,7 @@ ComparisonTeaching teaching_of_three(const ComparisonWords& words, const Compari
       "A与B底数相同，"_gb + rule_row(words) + format_text("\nB与C%s相同，可由图像或算出值来比较"_gb, words.argument),
       monotonicity_rung(words, a.base),
       "解："_gb + same_base_step(words, a, problem.terms[1], a_b) + "；\n"_gb +
-          words.b_against_c(problem, values, b_c) + "；\n"_gb +
+          words.b_against_c(problem, values, b_c) + "；\n"_gb + a_against_c(right, values) +
           format_text("顺序为%s，答案为%c"_gb, ordering_text(right).c_str(), expected),
   };
   return teaching;
@@ -356,6 +366,9 @@ class ComparisonBody final : public Exercise {
 };
 
 }  // namespace
+
+int bridge_interval(float value) { return value < 0 ? 0 : value < 1 ? 1 : 2; }
+const char* bridge_text(int interval) { return interval == 0 ? "<0"_gb : interval == 1 ? "在0与1之间"_gb : ">1"_gb; }
 
 const ChoiceSet two_values{2, 28, two_choices, "答案１－３："_gb, expected_of_two, teaching_of_two};
 const ChoiceSet three_values{3, 26, three_choices, "答案１－６："_gb, expected_of_three, teaching_of_three};

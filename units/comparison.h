@@ -41,6 +41,12 @@ struct ComparisonWords {
   std::string (*b_against_c)(const ComparisonProblem& problem, std::span<const float> values, const char* relation);
 };
 
+// Where a compared value lies against the bridges 0 and 1 (log_a 1 = 0,
+// log_a a = 1, a^0 = 1): below 0, between them, above 1; and how a worked
+// step says it ("<0", "在0与1之间", ">1").
+int bridge_interval(float value);
+const char* bridge_text(int interval);
+
 struct Comparison {
   Curve curve;
   Frame frame;

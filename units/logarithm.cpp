@@ -73,11 +73,6 @@ const Demonstration demonstration{
 
 // ---- the comparisons ---------------------------------------------------------------
 
-// Where a logarithm lies against the bridges 0 and 1 (log_a 1 = 0,
-// log_a a = 1): below 0, between them, above 1.
-int bridge_interval(float value) { return value < 0 ? 0 : value < 1 ? 1 : 2; }
-const char* bridge_text(int interval) { return interval == 0 ? "<0"_gb : interval == 1 ? "在0与1之间"_gb : ">1"_gb; }
-
 // B and C of one argument and two bases, by hand: through 0 and 1 where
 // they lie on either side of one, else by the rule for one argument (the
 // bases on one side of 1: for an argument above 1 the larger base gives the

@@ -319,7 +319,10 @@ TEST_F(ComparisonTest, EveryWorkedSolutionEndsWithTheAnswer) {
       backend->type_text(p.expected == '1' ? "2" : "1");
       backend->type("Enter n");
       run_until_out_of_keys(e.run);
-      EXPECT_TRUE(teaching_text_at(three ? 28 : 27, 2, 11, answer)) << clock;
+      // At the last row's end (after A against C, where that step is needed).
+      bool shown = false;
+      for (int col = 2; col < 38 && !shown; ++col) shown = teaching_text_at(three ? 28 : 27, col, 11, answer);
+      EXPECT_TRUE(shown) << clock;
     }
   }
 }
