@@ -2,6 +2,7 @@
 // observer.
 #include "attempt.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform.h"
@@ -10,7 +11,7 @@ namespace {
 
 AttemptObserver* observer = nullptr;
 Attempt opened;       // the activity and problem being worked on
-long clock_from = 0;  // when the problem was shown or last judged
+long clock_from = 0;  // when the problem was shown or last judged, on the steady clock
 
 }  // namespace
 
@@ -29,7 +30,7 @@ void open_problem(int number, std::string problem_text) {
   opened.problem_text = std::move(problem_text);
   opened.hints = 0;
   opened.solution_shown = false;
-  clock_from = time_seconds();
+  clock_from = steady_seconds();
 }
 
 void set_problem_text(std::string problem_text) { opened.problem_text = std::move(problem_text); }
@@ -40,13 +41,13 @@ void note_hint_shown(bool solution) {
 }
 
 void report_attempt(std::string typed, Verdict verdict, std::string_view mistake, std::string_view mistake_message) {
-  const long now = time_seconds();
+  const long now = steady_seconds();
   Attempt attempt = opened;
   attempt.typed = std::move(typed);
   attempt.verdict = verdict;
   attempt.mistake = mistake;
   attempt.mistake_message = mistake_message;
-  attempt.seconds = static_cast<double>(now - clock_from);
+  attempt.seconds = static_cast<double>(std::max(0L, now - clock_from));
   clock_from = now;
   ++opened.try_number;
   if (observer) observer->judged(attempt);

@@ -6,6 +6,7 @@
 #include "key_codes.h"
 #include "layout.h"
 #include "platform.h"
+#include "screen_texts.h"
 
 namespace {
 
@@ -16,8 +17,10 @@ constexpr int typed_clear_bottom = 8;     // below the row when a character is t
 constexpr int deleted_clear_bottom = 10;  // below the row when Del redraws cells
 constexpr int cursor_drop = 4;            // the "_" is drawn this far below the row
 
+// A typed character: a screen reader is told it once the field closes.
 void draw_char(int x, int y, char c) {
   const char text[2] = {c, 0};
+  const TypedText typed;
   outtextxy(x, y, text);
 }
 
@@ -68,6 +71,7 @@ EntryField::EntryField(int x, int y, AnswerBuffer& buffer, std::string_view char
     : x_(x), y_(y), buffer_(buffer), characters_(characters), background_(getbkcolor()), cursor_(x) {
   draw_cursor(cursor_, y_, field_colour);
   buffer_.clear();
+  open_typing_field();
 }
 
 bool EntryField::takes(int code) const {
@@ -78,7 +82,10 @@ bool EntryField::takes(int code) const {
   return scan == scan_code(key_code::left) || scan == scan_code(key_code::right) || scan == scan_code(key_code::del);
 }
 
-void EntryField::close() { draw_cursor(cursor_, y_, background_); }
+void EntryField::close() {
+  draw_cursor(cursor_, y_, background_);
+  close_typing_field();
+}
 
 bool EntryField::handle_key(int code) {
   const bool after_field = cursor_cell() > buffer_.len();
@@ -88,12 +95,12 @@ bool EntryField::handle_key(int code) {
       bell();
       return false;
     }
-    draw_cursor(cursor_, y_, background_);
+    close();
     return true;
   }
   if (after_field) {
     bell();
-    draw_cursor(cursor_, y_, background_);
+    close();
     return true;
   }
   if (code == key_code::backspace) {

@@ -1,8 +1,8 @@
 // Reading a class's year of records back (40 pupils x 100 sessions x 30
 // rows: 4,000 files, one folder per computer) beside what reading the
 // same files' bytes costs: the walk and the reads alone, and cat run over
-// them. The folder is made once in the temporary folder and removed at
-// exit; the files are in the page cache for every figure alike.
+// them; and the class's report made from them (both files written). The folder is made once in the temporary folder and
+// removed at exit; the files are in the page cache for every figure alike.
 //
 //   build/bench/record_reader_bench --benchmark_repetitions=5
 //       --benchmark_enable_random_interleaving=true
@@ -18,10 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "class_summary.h"
 #include "csv.h"
 #include "mastery.h"
 #include "record_problems.h"
 #include "record_reader.h"
+#include "report_csv.h"
+#include "report_html.h"
 
 namespace {
 
@@ -156,7 +159,7 @@ void BM_OnePupilsHistory(benchmark::State& state) {
   for (auto _ : state) {
     const RecordSet records = read_records(folders, {.pupil = pupil_name(7)});
     int mastered = 0;
-    for (const ActivityProblems& group : group_problems(records))
+    for (const PupilActivityProblems& group : group_problems(records))
       mastered += mastery_of(group.problems, 400).state == MasteryState::mastered;
     benchmark::DoNotOptimize(mastered);
   }
@@ -170,9 +173,9 @@ void BM_ClassFigures(benchmark::State& state) {
   const std::string folders[] = {class_year().folder()};
   for (auto _ : state) {
     const RecordSet records = read_records(folders);
-    const std::vector<ActivityProblems> groups = group_problems(records);
+    const std::vector<PupilActivityProblems> groups = group_problems(records);
     int mastered = 0;
-    for (const ActivityProblems& group : groups)
+    for (const PupilActivityProblems& group : groups)
       mastered += mastery_of(group.problems, 400).state == MasteryState::mastered;
     const std::vector<ActivityTally> tallies = tally_activities(groups);
     benchmark::DoNotOptimize(mastered);
@@ -181,6 +184,31 @@ void BM_ClassFigures(benchmark::State& state) {
   count_bytes(state);
 }
 BENCHMARK(BM_ClassFigures)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// curvepark --class FOLDER --report FILE.html without its line: the
+// records read, the class's figures and every pupil's mastery, the page
+// and the table made and written.
+void BM_ClassReport(benchmark::State& state) {
+  const std::string folders[] = {class_year().folder()};
+  const fs::path out = fs::temp_directory_path() / ("curvepark-class-report-" + std::to_string(::getpid()));
+  fs::create_directories(out);
+  std::size_t written = 0;
+  for (auto _ : state) {
+    RecordSet records = read_records(folders);
+    const ReadCounts read = read_counts(records);
+    const ClassSummary summary = summarise_class(std::move(records), 400);
+    const std::string html = class_html(summary, {.made = "2027-06-30 12:00", .read = read});
+    const std::string csv = class_csv(summary);
+    std::ofstream(out / "report.html", std::ios::binary) << html;
+    std::ofstream(out / "report.csv", std::ios::binary) << csv;
+    written = html.size() + csv.size();
+    if (summary.pupils.size() != pupils) state.SkipWithError("pupils lost");
+  }
+  benchmark::DoNotOptimize(written);
+  fs::remove_all(out);
+  count_bytes(state);
+}
+BENCHMARK(BM_ClassReport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

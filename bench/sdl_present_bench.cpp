@@ -1,16 +1,23 @@
 // Showing one frame in the SDL2 window, as the program does when it waits
 // after drawing (palette conversion of the rows that changed, texture upload,
 // present), beside a bare SDL2 program presenting a ready 640x480 frame with
-// the same renderer settings: the two medians' ratio is the program's cost
-// over SDL's own. The program's screen is the main menu. Needs an X display
-// (bench/window_figures.sh runs it under a private Xvfb); run it from the
-// build folder, where cclib is.
+// the same renderer settings, fitted sharply at 4:3 into the same screen (the
+// largest such rectangle, nearest pixels): the two medians' ratio is the
+// program's cost over SDL's own. Both windows stay open all through, and the
+// repetitions of every benchmark run in a random order, so that the
+// machine's drift falls on both alike. The program's screen is the main
+// menu. Needs an X display (bench/window_figures.sh runs it under a private
+// Xvfb at the screen sizes it measures); run it from the build folder, where
+// cclib is.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "graphing.h"
@@ -22,36 +29,49 @@
 namespace {
 
 // The bare program: the program's renderer hints, a streaming texture of
-// its format, a frame of ready pixels uploaded whole and presented.
+// its format, opened once.
+struct Bare {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  SDL_Rect fit{};  // the largest 4:3 rectangle of the screen, centred
+  std::vector<std::uint32_t> frame;
+};
+
+Bare* bare() {
+  static Bare* opened = [] {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return static_cast<Bare*>(nullptr);
+    auto* b = new Bare;
+    b->window = SDL_CreateWindow("bare", 0, 0, screen_width, screen_height, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    b->renderer = b->window ? SDL_CreateRenderer(b->window, -1, 0) : nullptr;
+    b->texture = b->renderer ? SDL_CreateTexture(b->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                                 screen_width, screen_height)
+                             : nullptr;
+    if (!b->texture) return static_cast<Bare*>(nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(b->renderer, &w, &h);
+    const int fit_w = std::min(w, h * screen_width / screen_height), fit_h = fit_w * screen_height / screen_width;
+    b->fit = {(w - fit_w) / 2, (h - fit_h) / 2, fit_w, fit_h};
+    b->frame.assign(static_cast<std::size_t>(screen_width) * screen_height, 0x0000AA);
+    return b;
+  }();
+  return opened;
+}
+
+// A frame of ready pixels uploaded whole and presented.
 void BM_BareSdlPresent(benchmark::State& state) {
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    state.SkipWithError(SDL_GetError());
-    return;
+  Bare* b = bare();
+  if (!b) return state.SkipWithError(SDL_GetError());
+  for (auto _ : state) {
+    b->frame[0] ^= 0xFFFFFF;
+    SDL_UpdateTexture(b->texture, nullptr, b->frame.data(), screen_width * 4);
+    SDL_RenderClear(b->renderer);
+    SDL_RenderCopy(b->renderer, b->texture, nullptr, &b->fit);
+    SDL_RenderPresent(b->renderer);
   }
-  SDL_Window* window = SDL_CreateWindow("bare", 0, 0, screen_width, screen_height, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                                      screen_width, screen_height)
-                                  : nullptr;
-  if (!texture) {
-    state.SkipWithError(SDL_GetError());
-  } else {
-    std::vector<std::uint32_t> frame(static_cast<std::size_t>(screen_width) * screen_height, 0x0000AA);
-    for (auto _ : state) {
-      frame[0] ^= 0xFFFFFF;
-      SDL_UpdateTexture(texture, nullptr, frame.data(), screen_width * 4);
-      SDL_RenderClear(renderer);
-      SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-      SDL_RenderPresent(renderer);
-    }
-  }
-  if (texture) SDL_DestroyTexture(texture);
-  if (renderer) SDL_DestroyRenderer(renderer);
-  if (window) SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK(BM_BareSdlPresent)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -108,7 +128,14 @@ BENCHMARK(BM_WaitWithoutChange)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // The repetitions in a random order unless asked otherwise.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  if (std::none_of(args.begin(), args.end(),
+                   [](const char* a) { return std::strstr(a, "random_interleaving") != nullptr; }))
+    args.push_back(interleave.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   if (started()) textmode(-1);
   benchmark::Shutdown();

@@ -5,7 +5,7 @@
 #   - peak resident memory (/usr/bin/time -v),
 # over a few runs, then the frame-showing benchmark (bench/sdl_present_bench).
 #
-#   bench/window_figures.sh [BUILD_DIR] [RUNS]
+#   bench/window_figures.sh [BUILD_DIR] [RUNS] [WIDTHxHEIGHT]   (the screen; 640x480)
 #
 # Run with SDL_RENDER_DRIVER=opengl or SDL_FRAMEBUFFER_ACCELERATION=1 in the
 # environment to measure the OpenGL paths the program does not take by
@@ -15,8 +15,9 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 runs=${2:-5}
+size=${3:-640x480}
 
-CURVEPARK_BUILD=$build RUNS=$runs HARNESS_DIR=$here/../tests/e2e python3 - <<'EOF'
+CURVEPARK_BUILD=$build RUNS=$runs SIZE=$size HARNESS_DIR=$here/../tests/e2e python3 - <<'EOF'
 import os, subprocess, sys, tempfile, time
 
 sys.path.insert(0, os.environ['HARNESS_DIR'])
@@ -24,6 +25,7 @@ import harness
 
 build = os.environ['CURVEPARK_BUILD']
 runs = int(os.environ['RUNS'])
+size = tuple(int(n) for n in os.environ['SIZE'].split('x'))
 idle_seconds = 5
 ticks = os.sysconf('SC_CLK_TCK')
 
@@ -46,7 +48,7 @@ def child_of(pid):
 
 
 def one_run():
-    server = harness.Xvfb()
+    server = harness.Xvfb(size)
     harness._xlib()
     from Xlib import X, display
     d = display.Display(server.display)
@@ -59,7 +61,7 @@ def one_run():
                                  cwd=build, env=env, stdout=subprocess.DEVNULL)
         # The first frame: the screen's centre is no longer the black root.
         while True:
-            image = root.get_image(harness.SCREEN_SIZE[0] // 2, harness.SCREEN_SIZE[1] // 2, 1, 1,
+            image = root.get_image(size[0] // 2, size[1] // 2, 1, 1,
                                    X.ZPixmap, 0xFFFFFFFF)
             if any(image.data[:3]):
                 break
@@ -85,7 +87,7 @@ def one_run():
 
 results = [one_run() for _ in range(runs)]
 firsts = sorted(r[0] for r in results)
-print('runs: %d' % runs)
+print('screen %dx%d, runs: %d' % (size[0], size[1], runs))
 print('start to first frame: median %.0f ms (%s)' % (firsts[len(firsts) // 2],
       ', '.join('%.0f' % f for f in firsts)))
 print('CPU waiting for a key over %d s: max %.2f %%' % (idle_seconds, max(r[1] for r in results)))
@@ -96,5 +98,15 @@ EOF
 bench_program=$build/bench/sdl_present_bench
 if [ -x "$bench_program" ]; then
   cd "$build"
-  python3 "$here/../tests/e2e/harness.py" --xvfb -- "$bench_program" 2>/dev/null | grep -E 'median|WaitWithout'
+  # The frame shown against the bare program's, the medians' ratio.
+  python3 "$here/../tests/e2e/harness.py" --xvfb "$size" -- "$bench_program" --benchmark_format=json 2>/dev/null |
+    python3 -c '
+import json, sys
+runs = {b["run_name"]: b for b in json.load(sys.stdin)["benchmarks"] if b.get("aggregate_name") in (None, "median")}
+bare = runs["BM_BareSdlPresent/repeats:9"]
+for name, b in runs.items():
+    ratio = "" if "repeats" not in name else "  %.2fx the bare program (wall), %.2fx (CPU)" % (
+        b["real_time"] / bare["real_time"], b["cpu_time"] / bare["cpu_time"])
+    print("%-44s %8.1f us wall %8.1f us CPU%s" % (name, b["real_time"], b["cpu_time"], ratio))
+'
 fi

@@ -9,6 +9,7 @@
 #include "number_text.h"
 #include "platform.h"
 #include "plot_scale.h"
+#include "screen_texts.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void set_graph_viewport(const ExercisePanels& panels) {
 }
 
 void draw_axis_pair(ViewSize size, Origin origin) {
+  const PictureTexts picture;  // the axis letters are not read out
   const int w = size.width, h = size.height;
   line(0, origin.y, w, origin.y);
   line(origin.x, 0, origin.x, h);
@@ -62,6 +64,7 @@ void draw_axis_pair(ViewSize size, Origin origin) {
 }
 
 void draw_axes(const Frame& frame) {
+  const PictureTexts picture;  // nor its numbers
   full_screen_viewport();
   setcolor(frame_colour);
   setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
@@ -107,6 +110,7 @@ double round_tick_step(double units, int pixels, int min_pixels) {
 }
 
 std::vector<Rect> draw_numbered_axes(const Frame& frame, int colour) {
+  const PictureTexts picture;  // the axis letters and numbers are not read out
   const ViewSize size = current_view_size();
   const FrameMap map = plot_frame(frame, size);
   const int w = size.width, h = size.height;

@@ -8,6 +8,7 @@
 #include "graphing.h"
 #include "platform.h"
 #include "plot_scale.h"
+#include "screen_texts.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr int lead_in_halvings = 40;
 // every whole unit instead, as far as the viewport reaches (its width holds
 // more units than its height).
 void draw_edge_ticks(const Frame& frame, ViewSize size, const FrameMap& map) {
+  const PictureTexts picture;  // the ticks are not read out
   const Origin origin = map.origin;
   const int count = frame.edge_ticks;
   if (!frame.equal_units) {

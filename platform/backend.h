@@ -35,6 +35,9 @@ class Backend {
   virtual void bell() = 0;
   virtual void write_output(std::string_view text) = 0;
   virtual long now() = 0;
+  // Seconds on a clock that never goes back (the time of day may be set
+  // back); only differences of it mean anything.
+  virtual long steady() = 0;
   // Closes the display; the terminal is left as it was.
   virtual void shutdown() = 0;
 };

@@ -1,10 +1,4 @@
 // Graphics start and the console services, through the active back end.
-#include <poll.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <string>
 
 #include "backend.h"
@@ -28,7 +22,7 @@ void initgraph(int* driver, int* mode, const char* /*path*/) {
   result = backend && backend->start(start_error) ? grOk : grNotDetected;
   if (!backend) start_error = "no graphics back end";
   if (driver) *driver = result == grOk ? 9 : result;  // 9: VGA
-  if (mode) *mode = 2;                                 // 640x480, 16 colours
+  if (mode) *mode = 2;                                // 640x480, 16 colours
 }
 
 int graphresult() {
@@ -44,25 +38,10 @@ const char* grapherrormsg(int code) {
 
 void sleep_seconds(unsigned seconds) { backend->sleep(seconds); }
 long time_seconds() { return backend->now(); }
+long steady_seconds() { return backend->steady(); }
 void bell() { backend->bell(); }
 void console_write(std::string_view text) { backend->write_output(text); }
 void textmode(int /*mode*/) { backend->shutdown(); }
-
-void write_now(int fd, std::string_view text) {
-  // A pipe that polls writable has room for PIPE_BUF bytes, so a write of at
-  // most that many does not block. Descriptors are never made non-blocking:
-  // that would change the terminal or pipe shared with the parent.
-  pollfd ready{fd, POLLOUT, 0};
-  while (!text.empty()) {
-    const int polled = ::poll(&ready, 1, 0);
-    if (polled < 0 && errno == EINTR) continue;
-    if (polled != 1 || !(ready.revents & POLLOUT)) return;
-    const ssize_t written = ::write(fd, text.data(), std::min<std::size_t>(text.size(), PIPE_BUF));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
 
 namespace {
 

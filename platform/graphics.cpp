@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "font8x8.h"
 #include "platform.h"
@@ -67,8 +71,8 @@ std::int64_t minor_at(std::int64_t m, std::int64_t m1, std::int64_t n1, std::int
 // axis (|dm| >= |dn|), m1 <= m2. Only the pixels inside [mlo, mhi] x [nlo, nhi]
 // are visited; `put` receives (m, n).
 template <typename Put>
-void walk_line(std::int64_t m1, std::int64_t n1, std::int64_t m2, std::int64_t n2, std::int64_t mlo,
-               std::int64_t mhi, std::int64_t nlo, std::int64_t nhi, Put put) {
+void walk_line(std::int64_t m1, std::int64_t n1, std::int64_t m2, std::int64_t n2, std::int64_t mlo, std::int64_t mhi,
+               std::int64_t nlo, std::int64_t nhi, Put put) {
   if (m2 < mlo || m1 > mhi || std::max(n1, n2) < nlo || std::min(n1, n2) > nhi) return;
   const std::int64_t dm = m2 - m1, dn = n2 - n1;
   if (dm == 0) {
@@ -90,14 +94,20 @@ void walk_line(std::int64_t m1, std::int64_t n1, std::int64_t m2, std::int64_t n
     std::int64_t a = lo, b = hi + 1;  // first m in [lo, hi] with inside_low
     while (a < b) {
       std::int64_t mid = a + (b - a) / 2;
-      if (inside_low(mid)) b = mid; else a = mid + 1;
+      if (inside_low(mid))
+        b = mid;
+      else
+        a = mid + 1;
     }
     lo = a;
     a = lo - 1;  // last m in [lo, hi] with inside_high
     b = hi;
     while (a < b) {
       std::int64_t mid = a + (b - a + 1) / 2;
-      if (inside_high(mid)) a = mid; else b = mid - 1;
+      if (inside_high(mid))
+        a = mid;
+      else
+        b = mid - 1;
     }
     hi = a;
     if (lo > hi) return;
@@ -119,8 +129,13 @@ void walk_line(std::int64_t m1, std::int64_t n1, std::int64_t m2, std::int64_t n
   for (std::int64_t m = lo; m <= hi; ++m) {
     put(m, n1 + q);
     r += 2 * dn;
-    if (r >= den) { r -= den; ++q; }
-    else if (r < 0) { r += den; --q; }
+    if (r >= den) {
+      r -= den;
+      ++q;
+    } else if (r < 0) {
+      r += den;
+      --q;
+    }
   }
 }
 
@@ -128,13 +143,23 @@ void walk_line(std::int64_t m1, std::int64_t n1, std::int64_t m2, std::int64_t n
 void thin_line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int colour, const Clip& c) {
   bool changed = false;
   if (std::llabs(x2 - x1) >= std::llabs(y2 - y1)) {
-    if (x1 > x2) { std::swap(x1, x2); std::swap(y1, y2); }
-    walk_line(x1, y1, x2, y2, c.left, c.right, c.top, c.bottom,
-              [&](std::int64_t x, std::int64_t y) { plot(x, y, colour); changed = true; });
+    if (x1 > x2) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    walk_line(x1, y1, x2, y2, c.left, c.right, c.top, c.bottom, [&](std::int64_t x, std::int64_t y) {
+      plot(x, y, colour);
+      changed = true;
+    });
   } else {
-    if (y1 > y2) { std::swap(x1, x2); std::swap(y1, y2); }
-    walk_line(y1, x1, y2, x2, c.top, c.bottom, c.left, c.right,
-              [&](std::int64_t y, std::int64_t x) { plot(x, y, colour); changed = true; });
+    if (y1 > y2) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    walk_line(y1, x1, y2, x2, c.top, c.bottom, c.left, c.right, [&](std::int64_t y, std::int64_t x) {
+      plot(x, y, colour);
+      changed = true;
+    });
   }
   if (changed) dirty = true;
 }
@@ -142,16 +167,20 @@ void thin_line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y
 // A line in viewport coordinates with the current colour and thickness.
 void draw_line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
   const Clip c = current_clip();
-  x1 += state.view.left; x2 += state.view.left;
-  y1 += state.view.top; y2 += state.view.top;
+  x1 += state.view.left;
+  x2 += state.view.left;
+  y1 += state.view.top;
+  y2 += state.view.top;
   if (state.thickness != THICK_WIDTH) {
     thin_line(x1, y1, x2, y2, state.colour, c);
     return;
   }
   const bool mostly_horizontal = std::llabs(x2 - x1) >= std::llabs(y2 - y1);
   for (int d = -1; d <= 1; ++d) {
-    if (mostly_horizontal) thin_line(x1, y1 + d, x2, y2 + d, state.colour, c);
-    else thin_line(x1 + d, y1, x2 + d, y2, state.colour, c);
+    if (mostly_horizontal)
+      thin_line(x1, y1 + d, x2, y2 + d, state.colour, c);
+    else
+      thin_line(x1 + d, y1, x2 + d, y2, state.colour, c);
   }
 }
 
@@ -228,6 +257,44 @@ void outtextxy(int x, int y, const char* text) {
 const std::uint8_t* framebuffer() { return pixels.data(); }
 bool framebuffer_dirty() { return dirty; }
 void framebuffer_shown() { dirty = false; }
+
+namespace {
+
+// The screen, its drawing state and its texts as they were, put back when
+// this goes (an exception too).
+class KeptScreen {
+ public:
+  KeptScreen() : pixels_(pixels), state_(state), texts_(noted_screen_texts()) {}
+  ~KeptScreen() {
+    pixels = pixels_;
+    state = state_;
+    put_back_screen_texts(std::move(texts_));
+    dirty = true;
+  }
+  KeptScreen(const KeptScreen&) = delete;
+  KeptScreen& operator=(const KeptScreen&) = delete;
+
+ private:
+  std::array<std::uint8_t, screen_width * screen_height> pixels_;
+  GraphicsState state_;
+  std::vector<NotedText> texts_;
+};
+
+std::function<void()> interlude;
+bool in_interlude = false;
+
+}  // namespace
+
+void set_interlude(std::function<void()> show) { interlude = std::move(show); }
+
+bool run_interlude() {
+  if (!interlude || in_interlude) return false;
+  const KeptScreen kept;
+  in_interlude = true;
+  const std::unique_ptr<bool, void (*)(bool*)> running(&in_interlude, [](bool* b) { *b = false; });
+  interlude();
+  return true;
+}
 
 void reset_graphics_state() {
   pixels.fill(0);

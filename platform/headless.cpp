@@ -99,6 +99,7 @@ void HeadlessBackend::sleep(unsigned seconds) {
     script_.pop_front();
   }
   clock_ += seconds;
+  steady_ += seconds;
 }
 
 HeadlessBackend& use_headless_backend() {

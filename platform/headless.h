@@ -4,6 +4,7 @@
 // for a wait, the wait throws InputEnded{out_of_keys}: a run never hangs.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -36,7 +37,11 @@ class HeadlessBackend : public Backend {
   void type_text(std::string_view text);
   std::size_t keys_left() const { return script_.size(); }
 
-  void set_clock(long seconds) { clock_ = seconds; }
+  // The time of day; the steady clock follows it forward, never back.
+  void set_clock(long seconds) {
+    steady_ += std::max(0L, seconds - clock_);
+    clock_ = seconds;
+  }
   long clock() const { return clock_; }
   int bells() const { return bells_; }
   int sleeps() const { return sleeps_; }
@@ -53,14 +58,19 @@ class HeadlessBackend : public Backend {
   bool start(std::string& error) override;
   void wait_for_input() override;
   void sleep(unsigned seconds) override;
-  void bell() override { ++bells_; output_ += "\a\n"; }
+  void bell() override {
+    ++bells_;
+    output_ += "\a\n";
+  }
   void write_output(std::string_view text) override { output_ += text; }
   long now() override { return clock_; }
+  long steady() override { return steady_; }
   void shutdown() override { shut_down_ = true; }
 
  private:
   std::deque<ScriptInput> script_;
   long clock_ = 0;
+  long steady_ = 0;
   int bells_ = 0;
   int sleeps_ = 0;
   int waits_ = 0;

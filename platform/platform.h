@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "colours.h"
@@ -96,6 +97,15 @@ void framebuffer_shown();
 // Resets the framebuffer and graphics state to what initgraph leaves.
 void reset_graphics_state();
 
+// An interlude the pupil may ask for at any wait for a key, besides the
+// program's own keys (the web page's button 练习记录): set by the program's
+// top (an empty one: none), run by a back end that offers it. It draws over
+// the screen; the screen, its drawing state and its texts are put back as
+// they were when it ends. Returns false when there is none or one is
+// running already.
+void set_interlude(std::function<void()> show);
+bool run_interlude();
+
 // ---- keys, clock, console --------------------------------------------------------
 
 // The keys of the input queue (input.h), in its order, with their codes
@@ -111,6 +121,9 @@ void sleep_seconds(unsigned seconds);
 // The time of day in seconds, as time(nullptr) gives it (the headless back end
 // has a clock of its own).
 long time_seconds();
+// Seconds on a clock that never goes back, for how long something took:
+// only differences of it mean anything.
+long steady_seconds();
 // The bell: BEL and a line end on standard output.
 void bell();
 // Text to standard output, flushed (the start-up error line).

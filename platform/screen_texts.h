@@ -11,7 +11,18 @@
 // right, a space where a gap of a cell or more parts them. The lines are
 // GB2312 text as the program's own (ASCII as it is, Chinese in pairs of
 // bytes from 0xA1), which a reader decodes as such (a browser's
-// TextDecoder("gbk")).
+// TextDecoder("gbk")), with these marks for what GB2312 cannot write:
+//
+// - a short text raised or lowered into its line (an exponent, a base:
+//   the "2" of (x+4)², the "a" of logₐx) stands in its place between
+//   script_marks: raised_open ... raised_close, lowered_open ... lowered_close;
+// - a "/" drawn over a "=" is not_equal;
+// - the menus' highlighted item is a line of its own at the end, after
+//   highlighted_mark.
+//
+// Not told: the picture's own texts (axis letters, ticks, numbers: drawn
+// while a PictureTexts lives), and the characters of an entry field while
+// it is open (told once it closes, with the answer's judgement).
 #pragma once
 
 #include <string>
@@ -19,6 +30,20 @@
 #include <vector>
 
 enum class TextScript { ascii, gb2312 };
+
+inline constexpr char raised_open = '\x01', raised_close = '\x02';
+inline constexpr char lowered_open = '\x03', lowered_close = '\x04';
+inline constexpr char highlighted_mark = '\x05';
+inline constexpr char not_equal = '\x06';
+
+// A text noted as drawn.
+struct NotedText {
+  int left, top, right, bottom;  // its cells, screen pixels, inclusive
+  std::string text;              // ASCII, or one GB2312 pair
+  std::vector<int> pixels;       // the screen indices it set
+  int colour = 0;
+  int field = 0;  // the entry field it was typed in, or 0
+};
 
 // Notes the text drawn while it lives, at (x, y) of the current viewport:
 // 8x8 cells of ASCII, or 16x16 cells of GB2312 pairs.
@@ -30,6 +55,33 @@ class TextDrawing {
   TextDrawing& operator=(const TextDrawing&) = delete;
 };
 
+// Texts drawn while one lives are the picture's own (an axis's letters,
+// ticks and numbers): not noted.
+class PictureTexts {
+ public:
+  PictureTexts();
+  ~PictureTexts();
+  PictureTexts(const PictureTexts&) = delete;
+  PictureTexts& operator=(const PictureTexts&) = delete;
+};
+
+// Characters drawn while one lives are typed into the entry field opened
+// last (open_typing_field): held back until it closes.
+class TypedText {
+ public:
+  TypedText();
+  ~TypedText();
+  TypedText(const TypedText&) = delete;
+  TypedText& operator=(const TypedText&) = delete;
+};
+void open_typing_field();
+void close_typing_field();
+
+// The menus' highlight: the rectangle (screen pixels, inclusive) framed in
+// its colour; the texts inside it are the highlighted item while the
+// frame's corners still have that colour.
+void note_highlight(int left, int top, int right, int bottom, int colour);
+
 // Off at first: the desktop keeps nothing. Turning it either way forgets
 // what was noted.
 void keep_screen_texts(bool keep);
@@ -38,3 +90,7 @@ void note_text_pixel(int index);
 // The lines of the shown texts; texts no longer shown are forgotten.
 std::vector<std::string> screen_text_lines();
 void forget_screen_texts();
+// The noted texts, to be put back with the screen they were on after
+// something else was drawn over it.
+std::vector<NotedText> noted_screen_texts();
+void put_back_screen_texts(std::vector<NotedText> texts);

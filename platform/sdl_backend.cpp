@@ -3,10 +3,10 @@
 #include "sdl_backend.h"
 
 #include <SDL.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +21,8 @@
 #include "sdl_keys.h"
 #include "sdl_palette.h"
 #include "sdl_x11.h"
+#include "sharp_scale.h"
+#include "system.h"
 
 namespace {
 
@@ -46,20 +48,6 @@ bool invisible_driver() {
   for (std::string_view name : invisible_drivers)
     if (name == driver) return true;
   return false;
-}
-
-// SDL takes SIGTERM and SIGINT as a quit request and ends its event wait;
-// a hang-up (the session ends) is passed on as SIGTERM. A SIGHUP the
-// program was started with ignored (nohup) stays ignored.
-void on_hangup(int) { ::kill(::getpid(), SIGTERM); }
-
-void end_on_hangup() {
-  struct sigaction now {};
-  if (::sigaction(SIGHUP, nullptr, &now) != 0 || now.sa_handler != SIG_DFL) return;
-  struct sigaction hangup {};
-  hangup.sa_handler = on_hangup;
-  sigemptyset(&hangup.sa_mask);
-  ::sigaction(SIGHUP, &hangup, nullptr);
 }
 
 // With a display named but none opened, SDL falls back to a driver that
@@ -93,6 +81,10 @@ class SdlBackend : public Backend {
   void bell() override;
   void write_output(std::string_view text) override;
   long now() override { return static_cast<long>(std::time(nullptr)); }
+  long steady() override {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+  }
   void shutdown() override;
 
  private:
@@ -106,22 +98,31 @@ class SdlBackend : public Backend {
   void handle(const SDL_Event& event);
   void toggle_fullscreen();
   void refit_to(const SDL_Rect& screen);
-  void convert_changed_rows();
-  void copy_picture(const PictureRect& fit);
-  SDL_Texture* scaled_texture(int factor);
+  // The band of rows that changed since the last frame, converted.
+  struct Band {
+    int first, last;
+  };
+  Band convert_changed_rows();
+  void copy_picture(const PictureRect& fit, Band changed);
+  bool copy_sharply(const SDL_Rect& where, Band changed);
   enum class PointUnits { window, fraction };
   void press_at(double x, double y, PointUnits units);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  // The picture at a whole multiple of its size, for sharp scaling.
-  SDL_Texture* scaled_ = nullptr;
-  int scaled_factor_ = 0;
+  // The picture scaled up by a fraction, sharply (sharp_scale.h), at its
+  // size on the screen; fitted_ holds all of it since the last frame when
+  // fitted_current_.
+  SDL_Texture* fitted_ = nullptr;
+  std::optional<SharpScale> sharp_;
+  bool fitted_current_ = false;
   std::optional<PaletteConverter> colours_;
   // The framebuffer the texture was last made from (empty: none yet): only
-  // the rows from the first to the last that changed are converted.
+  // the rows from the first to the last that changed are converted, into
+  // the texture and rgb_.
   std::vector<std::uint8_t> converted_;
+  std::vector<std::uint32_t> rgb_;
   bool exposed_ = false;
   bool closed_ = false;
   bool full_screen_ = true;
@@ -140,6 +141,10 @@ bool SdlBackend::start(std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // An idle program on the menu lets the screen saver blank the monitor.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Windows: the window in real pixels also where the system scales the
+  // desktop (125 %, 150 %), so that the picture is scaled here, sharply,
+  // and not once more, blurred, by the system.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   closed_ = false;
   x11::prepare();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -192,9 +197,10 @@ void SdlBackend::make_palette() {
 
 void SdlBackend::shutdown() {
   beep_.close();
-  if (scaled_) SDL_DestroyTexture(scaled_);
-  scaled_ = nullptr;
-  scaled_factor_ = 0;
+  if (fitted_) SDL_DestroyTexture(fitted_);
+  fitted_ = nullptr;
+  sharp_.reset();
+  fitted_current_ = false;
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -211,9 +217,9 @@ void SdlBackend::show_if_changed() {
 }
 
 // Converts the band of rows from the first to the last that changed since
-// the last frame through the palette straight into the texture (locked for
-// writing that band only).
-void SdlBackend::convert_changed_rows() {
+// the last frame through the palette, into rgb_ and the texture (locked for
+// writing that band only); {1, 0} when none changed.
+SdlBackend::Band SdlBackend::convert_changed_rows() {
   const std::uint8_t* source = framebuffer();
   const auto row_changed = [&](int y) {
     const std::size_t at = static_cast<std::size_t>(y) * screen_width;
@@ -222,63 +228,69 @@ void SdlBackend::convert_changed_rows() {
   int first = 0, last = screen_height - 1;
   if (!converted_.empty()) {
     while (first < screen_height && !row_changed(first)) ++first;
-    if (first == screen_height) return;
+    if (first == screen_height) return {1, 0};
     while (!row_changed(last)) --last;
   }
   const std::size_t from = static_cast<std::size_t>(first) * screen_width;
   const std::size_t to = static_cast<std::size_t>(last + 1) * screen_width;
   converted_.resize(static_cast<std::size_t>(screen_width) * screen_height);
+  rgb_.resize(converted_.size());
   std::memcpy(converted_.data() + from, source + from, to - from);
-  const SDL_Rect band{0, first, screen_width, last - first + 1};
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, &band, &pixels, &pitch) != 0) {
-    converted_.clear();  // all again next time
-    return;
-  }
   for (int y = first; y <= last; ++y)
     colours_->convert(source + static_cast<std::size_t>(y) * screen_width,
-                      reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + (y - first) * pitch), screen_width);
-  SDL_UnlockTexture(texture_);
+                      rgb_.data() + static_cast<std::size_t>(y) * screen_width, screen_width);
+  const SDL_Rect band{0, first, screen_width, last - first + 1};
+  if (SDL_UpdateTexture(texture_, &band, rgb_.data() + from, screen_width * 4) != 0)
+    converted_.clear();  // all again next time
+  return {first, last};
 }
 
-// The texture of the picture `factor` times its size, made anew when the
-// factor changes; null when it cannot be had.
-SDL_Texture* SdlBackend::scaled_texture(int factor) {
-  if (scaled_ && scaled_factor_ == factor) return scaled_;
-  if (scaled_) SDL_DestroyTexture(scaled_);
-  scaled_ = SDL_CreateTexture(renderer_, texture_format, SDL_TEXTUREACCESS_TARGET, screen_width * factor,
-                              screen_height * factor);
-  scaled_factor_ = scaled_ ? factor : 0;
-  if (scaled_) SDL_SetTextureScaleMode(scaled_, SDL_ScaleModeLinear);
-  return scaled_;
+// The picture scaled up by a fraction into fitted_, the rows that use the
+// changed band made again (all of them after a change of size), and copied
+// to the screen as it is. False when the texture cannot be had.
+bool SdlBackend::copy_sharply(const SDL_Rect& where, Band changed) {
+  if (!sharp_ || sharp_->out_width() != where.w || sharp_->out_height() != where.h) {
+    if (fitted_) SDL_DestroyTexture(fitted_);
+    fitted_ = SDL_CreateTexture(renderer_, texture_format, SDL_TEXTUREACCESS_STREAMING, where.w, where.h);
+    if (!fitted_) return false;
+    sharp_.emplace(screen_width, screen_height, where.w, where.h);
+    fitted_current_ = false;
+  }
+  if (!fitted_current_) changed = {0, screen_height - 1};
+  const SharpScale::Rows rows = sharp_->update(rgb_.data(), changed.first, changed.last);
+  if (rows.first <= rows.last) {
+    const SDL_Rect band{0, rows.first, where.w, rows.last - rows.first + 1};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(fitted_, &band, &pixels, &pitch) != 0) return false;
+    for (int y = rows.first; y <= rows.last; ++y)
+      sharp_->row(y, reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + (y - rows.first) * pitch));
+    SDL_UnlockTexture(fitted_);
+  }
+  fitted_current_ = true;
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, fitted_, nullptr, &where);
+  return true;
 }
 
 // Whole factors keep square pixels; scaled down, blending keeps thin lines;
-// scaled up by a fraction, the picture goes up by the next whole factor with
-// nearest pixels and from there smoothly down to its size, so that its
-// pixels stay even and its edges crisp.
-void SdlBackend::copy_picture(const PictureRect& fit) {
+// scaled up by a fraction, sharply (sharp_scale.h), so that its pixels stay
+// even and its edges crisp.
+void SdlBackend::copy_picture(const PictureRect& fit, Band changed) {
   const SDL_Rect where{fit.x, fit.y, fit.width, fit.height};
   const bool whole = fit.width % screen_width == 0 && fit.height % screen_height == 0;
-  SDL_Texture* scaled = whole || fit.width < screen_width ? nullptr : scaled_texture(fit.width / screen_width + 1);
+  if (!whole && fit.width > screen_width && !rgb_.empty() && copy_sharply(where, changed)) return;
+  fitted_current_ = false;  // the rows changed meanwhile are not in it
   SDL_SetTextureScaleMode(texture_, fit.width < screen_width ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  if (scaled && SDL_SetRenderTarget(renderer_, scaled) == 0) {
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, scaled, nullptr, &where);
-    return;
-  }
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &where);
 }
 
 void SdlBackend::present() {
-  convert_changed_rows();
+  const Band changed = convert_changed_rows();
   int width = screen_width, height = screen_height;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  copy_picture(fit_picture(width, height, scale_));
+  copy_picture(fit_picture(width, height, scale_), changed);
   SDL_RenderPresent(renderer_);
   framebuffer_shown();
   exposed_ = false;
@@ -334,7 +346,8 @@ void SdlBackend::handle(const SDL_Event& event) {
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      converted_.clear();  // the texture may have lost its pixels
+      converted_.clear();  // the textures may have lost their pixels
+      fitted_current_ = false;
       exposed_ = true;
       break;
     case SDL_SYSWMEVENT:

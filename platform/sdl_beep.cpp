@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "system.h"
+
 namespace {
 
 constexpr int sample_rate = 22050;
@@ -26,7 +28,7 @@ std::vector<Sint16> square_wave() {
 bool SdlBeep::open() {
   if (device_ != 0) return true;
   if (unavailable_) return false;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  if (!sound_output_present() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     unavailable_ = true;
     return false;
   }

@@ -1,7 +1,8 @@
 // The bell's sound: a short square-wave beep on the audio device.
 //
 // The device is opened at the first beep; when there is none (no sound
-// server, no card) the beep is silently skipped from then on. Between beeps
+// server, no card) the beep is silently skipped from then on, and no sound
+// library is asked (which would say so on standard error). Between beeps
 // the device is paused, so it costs nothing while the program waits.
 #pragma once
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ega_palette.h"
@@ -184,6 +185,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_pointer_pressed(int x, int y) {
 
 namespace {
 
+bool record_page_asked = false;
+
+}  // namespace
+
+// Called by the page's button 练习记录: the record page, over the screen that
+// waits for a key (at the next such wait), and back to it after.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_show_record_page() {
+  record_page_asked = true;
+  page_key_arrived();
+}
+
+namespace {
+
 class WebBackend : public Backend {
  public:
   ~WebBackend() override { shutdown(); }
@@ -194,6 +208,7 @@ class WebBackend : public Backend {
   void bell() override;
   void write_output(std::string_view text) override;
   long now() override;
+  long steady() override;
   void shutdown() override;
 
  private:
@@ -258,7 +273,14 @@ void WebBackend::tell_texts() {
 void WebBackend::wait_for_input() {
   show_if_changed();
   page_note_state("key");
-  while (!input_waiting()) page_wait_for_key_press();
+  while (!input_waiting()) {
+    if (std::exchange(record_page_asked, false) && run_interlude()) {
+      show_if_changed();
+      page_note_state("key");
+      continue;
+    }
+    page_wait_for_key_press();
+  }
   page_note_state("running");
 }
 
@@ -273,6 +295,13 @@ void WebBackend::sleep(unsigned seconds) {
 long WebBackend::now() {
   if (fixed_clock_) return *fixed_clock_ + slept_;
   return static_cast<long>(std::time(nullptr));
+}
+
+// A page with a clock of its own counts as it does; else the page's own
+// clock, which never goes back.
+long WebBackend::steady() {
+  if (fixed_clock_) return *fixed_clock_ + slept_;
+  return static_cast<long>(emscripten_get_now() / ms_per_second);
 }
 
 void WebBackend::bell() {

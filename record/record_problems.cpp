@@ -43,7 +43,7 @@ std::vector<Problem> file_problems(std::span<const RecordRow> rows) {
   return problems;
 }
 
-std::vector<ActivityProblems> group_problems(const RecordSet& records) {
+std::vector<PupilActivityProblems> group_problems(const RecordSet& records) {
   std::map<GroupKey, std::vector<Problem>> groups;
   for (const RecordFile& file : records.files) {
     std::vector<Problem>* group = nullptr;
@@ -58,7 +58,7 @@ std::vector<ActivityProblems> group_problems(const RecordSet& records) {
       group->push_back(problem);
     }
   }
-  std::vector<ActivityProblems> grouped;
+  std::vector<PupilActivityProblems> grouped;
   grouped.reserve(groups.size());
   for (auto& [key, problems] : groups) {
     // Files were read in the order of their paths, so equal times keep it.
@@ -91,9 +91,9 @@ ProblemCounts count_problems(std::span<const Problem> problems) {
 
 double percent(int part, int whole) { return whole == 0 ? 0 : 100.0 * part / whole; }
 
-std::vector<ActivityTally> tally_activities(std::span<const ActivityProblems> groups) {
+std::vector<ActivityTally> tally_activities(std::span<const PupilActivityProblems> groups) {
   std::map<std::pair<std::string_view, std::string_view>, ActivityTally> tallies;
-  for (const ActivityProblems& group : groups) {
+  for (const PupilActivityProblems& group : groups) {
     ActivityTally& tally = tallies[{group.unit, group.activity}];
     tally.unit = group.unit;
     tally.activity = group.activity;

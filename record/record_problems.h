@@ -25,14 +25,14 @@ std::vector<Problem> file_problems(std::span<const RecordRow> rows);
 
 // One pupil's problems of one activity, in time order across files (rows
 // of one moment in the order of the files' paths).
-struct ActivityProblems {
+struct PupilActivityProblems {
   std::string_view pupil;  // empty: no name
   std::string_view unit, activity;
   std::vector<Problem> problems;
 };
 // Every pupil's problems per activity, by pupil, then by unit and activity
 // (their texts' byte order); the texts point into the records.
-std::vector<ActivityProblems> group_problems(const RecordSet& records);
+std::vector<PupilActivityProblems> group_problems(const RecordSet& records);
 
 struct ProblemCounts {
   int problems = 0;
@@ -63,4 +63,4 @@ struct ActivityTally {
   std::vector<MistakeTally> mistakes = {};  // most often first; then by more pupils, then by tag
 };
 // Per activity (by unit and activity, as group_problems orders them).
-std::vector<ActivityTally> tally_activities(std::span<const ActivityProblems> groups);
+std::vector<ActivityTally> tally_activities(std::span<const PupilActivityProblems> groups);

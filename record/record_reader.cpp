@@ -1,7 +1,5 @@
 #include "record_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +17,7 @@
 
 #include "csv.h"
 #include "csv_rows.h"
+#include "files.h"
 #include "platform.h"
 
 namespace fs = std::filesystem;
@@ -203,8 +202,14 @@ constexpr long long largest_record = 64LL << 20;  // far beyond any session's ro
 constexpr int deepest_folder = 32;
 constexpr std::size_t typical_row_bytes = 120;  // a row of the writer's, about
 
+// A path as the program's texts and the system's file calls take it: UTF-8.
+std::string utf8_path(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
+
 bool is_csv_name(const fs::path& path) {
-  const std::string name = path.filename().string();
+  const std::string name = utf8_path(path.filename());
   if (name.size() < 4) return false;
   std::string end = name.substr(name.size() - 4);
   std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -213,30 +218,31 @@ bool is_csv_name(const fs::path& path) {
 
 // The file's bytes, or why there are none.
 std::optional<std::string> file_bytes(const fs::path& path, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::strerror(errno);
-  struct stat status {};
-  std::optional<std::string> failure;
-  if (::fstat(fd, &status) != 0) {
-    failure = std::strerror(errno);
-  } else if (!S_ISREG(status.st_mode)) {
-    failure = "not a regular file";
-  } else if (status.st_size > largest_record) {
-    failure = "too large for a record (" + std::to_string(status.st_size) + " bytes)";
-  } else {
-    bytes.resize(static_cast<std::size_t>(status.st_size));
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) failure = std::strerror(errno);
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);  // a file cut while it was read gives its beginning
+  SystemFile file;
+  switch (open_for_reading(utf8_path(path), file)) {
+    case OpenedFor::read:
+      break;
+    case OpenedFor::failed:
+      return last_file_error();
+    case OpenedFor::not_regular:
+    case OpenedFor::directory:
+      return "not a regular file";
   }
-  ::close(fd);
-  return failure;
+  constexpr std::size_t chunk = 1 << 16;
+  bytes.clear();
+  for (;;) {
+    const std::size_t got = bytes.size();
+    if (got > static_cast<std::size_t>(largest_record))
+      return "too large for a record (more than " + std::to_string(largest_record) + " bytes)";
+    bytes.resize(got + chunk);
+    const long n = read_at(file, bytes.data() + got, chunk, static_cast<long long>(got));
+    if (n < 0) {
+      bytes.resize(got);
+      return last_file_error();
+    }
+    bytes.resize(got + static_cast<std::size_t>(n));
+    if (n == 0) return std::nullopt;  // a file cut while it was read gives its beginning
+  }
 }
 
 void find_csv_files(const fs::path& folder, int depth, std::vector<fs::path>& found, RecordCollector& collector) {
@@ -252,7 +258,7 @@ void find_csv_files(const fs::path& folder, int depth, std::vector<fs::path>& fo
       found.push_back(entry.path());
     }
   }
-  if (error) collector.skip({.what = RecordSkip::What::folder, .path = folder.string(), .reason = error.message()});
+  if (error) collector.skip({.what = RecordSkip::What::folder, .path = utf8_path(folder), .reason = error.message()});
 }
 
 }  // namespace
@@ -407,9 +413,9 @@ RecordSet read_records(std::span<const std::string> folders, const RecordReadOpt
   std::string bytes;
   for (const fs::path& path : paths) {
     if (const auto failure = file_bytes(path, bytes))
-      collector.skip({.what = RecordSkip::What::file, .path = path.string(), .reason = *failure});
+      collector.skip({.what = RecordSkip::What::file, .path = utf8_path(path), .reason = *failure});
     else
-      collector.add(path.string(), std::move(bytes));
+      collector.add(utf8_path(path), std::move(bytes));
     bytes.clear();
   }
   return collector.finish();

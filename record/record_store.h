@@ -24,6 +24,9 @@ class RecordStore {
   virtual bool append(std::string_view row, std::string& reason) = 0;
   // Where the rows go, for the record page and the error line.
   virtual StorePlace place() const = 0;
+  // A file of the session's that was moved or deleted while it ran (the
+  // rows after it went to place()); empty for none.
+  virtual std::string lost_file() const { return {}; }
   // The session ends: the store lets go of what it holds open. Rows offered
   // after it are refused.
   virtual void close() {}

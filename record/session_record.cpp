@@ -1,5 +1,7 @@
 #include "session_record.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <ctime>
 #include <string_view>
@@ -81,6 +83,18 @@ void SessionRecord::judged(const Attempt& attempt) {
   // it at once, the browser's keeps it for the page's download.
   std::string reason;
   if (!store_->append(rows_.back(), reason)) failure_.report(store_->place().text, reason);
+  tell_lost_file();
+}
+
+// A file the store found moved or deleted is said once on standard error.
+void SessionRecord::tell_lost_file() {
+  const std::string lost = store_->lost_file();
+  if (lost.empty() || lost == told_lost_) return;
+  told_lost_ = lost;
+  if (failure_.failed()) return;  // the failure's line says where the rows are not
+  write_now(STDERR_FILENO, "curvepark: the session record file " + lost +
+                               " was moved or deleted; the rows from now on are saved in " + store_->place().text +
+                               "\n");
 }
 
 void SessionRecord::finish() {

@@ -62,16 +62,19 @@ class SessionRecord : public AttemptObserver {
   // Where the rows go (the store's place), and whether they are not being
   // kept there.
   StorePlace place() const { return store_->place(); }
+  std::string lost_file() const { return store_->lost_file(); }
   const RecordFailure& failure() const { return failure_; }
 
  private:
   ActivitySummary& summary_for(ActivityName name);
+  void tell_lost_file();
 
   std::unique_ptr<RecordStore> store_;
   std::function<std::string()> pupil_;
   std::vector<std::string> rows_;
   std::vector<ActivitySummary> activities_;
   RecordFailure failure_;
+  std::string told_lost_;  // the lost file said on standard error
   bool finished_ = false;
 };
 

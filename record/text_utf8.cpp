@@ -1,26 +1,10 @@
 #include "text_utf8.h"
 
-#include <array>
-
-#include "gb2312_map.h"
-
 namespace {
 
 constexpr int row_count = 94;  // rows and cells of the GB2312 code table, from 0xA1
 constexpr unsigned char first_byte = 0xA1;
 constexpr char32_t replacement = 0xFFFD;
-
-// The character of every two-byte code, row by row; 0 where the table has
-// none. Made from the build's Unicode-to-GB2312 table while compiling.
-using CodeTable = std::array<char32_t, row_count * row_count>;
-constexpr CodeTable code_table = [] {
-  CodeTable table{};
-  for (const Gb2312Pair& pair : gb2312_pairs) {
-    const int row = (pair.code >> 8) - first_byte, cell = (pair.code & 0xFF) - first_byte;
-    table[static_cast<std::size_t>(row * row_count + cell)] = pair.unicode;
-  }
-  return table;
-}();
 
 bool in_table_range(unsigned char byte) { return byte >= first_byte && byte < first_byte + row_count; }
 
@@ -76,11 +60,35 @@ std::string utf8_from_gb2312(std::string_view gb2312) {
     }
     char32_t u = 0;
     if (i + 1 < gb2312.size() && in_table_range(lead) && in_table_range(static_cast<unsigned char>(gb2312[i + 1]))) {
-      const int cell = static_cast<unsigned char>(gb2312[i + 1]) - first_byte;
-      u = code_table[static_cast<std::size_t>((lead - first_byte) * row_count + cell)];
+      u = gb2312_character(static_cast<unsigned>(lead) << 8 | static_cast<unsigned char>(gb2312[i + 1]));
     }
     if (u != 0) ++i;
     append_utf8(out, u != 0 ? u : replacement);
+  }
+  return out;
+}
+
+std::string gb2312_from_utf8(std::string_view utf8) {
+  std::string out;
+  while (!utf8.empty()) {
+    const std::size_t length = utf8_char_length(utf8);
+    if (length <= 1) {
+      out += length == 1 ? utf8.front() : '?';
+      utf8.remove_prefix(1);
+      continue;
+    }
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]) & 0x3Fu; };
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    char32_t c = length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
+    for (std::size_t i = 1; i < length; ++i) c = c << 6 | byte(i);
+    utf8.remove_prefix(length);
+    const unsigned code = gb2312_code(c);
+    if (code == 0) {
+      out += '?';
+      continue;
+    }
+    out += static_cast<char>(code >> 8);
+    out += static_cast<char>(code & 0xFF);
   }
   return out;
 }

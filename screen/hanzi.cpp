@@ -1,7 +1,5 @@
 #include "hanzi.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "files.h"
 #include "platform.h"
 #include "screen_texts.h"
 
@@ -28,20 +27,25 @@ void warn_once(const std::string& reason) {
                                "; Chinese text is not shown\n");
 }
 
-// The font file open for reading, or -1 after warning. It is opened without
-// waiting (a FIFO would block the open until a writer came) and used only
-// when it is a regular file: a FIFO, device or socket is no font.
-int open_font() {
-  const int font = ::open(hanzi_font_file, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (font < 0) {
-    warn_once(std::strerror(errno));
-    return -1;
+// The font file open for reading, or none after warning. It is opened
+// without waiting (a FIFO would block the open until a writer came) and used
+// only when it is a regular file: a FIFO, device or socket is no font.
+SystemFile open_font() {
+  SystemFile font;
+  switch (open_for_reading(beside_program(hanzi_font_file), font)) {
+    case OpenedFor::read:
+      break;
+    case OpenedFor::failed:
+      warn_once(last_file_error());
+      break;
+    case OpenedFor::directory:
+      warn_once(std::strerror(EISDIR));
+      break;
+    case OpenedFor::not_regular:
+      warn_once(not_regular);
+      break;
   }
-  struct stat about {};
-  if (::fstat(font, &about) == 0 && S_ISREG(about.st_mode)) return font;
-  warn_once(S_ISDIR(about.st_mode) ? std::strerror(EISDIR) : not_regular);
-  ::close(font);
-  return -1;
+  return font;
 }
 
 bool blank(const unsigned char* glyph) {
@@ -72,17 +76,17 @@ void draw_hanzi(int row, int col, int colour, const char* text) {
   if (count == 0) return;
   const TextDrawing noted(16 * col, 16 * row, text, TextScript::gb2312);  // for a screen reader
   // One read of exactly one glyph per character, at its offset.
-  const int font = open_font();
-  if (font < 0) return;
+  const SystemFile font = open_font();
+  if (!font.is_open()) return;
   for (std::size_t k = 0; k < count; ++k) {
     const int zone = table_index(static_cast<unsigned char>(text[2 * k]));
     const int position = table_index(static_cast<unsigned char>(text[2 * k + 1]));
     if (zone == 0 || position == 0) continue;
-    const off_t offset = static_cast<off_t>((zone - 1) * 94 + (position - 1)) * glyph_bytes;
+    const long long offset = static_cast<long long>((zone - 1) * 94 + (position - 1)) * glyph_bytes;
     unsigned char glyph[glyph_bytes];
-    const ssize_t got = ::pread(font, glyph, glyph_bytes, offset);
+    const long got = read_at(font, glyph, glyph_bytes, offset);
     if (got != glyph_bytes) {
-      warn_once(got < 0 ? std::strerror(errno) : "too short for the characters drawn");
+      warn_once(got < 0 ? last_file_error() : "too short for the characters drawn");
       continue;
     }
     if (blank(glyph) && std::memcmp(text + 2 * k, wide_space, 2) != 0) {
@@ -91,5 +95,4 @@ void draw_hanzi(int row, int col, int colour, const char* text) {
     }
     draw_glyph(glyph, 16 * (col + static_cast<int>(k)), 16 * row, colour);
   }
-  ::close(font);
 }

@@ -3,7 +3,8 @@
 
 #include "gb2312.h"
 
-// The font file, read from the current directory on every call.
+// The font file, read on every call from the current directory (on Windows
+// from the program's own folder, whatever the current one: beside_program).
 inline constexpr const char* hanzi_font_file = "cclib";
 
 // Draws a GB2312 string with its first character's top-left pixel at

@@ -4,12 +4,16 @@
 
 #include "hanzi.h"
 #include "platform.h"
+#include "screen_texts.h"
 
 void frame_rect(const Rect& r, int margin, int colour, int thickness) {
   setviewport(r.left - margin, r.top - margin, r.right + margin, r.bottom + margin, 1);
   setcolor(colour);
   setlinestyle(SOLID_LINE, 0, thickness);
   if (colour != BLACK) rectangle(0, 0, r.right - r.left + 2 * margin, r.bottom - r.top + 2 * margin);
+  // The menus' highlight: a screen reader is told the item inside it.
+  if (colour == highlight_colour && thickness == THICK_WIDTH)
+    note_highlight(r.left - margin, r.top - margin, r.right + margin, r.bottom + margin, colour);
 }
 
 void full_screen_viewport() { setviewport(0, 0, getmaxx(), getmaxy(), 1); }

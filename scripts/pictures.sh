@@ -112,6 +112,14 @@ shot solution_power_zero $(box 2) 2 text:0 Enter text:13 Enter n
 shot solution_exponential_compare_three $(box 3) 3 text:9 Enter n
 shot solution_logarithm_compare_three $(box 4) 3 text:9 Enter n
 
+# The class view of the tests' class of three (tests/report/class_fixture.h):
+# the practice page, the grid, a pupil's page.
+"$build/tests/curvepark_class_report_fixture" "$scratch/class" >/dev/null 2>&1
+class=(--class "$scratch/class/records")
+shot class_view_practice "${class[@]}" 2>/dev/null
+shot class_view_grid "${class[@]}" 2 2>/dev/null
+shot class_view_pupil "${class[@]}" 3 Right Right 2>/dev/null
+
 # The web page's icons, as browsers ask for them: the program's icon at 192
 # pixels, and at 256 doubled by nearest pixels to 512 (the icon tool draws
 # on the 640x480 screen).

@@ -2,9 +2,12 @@
 # Installs the Debian 12 packages that building, running and testing need,
 # when they are missing. As root it runs apt-get itself; as any other user it
 # goes through sudo, which must then be installed and set up for that user.
-#   scripts/setup.sh [run|package|test|web|web-test|fresh-check]
+#   scripts/setup.sh [run|package|test|web|web-test|fresh-check|windows|windows-test|portable]
 # run: building and starting the program; package: its Debian package too;
-# test: all that scripts/test.sh needs (the web page's tests included).
+# test: all that scripts/test.sh needs (the web page's tests included; the
+# Windows and portable builds' steps install theirs themselves); windows:
+# building the Windows program; windows-test: running it under wine too;
+# portable: making the Debian 11 root for the portable binary.
 set -euo pipefail
 
 run_packages=(build-essential cmake ninja-build python3 libsdl2-dev libpng-dev
@@ -14,10 +17,17 @@ package_packages=(dpkg-dev file)
 # libclang-rt-14-dev: clang's fuzzer and sanitizer runtimes (clang only suggests it).
 test_packages=("${package_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
   x11-apps x11-utils faketime python3-xlib evilwm time clang libclang-rt-14-dev)
-web_packages=(emscripten binaryen)
+web_packages=(emscripten binaryen node-terser)
 # firefox-esr: the page opened from disk is tried in it too (WebDriver BiDi).
 web_test_packages=(chromium firefox-esr nodejs libgtest-dev)
 fresh_check_packages=(debootstrap git python3 xvfb xdotool x11-apps)
+# The Windows program: mingw-w64 builds it, SDL2 comes from Debian's source
+# package (dpkg-dev unpacks it), NSIS makes the installer, wine runs it.
+windows_packages=(build-essential cmake ninja-build python3 unifont console-setup-linux libpng-dev
+  g++-mingw-w64-x86-64 dpkg-dev debian-archive-keyring nsis)
+windows_test_packages=("${windows_packages[@]}" wine wine64 xvfb xdotool x11-apps python3-xlib)
+# The portable Linux binary: built in a Debian 11 root that debootstrap makes.
+portable_packages=(debootstrap debian-archive-keyring xvfb xdotool x11-apps python3-xlib)
 
 packages=("${run_packages[@]}")
 case "${1:-run}" in
@@ -27,8 +37,11 @@ case "${1:-run}" in
   web) packages+=("${web_packages[@]}") ;;
   web-test) packages+=("${web_packages[@]}" "${web_test_packages[@]}") ;;
   fresh-check) packages=("${fresh_check_packages[@]}") ;;
+  windows) packages=("${windows_packages[@]}") ;;
+  windows-test) packages=("${windows_test_packages[@]}") ;;
+  portable) packages=("${portable_packages[@]}") ;;
   *)
-    echo "usage: scripts/setup.sh [run|package|test|web|web-test|fresh-check]" >&2
+    echo "usage: scripts/setup.sh [run|package|test|web|web-test|fresh-check|windows|windows-test|portable]" >&2
     exit 2
     ;;
 esac

@@ -20,7 +20,7 @@ netns=(unshare -n)
 
 native="$PWD/build-web-native"
 cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCURVEPARK_SDL=OFF >/dev/null
-cmake --build "$native" --target curvepark_screenshot curvepark_problem curvepark_cclib
+cmake --build "$native" --target curvepark_screenshot curvepark_problem curvepark_cclib curvepark_class_report_fixture
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 -m http.server --bind 127.0.0.1 --directory build-web/site "$port" >build-web/server.log 2>&1 &
@@ -50,7 +50,8 @@ chromium=$(command -v chromium)
 if [ "${1:-}" = --figures ]; then
   node tests/web/figures.mjs --url "$url" --site build-web/site --single build-web/curvepark.html --chromium "$chromium"
 fi
-node tests/web/record_test.mjs --url "$url" --tool "$native/tools/curvepark_screenshot" --tool-dir "$native" \
+node tests/web/report_test.mjs --fixture "$native/tests/curvepark_class_report_fixture" --chromium "$chromium"
+node tests/web/record_test.mjs --url "$url" --single build-web/curvepark.html --tool "$native/tools/curvepark_screenshot" --tool-dir "$native" \
   --chromium "$chromium"
 node tests/web/page_test.mjs --url "$url" --site build-web/site --single build-web/curvepark.html --tool "$native/tools/curvepark_screenshot" \
   --tool-dir "$native" --chromium "$chromium" --firefox "$(command -v firefox-esr)"

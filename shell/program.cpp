@@ -31,11 +31,17 @@ void main_loop(const SessionRecord& record) {
 }
 
 // The record as the attempt observer for as long as the run lasts, and
-// finished when it goes, whatever way the run ends (an exception too).
+// finished when it goes, whatever way the run ends (an exception too). The
+// record page is meanwhile the interlude a back end may offer at any wait
+// (the web page's button 练习记录).
 class ObservedSession {
  public:
-  explicit ObservedSession(SessionRecord& record) : record_(record) { set_attempt_observer(&record_); }
+  explicit ObservedSession(SessionRecord& record) : record_(record) {
+    set_attempt_observer(&record_);
+    set_interlude([this] { show_record_page(record_); });
+  }
   ~ObservedSession() {
+    set_interlude({});
     record_.finish();
     set_attempt_observer(nullptr);
   }
@@ -78,8 +84,12 @@ int run_program(const RecordSetup& setup) {
   // run out; a lost display finishes it through set_abrupt_end.
   const ObservedSession observed(record);
   set_abrupt_end(finish_attempts);
+  return run_to_the_end([&] { main_loop(record); });
+}
+
+int run_to_the_end(const std::function<void()>& run) {
   try {
-    main_loop(record);
+    run();
   } catch (const InputEnded& ended) {
     textmode(-1);
     if (ended.reason == InputEnded::Reason::out_of_keys) throw;

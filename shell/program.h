@@ -1,6 +1,8 @@
 // Program entry: start-up, the main loop and the end of the program.
 #pragma once
 
+#include <functional>
+
 #include "record.h"
 
 // Starts the graphics system. On failure writes " Graphics System Error: %s\n"
@@ -19,3 +21,8 @@ void open_unit(int box);
 // A headless run whose key script runs out ends with InputEnded{out_of_keys}
 // after the display has been shut down.
 int run_program(const RecordSetup& setup = {});
+
+// Runs the program's part (graphics started) until it returns or the input
+// ends (the window closed, a signal), then the text mode restored; 0. A
+// headless script run out is thrown on as InputEnded{out_of_keys}.
+int run_to_the_end(const std::function<void()>& run);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,9 +12,11 @@
 #include "gb2312.h"
 #include "hanzi.h"
 #include "input.h"
+#include "key_codes.h"
 #include "layout.h"
 #include "platform.h"
 #include "teaching.h"
+#include "text_utf8.h"
 
 namespace {
 
@@ -25,12 +28,14 @@ constexpr int right_edge = 628;  // inside the thick frame
 constexpr int title_row = 1, title_col = 16;
 constexpr int header_row = 3;
 constexpr int first_row = 5, last_row = 23;  // the table's rows
-constexpr int place_row = 25, place_detail_row = 26;
+constexpr int place_row = 25, place_detail_row = 26, lost_row = 27;
 constexpr int return_row = 28, return_col = 16;
 constexpr int unit_col = 2, activity_col = 3, mistakes_label_col = 4, mistakes_col = 9;
 
 constexpr const char* title = "练习记录"_gb;
 constexpr const char* return_line = "任意键返回"_gb;
+constexpr const char* class_key_line = "Ｃ：班级情况"_gb;  // the class view of the records folder
+constexpr int class_key_col = 2;
 constexpr const char* nothing_yet = "本次还没有答过题。"_gb;
 constexpr const char* mistakes_label = "常见错误："_gb;
 constexpr const char* more_label = "还有更多练习，此页放不下。"_gb;
@@ -59,6 +64,7 @@ constexpr std::array<PlaceLabel, 3> place_labels = {{
     {StorePlace::Kind::browser, "记录保存在本浏览器中，可在页面上下载。"_gb},
 }};
 constexpr const char* not_saved_label = "记录没有保存："_gb;
+constexpr const char* lost_label = "原文件被移走或删除："_gb;
 
 int row_y(int row) { return cell * row; }
 
@@ -67,18 +73,41 @@ void text8(int x, int row, std::string_view text) {
   outtextxy(x, row_y(row) + text8_drop, std::string(text).c_str());
 }
 
-// A path or a reason for the 8x8 font: characters beyond ASCII as '?', and
-// a text longer than the room cut at its start, where paths differ least.
-std::string fit_text8(std::string_view text, int x) {
+bool wide_byte(char c) { return static_cast<unsigned char>(c) >= 0xA1; }
+
+// A path or a reason as the page shows it (text_mixed): ASCII, Chinese as
+// GB2312 pairs two cells wide, any other character as '?'; a text longer
+// than the room cut at its start, where paths differ least, never inside a
+// character.
+std::string fit_text(std::string_view text, int x) {
   std::string shown;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80 && (c & 0xC0) == 0x80) continue;  // the rest of a character already shown as '?'
-    shown += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
-  }
+  for (const char c : gb2312_from_utf8(text)) shown += wide_byte(c) || (c >= 0x20 && c < 0x7F) ? c : '?';
   const std::size_t room = static_cast<std::size_t>((right_edge - x) / text8_width);
-  if (shown.size() > room) shown = "..." + shown.substr(shown.size() - (room - 3));
-  return shown;
+  if (shown.size() <= room) return shown;
+  const std::size_t least = shown.size() - (room - 3);
+  std::size_t from = 0;
+  while (from < least) from += wide_byte(shown[from]) ? 2 : 1;
+  return "..." + shown.substr(std::min(from, shown.size()));
+}
+
+// ASCII in the 8x8 font, Chinese in the Hanzi font, from x on the row.
+void text_mixed(int x, int row, std::string_view text) {
+  setcolor(value_colour);
+  for (std::size_t i = 0; i < text.size();) {
+    const bool wide = wide_byte(text[i]);
+    std::size_t j = i;
+    while (j < text.size() && wide_byte(text[j]) == wide) j += wide ? 2 : 1;
+    const std::string run(text.substr(i, j - i));
+    if (wide) {
+      setviewport(x, row_y(row), getmaxx(), getmaxy(), 1);
+      draw_hanzi(0, 0, value_colour, run.c_str());
+      full_screen_viewport();
+    } else {
+      outtextxy(x, row_y(row) + text8_drop, run.c_str());
+    }
+    x += static_cast<int>(run.size()) * text8_width;  // a pair is two cells wide
+    i = j;
+  }
 }
 
 // Seconds as minutes and seconds: 135 -> "2:15".
@@ -106,8 +135,8 @@ std::string mistakes_text(const std::vector<MistakeCount>& mistakes) {
   constexpr std::size_t room = (right_edge / cell - mistakes_col) * 2;  // bytes of GB2312 pairs
   std::string text;
   for (const MistakeCount& m : mistakes) {
-    const std::string entry = hanzi_text((text.empty() ? "" : "，"_gb) + mistake_name(m) + "×"_gb +
-                                         std::to_string(m.count));
+    const std::string entry =
+        hanzi_text((text.empty() ? "" : "，"_gb) + mistake_name(m) + "×"_gb + std::to_string(m.count));
     if (text.size() + entry.size() > room) {
       if (text.empty()) text = entry.substr(0, room);  // one that does not fit alone is cut
       break;
@@ -161,19 +190,35 @@ void draw_place(const SessionRecord& record) {
   if (record.failure().failed()) {
     draw_hanzi(place_row, unit_col, text_colour, not_saved_label);
     const int x = (unit_col + 7) * cell;
-    text8(x, place_row, fit_text8(record.failure().reason(), x));
-    text8(unit_col * cell, place_detail_row, fit_text8(record.failure().place(), unit_col * cell));
+    text_mixed(x, place_row, fit_text(record.failure().reason(), x));
+    text_mixed(unit_col * cell, place_detail_row, fit_text(record.failure().place(), unit_col * cell));
     return;
   }
   const char* label = place_label(place.kind);
   draw_hanzi(place_row, unit_col, text_colour, label);
   if (place.kind == StorePlace::Kind::browser) return;
-  text8(unit_col * cell, place_detail_row, fit_text8(place.text, unit_col * cell));
+  text_mixed(unit_col * cell, place_detail_row, fit_text(place.text, unit_col * cell));
+  const std::string lost = record.lost_file();
+  if (lost.empty()) return;
+  draw_hanzi(lost_row, unit_col, text_colour, lost_label);
+  const int x = (unit_col + 10) * cell;
+  text_mixed(x, lost_row, fit_text(lost, x));
 }
 
-}  // namespace
+ClassViewOpener class_view_opener = nullptr;
 
-void show_record_page(const SessionRecord& record) {
+// The folder the session's record goes to, where the class's records are
+// too, when the class view can be opened for it; none in the browser.
+std::optional<std::string> records_folder_of(const StorePlace& place) {
+  if (!class_view_opener) return std::nullopt;
+  if (place.kind == StorePlace::Kind::folder) return place.text;
+  if (place.kind == StorePlace::Kind::file) return place.text.substr(0, place.text.rfind('/'));
+  return std::nullopt;
+}
+
+bool class_key(const std::optional<int>& key) { return key && (char_code(*key) == 'c' || char_code(*key) == 'C'); }
+
+void draw_record_page(const SessionRecord& record) {
   full_screen_viewport();
   setbkcolor(page_background);
   clearviewport();
@@ -190,5 +235,19 @@ void show_record_page(const SessionRecord& record) {
   }
   draw_place(record);
   draw_hanzi(return_row, return_col, text_colour, return_line);
-  read_input();
+  if (records_folder_of(record.place())) draw_hanzi(return_row, class_key_col, text_colour, class_key_line);
+}
+
+}  // namespace
+
+void set_class_view_opener(ClassViewOpener open) { class_view_opener = open; }
+
+void show_record_page(const SessionRecord& record) {
+  draw_record_page(record);
+  const std::optional<std::string> folder = records_folder_of(record.place());
+  while (folder && class_key(read_key_or_press())) {
+    class_view_opener({*folder});
+    draw_record_page(record);
+  }
+  if (!folder) read_input();
 }

@@ -2,8 +2,17 @@
 // and where the record is kept. Shown from the main menu with the key R.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "record.h"
 
 // Draws the page from the session's record and waits for a key (or a
 // press); the caller draws its own screen again afterwards.
 void show_record_page(const SessionRecord& record);
+
+// What C on the record page opens for the records folder (the class view,
+// class_view.h); none: the page offers nothing. The desktop program sets
+// it; the web page, which has no folder, leaves it and its code out.
+using ClassViewOpener = void (*)(const std::vector<std::string>& folders);
+void set_class_view_opener(ClassViewOpener open);

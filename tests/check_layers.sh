@@ -8,10 +8,10 @@
 rank() {
   case $1 in
     platform) echo 0 ;; screen) echo 1 ;; graphing | answering) echo 2 ;;
-    units | record) echo 3 ;; shell) echo 4 ;; *) echo - ;;
+    units | record) echo 3 ;; report) echo 4 ;; shell) echo 5 ;; *) echo - ;;
   esac
 }
-layers="platform screen graphing answering units record shell"
+layers="platform screen graphing answering units record report shell"
 status=0
 for layer in $layers; do
   for file in "$layer"/*.h "$layer"/*.cpp; do

@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
 """Writes the web page as one self-contained file: the page (index.html) with
 its style sheet, its script and the program's script put in place of the
-references to them, the program's WebAssembly (in base64) in an element of
-its own ahead of the page's script, so that the file works opened from disk.
+references to them, the program's WebAssembly (gzipped, in base64) in an
+element of its own ahead of the page's script, so that the file works opened
+from disk. The page unpacks it with the browser's DecompressionStream; in
+base64 as it is it would weigh a third more than gzipped.
 
-Usage: inline_page.py index.html PROGRAM.js OUT.html
+Usage: inline_page.py index.html PROGRAM.js PROGRAM.wasm OUT.html
 
-page.css, record.js and page.js are read from the folder of index.html.
+page.css, record.js and page.js are read from the folder of index.html (the
+served page's folder, its scripts made smaller).
 """
+import base64
+import gzip
 import os
 import re
 import sys
@@ -32,7 +37,7 @@ def replace_once(page, pattern, replacement):
 
 
 def main():
-    index, program, out = sys.argv[1:4]
+    index, program, wasm, out = sys.argv[1:5]
     folder = os.path.dirname(index)
     with open(index, encoding='utf-8') as f:
         page = f.read()
@@ -45,13 +50,11 @@ def main():
                         f'<script>\n{script_text(os.path.join(folder, "record.js"))}</script>')
     # The program's WebAssembly goes ahead of the page's script, which
     # compiles it while the program's script is read.
+    with open(wasm, 'rb') as f:
+        packed = base64.b64encode(gzip.compress(f.read(), 9, mtime=0)).decode('ascii')
     program_text = script_text(program)
-    inside = re.search(r'wasmBinaryFile="data:application/octet-stream;base64,([A-Za-z0-9+/=]+)"', program_text)
-    if not inside:
-        sys.exit('inline_page.py: no WebAssembly inside the program\'s script')
-    program_text = program_text.replace(inside.group(0), 'wasmBinaryFile="data:application/octet-stream;base64,"')
     page = replace_once(page, r'<script src="page.js"></script>',
-                        f'<script type="application/octet-stream" id="program-wasm">{inside.group(1)}</script>\n'
+                        f'<script type="application/octet-stream" id="program-wasm">{packed}</script>\n'
                         f'<script>\n{script_text(os.path.join(folder, "page.js"))}</script>')
     page = replace_once(page, r'<script src="curvepark.js" async></script>', f'<script>\n{program_text}</script>')
     with open(out, 'w', encoding='utf-8') as f:

@@ -2,32 +2,35 @@
 // screen as PNG pictures at the waits chosen.
 //
 //   curvepark_screenshot [--clock SECONDS] [--at N,N,...] [--every] [--final]
-//                        [--pupil NAME] --out PREFIX  KEY...
+//                        [--pupil NAME] [--class FOLDER] --out PREFIX  KEY...
 //
 // Waits are counted from 1 in the order the program reaches them (key reads
 // and sleeps); picture N is PREFIX-N.png. --final writes PREFIX-final.png of
 // the last screen. Keys as the headless back end names them ("Enter", "Down",
 // "2", "x", "~y" for a key typed during a sleep, "text:2x+3" for a string).
 // The run's session record goes where the program's would, with the pupil's
-// name when one is given: give it a scratch XDG_DATA_HOME. Run it where
-// "cclib" is.
+// name when one is given: give it a scratch XDG_DATA_HOME. With --class
+// (once or more) the run is the class view of the records under the
+// folders, as curvepark --class shows it. Run it where "cclib" is.
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "class_view.h"
 #include "headless.h"
 #include "platform.h"
 #include "png_writer.h"
 #include "program.h"
+#include "record_page.h"
 
 namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: curvepark_screenshot [--clock S] [--at N,N,...] [--every] [--final] [--pupil NAME] --out PREFIX "
-               "KEY...\n");
+               "usage: curvepark_screenshot [--clock S] [--at N,N,...] [--every] [--final] [--pupil NAME] "
+               "[--class FOLDER] --out PREFIX KEY...\n");
   return 2;
 }
 
@@ -38,6 +41,7 @@ int main(int argc, char** argv) {
   std::set<int> at;
   bool every = false, final_picture = false;
   std::string prefix, pupil;
+  std::vector<std::string> class_folders;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--clock" && i + 1 < argc) {
@@ -54,6 +58,8 @@ int main(int argc, char** argv) {
       every = true;
     } else if (arg == "--pupil" && i + 1 < argc) {
       pupil = argv[++i];
+    } else if (arg == "--class" && i + 1 < argc) {
+      class_folders.emplace_back(argv[++i]);
     } else if (arg == "--final") {
       final_picture = true;
     } else if (arg == "--out" && i + 1 < argc) {
@@ -75,9 +81,11 @@ int main(int argc, char** argv) {
     const int n = backend.waits() + backend.sleeps();
     if (every || at.count(n)) ok = write_screen_png(prefix + "-" + std::to_string(n) + ".png") && ok;
   };
+  set_class_view_opener(show_class_of);  // as the desktop program has it
   int status = 0;
   try {
-    status = run_program({.pupil = [&] { return pupil; }, .store = {}});
+    status = class_folders.empty() ? run_program({.pupil = [&] { return pupil; }, .store = {}})
+                                   : run_class_program(class_folders);
   } catch (const InputEnded&) {
     status = 0;  // the script ended before the program did
   }

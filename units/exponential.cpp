@@ -14,7 +14,7 @@ namespace {
 constexpr Text8 formula[] = {
     {480, 112, "y=a  :(a>0,a=1)"},
     {508, 106, "x"},
-    {584, 112, "/"},
+    {576, 112, "/"},  // over the "=" of "a=1", cell 12 of the line
 };
 
 constexpr Label growing_texts[] = {

@@ -18,6 +18,11 @@
   const soundSetting = "curvepark.sound";
   const fileStartMs = 1500;  // opened from disk: the program should have started by then
   const keypadGrids = { below: { columns: 8, rows: 5 }, beside: { columns: 6, rows: 6 } };
+  // Where neither layout leaves the keypad's keys 44 px high (a phone held
+  // sideways at 480x320), the page's buttons go below the picture and the
+  // keypad beside both, over the window's full height; that column is at
+  // least this wide, two buttons a row.
+  const compactSide = 168;
   const texts = {
     ended: "程序已结束。",
     failed: "程序无法启动：",
@@ -88,6 +93,7 @@
 
   function fit() {
     const ratio = window.devicePixelRatio || 1;
+    document.body.classList.remove("compact");
     const outerHeight = (e) => {
       if (e.getClientRects().length === 0) return 0;  // hidden, or not shown in a short window
       const style = getComputedStyle(e);
@@ -106,7 +112,9 @@
       const besideWins = besideWidth > belowWidth;
       layout = besideWins ? beside : below;
       width = besideWins ? besideWidth : belowWidth;
-      stage.classList.toggle("beside", besideWins);
+      const fits = layout.height >= key.minWidth && (besideWins ? beside.outerHeight <= roomHeight : width > 0);
+      if (!fits) ({ layout, width } = compactLayout(ratio));
+      else stage.classList.toggle("beside", besideWins);
       stage.style.setProperty("--key-width", layout.width + "px");
       stage.style.setProperty("--key-gap", layout.gap + "px");
       stage.style.setProperty("--key-height", layout.height + "px");
@@ -121,6 +129,20 @@
       canvas.height = screenHeight * factor;
       if (window.Module && window.Module.drawScreen) window.Module.drawScreen();
     }
+  }
+
+  // The keypad beside the picture and the page's buttons below it, keys of
+  // 44 px over the window's height (page.css: body.compact).
+  function compactLayout(ratio) {
+    document.body.classList.add("compact");
+    stage.classList.add("beside");
+    const grid = keypadGrids.beside;
+    const layout = keypadKeys(grid, grid.columns * key.minWidth + (grid.columns - 1) * key.gap, window.innerHeight - 2 * gap);
+    document.body.style.setProperty("--side-width", compactSide + "px");
+    const controls = help.offsetHeight + document.getElementById("record").offsetHeight + 2 * gap;
+    const width = pictureWidth(window.innerWidth - layout.outerWidth - 3 * gap, window.innerHeight - controls - 2 * gap, ratio);
+    document.body.style.setProperty("--side-width", Math.max(width, compactSide) + "px");
+    return { layout, width };
   }
 
   // A key of the keypad goes to the program as the key press of its code,
@@ -226,9 +248,22 @@
     texts: tellTexts,
   };
 
+  // The program's marks in its lines (platform/screen_texts.h) as Unicode:
+  // an exponent raised (x², aˣ), a base lowered (log₄x, logₐx), ≠, and the
+  // menus' highlighted item.
+  const raised = { digits: "⁰¹²³⁴⁵⁶⁷⁸⁹", "+": "⁺", "-": "⁻", "=": "⁼", "(": "⁽", ")": "⁾", n: "ⁿ", N: "ᴺ", x: "ˣ", a: "ᵃ", y: "ʸ" };
+  const lowered = { digits: "₀₁₂₃₄₅₆₇₈₉", "+": "₊", "-": "₋", "=": "₌", "(": "₍", ")": "₎", a: "ₐ", x: "ₓ", e: "ₑ" };
+  const scriptOf = (table, text) => Array.from(text, (c) => (/\d/.test(c) ? table.digits[c] : table[c] || c)).join("");
+  function spokenLine(line) {
+    return line.replace(/\x01([^\x02]*)\x02/g, (_, t) => scriptOf(raised, t))
+      .replace(/\x03([^\x04]*)\x04/g, (_, t) => scriptOf(lowered, t))
+      .replace(/\x06/g, "≠").replace(/^\x05/, "选中：");
+  }
+
   // The screen's texts in the live region, a line each; a line that stays
   // keeps its element, so that a screen reader reads only what changed.
   function tellTexts(lines) {
+    lines = lines.map(spokenLine);
     const old = [...spoken.children];
     lines.forEach((line, i) => {
       if (old[i] && old[i].textContent === line) return;
@@ -246,20 +281,21 @@
   const wasmInPage = document.getElementById("program-wasm");
   const compiled = served || wasmInPage ? compileProgram() : null;
 
-  function wasmBytes() {
+  // The one file holds the WebAssembly gzipped, in base64.
+  function wasmInPageResponse() {
     const text = atob(wasmInPage.textContent.trim()), bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return bytes;
+    const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+    return new Response(unpacked, { headers: { "Content-Type": "application/wasm" } });
   }
 
   function compileProgram() {
     const response = served ? fetch("curvepark.wasm", { credentials: "same-origin" })
-      : fetch(`data:application/wasm;base64,${wasmInPage.textContent.trim()}`);
+      : new Promise((resolve) => resolve(wasmInPageResponse()));
     response.catch(() => {});
     const streamed = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response.then((r) => r.clone()))
       : Promise.reject(new Error("no streaming"));
-    const compiling = streamed.catch(() => (served ? response.then((r) => r.arrayBuffer()) : Promise.resolve(wasmBytes()))
-      .then((bytes) => WebAssembly.compile(bytes)));
+    const compiling = streamed.catch(() => response.then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
     compiling.catch(() => {});
     return compiling;
   }
@@ -366,6 +402,12 @@
     if (document.fullscreenElement) document.exitFullscreen();
     else document.documentElement.requestFullscreen().catch(() => {});
   });
+  // Enter and Space on a focused button of the page press it: they are the
+  // button's, not the program's (whose listener on the window comes later).
+  window.addEventListener("keydown", (event) => {
+    if (!(event.target instanceof HTMLButtonElement) || (event.key !== "Enter" && event.key !== " ")) return;
+    event.stopImmediatePropagation();
+  }, true);
   // F8: filling the room or whole factors only.
   window.addEventListener("keydown", (event) => {
     if (event.code !== "F8" || event.ctrlKey || event.altKey || event.metaKey) return;
@@ -391,6 +433,7 @@
   document.addEventListener("pointerdown", () => document.body.classList.remove("tabbing"), true);
   document.addEventListener("mousedown", () => setTimeout(() => { if (restart.hidden) canvas.focus(); }, 0));
   const touch = navigator.maxTouchPoints > 0 || window.matchMedia("(pointer: coarse)").matches;
+  document.body.classList.toggle("touch", touch);  // every button a finger's size (page.css)
   // On touch devices a button for full screen in place of the F11 hint.
   document.getElementById("f11-help").hidden = touch;
   fullScreen.hidden = !touch || !document.fullscreenEnabled;

@@ -11,11 +11,28 @@
 "use strict";
 
 (function () {
-  const storageKey = "curvepark.records";
-  const asideKey = "curvepark.records.unreadable";  // then -2, -3, ...
+  // The one file opened from disk shares its storage with every other page
+  // on the disk: its keys are its own. Each tab (each load of the page)
+  // writes its rows to a list of its own, so that two tabs never write over
+  // each other's rows; the record is every list, merged by time. The single
+  // list of earlier pages (under the base key itself) is read as one more.
+  const oneFile = document.querySelector("link[data-served]") === null;
+  const baseKey = oneFile ? "curvepark.file.records" : "curvepark.records";
+  const listPrefix = `${baseKey}.tab-`;
+  const asideKey = `${baseKey}.unreadable`;  // then -2, -3, ...
+  const ownKey = `${listPrefix}${String(Date.now()).padStart(15, "0")}-${Math.random().toString(36).slice(2, 10)}`;
   const format = 1;
   const maxNameLength = 40;  // characters, as on the desktop's command line
   const bom = "\uFEFF", rowEnd = "\r\n";
+  // A row as the program writes it: 11 cells, of which these have a form.
+  const cellCount = 11;
+  const cellForms = [
+    [0, /^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/],  // 时间
+    [4, /^\d{1,9}$/],                           // 题号
+    [7, /^(对|错)$/],                            // 结果
+    [9, /^\d{1,9}$/],                           // 提示
+    [10, /^\d{1,12}(\.\d{1,15})?$/],            // 用时
+  ];
   // Short on the page (the bar stands beside the title where there is room),
   // in full as the status's title.
   const texts = {
@@ -24,14 +41,14 @@
       `本浏览器不能保存练习记录（${why}）。程序照常运行；请在关闭本页前点“下载记录”。`],
     aside: (key) => ["旧记录无法读取，已另存", `原有的记录无法读取，已原样另存在 ${key} 中。`],
     confirmClear: "清除本浏览器中保存的全部练习记录？清除后无法恢复。",
-    showHelp: "在主菜单显示本次练习记录（也可按 R 键）",
+    showHelp: "显示本次练习记录（也可在主菜单按 R 键）",
   };
   const reasons = { unavailable: "browser storage unavailable", full: "browser storage full" };
 
   let storage = null;    // window.localStorage while it takes rows
   let refused = "";      // why the rows are not being stored, once they are not
   let asideAt = "";      // the key unreadable stored text was put under
-  let stored = [];       // the rows in storage
+  let stored = [];       // the rows in storage, every tab's
   let unsaved = [];      // rows of this page that storage did not take
   let header = "时间,学生,单元,练习,题号,题目,回答,结果,错误类型,提示,用时";  // the program sends its own
 
@@ -46,33 +63,101 @@
     status.title = said.map(([, full]) => full).join(" ");
   }
 
-  // The rows of stored text, or null when it is not what this page writes.
-  function readRows(text) {
-    try {
-      const value = JSON.parse(text);
-      if (value && value.format === format && Array.isArray(value.rows) &&
-          value.rows.every((row) => typeof row === "string")) return value.rows;
-    } catch (e) {
-      // not JSON
+  // The cells of one CSV row with its row end, or null when it is not one.
+  function csvCells(row) {
+    const cells = [];
+    let at = 0;
+    for (;;) {
+      let cell = "";
+      if (row[at] === '"') {
+        for (++at; ;) {
+          const quote = row.indexOf('"', at);
+          if (quote < 0) return null;
+          cell += row.slice(at, quote);
+          at = quote + 1;
+          if (row[at] !== '"') break;
+          cell += '"';
+          ++at;
+        }
+      } else {
+        cell = /^[^,"\r\n]*/.exec(row.slice(at))[0];
+        at += cell.length;
+      }
+      cells.push(cell);
+      if (row[at] !== ",") return row.slice(at) === rowEnd ? cells : null;
+      ++at;
     }
-    return null;
   }
 
-  // The stored rows as they are now (another tab of the page may have added
-  // some). Text that is not the page's is first kept aside as it is, under
-  // a key nothing else uses; only then is the list started again. Throws
-  // when storage refuses.
-  function storedNow() {
-    const text = storage.getItem(storageKey);
-    if (text === null) return [];
-    const rows = readRows(text);
-    if (rows) return rows;
+  // A cell as the desktop writes it (record/csv.cpp): a text a spreadsheet
+  // would take for a formula gets a leading apostrophe; one with a comma, a
+  // quote or a line break is quoted.
+  function csvCell(text) {
+    const cell = /^[=+\-@\t\r]/.test(text) ? `'${text}` : text;
+    return /[,"\r\n]/.test(cell) ? `"${cell.replace(/"/g, '""')}"` : cell;
+  }
+
+  // A stored row as the desktop would write it, or null when it is not a
+  // row of the record: its cells are checked and written again, so that
+  // nothing planted in storage reaches a spreadsheet as a formula.
+  function checkedRow(row) {
+    const cells = typeof row === "string" ? csvCells(row) : null;
+    if (!cells || cells.length !== cellCount || !cellForms.every(([i, form]) => form.test(cells[i]))) return null;
+    return cells.map(csvCell).join(",") + rowEnd;
+  }
+
+  // A stored list: its checked rows, and whether any was refused; null when
+  // the text is not a list this page writes.
+  function readList(text) {
+    let value = null;
+    try {
+      value = JSON.parse(text);
+    } catch (e) {
+      return null;  // not JSON
+    }
+    if (!value || value.format !== format || !Array.isArray(value.rows)) return null;
+    const rows = value.rows.map(checkedRow);
+    return { rows: rows.filter((row) => row !== null), refused: rows.includes(null) };
+  }
+
+  // Keeps stored text aside as it is, under a key nothing else uses.
+  function putAside(text) {
     let key = asideKey;
     for (let n = 2; storage.getItem(key) !== null; ++n) key = `${asideKey}-${n}`;
     storage.setItem(key, text);
-    storage.removeItem(storageKey);
     asideAt = key;
-    return [];
+  }
+
+  // The checked rows under a key. Text that is not the page's, or that
+  // holds a row that is not the record's, is first kept aside as it is;
+  // then the key keeps only what was readable. Throws when storage refuses.
+  function listUnder(key) {
+    const text = storage.getItem(key);
+    if (text === null) return [];
+    const list = readList(text);
+    if (list && !list.refused) return list.rows;
+    putAside(text);
+    if (list) storage.setItem(key, JSON.stringify({ format, rows: list.rows }));
+    else storage.removeItem(key);
+    return list ? list.rows : [];
+  }
+
+  function listKeys() {
+    const keys = [];
+    for (let i = 0; i < storage.length; ++i) {
+      const key = storage.key(i);
+      if (key === baseKey || key.startsWith(listPrefix)) keys.push(key);
+    }
+    return keys.sort();  // the earlier pages' list, then the tabs' by their start
+  }
+
+  // Every tab's stored rows as they are now, merged in the order they were
+  // judged (a row begins with its time). Throws when storage refuses.
+  function storedNow() {
+    const rows = listKeys().flatMap(listUnder);
+    const time = (row) => row.slice(0, 19);
+    return rows.map((row, i) => [row, i]).sort(([a, i], [b, j]) => (time(a) < time(b) ? -1 : time(a) > time(b) ? 1 : i - j))
+      .map(([row]) => row);
   }
 
   const refusal = (e) => (e && e.name === "QuotaExceededError" ? reasons.full : reasons.unavailable);
@@ -88,13 +173,13 @@
     }
   }
 
-  // The program's row: "" once it is stored, else why it is not.
+  // The program's row: "" once it is stored, else why it is not. Only this
+  // tab writes its own list, so no other tab's row is written over.
   function append(row) {
     if (storage && !refused) {
       try {
-        const rows = [...storedNow(), row];
-        storage.setItem(storageKey, JSON.stringify({ format, rows }));
-        stored = rows;
+        storage.setItem(ownKey, JSON.stringify({ format, rows: [...listUnder(ownKey), row] }));
+        stored = storedNow();
         say();
         return "";
       } catch (e) {
@@ -150,7 +235,7 @@
     if (!window.confirm(texts.confirmClear)) return;
     if (storage && !refused) {
       try {
-        storage.removeItem(storageKey);
+        for (const key of listKeys()) storage.removeItem(key);
       } catch (e) {
         refused = reasons.unavailable;
       }
@@ -160,9 +245,10 @@
     say();
   }
 
-  // The record page is the program's: the key R at its main menu.
+  // The record page is the program's: it shows it over whatever screen
+  // waits for a key, and goes back there after.
   function showRecordPage() {
-    window.dispatchEvent(new KeyboardEvent("keydown", { code: "KeyR", key: "r", bubbles: true, cancelable: true }));
+    if (window.Module && window.Module._web_show_record_page) window.Module._web_show_record_page();
   }
 
   function backToScreen() {
@@ -196,6 +282,17 @@
   document.getElementById("record-clear").addEventListener("click", () => {
     clear();
     backToScreen();
+  });
+
+  // Another tab's rows: the count follows them.
+  window.addEventListener("storage", (event) => {
+    if (!storage || refused || (event.key !== null && event.key !== baseKey && !event.key.startsWith(listPrefix))) return;
+    try {
+      stored = storedNow();
+    } catch (e) {
+      // what the page has read before
+    }
+    say();
   });
 
   openStorage();

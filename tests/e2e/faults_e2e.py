@@ -317,6 +317,15 @@ class StreamsTest(unittest.TestCase):
         p.key('Escape', 'Escape')
         self.assertEqual(p.wait_exit(), 0)
 
+    def test_a_bell_on_a_computer_without_sound_writes_nothing_on_standard_error(self):
+        # No sound server (an empty runtime folder) and, on the test machine,
+        # no sound card: the bell is quiet, and no sound library says why.
+        with tempfile.TemporaryDirectory() as runtime:
+            env = {'XDG_RUNTIME_DIR': runtime, 'SDL_AUDIODRIVER': '', 'PULSE_SERVER': ''}
+            with Program(env=env) as p:
+                self.rings_and_goes_on(p)
+            self.assertEqual((p.stdout, p.stderr), ('\a\n' * self.BELLS, ''))
+
     def test_standard_output_or_error_closed_at_start(self):
         # Closed, the descriptor would be taken by the X connection: the
         # bell line (stdout) or the font warning (stderr) would go into it.

@@ -21,6 +21,9 @@ More of it:
     Program(display=False)      no X server and DISPLAY unset
     Program(env={...})          extra environment for the program
     Program(args=['--pupil', 'x']) the program's arguments
+    Program(command=['wine', exe], cwd=folder)
+                                another program's command line (the
+                                arguments follow it), started in that folder
     Program(screen=(1024, 768)) an X screen of that size (default 640x480)
     Program(window_manager=True) a small window manager (evilwm) runs first
     Program(stdout=CLOSED)      started with standard output (stderr=:
@@ -72,7 +75,8 @@ test_ method becomes the ctest test e2e.NAME_e2e.Class.method (label e2e,
 its own X server, so they run in parallel). See window_e2e.py.
 
 Run as a script, the harness runs one command under a private X server:
-    harness.py --xvfb -- COMMAND ARGS...   (exit status of the command)
+    harness.py --xvfb [WxH] -- COMMAND ARGS...   (exit status of the command;
+                                           the screen 640x480 unless given)
 
 Needs Debian's xvfb, xdotool, x11-apps (xwd), faketime, python3-xlib and evilwm.
 The program runs in the build folder (where cclib is): CURVEPARK_BUILD, or
@@ -83,6 +87,7 @@ import calendar
 import ctypes
 import glob
 import os
+import re
 import signal
 import struct
 import subprocess
@@ -338,8 +343,10 @@ def headless_after(keys, clock=FAKE_EPOCH):
 
 class Program:
     def __init__(self, faketime=False, display=True, env=None, binary='curvepark', screen=SCREEN_SIZE,
-                 window_manager=False, stdout=None, stderr=None, args=()):
+                 window_manager=False, stdout=None, stderr=None, args=(), command=None, cwd=None):
         self.args = list(args)
+        self._command = list(command) if command else None
+        self._cwd = cwd
         self._data_home = tempfile.TemporaryDirectory(prefix='curvepark-data-')
         self.data_home = self._data_home.name
         self.xvfb = None
@@ -359,6 +366,7 @@ class Program:
     def _start(self, faketime, display, extra_env, binary, screen, window_manager):
         run_env = dict(os.environ)
         run_env.pop('WAYLAND_DISPLAY', None)
+        run_env.pop('CURVEPARK_RECORDS', None)  # the records go to data_home
         run_env['XDG_DATA_HOME'] = self.data_home
         if display:
             self.xvfb = Xvfb(screen)
@@ -385,7 +393,8 @@ class Program:
             _die_with_parent()
             for fd in closed:
                 os.close(fd)
-        self.process = subprocess.Popen([os.path.join('.', binary)] + self.args, cwd=build_dir(), env=run_env,
+        command = self._command or [os.path.join('.', binary)]
+        self.process = subprocess.Popen(command + self.args, cwd=self._cwd or build_dir(), env=run_env,
                                         stdin=subprocess.DEVNULL, stdout=out, stderr=err,
                                         preexec_fn=child)
 
@@ -631,8 +640,8 @@ class Program:
         return sorted(glob.glob(os.path.join(self.data_home, 'curvepark', 'records', '*.csv')))
 
 
-def _run_under_xvfb(command):
-    server = Xvfb()
+def _run_under_xvfb(command, size=SCREEN_SIZE):
+    server = Xvfb(size)
     try:
         return subprocess.call(command, env=dict(os.environ, DISPLAY=server.display))
     finally:
@@ -642,4 +651,6 @@ def _run_under_xvfb(command):
 if __name__ == '__main__':
     if len(sys.argv) > 3 and sys.argv[1] == '--xvfb' and sys.argv[2] == '--':
         sys.exit(_run_under_xvfb(sys.argv[3:]))
+    if len(sys.argv) > 4 and sys.argv[1] == '--xvfb' and re.fullmatch(r'\d+x\d+', sys.argv[2]) and sys.argv[3] == '--':
+        sys.exit(_run_under_xvfb(sys.argv[4:], tuple(int(n) for n in sys.argv[2].split('x'))))
     sys.exit(__doc__)

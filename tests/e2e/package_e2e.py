@@ -27,14 +27,15 @@ class InstalledProgram:
     """Runs an installed launcher with an empty folder as the current directory
     (and as the harness's build folder), so nothing is found by accident."""
 
-    def __init__(self, launcher):
+    def __init__(self, launcher, **program):
         self.launcher = launcher
+        self.program_args = program
         self.empty = tempfile.mkdtemp(prefix='curvepark-cwd-')
 
     def __enter__(self):
         self.saved = os.environ.get('CURVEPARK_BUILD')
         os.environ['CURVEPARK_BUILD'] = self.empty
-        self.program = Program(binary=self.launcher)
+        self.program = Program(binary=self.launcher, **self.program_args)
         return self.program
 
     def __exit__(self, *exc):
@@ -72,6 +73,28 @@ class PackageTest(unittest.TestCase):
             if shutil.which('desktop-file-validate'):
                 run('desktop-file-validate', os.path.join(prefix, 'share/applications/curvepark.desktop'))
             self.check_runs(os.path.join(prefix, 'bin', 'curvepark'))
+        finally:
+            shutil.rmtree(prefix, ignore_errors=True)
+
+    def test_a_relative_records_folder_is_taken_from_where_the_launcher_was_started(self):
+        prefix = tempfile.mkdtemp(prefix='curvepark-install-')
+        try:
+            run('cmake', '--install', BUILD, '--prefix', prefix)
+            launcher = os.path.join(prefix, 'bin', 'curvepark')
+            for how in ({'args': ['--pupil', '--records', '--records', '班/records']},
+                        {'args': ['--records=班/records']},
+                        {'env': {'CURVEPARK_RECORDS': '班/records'}}):
+                with self.subTest(**how), InstalledProgram(launcher, **how) as p:
+                    menu = p.wait_for_frame()
+                    p.key('Return', '1')
+                    p.wait_for_change(menu)
+                    p.type('9')
+                    p.key('Return')
+                    folder = os.path.join(os.environ['CURVEPARK_BUILD'], '班', 'records')
+                    p._until('the record file', lambda: glob.glob(os.path.join(folder, '*.csv')), 10)
+                    p.key('Escape', 'Escape', 'Escape', 'Escape')
+                    self.assertEqual(p.wait_exit(), 0)
+                    self.assertEqual(p.record_files(), [])  # not in the usual folder
         finally:
             shutil.rmtree(prefix, ignore_errors=True)
 

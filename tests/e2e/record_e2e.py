@@ -1,13 +1,17 @@
 """The session record of the real program: the rows of a few answers, the
-row of an answer kept when the program is killed right after it, the record
-page at R, and the command line.
+row of an answer kept when the program is killed right after it, a record
+file deleted while the program runs, the clock set back between answers,
+the record page at R, and the command line.
 
-Under libfaketime the clock stands still at FAKE_EPOCH (TZ=UTC), so the rows
-are those the program's own logic writes headless for the same keys; each
-program has a scratch XDG_DATA_HOME of its own (the harness's data_home).
+Under libfaketime the time of day stands still at FAKE_EPOCH (TZ=UTC), so
+the rows are those the program's own logic writes headless for the same
+keys but for the seconds each answer took, which the program measures on
+the steady clock libfaketime leaves alone; each program has a scratch
+XDG_DATA_HOME of its own (the harness's data_home).
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -15,7 +19,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Program, build_dir, headless_after, headless_record, problem  # noqa: E402
+from harness import FAKE_TIME, Program, build_dir, headless_after, headless_record, problem  # noqa: E402
+from harness import _libfaketime as libfaketime  # noqa: E402
 
 BLUE, YELLOW = 1, 14
 HEADER = '\ufeff时间,学生,单元,练习,题号,题目,回答,结果,错误类型,提示,用时\r\n'
@@ -32,6 +37,12 @@ def answer():
 def read_text(path):
     with open(path, encoding='utf-8', newline='') as f:
         return f.read()
+
+
+def seconds_apart(text):
+    """The record's text with each row's 用时 (its last cell) as S: the real
+    program times answers on a clock that libfaketime leaves running."""
+    return re.sub(r',\d+\r\n', ',S\r\n', text)
 
 
 def wait_for_rows(p, count, timeout=10.0):
@@ -69,14 +80,14 @@ class SessionRecordTest(unittest.TestCase):
             p.type('1')
             p.key('Return', 'n')
             text = wait_for_rows(p, 3)
-            self.assertEqual(text, expected)
+            self.assertEqual(seconds_apart(text), seconds_apart(expected))
             self.assertTrue(text.startswith(HEADER))
             self.assertIn(',"王小明, ""2班""",一次函数,１．已知斜率ｋ、截距ｂ，求直线,1,', text)
             self.assertEqual(os.path.basename(p.record_files()[0]), '2026-12-22_12-00-00.csv')
             p.key('Escape', 'Escape', 'Escape', 'Escape')
             self.assertEqual(p.wait_exit(), 0)
             self.assertEqual(p.stderr, '')
-            self.assertEqual(read_text(p.record_files()[0]), expected)  # the end added nothing
+            self.assertEqual(read_text(p.record_files()[0]), text)  # the end added nothing
 
     def test_sigkill_right_after_an_answer_keeps_its_row(self):
         with Program(faketime=True) as p:
@@ -91,7 +102,7 @@ class SessionRecordTest(unittest.TestCase):
             self.assertEqual(len(files), 1)
             rows = read_text(files[0])[len(HEADER):].split('\r\n')
             self.assertEqual(len(rows), 2)  # one row and the end of the last line
-            self.assertRegex(rows[0], r'^2026-12-22 12:00:00,,一次函数,１．已知斜率ｋ、截距ｂ，求直线,1,[^,]+,9,错,,0,0$')
+            self.assertRegex(rows[0], r'^2026-12-22 12:00:00,,一次函数,１．已知斜率ｋ、截距ｂ，求直线,1,[^,]+,9,错,,0,\d+$')
             self.assertEqual(rows[1], '')
 
     def test_r_shows_the_record_page_and_any_key_goes_back(self):
@@ -123,6 +134,54 @@ class SessionRecordTest(unittest.TestCase):
                 self.assertTrue(lines[0].startswith('curvepark: the session record is not being saved in %s/curvepark'
                                                     % in_the_way.name), lines[0])
                 self.assertIn('Not a directory', lines[0])
+
+    def test_a_deleted_record_file_is_made_again_and_no_later_row_is_lost(self):
+        typed = answer()
+        with Program(faketime=True) as p:
+            self.open_exercise_one(p)
+            p.type('9')
+            p.key('Return')
+            wait_for_rows(p, 1)
+            lost = p.record_files()[0]
+            os.remove(lost)
+            p.key('y')
+            p.type(typed)
+            p.key('Return', 'space')
+            p.type('1')
+            p.key('Return')
+            text = wait_for_rows(p, 2)
+            rows = text[len(HEADER):].split('\r\n')
+            self.assertRegex(rows[0], r",'?%s,对,,0,\d+$" % re.escape(typed))
+            self.assertRegex(rows[1], r',2,[^,]+,1,错,,0,\d+$')
+            p.key('n', 'Escape', 'Escape', 'Escape')
+            self.assertEqual(p.wait_exit(), 0)
+            lines = p.stderr.splitlines()
+            self.assertEqual(len(lines), 1, p.stderr)
+            self.assertIn('the session record file %s was moved or deleted' % lost, lines[0])
+
+    def test_a_clock_set_back_between_two_answers_gives_a_time_of_zero_or_more(self):
+        with tempfile.NamedTemporaryFile('w') as clock:
+            def set_clock(when):
+                with open(clock.name, 'w') as f:
+                    f.write(when + '\n')
+            set_clock(FAKE_TIME)
+            env = {'LD_PRELOAD': libfaketime(), 'FAKETIME_TIMESTAMP_FILE': clock.name, 'FAKETIME_NO_CACHE': '1',
+                   'FAKETIME_DONT_FAKE_MONOTONIC': '1', 'TZ': 'UTC'}
+            with Program(env=env) as p:
+                self.open_exercise_one(p)
+                p.type('9')
+                p.key('Return')
+                wait_for_rows(p, 1)
+                set_clock('2026-12-22 11:00:00')  # an hour back
+                p.key('y')
+                p.type('8')
+                p.key('Return')
+                rows = wait_for_rows(p, 2)[len(HEADER):].split('\r\n')
+                p.key('Escape', 'Escape', 'Escape')
+                self.assertEqual(p.wait_exit(), 0)
+            self.assertTrue(rows[1].startswith('2026-12-22 11:00:00,'), rows[1])
+            seconds = rows[1].rsplit(',', 1)[1]
+            self.assertRegex(seconds, r'^\d+$')  # a number, not a negative one written as text
 
 
 class CommandLineTest(unittest.TestCase):

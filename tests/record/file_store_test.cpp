@@ -90,6 +90,16 @@ TEST_F(FileStoreTest, RecordsFolderFollowsXdgDataHomeThenHome) {
   EXPECT_EQ(records_folder(), "");
 }
 
+TEST_F(FileStoreTest, CurveparkRecordsNamesTheFolderBeforeAllElse) {
+  const ScopedEnv home("HOME", "/home/pupil"), data("XDG_DATA_HOME", "/srv/data");
+  for (const char* chosen : {"/mnt/school/records", "shared/records"}) {
+    const ScopedEnv records("CURVEPARK_RECORDS", chosen);
+    EXPECT_EQ(records_folder(), chosen);
+  }
+  const ScopedEnv empty("CURVEPARK_RECORDS", "");
+  EXPECT_EQ(records_folder(), "/srv/data/curvepark/records");
+}
+
 TEST_F(FileStoreTest, FileIsNamedByTheStartInLocalTime) {
   EXPECT_EQ(session_file_name(start), "2026-12-22_08-05-09.csv");
   EXPECT_EQ(session_file_name(start, 2), "2026-12-22_08-05-09-2.csv");
@@ -150,6 +160,48 @@ TEST_F(FileStoreTest, FolderThatCannotBeMadeIsRefusedWithItsReason) {
   EXPECT_NE(reason.find("HOME"), std::string::npos) << reason;
 }
 
+// The file moved or deleted while the session runs (a teacher collecting
+// it, a clean-up): the next row notices and starts a new file in the
+// folder; no later row is lost, and what was moved keeps its rows.
+TEST_F(FileStoreTest, FileMovedOrDeletedIsMadeAgainAtTheNextRow) {
+  const fs::path file = folder_ / "records" / "2026-12-22_08-05-09.csv";
+  const fs::path elsewhere = folder_ / "collected.csv";
+  struct Case {
+    const char* what;
+    void (*lose)(const fs::path& file, const fs::path& elsewhere);
+    bool moved;  // the old rows are still in elsewhere
+  };
+  const Case cases[] = {
+      {"deleted", [](const fs::path& f, const fs::path&) { fs::remove(f); }, false},
+      {"moved away", [](const fs::path& f, const fs::path& e) { fs::rename(f, e); }, true},
+      {"the folder deleted", [](const fs::path& f, const fs::path&) { fs::remove_all(f.parent_path()); }, false},
+      {"another file put in its place",
+       [](const fs::path& f, const fs::path& e) {
+         fs::rename(f, e);
+         std::ofstream(f) << "not the session's";
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder_);
+    FileStore store((folder_ / "records").string(), start);
+    std::string reason;
+    ASSERT_TRUE(store.append(row, reason)) << reason;
+    EXPECT_EQ(store.lost_file(), "");
+    c.lose(file, elsewhere);
+    ASSERT_TRUE(store.append(row, reason)) << reason;
+    ASSERT_TRUE(store.append(row, reason)) << reason;
+    EXPECT_EQ(store.lost_file(), file.string());
+    const fs::path now = store.place().text;
+    EXPECT_EQ(now.parent_path(), folder_ / "records");
+    EXPECT_EQ(file_text(now), csv_file_head() + row + row);
+    if (c.moved) {
+      EXPECT_EQ(file_text(elsewhere), csv_file_head() + row);
+    }
+  }
+}
+
 // A full disk: a tmpfs of a few pages. Mounting needs root.
 TEST_F(FileStoreTest, FullDiskKeepsWholeRowsOnly) {
   fs::create_directories(folder_);
@@ -168,6 +220,28 @@ TEST_F(FileStoreTest, FullDiskKeepsWholeRowsOnly) {
   std::string expected = csv_file_head();
   for (int i = 0; i < written; ++i) expected += row;
   EXPECT_EQ(text, expected);  // no half row at the end
+}
+
+// A disk already full at the first row: no empty file is left behind.
+TEST_F(FileStoreTest, FullDiskAtTheFirstRowLeavesNoFile) {
+  fs::create_directories(folder_);
+  if (::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=8k") != 0)
+    GTEST_SKIP() << "a small tmpfs cannot be mounted here (" << std::strerror(errno) << "); needs root";
+  fs::create_directories(folder_ / "records");
+  {
+    std::ofstream filler(folder_ / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    for (int i = 0; i < 4 && filler; ++i) filler << block;
+  }
+  FileStore store((folder_ / "records").string(), start);
+  std::string reason;
+  const bool taken = store.append(row, reason);
+  const bool empty = fs::is_empty(folder_ / "records");
+  ::umount(folder_.c_str());
+  EXPECT_FALSE(taken);
+  EXPECT_EQ(reason, std::strerror(ENOSPC));
+  EXPECT_TRUE(empty);
+  EXPECT_EQ(store.place().kind, StorePlace::Kind::folder);
 }
 
 }  // namespace

@@ -104,14 +104,14 @@ RecordSet class_records() {
 
 TEST(ProblemsTest, ProblemsArePerPupilAndActivityInTimeOrder) {
   const RecordSet records = class_records();
-  const std::vector<ActivityProblems> groups = group_problems(records);
+  const std::vector<PupilActivityProblems> groups = group_problems(records);
   struct Group {
     std::string pupil, activity;
     std::vector<RecordTime> times;
     bool operator==(const Group&) const = default;
   };
   std::vector<Group> found;
-  for (const ActivityProblems& group : groups) {
+  for (const PupilActivityProblems& group : groups) {
     Group seen{std::string(group.pupil), std::string(group.activity), {}};
     for (const Problem& problem : group.problems) seen.times.push_back(problem.time);
     found.push_back(seen);
@@ -161,7 +161,7 @@ TEST(ProblemsTest, ProblemsOfFilesReadFromAFolder) {
                                   {.number = "2", .hints = "1", .visit = "2"}}));
   const std::string folders[] = {folder.path().string()};
   const RecordSet records = read_records(folders);
-  const std::vector<ActivityProblems> groups = group_problems(records);
+  const std::vector<PupilActivityProblems> groups = group_problems(records);
   ASSERT_EQ(groups.size(), 1u);
   const ProblemCounts counts = count_problems(groups[0].problems);
   EXPECT_EQ(counts.problems, 3);

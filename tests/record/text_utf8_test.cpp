@@ -46,4 +46,21 @@ TEST(TextUtf8Test, ValidUtf8KeepsCharactersAndReplacesBrokenBytes) {
   EXPECT_EQ(utf8_length("a\xFFz"), 3u);
 }
 
+// A folder's name for the screen: its Chinese as GB2312, round the table and
+// back; what GB2312 cannot write as '?'.
+TEST(TextUtf8Test, Utf8TextsBecomeGb2312ForTheScreen) {
+  struct Case {
+    const char* utf8;
+    std::string gb2312;
+  };
+  const Case cases[] = {
+      {"/home/王小明/记录", "/home/\xCD\xF5\xD0\xA1\xC3\xF7/\xBC\xC7\xC2\xBC"},
+      {"5\xE2\x82\xAC", "5?"},      // € has no GB2312 code
+      {"\xF0\x9F\x98\x80!", "?!"},  // nor an emoji
+      {"a\xFFz\xC3", "a?z?"},       // broken bytes
+  };
+  for (const Case& c : cases) EXPECT_EQ(gb2312_from_utf8(c.utf8), c.gb2312) << c.utf8;
+  EXPECT_EQ(utf8_from_gb2312(gb2312_from_utf8("曲线：x²")), "曲线：x?");
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "gb2312_map.h"
 #include "hanzi.h"
+#include "layout.h"
 #include "platform.h"
 #include "program.h"
 #include "screen.h"
@@ -61,7 +62,8 @@ TEST_F(ScreenTextsTest, ChineseAndFormulasInReadingOrderRowByRow) {
   draw_hanzi(3, 0, 14, "直线："_gb);
   draw_hanzi(1, 2, 14, "曲线奇遇乐园"_gb);
   draw_hanzi(3, 20, 10, "正确！"_gb);
-  EXPECT_EQ(shown_lines(), (Lines{"曲线奇遇乐园", "直线： y = 2x + 1 正确！"}));
+  // Far apart on one row (the judgement beside the answer): two lines.
+  EXPECT_EQ(shown_lines(), (Lines{"曲线奇遇乐园", "直线： y = 2x + 1", "正确！"}));
 }
 
 TEST_F(ScreenTextsTest, CharactersTypedCellByCellAreOneWordAndTheCursorIsNoText) {
@@ -129,6 +131,113 @@ TEST_F(ScreenTextsTest, TheProgramsExerciseScreenAfterAWrongAnswer) {
   for (const std::string& line : at_last_wait) all += line + "\n";
   for (const char* expected : {"y=9x", "错 误！", "第 1 题", "对 0 题", "改正吗？ｙ／ｎ"})
     EXPECT_NE(all.find(expected), std::string::npos) << expected << " not in:\n" << all;
+}
+
+// Exponents and bases drawn raised or lowered into their formula's line
+// are told in their place, between the marks a reader turns into raised
+// and lowered characters; a "/" over a "=" is one sign.
+TEST_F(ScreenTextsTest, ExponentsBasesAndTheStruckEqualsReadInTheirPlace) {
+  struct Case {
+    const char* what;
+    void (*draw)();
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"the square over the blank after its base",
+       [] {
+         outtextxy(456, 168, "y=-1.5(x+4) ");
+         outtextxy(456 + 8 * 11, 156, "2");
+       },
+       {"y=-1.5(x+4)\x01"
+        "2\x02"}},
+      {"an exponent in the gap after x, the line going on",
+       [] {
+         outtextxy(336, 112, "y=x  :");
+         outtextxy(364, 106, "N");
+       },
+       {"y=x\x01N\x02:"}},
+      {"a base lowered into the gap after log, the slash on the equals sign",
+       [] {
+         outtextxy(464, 112, "y=log  x:(a>0,a=1)");
+         outtextxy(508, 118, "a");
+         outtextxy(584, 112, "/");
+       },
+       {"y=log\x03"
+        "a\x04x:(a>0,a\x06"
+        "1)"}},
+      {"an exponent raised beside a Chinese character",
+       [] {
+         draw_hanzi(5, 10, 14, "ｙ＝ａ　有"_gb);
+         outtextxy(208, 74, "x");
+       },
+       {"ｙ＝ａ\x01x\x02 有"}},
+      {"a number in the middle of a Chinese line is no exponent",
+       [] {
+         draw_hanzi(5, 10, 14, "第　题"_gb);
+         outtextxy(180, 84, "3");
+       },
+       {"第3题"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_graphics_state();
+    setcolor(15);
+    c.draw();
+    EXPECT_EQ(shown_lines(), c.lines);
+  }
+}
+
+// What a reader is not told: the picture's own texts (axis letters, ticks,
+// numbers), and an open entry field's characters until it closes.
+TEST_F(ScreenTextsTest, PictureTextsAreNotToldAndTypingIsToldOnceTheFieldCloses) {
+  setcolor(15);
+  {
+    const PictureTexts picture;
+    outtextxy(300, 300, "y");
+    outtextxy(100, 100, "-2");
+  }
+  outtextxy(16, 200, "y=");
+  open_typing_field();
+  for (int i = 0; const char c : std::string("9x")) {
+    const TypedText typed;
+    outtextxy(32 + 8 * i++, 200, std::string(1, c).c_str());
+  }
+  EXPECT_EQ(shown_lines(), (Lines{"y="}));
+  close_typing_field();
+  EXPECT_EQ(shown_lines(), (Lines{"y=9x"}));
+}
+
+// The menus' highlight: the item inside it is a line of its own at the
+// end, until the frame goes.
+TEST_F(ScreenTextsTest, TheHighlightedItemIsToldAfterTheScreen) {
+  draw_hanzi(1, 2, 14, "一次函数"_gb);
+  draw_hanzi(1, 12, 14, "二次函数"_gb);
+  frame_rect({180, 8, 270, 40}, 0, highlight_colour, THICK_WIDTH);
+  EXPECT_EQ(shown_lines(), (Lines{"一次函数", "二次函数", "\x05二次函数"}));
+  frame_rect({180, 8, 270, 40}, 0, page_background, THICK_WIDTH);
+  EXPECT_EQ(shown_lines(), (Lines{"一次函数", "二次函数"}));
+}
+
+// The program's main menu and unit menu as the highlight moves, and the
+// quadratic exercise's equation with its square.
+TEST_F(ScreenTextsTest, TheProgramsMenusTellTheirHighlightAndTheEquationItsSquare) {
+  backend->set_clock(1000);
+  std::vector<Lines> waits;
+  backend->on_wait = [&](HeadlessBackend::Wait) { waits.push_back(shown_lines()); };
+  backend->type("Right Enter Down Enter");
+  EXPECT_THROW(run_program(), InputEnded);
+  ASSERT_GE(waits.size(), 5u);
+  EXPECT_EQ(waits[0].back(), "\x05一次函数");
+  EXPECT_EQ(waits[1].back(), "\x05二次函数");
+  EXPECT_EQ(waits[2].back(), "\x05１．基础题");
+  EXPECT_EQ(waits[3].back(), "\x05２．提高题");
+  std::string all;
+  for (const std::string& line : waits[4]) all += line + "\n";
+  EXPECT_NE(all.find("x\x01"
+                     "2\x02"),
+            std::string::npos)
+      << all;
+  EXPECT_EQ(all.find("\x05"), std::string::npos) << all;
 }
 
 }  // namespace

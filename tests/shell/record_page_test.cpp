@@ -2,13 +2,19 @@
 // where the record is kept, any key back.
 #include "record_page.h"
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gb2312.h"
 #include "menu_screen.h"
 #include "program.h"
 #include "record_fixture.h"
+#include "screen_texts.h"
 
 namespace {
 
@@ -136,6 +142,72 @@ TEST_F(RecordPageTest, ProgramShowsThePageAndReturnsToTheMainMenu) {
   EXPECT_EQ(page_waits, 1);
   EXPECT_EQ(menu_waits, 2);
   EXPECT_EQ(backend->bells(), 0);
+}
+
+// The record file deleted while the session runs: the next row starts a
+// new one, said once on standard error, and the page names the lost file.
+TEST_F(RecordPageTest, PageNamesAFileDeletedWhileTheSessionRan) {
+  const std::filesystem::path folder = "/tmp/cp-lost-" + std::to_string(::getpid());
+  std::filesystem::remove_all(folder);
+  SessionRecord record({.pupil = {}, .store = [&](long start) { return std::make_unique<FileStore>(folder, start); }},
+                       0);
+  ::testing::internal::CaptureStderr();
+  record.judged(test_attempt(vertex, 1, 1, Verdict::wrong));
+  const std::string lost = record.place().text;
+  std::filesystem::remove(lost);
+  record.judged(test_attempt(vertex, 1, 2, Verdict::right));
+  record.judged(test_attempt(vertex, 2, 1, Verdict::right));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "curvepark: the session record file " + lost +
+                      " was moved or deleted; the rows from now on are saved in " + record.place().text + "\n");
+  backend->type("Space");
+  show_record_page(record);
+  EXPECT_TRUE(hanzi_at(25, 2, yellow, "记录文件："_gb));
+  EXPECT_TRUE(text8_at(32, 420, white, record.place().text.c_str()));
+  EXPECT_TRUE(hanzi_at(27, 2, yellow, "原文件被移走或删除："_gb));
+  EXPECT_TRUE(text8_at(192, 436, white, lost.c_str()));
+  std::filesystem::remove_all(folder);
+}
+
+// A folder with Chinese in its name shows it in the Hanzi font, in its place
+// among the ASCII; what the font has no glyph for as '?'.
+TEST_F(RecordPageTest, AChineseFolderReadsInChinese) {
+  const StorePlace folder{StorePlace::Kind::folder, "/home/学生/€/records"};
+  SessionRecord record = make_record(folder);
+  backend->type("Space");
+  show_record_page(record);
+  EXPECT_TRUE(text8_at(32, 420, white, "/home/"));
+  EXPECT_TRUE(hanzi_at(26, 5, white, "学生"_gb));
+  EXPECT_TRUE(text8_at(32 + 8 * 10, 420, white, "/?/records"));
+}
+
+// The interlude a back end may offer at any wait (the web page's button
+// 练习记录) is the record page, over the screen of the moment, which comes
+// back as it was, texts and all, when a key has closed the page.
+TEST_F(RecordPageTest, InterludeShowsThePageOverAnyScreenAndPutsItBack) {
+  keep_screen_texts(true);
+  std::vector<std::uint8_t> before, after;
+  std::vector<std::string> texts_before, texts_after;
+  int waits = 0, page_waits = 0;
+  backend->on_wait = [&](HeadlessBackend::Wait) {
+    ++waits;
+    if (hanzi_at(1, 16, yellow, "练习记录"_gb)) ++page_waits;
+    if (waits != 3) return;  // exercise one's answer field
+    before.assign(framebuffer(), framebuffer() + screen_width * screen_height);
+    texts_before = screen_text_lines();
+    EXPECT_TRUE(run_interlude());
+    after.assign(framebuffer(), framebuffer() + screen_width * screen_height);
+    texts_after = screen_text_lines();
+  };
+  backend->type("Enter 1 Space Esc Esc Esc");
+  EXPECT_EQ(run_program(), 0);
+  keep_screen_texts(false);
+  EXPECT_EQ(page_waits, 1);
+  EXPECT_FALSE(before.empty());
+  EXPECT_TRUE(before == after);
+  EXPECT_FALSE(texts_before.empty());
+  EXPECT_EQ(texts_before, texts_after);
+  EXPECT_FALSE(run_interlude());  // none once the program has ended
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(DemonstrationTest, FirstScreenShowsHeadingsFormulaAndPrompt) {
     Label prompt;
   };
   const Case cases[] = {
-      {exponential, {{480, 112, "y=a  :(a>0,a=1)"}, {508, 106, "x"}, {584, 112, "/"}}, {8, 30, "请输入ａ值："_gb}},
+      {exponential, {{480, 112, "y=a  :(a>0,a=1)"}, {508, 106, "x"}, {576, 112, "/"}}, {8, 30, "请输入ａ值："_gb}},
       {logarithm, {{464, 112, "y=log  x:(a>0,a=1)"}, {508, 118, "a"}, {584, 112, "/"}}, {8, 29, "请输入ａ值："_gb}},
       {power, {{336, 112, "y=x  :"}, {364, 106, "N"}}, {8, 21, "请输入Ｎ值：（－４＜Ｎ＜４，Ｎ为整数）"_gb}},
   };
@@ -81,6 +81,10 @@ TEST_F(DemonstrationTest, FirstScreenShowsHeadingsFormulaAndPrompt) {
     EXPECT_TRUE(hanzi_at(5, 32, 14, "第　  题"_gb));
     EXPECT_TRUE(number_alone_at(540, 86, "1"));
     for (const Text8& t : c.formula) EXPECT_TRUE(text8_at(t.x, t.y, 15, t.text)) << t.text;
+    // The slash of a≠1 stands on the cell of its "=", not on the 1.
+    if (c.formula.size() == 3) {
+      EXPECT_EQ(c.formula[2].x, c.formula[0].x + 8 * static_cast<int>(std::string(c.formula[0].text).rfind('=')));
+    }
     EXPECT_TRUE(hanzi_at(c.prompt.row, c.prompt.col, 14, c.prompt.text));
     EXPECT_TRUE(label_at(c.demo, 0));
     EXPECT_EQ(white_in(graph_area), bare);

@@ -6,6 +6,10 @@
 // page.
 //
 //   node figures.mjs --url http://127.0.0.1:PORT/ --site SITE --single FILE --chromium PATH
+//                    [--before-site SITE --before-single FILE]
+//
+// With --before-site and --before-single (another build's, an earlier
+// commit's), its sizes and first frames stand beside these, in the same run.
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
@@ -16,7 +20,8 @@ import { gzipSync } from "node:zlib";
 import { closePage, launchBrowser, openPage, reachWait } from "./harness.mjs";
 
 const { values: options } = parseArgs({
-  options: { url: { type: "string" }, site: { type: "string" }, single: { type: "string" }, chromium: { type: "string" } },
+  options: Object.fromEntries(["url", "site", "single", "chromium", "before-site", "before-single"]
+    .map((name) => [name, { type: "string" }])),
 });
 const loads = 7, presses = 100, idleSeconds = 5, settleMs = 2000;
 const ticksPerSecond = 100;  // /proc's clock ticks
@@ -30,20 +35,20 @@ const ms = (v) => `${v.toFixed(1)} ms`;
 // A slow school line: 1.6 Mbit/s down, 150 ms round trip.
 const schoolLine = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.5e6 / 8 };
 
-function sizes() {
-  console.log("files (raw, gzip -9):");
+function sizes(site, single, what) {
+  console.log(`${what} files (raw, gzip -9):`);
   const line = (name, data) =>
     console.log(`  ${name.padEnd(24)} ${String(data.length).padStart(8)} ${String(gzipSync(data, { level: 9 }).length).padStart(8)}`);
   const all = [];
-  for (const name of readdirSync(options.site, { recursive: true }).sort()) {
-    if (statSync(join(options.site, name)).isDirectory()) continue;
-    const data = readFileSync(join(options.site, name));
+  for (const name of readdirSync(site, { recursive: true }).sort()) {
+    if (statSync(join(site, name)).isDirectory()) continue;
+    const data = readFileSync(join(site, name));
     all.push(data);
     line(name, data);
   }
   const raw = all.reduce((n, d) => n + d.length, 0), zipped = all.reduce((n, d) => n + gzipSync(d, { level: 9 }).length, 0);
   console.log(`  ${"the served folder".padEnd(24)} ${String(raw).padStart(8)} ${String(zipped).padStart(8)}`);
-  line(`one file: ${basename(options.single)}`, readFileSync(options.single));
+  line(`one file: ${basename(single)}`, readFileSync(single));
 }
 
 async function loadTimes(browser, what, url, { line = null, count = loads } = {}) {
@@ -177,31 +182,27 @@ async function idleCpu(browser) {
   console.log(`  the program waiting on its menu: ${pc(menuMain)} / ${pc(menuAll)}`);
 }
 
-// A bare page that draws one 640x480 frame on a canvas as the program does
-// (putImageData of an RGBA image) and notes when.
+// A bare page that fills a 640x480 canvas with one fillRect and notes when.
 const barePage = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</title></head><body>
 <canvas id="screen" width="640" height="480"></canvas><script>
 const context = document.getElementById("screen").getContext("2d", { alpha: false });
-const image = context.createImageData(640, 480);
-for (let i = 0; i < image.data.length; i += 4) image.data.set([0, 0, 170, 255], i);
-context.putImageData(image, 0, 0);
+context.fillStyle = "#0000aa";
+context.fillRect(0, 0, 640, 480);
 window.curvepark = { firstFrameAt: performance.now(), state: "key", waits: 1, sleeps: 0 };
 </script></body></html>`;
 
-// The first frame, side by side in one run: the bare page, the served page
-// as it was built before (its WebAssembly fetched only once its script ran:
-// the same page without the links that fetch it early, whose absence also
-// leaves the compiling to the program's script), and the served page; then
-// the bare page and the one file from disk. Loads alternate, each in a fresh
+// The first frame, side by side in one run: the bare page, the earlier
+// build's served page when given and this build's; then the bare page, the
+// earlier one file and this one from disk. Loads alternate, each in a fresh
 // context, all from one server of this script's.
 async function firstFrames(browser) {
-  const late = readFileSync(join(options.site, "index.html"), "utf8").replace(/<link [^>]*data-served>\n/g, "");
   const server = createServer((request, response) => {
     const path = new URL(request.url, "http://x").pathname;
     if (path === "/bare.html") return response.writeHead(200, { "Content-Type": "text/html" }).end(barePage);
-    if (path === "/late/" || path === "/late/index.html") return response.writeHead(200, { "Content-Type": "text/html" }).end(late);
-    const file = resolve(options.site, "." + path.replace(/^\/late\//, "/").replace(/\/$/, "/index.html"));
-    if (!file.startsWith(resolve(options.site)) || !existsSync(file)) return response.writeHead(404).end();
+    const before = path.startsWith("/before/") && options["before-site"];
+    const site = resolve(before ? options["before-site"] : options.site);
+    const file = resolve(site, "." + path.replace(/^\/before\//, "/").replace(/\/$/, "/index.html"));
+    if (!file.startsWith(site) || !existsSync(file)) return response.writeHead(404).end();
     const types = { html: "text/html", js: "text/javascript", css: "text/css", wasm: "application/wasm" };
     response.writeHead(200, { "Content-Type": types[file.split(".").pop()] || "application/octet-stream" }).end(readFileSync(file));
   });
@@ -211,11 +212,13 @@ async function firstFrames(browser) {
   writeFileSync(join(folder, "bare.html"), barePage);
   const pages = [
     ["bare page, served", `${base}bare.html`],
-    ["served page, WebAssembly fetched late (as before)", `${base}late/`],
+    ...(options["before-site"] ? [["served page, the earlier build", `${base}before/`]] : []),
     ["served page", base],
     ["bare page, from disk", pathToFileURL(join(folder, "bare.html")).href],
+    ...(options["before-single"] ? [["the one file, the earlier build, from disk", pathToFileURL(resolve(options["before-single"])).href]] : []),
     ["the one file, from disk", pathToFileURL(resolve(options.single)).href],
   ];
+  const fromDisk = pages.findIndex(([what]) => what === "bare page, from disk");
   const times = pages.map(() => []);
   for (let i = 0; i < 2 * loads; ++i)
     for (const [k, [, url]] of pages.entries()) {
@@ -229,13 +232,14 @@ async function firstFrames(browser) {
   const medians = times.map((t) => percentile(t, 50));
   console.log(`first frame, side by side (${2 * loads} loads each, fresh contexts, alternating):`);
   for (const [k, [what]] of pages.entries()) {
-    const against = k < 3 ? medians[0] : medians[3];
+    const against = k < fromDisk ? medians[0] : medians[fromDisk];
     console.log(`  ${what.padEnd(52)} median ${ms(medians[k])} (${ms(Math.min(...times[k]))}-${ms(Math.max(...times[k]))}), ` +
                 `${(medians[k] / against).toFixed(2)}x the bare page`);
   }
 }
 
-sizes();
+if (options["before-site"]) sizes(options["before-site"], options["before-single"], "the earlier build's");
+sizes(options.site, options.single, "this build's");
 const browser = await launchBrowser(options.chromium);
 await firstFrames(browser);
 await loadTimes(browser, "served page opened to main menu shown", options.url);

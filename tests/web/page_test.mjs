@@ -149,6 +149,8 @@ async function pageBoxes(page) {
       stage: box(document.getElementById("stage")),
       parts: shown.map(box),
       keys: keypad.hidden ? [] : [...keypad.querySelectorAll("button")].map(box),
+      controls: [...document.querySelectorAll("#help button, #record button, #record input")]
+        .filter((e) => e.getClientRects().length > 0).map((e) => ({ id: e.id, ...box(e) })),
       keypadShown: !keypad.hidden,
       beside: document.getElementById("stage").classList.contains("beside"),
       focused: document.activeElement === document.getElementById("screen"),
@@ -327,6 +329,9 @@ const tests = [
       { viewport: { width: 844, height: 390 }, scale: 3, touch: true, keypad: "beside" },
       { viewport: { width: 360, height: 740 }, scale: 2, touch: true, css: 360 },
       { viewport: { width: 320, height: 480 }, scale: 2, touch: true, keypad: "below" },  // the smallest phone
+      { viewport: { width: 480, height: 320 }, scale: 2, touch: true, keypad: "beside" },  // and held sideways
+      { viewport: { width: 568, height: 320 }, scale: 2, touch: true, keypad: "beside" },
+      { viewport: { width: 640, height: 360 }, scale: 3, touch: true, keypad: "beside" },
       { viewport: { width: 768, height: 1024 }, scale: 2, touch: true, share: 0.9 },  // tablets
       { viewport: { width: 1024, height: 1366 }, scale: 2, touch: true, css: 960 },
       { viewport: { width: 1366, height: 1024 }, scale: 2, touch: true },
@@ -341,7 +346,7 @@ const tests = [
         check(Math.abs(canvas.height * 4 / 3 - canvas.width) < 0.05, `${what}: ${canvas.width}x${canvas.height}, not 4:3`);
         // Layout rounds to 1/64 CSS pixel.
         check(Math.abs(device - Math.round(device)) < c.scale / 64, `${what}: ${device} device pixels wide`);
-        for (const part of [...got.parts, ...got.keys])
+        for (const part of [...got.parts, ...got.keys, ...got.controls, got.canvas])
           check(part.left >= -0.01 && part.top >= -0.01 && part.right <= room.width + 0.01 && part.bottom <= room.height + 0.01,
                 `${what}: cut off: ${JSON.stringify(part)}`);
         check(got.scrollWidth <= room.width, `${what}: the page scrolls sideways (${got.scrollWidth} px wide)`);
@@ -361,6 +366,9 @@ const tests = [
         if (c.keypad) check(got.beside === (c.keypad === "beside"), `${what}: the keypad is not ${c.keypad} the picture`);
         const leastKey = room.width < 8 * 44 ? 40 : 44;
         for (const k of got.keys) check(k.width >= leastKey && k.height >= 44, `${what}: a key of ${k.width}x${k.height}`);
+        // The page's own buttons and the name field a finger's size too.
+        if (c.touch)
+          for (const k of got.controls) check(k.width >= 44 && k.height >= 44, `${what}: ${k.id} of ${k.width}x${k.height}`);
         // Sharp scaling: the canvas holds whole copies of the program's
         // pixels, at least as many as the device pixels it covers, and the
         // browser only scales it down, smoothly; a whole factor it shows as it is.
@@ -573,29 +581,46 @@ const tests = [
     }, { viewport: { width: 390, height: 844 }, scale: 3, touch: true });
   }],
 
-  ["a screen reader is told the screen's texts: the question, the answer typed, the judgement, the score", async () => {
+  ["a screen reader is told what a sighted pupil reads: the highlighted item, formulas as written, the answer once judged, no axis", async () => {
     const spokenLines = (page) => page.evaluate(() => [...document.getElementById("spoken").children].map((p) => p.textContent));
+    const spoken = async (page) => (await spokenLines(page)).join("\n");
     await onPage(async (page) => {
       await reachWait(page, 1);
       const live = await page.evaluate(() => document.getElementById("spoken").getAttribute("aria-live"));
       check(live === "polite", `aria-live ${live}`);
       const menu = await spokenLines(page);
-      check(menu[0] === "曲线奇遇乐园" && menu.some((l) => l.includes("一次函数")), `the main menu: ${menu.join(" / ")}`);
-      await press(page, "Enter", "Enter");
-      await reachWait(page, 3);
-      const question = (await spokenLines(page)).join("\n");
+      check(menu[0] === "曲线奇遇乐园" && menu.some((l) => l.includes("一次函数")) && menu.at(-1) === "选中：一次函数",
+            `the main menu: ${menu.join(" / ")}`);
+      await press(page, "Right");
+      await reachWait(page, 2);
+      const moved = await spokenLines(page);
+      check(moved.at(-1) === "选中：二次函数", `after Right: ${moved.join(" / ")}`);
+      await press(page, "Left", "Enter", "Enter");
+      await reachWait(page, 5);
+      const question = await spoken(page);
       check(/已知斜率ｋ、截距ｂ，求直线/.test(question) && /k=-?[0-9.]+/.test(question) && /b=-?[0-9.]+/.test(question),
             `the question:\n${question}`);
+      // The answer is told when it is judged, not at every key.
       await typeText(page, "9x");
-      await reachWait(page, 5);
-      check((await spokenLines(page)).includes("y=9x"), `the answer typed:\n${(await spokenLines(page)).join("\n")}`);
+      await reachWait(page, 7);
+      const typing = await spokenLines(page);
+      check(!typing.some((l) => l.includes("9x")) && typing.includes("y="), `while typing:\n${typing.join("\n")}`);
       await press(page, "Enter");
-      await reachWait(page, 6);
-      const judged = (await spokenLines(page)).join("\n");
-      for (const text of ["错 误！", "改正吗？ｙ／ｎ", "第 1 题", "对 0 题"])
+      await reachWait(page, 8);
+      const judged = await spoken(page);
+      for (const text of ["y=9x", "错 误！", "改正吗？ｙ／ｎ", "第 1 题", "对 0 题"])
         check(judged.includes(text), `"${text}" is not told:\n${judged}`);
       // In reading order: the question above the judgement.
       check(judged.indexOf("已知斜率") < judged.indexOf("错 误！"), `not in reading order:\n${judged}`);
+      // The quadratic exercise's equation with its square; no axis letters,
+      // ticks or numbers.
+      await page.reload();
+      await reachWait(page, 1);
+      await press(page, "Right", "Enter", "Enter");
+      await reachWait(page, 4);
+      const quadratic = await spoken(page);
+      check(/y=-?[0-9.]*\(x[+-][0-9.]+\)²/.test(quadratic), `the quadratic question:\n${quadratic}`);
+      check(!/\|\|/.test(quadratic) && !/^[xy]$/m.test(quadratic) && !/^-?\d+$/m.test(quadratic), `the axes are read:\n${quadratic}`);
     });
   }],
 
@@ -670,7 +695,7 @@ const tests = [
     }, { viewport: { width: 1024, height: 900 } });
   }],
 
-  ["served, the page is installable, its service worker runs it on a reload without the network, and a new build replaces it", async () => {
+  ["served, the page is installable, its service worker runs it on a reload without the network, and a new build replaces it, its files all new at once", async () => {
     const folder = mkdtempSync(join(tmpdir(), "curvepark-site-"));
     cpSync(options.site, folder, { recursive: true });
     const server = createServer((request, response) => {
@@ -678,7 +703,10 @@ const tests = [
       const file = join(folder, path === "/" ? "index.html" : path);
       if (!file.startsWith(folder) || !existsSync(file)) return response.writeHead(404).end();
       const types = { html: "text/html", js: "text/javascript", css: "text/css", wasm: "application/wasm", webmanifest: "application/manifest+json", png: "image/png" };
-      response.writeHead(200, { "Content-Type": types[file.split(".").pop()] || "application/octet-stream", "Cache-Control": "no-cache" });
+      // Kept for a day by the browser's HTTP cache, as a server whose files
+      // are weeks old lets it: the worker still asks the server for each.
+      const cache = path === "/sw.js" ? "no-cache" : "max-age=86400";
+      response.writeHead(200, { "Content-Type": types[file.split(".").pop()] || "application/octet-stream", "Cache-Control": cache });
       response.end(readFileSync(file));
     });
     await new Promise((done) => server.listen(0, "127.0.0.1", done));
@@ -720,9 +748,16 @@ const tests = [
       // A new build: another page, another worker.
       await context.setOffline(false);
       writeFileSync(join(folder, "index.html"), readFileSync(join(folder, "index.html"), "utf8").replace("<title>曲线奇遇乐园", "<title>曲线奇遇乐园 2"));
+      writeFileSync(join(folder, "record.js"), readFileSync(join(folder, "record.js"), "utf8") + "window.curveparkBuild = 2;\n");
       writeFileSync(join(folder, "sw.js"), readFileSync(join(folder, "sw.js"), "utf8").replace(/const version = "([0-9a-f]+)"/, 'const version = "$1-2"'));
       await page.reload();
       check(await title() === "曲线奇遇乐园 2", `online after the update: ${await title()}`);
+      // A new tab, as a pupil opens the page the next day: nothing from the
+      // last tab's memory, only what the browser keeps on its disk.
+      const fresh = await context.newPage();
+      await fresh.goto(url + `?clock=${clock}`);
+      check(await fresh.evaluate(() => window.curveparkBuild) === 2, "the new page came with the old build's script");
+      await fresh.close();
       for (let tries = 0, names = await cacheNames(); names.length !== 1 || names[0] === firstCaches[0]; ++tries) {
         check(tries < 100, `the new build's worker did not take the old one's place: caches ${names}`);
         await page.waitForTimeout(100);

@@ -1,13 +1,15 @@
 // The page's session record in a real browser: the rows in localStorage
-// survive a reload, the download is the desktop's CSV byte for byte, and
+// survive a reload, the download is the desktop's CSV byte for byte, two
+// tabs at once lose no row, rows planted in storage are checked, and
 // storage that refuses or holds what the page cannot read stops nothing.
 //
-//   node record_test.mjs --url http://127.0.0.1:PORT/ --tool TOOL --tool-dir DIR --chromium PATH
+//   node record_test.mjs --url http://127.0.0.1:PORT/ --single FILE --tool TOOL --tool-dir DIR --chromium PATH
 //
 // TOOL is the screenshot tool of a native build, run in DIR (that build's
 // folder, where cclib and tests/curvepark_problem are).
 import { readFileSync } from "node:fs";
-import { join } from "node:path";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
 import { parseArgs } from "node:util";
 import {
   canvasScreen, check, clock, closePage, colours, hanziAt, headlessRecord, launchBrowser, openPage, press, reachWait,
@@ -15,7 +17,7 @@ import {
 } from "./harness.mjs";
 
 const { values: options } = parseArgs({
-  options: Object.fromEntries(["url", "tool", "tool-dir", "chromium"].map((name) => [name, { type: "string" }])),
+  options: Object.fromEntries(["url", "single", "tool", "tool-dir", "chromium"].map((name) => [name, { type: "string" }])),
 });
 const tool = { path: options.tool, cwd: options["tool-dir"] };
 const font = readFileSync(join(tool.cwd, "cclib"));
@@ -37,8 +39,8 @@ async function pressInTurn(page, keys) {
   }
 }
 
-async function onPage(run, pageOptions = {}) {
-  const page = await openPage(browser, options.url, pageOptions);
+async function onPage(run, { url = options.url, ...pageOptions } = {}) {
+  const page = await openPage(browser, url, pageOptions);
   try {
     await reachWait(page, 1);
     await run(page);
@@ -48,7 +50,11 @@ async function onPage(run, pageOptions = {}) {
   }
 }
 
-const storedRows = (page) => page.evaluate((key) => JSON.parse(localStorage.getItem(key) || '{"rows":[]}').rows, storageKey);
+// Every list's rows: the earlier pages' one list and each tab's.
+const storedRows = (page, key = storageKey) => page.evaluate((key) => Object.keys(localStorage)
+  .filter((k) => k === key || k.startsWith(`${key}.tab-`)).flatMap((k) => JSON.parse(localStorage.getItem(k)).rows), key);
+// A problem of exercise one answered wrong twice: two rows; then the next.
+const twoWrong = ["9", "Enter", "y", "9", "Enter", "Space"];
 // What the bar says, in short and in full.
 const status = (page) => page.evaluate(() => {
   const said = document.getElementById("record-status");
@@ -148,6 +154,84 @@ const tests = [
     });
   }],
 ];
+
+tests.push(
+  ["two tabs answering at once keep every row: 30 answers each, 60 rows", async () => {
+    await onPage(async (page) => {
+      const other = await page.context().newPage();
+      await other.goto(page.url());
+      await reachWait(other, 1);
+      const keys = ["Enter", "1", ...Array(15).fill(twoWrong).flat()];
+      await Promise.all([pressInTurn(page, keys), pressInTurn(other, keys)]);
+      check((await storedRows(page)).length === 60, `${(await storedRows(page)).length} rows kept of 60`);
+      // The other tab's count follows with the browser's storage event.
+      await other.waitForFunction(() => document.getElementById("record-status").textContent.includes("已存 60 条"),
+                                  null, { timeout: 5000 }).catch(() => {});
+      check((await status(other)).includes("已存 60 条"), `the other tab says: ${await status(other)}`);
+      const lines = (await downloaded(page)).text.split("\r\n");
+      check(lines.length === 62, `${lines.length - 2} rows downloaded`);
+    });
+  }],
+
+  ["rows planted in storage: a formula is defused, a row not of the record's kept aside", async () => {
+    await onPage(async (page) => {
+      await pressInTurn(page, twoAttempts);
+      const [wrong] = await storedRows(page);
+      check(wrong.includes(",9,错,"), `the first row: ${wrong}`);
+      const planted = [wrong.replace(",9,错,", ",=1+2,错,"), wrong.replace(",9,错,", ',"@SUM(A1:A9),错,'),
+                       wrong.replace(",9,错,", ",9,错,,").replace(/\r\n$/, "\n")];
+      const text = JSON.stringify({ format: 1, rows: planted });
+      await page.evaluate(([key, text]) => localStorage.setItem(`${key}.tab-000000000000001-planted`, text), [storageKey, text]);
+      await page.reload();
+      await reachWait(page, 1);
+      const file = (await downloaded(page)).text;
+      const rows = file.split("\r\n").slice(1, -1);
+      check(rows.length === 3 && rows[0].includes(",'=1+2,错,"), `downloaded:\n${file}`);
+      check(!file.includes(",=1+2,"), "a formula reached the download as it was planted");
+      check(!file.includes("@SUM"), "the broken row reached the download");
+      const aside = await page.evaluate((key) => localStorage.getItem(key), asideKey);
+      check(aside === text, `kept aside: ${aside}`);
+      check((await status(page)).includes("已存 3 条") && (await status(page)).includes(asideKey), `the page says ${await status(page)}`);
+    });
+  }],
+
+  ["the one file keeps its rows under keys of its own, apart from other pages on the disk", async () => {
+    await onPage(async (page) => {
+      await page.evaluate((key) => localStorage.setItem(key, JSON.stringify({ format: 1, rows: [] })), storageKey);
+      await pressInTurn(page, twoAttempts);
+      check((await storedRows(page, "curvepark.file.records")).length === 2, "the one file's rows are not under its keys");
+      check((await storedRows(page)).length === 0, "the one file wrote to other pages' keys");
+    }, { url: pathToFileURL(resolve(options.single)).href });
+  }],
+
+  ["Enter on the focused 练习记录 shows the record page, at the main menu and in an exercise, and goes back there", async () => {
+    await onPage(async (page) => {
+      const recordPage = async (what) => {
+        await page.focus("#record-show");
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => window.curvepark.state === "key" && document.activeElement.id === "screen");
+        await page.waitForTimeout(100);
+        check(hanziAt(await canvasScreen(page), font, 16 * 16, 16, colours.yellow, "练习记录"), `${what}: no record page`);
+      };
+      const menu = await canvasScreen(page);
+      await recordPage("the main menu");
+      await press(page, "x");
+      await page.waitForTimeout(100);
+      check((await canvasScreen(page)).difference(menu) === "", "not back at the main menu");
+      await pressInTurn(page, ["Enter", "1", "9", "Enter"]);
+      const retry = await canvasScreen(page);
+      await recordPage("the retry prompt");
+      check(hanziAt(await canvasScreen(page), font, 16 * 3, 16 * 6, colours.yellow, "１．已知斜率ｋ、截距ｂ，求直线"),
+            "the exercise is not on the record page");
+      await press(page, "Space");
+      await page.waitForTimeout(100);
+      check((await canvasScreen(page)).difference(retry) === "", "not back at the retry prompt");
+      await pressInTurn(page, ["y", ...answer, "Enter"]);
+      const rows = await storedRows(page);
+      check(rows.length === 2 && rows[1].includes(",对,"), `the exercise did not go on: ${rows}`);
+    });
+  }],
+);
 
 const ok = await runTests(tests);
 await browser.close();

@@ -1,0 +1,93 @@
+// Files as the record store and the font reader use them, the same on every
+// system: files_posix.cpp (Linux, the web page) and files_windows.cpp. Paths
+// are UTF-8; a failure leaves its reason for last_file_error().
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// An open file, closed with its owner.
+class SystemFile {
+ public:
+  SystemFile() = default;
+  explicit SystemFile(std::intptr_t handle) : handle_(handle) {}
+  ~SystemFile() { close(); }
+  SystemFile(SystemFile&& other) noexcept : handle_(other.release()) {}
+  SystemFile& operator=(SystemFile&& other) noexcept;
+  SystemFile(const SystemFile&) = delete;
+  SystemFile& operator=(const SystemFile&) = delete;
+
+  bool is_open() const { return handle_ != none; }
+  std::intptr_t handle() const { return handle_; }
+  void close();
+
+  static constexpr std::intptr_t none = -1;
+
+ private:
+  std::intptr_t release();
+  std::intptr_t handle_ = none;
+};
+
+// The reason the last call below failed, as the system words it
+// ("No space left on device").
+std::string last_file_error();
+
+// ---- reading (the font) ----
+
+enum class OpenedFor { read, not_regular, directory, failed };
+// Opens an existing regular file for reading without waiting on it (a FIFO
+// would hold the open until a writer came); a FIFO, device or socket is
+// not_regular, a folder directory, and neither is kept open.
+OpenedFor open_for_reading(const std::string& path, SystemFile& file);
+// Reads up to size bytes at the offset, without moving anything else: the
+// bytes read, or -1.
+long read_at(const SystemFile& file, void* into, std::size_t size, long long offset);
+
+// ---- writing (the session records) ----
+
+enum class Made { made, taken, failed };
+// Makes a new file for appending, readable by this user only. A name that
+// exists already, a link planted there too, is never opened: taken.
+Made make_new_file(const std::string& path, SystemFile& file);
+// Makes the file, or empties the one the path names, for writing; readable
+// by others (a report a teacher hands on).
+bool make_or_empty_file(const std::string& path, SystemFile& file);
+// Writes all of the text at the end of the file, going on after a write
+// that took part of it.
+bool write_all(const SystemFile& file, std::string_view text);
+// Waits until what was written is on the disk.
+bool sync_to_disk(const SystemFile& file);
+// Cuts the file back to its first size bytes.
+bool cut_to(const SystemFile& file, long long size);
+// Whether the open file is still the one the path names: not deleted, nor
+// moved away, nor another put in its place.
+bool still_named(const SystemFile& file, const std::string& path);
+// Removes the file the path names.
+bool remove_file(const std::string& path);
+
+// Makes the folder and every missing folder above it, for this user only;
+// fails with the reason for the first that cannot be made, or when the path
+// is something else than a folder.
+bool make_folders(const std::string& folder, std::string& reason);
+// The folder's entries (a new file's name) last a power cut; nothing where
+// the system keeps them by itself.
+void sync_folder(const std::string& folder);
+
+// ---- places ----
+
+// The separator the system's paths show between folders.
+extern const char path_separator;
+// Where the user's own program data goes, without a separator at the end:
+// $XDG_DATA_HOME, or $HOME/.local/share when XDG_DATA_HOME is unset, empty
+// or not absolute; on Windows %APPDATA%. Empty when none gives a folder.
+std::string user_data_folder();
+// How the help names the usual records folder, below user_data_folder().
+extern const char* const records_folder_words;
+// Why user_data_folder() gave none.
+extern const char* const no_user_data_folder;
+// The path of a file shipped beside the program: the name itself (the
+// current folder, where the launcher starts the program) on Linux, the
+// program's own folder on Windows whatever the current folder.
+std::string beside_program(const char* name);

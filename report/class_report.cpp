@@ -1,0 +1,80 @@
+#include "class_report.h"
+
+#include <unistd.h>
+
+#include <string_view>
+
+#include "class_summary.h"
+#include "files.h"
+#include "platform.h"
+#include "report_csv.h"
+#include "report_html.h"
+#include "report_text.h"
+
+namespace {
+
+bool ends_with_any_case(std::string_view text, std::string_view ending) {
+  if (text.size() < ending.size()) return false;
+  for (std::size_t i = 0; i < ending.size(); ++i) {
+    const char c = text[text.size() - ending.size() + i];
+    if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != ending[i]) return false;
+  }
+  return true;
+}
+
+// Writes the whole text to the file, made or emptied first.
+bool write_file(const std::string& path, std::string_view text, std::string& reason) {
+  SystemFile file;
+  if (!make_or_empty_file(path, file)) {
+    reason = "cannot make " + path + ": " + last_file_error();
+    return false;
+  }
+  if (!write_all(file, text)) {
+    reason = "cannot write " + path + ": " + last_file_error();
+    return false;
+  }
+  return true;
+}
+
+std::string counted(int n, std::string_view one, std::string_view many) {
+  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
+}  // namespace
+
+std::optional<std::string> report_csv_path(const std::string& html_path) {
+  for (const std::string_view ending : {std::string_view(".html"), std::string_view(".htm")})
+    if (ends_with_any_case(html_path, ending) && html_path.size() > ending.size() &&
+        html_path[html_path.size() - ending.size() - 1] != '/')
+      return html_path.substr(0, html_path.size() - ending.size()) + ".csv";
+  return std::nullopt;
+}
+
+int write_class_report(const std::vector<std::string>& folders, const std::string& html_path, long now) {
+  const std::optional<std::string> csv_path = report_csv_path(html_path);
+  if (!csv_path) {
+    write_now(STDERR_FILENO, "curvepark: --report: " + html_path + ": the report's name must end in .html\n");
+    return no_records_status;
+  }
+  RecordSet records = read_records(folders);
+  if (const std::string missing = missing_records(folders, records); !missing.empty()) {
+    write_now(STDERR_FILENO, missing);
+    return no_records_status;
+  }
+  report_skips(records);
+  const ReadCounts read = read_counts(records);
+  const RecordTime today = local_record_time(now);
+  const ClassSummary summary = summarise_class(std::move(records), record_day(today));
+  std::string reason;
+  if (!write_file(html_path, class_html(summary, {.made = minute_text(today), .read = read}), reason) ||
+      !write_file(*csv_path, class_csv(summary), reason)) {
+    write_now(STDERR_FILENO, "curvepark: --report: " + reason + "\n");
+    return 1;
+  }
+  write_now(STDOUT_FILENO, "curvepark: " + counted(read.files, "file", "files") + " read, " +
+                               counted(read.duplicates, "duplicate", "duplicates") + ", " +
+                               counted(read.rows_skipped, "row", "rows") + " and " +
+                               counted(read.files_skipped, "file", "files") + " skipped; wrote " + html_path + " and " +
+                               *csv_path + "\n");
+  return 0;
+}

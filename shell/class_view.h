@@ -1,0 +1,31 @@
+// The class view (班级情况): what a class did, read from its records, in
+// pages of the program's screen. Three parts, one after the other:
+//   练习  per activity: the pupils who tried it, its problems, % right at
+//         the first try and in the end, and its three commonest mistakes
+//         with how often and by how many pupils;
+//   全班  a grid of pupils against activities, each cell the state;
+//   学生  a page per pupil: each activity tried, with its figures and state.
+// Keys: ← ↑ PgUp / → ↓ PgDn the previous / next page, Home / End the first
+// / last, 1 2 3 the first page of a part, N hides the names (学生１, ...,
+// for a projector) and shows them again, Esc back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "class_summary.h"
+
+// The pages of the summary until Esc; the caller draws its own screen
+// again afterwards.
+void show_class_view(const ClassSummary& summary);
+
+// The class of the records under the folders (the program's clock's day
+// for the mastery states), or a page that says there are none.
+void show_class_of(const std::vector<std::string>& folders);
+
+// curvepark --class FOLDER...: the class view as the whole program. A
+// folder that does not exist or holds no record ends it before the
+// graphics start, with the message on standard error and status 2;
+// otherwise as run_program: 1 when the graphics cannot start, 0 after Esc
+// or a closed window.
+int run_class_program(const std::vector<std::string>& folders);
