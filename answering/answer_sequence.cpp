@@ -8,6 +8,7 @@
 #include "answer_reading.h"
 #include "attempt.h"
 #include "expression.h"
+#include "gb2312.h"
 #include "key_codes.h"
 #include "platform.h"
 
@@ -87,6 +88,50 @@ AnswerJudge judge_function(std::string expected) {
 
 namespace {
 
+constexpr const char* rounded_early_message = "数值对了，但除不尽时要保留两位小数"_gb;
+
+// Every typed value right, exact or rounded too early, and one of them
+// rounded too early.
+bool right_but_rounded_early(std::span<const double> typed, std::span<const Exact> expected) {
+  bool rounded = false;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    if (rounded_too_early(typed[i], expected[i]))
+      rounded = true;
+    else if (!matches_exact(typed[i], expected[i]))
+      return false;
+  }
+  return rounded;
+}
+
+}  // namespace
+
+WrongForm rounded_early_values(std::vector<Exact> expected) {
+  return {rounded_early_tag, rounded_early_message,
+          [expected = std::move(expected)](std::span<const AnswerField> fields) {
+            if (fields.size() < expected.size()) return false;
+            std::vector<double> typed;
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+              const auto value = typed_number(fields[i].text());
+              if (!value) return false;
+              typed.push_back(*value);
+            }
+            return right_but_rounded_early(typed, expected);
+          }};
+}
+
+WrongForm rounded_early_line(Exact k, Exact b) {
+  return {rounded_early_tag, rounded_early_message, [=](std::span<const AnswerField> fields) {
+            if (fields.empty()) return false;
+            const auto typed = typed_line(fields.front().text());
+            if (!typed) return false;
+            const double values[] = {typed->k, typed->b};
+            const Exact expected[] = {k, b};
+            return right_but_rounded_early(values, expected);
+          }};
+}
+
+namespace {
+
 // The fields' texts as the attempt records them.
 std::string typed_text(std::span<const AnswerField> fields) {
   std::string typed;
@@ -143,6 +188,7 @@ AnswerResult answer_sequence(const AnswerSequence& sequence) {
                    form ? std::string_view(form->message) : std::string_view{});
     if (result.right) {
       teaching.show_hint_key(false);
+      teaching.erase_message();
       result.feedback.show_right();
       result.counted = attempt == 1 && (rung_count == 0 || rungs_shown < rung_count);
       return result;

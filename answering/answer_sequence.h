@@ -69,6 +69,14 @@ struct WrongForm {
   AnswerJudge matches;
 };
 
+// The right values, each exact or rounded too early (exact_value.h), at
+// least one rounded too early: the answer is right but for its decimals,
+// and judged wrong. For the fields of judge_values, or the k and b of
+// judge_line's line.
+inline constexpr std::string_view rounded_early_tag = "rounded_early";
+WrongForm rounded_early_values(std::vector<Exact> expected);
+WrongForm rounded_early_line(Exact k, Exact b);
+
 struct AnswerSequence {
   std::span<AnswerField> fields = {};  // read in order; the retry prompt clears the last
   AnswerJudge judge = nullptr;
@@ -100,7 +108,8 @@ struct AnswerResult {
 // Runs the sequence: at most two attempts. Every judged reading of the
 // fields is reported as an attempt (attempt.h), with the wrong form it
 // matched and the hints shown, before anything is shown or cleared. A right
-// answer draws "正确！". A first wrong one shows its wrong form's message
+// answer erases an earlier try's message and draws "正确！" (the rungs the
+// pupil asked for stay). A first wrong one shows its wrong form's message
 // and asks ask_retry with the last field: y clears every field and reads
 // them again; n, or a second wrong answer, draws the reveal and the worked
 // solution.

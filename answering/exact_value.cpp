@@ -82,3 +82,13 @@ bool matches_exact(double typed, Exact expected) {
   }
   return false;
 }
+
+bool rounded_too_early(double typed, Exact expected) {
+  if (!std::isfinite(typed) || expected.terminates()) return false;
+  std::int64_t scale = 1;
+  for (int d = 0; d < least_rounded_decimals; ++d, scale *= 10) {
+    const std::int64_t rounded = rounded_quotient(expected.num() * scale, expected.den());
+    if (same_double(typed, static_cast<double>(rounded) / static_cast<double>(scale))) return true;
+  }
+  return false;
+}

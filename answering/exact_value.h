@@ -56,6 +56,9 @@ class Exact {
 // has one right decimal: -2.5 is never -2.51 or -2.49.
 bool matches_exact(double typed, Exact expected);
 
+// The value rounded (correctly) to fewer decimals than matches_exact
+// accepts: 4/3 typed as 1.3 or 1; never a value with a finite decimal form.
+bool rounded_too_early(double typed, Exact expected);
 // The fewest decimals matches_exact accepts for a value without a finite
 // decimal form.
 inline constexpr int least_rounded_decimals = 2;

@@ -35,7 +35,11 @@ void AnswerFeedback::show_wrong(int row, int col) { mark_.show_hanzi(row, col, w
 
 void AnswerFeedback::show_reveal(const Reveal& reveal) {
   reveal_label_.show_hanzi(reveal.row, reveal.col, reveal_label, feedback_colour);
-  reveal_text_.show_text(reveal.x, reveal.y, reveal.text, value_colour);
+  constexpr int label_cells = 6;  // 正确答案为：
+  if (!reveal.choice.empty())
+    reveal_choice_.show_hanzi(reveal.row, reveal.col + label_cells, reveal.choice, value_colour);
+  else
+    reveal_text_.show(reveal.x, reveal.y, written_notation(reveal.text), value_colour);
 }
 
 void AnswerFeedback::erase_mark() {
@@ -48,6 +52,7 @@ void AnswerFeedback::erase() {
   mark_.erase();
   reveal_label_.erase();
   reveal_text_.erase();
+  reveal_choice_.erase();
 }
 
 std::optional<Retry> ask_retry(int x, int y, int len, const OwnerKeys& owner_keys) {

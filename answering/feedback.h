@@ -6,6 +6,7 @@
 #include <string>
 
 #include "entry_field.h"
+#include "formula_drawing.h"
 #include "gb2312.h"
 #include "layout.h"
 #include "shown_text.h"
@@ -22,12 +23,16 @@ inline constexpr int reveal_col = 2;  // "正确答案为：" at (row, 2)
 enum class Retry : char { yes = 'y', no = 'n' };
 
 // The right answer shown after a wrong one: "正确答案为：" at text cell
-// (row, 2) in yellow (row 22 or 23), the answer text in white at pixel (x, y).
+// (row, 2) in yellow (row 22 or 23), the answer text in white at pixel (x, y)
+// in textbook notation (written_notation: "y=2^(x-3)" raises its exponent);
+// or, for a choice, the choice's own text (GB2312, "３）平行") in the
+// Hanzi font right after the label.
 struct Reveal {
   int row = 22;
   std::string text = {};
   int x = 140, y = 360;
   int col = reveal_col;  // of the label; a second answer on the row has its own
+  std::string choice = {};
 };
 
 // What the answers to one question left on the page: its mark and its
@@ -53,7 +58,8 @@ class AnswerFeedback {
   TeachingRows& teaching() { return teaching_; }
 
  private:
-  ShownText mark_, reveal_label_, reveal_text_;
+  ShownText mark_, reveal_label_, reveal_choice_;
+  ShownFormula reveal_text_;
   TeachingRows teaching_;
 };
 

@@ -180,6 +180,9 @@ std::string notation_text(const Notation& notation) {
       case notation_dot:
         text += "·";
         break;
+      case notation_element:
+        text += "∈";
+        break;
       case notation_root:
         text += "√{";
         break;

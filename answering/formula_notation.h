@@ -22,8 +22,9 @@ enum class NotationLevel { line, raised, lowered };
 
 // The signs of a cell the 8x8 font has no glyph for.
 inline constexpr char notation_pi = '\x01';
-inline constexpr char notation_root = '\x02';  // the radical's hook, its bar drawn over the radicand
-inline constexpr char notation_dot = '\x03';   // a product of two numbers
+inline constexpr char notation_root = '\x02';     // the radical's hook, its bar drawn over the radicand
+inline constexpr char notation_dot = '\x03';      // a product of two numbers
+inline constexpr char notation_element = '\x04';  // ∈, of a domain: x∈R
 
 struct NotationCell {
   char c;  // an ASCII character or one of the signs above

@@ -1,7 +1,11 @@
 #include "teaching.h"
 
+#include <utility>
+
 #include "colour_roles.h"
+#include "formula_drawing.h"
 #include "gb2312.h"
+#include "platform.h"
 
 namespace {
 
@@ -30,31 +34,157 @@ std::string hanzi_text(std::string_view mixed) {
   return out;
 }
 
-std::vector<std::string> teaching_rows(std::string_view hanzi) {
-  std::vector<std::string> rows(1);
-  for (std::size_t i = 0; i < hanzi.size();) {
-    if (hanzi[i] == '\n') {
-      rows.emplace_back();
+namespace {
+
+// One cell's worth of a teaching text: a GB2312 pair (an ASCII character
+// made full-width), a formula's small run, or a line end.
+struct TeachingUnit {
+  std::string hanzi;
+  std::string small;
+  NotationLevel level = NotationLevel::line;
+  bool line_end = false;
+  bool beside_next = false;  // a log's base, which stands beside its argument
+  int cells() const { return hanzi.empty() ? static_cast<int>(small.size() + 1) / 2 : 1; }
+  bool numeric() const {
+    return hanzi.size() == 2 && hanzi[0] == '\xA3' &&
+           ((hanzi[1] >= '\xB0' && hanzi[1] <= '\xB9') || hanzi[1] == '\xAE');
+  }
+};
+
+TeachingUnit full_cell(std::string hanzi) { return {std::move(hanzi), "", NotationLevel::line, false, false}; }
+
+std::vector<TeachingUnit> teaching_units(std::string_view text) {
+  std::vector<TeachingUnit> units;
+  const auto full = [&](char c) { units.push_back(full_cell(hanzi_text(std::string(1, c)))); };
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      units.push_back(full_cell(std::string(text.substr(i, 2))));
+      i += 2;
+    } else if (c == '\n') {
+      units.push_back({"", "", NotationLevel::line, true, false});
       ++i;
+    } else if (c == '_' && i + 1 < text.size()) {
+      const bool of_log = i >= 3 && text.substr(i - 3, 3) == "log";
+      ++i;
+      std::string base = written_token(text, i, false);
+      if (!base.empty()) units.push_back({"", std::move(base), NotationLevel::lowered, false, of_log});
+      if (i < text.size() && text[i] == ' ') ++i;
+    } else if (c == '^' && i + 1 < text.size()) {
+      ++i;
+      std::string exponent = written_token(text, i, true);
+      if (!exponent.empty()) units.push_back({"", std::move(exponent), NotationLevel::raised});
+    } else {
+      if (c >= 0x20 && c < 0x7F) full(static_cast<char>(c));
+      ++i;
+    }
+  }
+  return units;
+}
+
+// A row may break before unit b that follows a: not inside a number, not
+// before an exponent or a base.
+bool breaks_between(const TeachingUnit& a, const TeachingUnit& b) {
+  return !b.hanzi.empty() && !(a.numeric() && b.numeric());
+}
+
+TeachingRow row_of(const std::vector<TeachingUnit>& units) {
+  TeachingRow row;
+  int col = 0;
+  for (const TeachingUnit& u : units) {
+    if (!u.hanzi.empty()) {
+      if (row.empty() || row.back().is_small()) row.push_back({col, ""});
+      row.back().hanzi += u.hanzi;
+    } else {
+      Notation n;
+      for (char c : u.small) n.cells.push_back({c, u.level});
+      row.push_back({col, "", std::move(n), u.beside_next});
+    }
+    col += u.cells();
+  }
+  return row;
+}
+
+}  // namespace
+
+std::vector<TeachingRow> teaching_rows(std::string_view mixed) {
+  const auto width = [](const std::vector<TeachingUnit>& line) {
+    int cells = 0;
+    for (const TeachingUnit& u : line) cells += u.cells();
+    return cells;
+  };
+  std::vector<std::vector<TeachingUnit>> lines(1);
+  for (TeachingUnit& u : teaching_units(mixed)) {
+    if (u.line_end) {
+      lines.emplace_back();
       continue;
     }
-    if (rows.back().size() >= 2 * teaching_width) rows.emplace_back();
-    rows.back().append(hanzi.substr(i, 2));
-    i += 2;
+    std::vector<TeachingUnit>& line = lines.back();
+    if (width(line) + u.cells() > teaching_width) {
+      // The row breaks at its last place that may break (else where it is full).
+      std::size_t cut = line.size();
+      while (cut > 1 && !breaks_between(line[cut - 1], cut < line.size() ? line[cut] : u)) --cut;
+      if (cut <= 1) cut = line.size();
+      std::vector<TeachingUnit> moved(line.begin() + static_cast<std::ptrdiff_t>(cut), line.end());
+      line.resize(cut);
+      lines.push_back(std::move(moved));
+    }
+    lines.back().push_back(std::move(u));
   }
+  std::vector<TeachingRow> rows;
+  for (const auto& line : lines) rows.push_back(row_of(line));
   return rows;
+}
+
+std::string row_text(const TeachingRow& row) {
+  std::string text;
+  for (const TeachingPiece& piece : row) {
+    if (!piece.is_small()) {
+      text += piece.hanzi;
+      continue;
+    }
+    text += piece.small.cells.front().level == NotationLevel::raised ? "^{" : "_{";
+    for (const NotationCell& c : piece.small.cells) text += c.c;
+    text += '}';
+  }
+  return text;
+}
+
+void ShownRow::show(int row, const TeachingRow& pieces, int colour) {
+  erase();
+  constexpr int cell = 16, line_dy = 5;  // the small runs' line: raised at the cell's top, lowered in its lower half
+  for (const TeachingPiece& piece : pieces) {
+    if (!piece.is_small()) {
+      texts_.emplace_back().show_hanzi(row, teaching_col + piece.col, piece.hanzi, colour);
+      continue;
+    }
+    // A log's base of odd length stands at the right of its cells, beside
+    // its argument; an exponent or an index at the left, beside its base.
+    const int nudge = piece.beside_next && piece.small.cells.size() % 2 == 1 ? cell / 2 : 0;
+    formulas_.emplace_back().show(cell * (teaching_col + piece.col) + nudge, cell * row + line_dy, piece.small, colour);
+  }
+}
+
+void ShownRow::erase() {
+  for (ShownText& text : texts_) text.erase();
+  for (ShownFormula& f : formulas_) f.erase();
+  texts_.clear();
+  formulas_.clear();
 }
 
 void TeachingRows::show_message(std::string_view message) {
   message_.erase();
-  message_.show_hanzi(message_row, teaching_col, hanzi_text(message), message_colour);
+  const std::vector<TeachingRow> rows = teaching_rows(message);
+  if (!rows.empty()) message_.show(message_row, rows.front(), message_colour);
 }
 
+void TeachingRows::erase_message() { message_.erase(); }
+
 void TeachingRows::show_rung(const std::string& rung) {
-  for (ShownText& row : rows_) row.erase();
-  const std::vector<std::string> lines = teaching_rows(hanzi_text(rung));
+  for (ShownRow& row : rows_) row.erase();
+  const std::vector<TeachingRow> lines = teaching_rows(rung);
   for (std::size_t i = 0; i < lines.size() && i < rows_.size(); ++i)
-    rows_[i].show_hanzi(hint_first_row + static_cast<int>(i), teaching_col, lines[i], hint_colour_of_rows);
+    rows_[i].show(hint_first_row + static_cast<int>(i), lines[i], hint_colour_of_rows);
 }
 
 void TeachingRows::show_hint_key(bool shown) {
@@ -68,5 +198,5 @@ void TeachingRows::show_hint_key(bool shown) {
 void TeachingRows::erase() {
   message_.erase();
   hint_key_.erase();
-  for (ShownText& row : rows_) row.erase();
+  for (ShownRow& row : rows_) row.erase();
 }

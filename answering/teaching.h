@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formula_drawing.h"
 #include "shown_text.h"
 
 inline constexpr int message_row = 25;
@@ -27,9 +28,29 @@ inline constexpr int hint_key_row = 24;
 // that numbers filled in at run time stand in the 16x16 cells too.
 std::string hanzi_text(std::string_view mixed);
 
-// The text cut into rows of at most teaching_width characters, at the line
-// ends ('\n') it has and wherever a row is full; GB2312 pairs stay whole.
-std::vector<std::string> teaching_rows(std::string_view hanzi);
+// A piece of a teaching row from its text cell: Hanzi text, or a formula's
+// raised or lowered run in the 8x8 font (formula_drawing.h), one cell for
+// every two of its characters.
+struct TeachingPiece {
+  int col;  // from the row's first cell
+  std::string hanzi;
+  Notation small = {};
+  bool beside_next = false;  // a log's base: at the right of its cells
+  bool is_small() const { return hanzi.empty(); }
+};
+using TeachingRow = std::vector<TeachingPiece>;
+
+// A mixed text (GB2312 and ASCII, as a rung) laid out in rows of at most
+// teaching_width cells, at the line ends ('\n') it has and wherever a row
+// is full, never inside a number nor between a base and its exponent.
+// Written as a textbook writes it: "x^2", "2^(x-3)" (the brackets dropped)
+// and "a^x" raise their exponents, "log_4 x" and "log_0.5 x" lower their
+// bases next to the argument (the blank after the base goes), "y_0" its
+// index.
+std::vector<TeachingRow> teaching_rows(std::string_view mixed);
+// A row as one line, for tests: the Hanzi as they are, a raised run as
+// ^{...}, a lowered one as _{...}.
+std::string row_text(const TeachingRow& row);
 
 // A step of the hint ladder: one text (GB2312 and ASCII mixed, '\n' between
 // rows) of up to three rows. The last rung of a ladder is the worked
@@ -37,10 +58,25 @@ std::vector<std::string> teaching_rows(std::string_view hanzi);
 using HintLadder = std::vector<std::string>;
 
 // The teaching rows of one question: what they show and how they clear.
+// A teaching row on the page, erased without repeating it.
+class ShownRow {
+ public:
+  void show(int row, const TeachingRow& pieces, int colour);
+  void erase();
+  bool shown() const { return !texts_.empty() || !formulas_.empty(); }
+
+ private:
+  std::vector<ShownText> texts_;
+  std::vector<ShownFormula> formulas_;
+};
+
 class TeachingRows {
  public:
   // The mistake's message (GB2312 and ASCII, as a rung) on row 25.
   void show_message(std::string_view message);
+  // The message's erasure: a right answer's mark stands without an earlier
+  // try's diagnosis.
+  void erase_message();
   // Rung i of the ladder on rows 26 to 28, in place of what stood there.
   void show_rung(const std::string& rung);
   // "Ｈ：提示" at (24, 2), or its erasure.
@@ -49,6 +85,7 @@ class TeachingRows {
   void erase();
 
  private:
-  ShownText message_, hint_key_;
-  std::array<ShownText, hint_row_count> rows_;
+  ShownRow message_;
+  ShownText hint_key_;
+  std::array<ShownRow, hint_row_count> rows_;
 };

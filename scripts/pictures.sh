@@ -96,6 +96,22 @@ shot translation_horizontal $(box 6) 1 Enter Enter
 shot translation_vertical_frame --at 13 $(box 6) 2 Enter Enter
 shot translation_combined $(box 6) 3 Enter Enter Enter
 
+# Every exercise's worked solution, shown with the reveal after a wrong
+# answer and n (exercise three's relation and six's quadrants, a wrong digit).
+shot solution_linear_slope_intercept $(box 0) 1 text:0 Enter n
+shot solution_linear_read_off $(box 0) 2 text:9 Enter n
+shot solution_linear_two_lines $(box 0) 3 text:4 Enter n
+shot solution_linear_intersection --clock 1800000002 $(box 0) 3 text:1 Enter text:9 Enter text:9 Enter n
+shot solution_linear_point_slope $(box 0) 4 text:0 Enter n
+shot solution_linear_two_points $(box 0) 5 text:0 Enter n
+shot solution_linear_quadrants $(box 0) 6 text:9 Enter n
+shot solution_linear_symmetric $(box 0) 7 text:0 Enter n
+shot solution_quadratic_advanced $(box 1) 2 text:9 Enter text:9 Enter n
+shot solution_power $(box 2) 2 text:3 Enter text:24 Enter n
+shot solution_power_zero $(box 2) 2 text:0 Enter text:13 Enter n
+shot solution_exponential_compare_three $(box 3) 3 text:9 Enter n
+shot solution_logarithm_compare_three $(box 4) 3 text:9 Enter n
+
 # The class view of the tests' class of three (tests/report/class_fixture.h):
 # the practice page, the grid, a pupil's page.
 "$build/tests/curvepark_class_report_fixture" "$scratch/class" >/dev/null 2>&1

@@ -102,10 +102,11 @@ def main():
             if calls[f] & reaching or indirect[f] & reaching_types:
                 reaching.add(f)
                 changed = True
-    # The list is of the others, which ASYNCIFY may leave alone. emcc reads
-    # a '.' in a name as a space, '#' as '&' and '?' as ',', and binaryen a
-    # '*' as any text: a name with those goes in with '*' in their place,
-    # and only when the names it matches all cannot reach a wait either.
+    # The list is of the others, which ASYNCIFY may leave alone. A name
+    # with '.', '#', '?' or '*' goes in with '*' in their place (binaryen
+    # reads '*' as any text; emcc, when it passed the names itself, read the
+    # others as other characters), and only when the names it matches all
+    # cannot reach a wait either.
     others = []
     waiting = sorted(reaching & set(functions))
     for f in sorted(set(functions) - reaching):
@@ -115,9 +116,10 @@ def main():
             if any(matches(w) for w in waiting):
                 continue
         others.append(pattern)
+    # One line, the names joined by commas, as binaryen reads a list from a
+    # file (a comma inside a name's brackets is kept with it).
     with open(out, 'w', encoding='utf-8') as o:
-        for n in others:
-            o.write(n + '\n')
+        o.write(','.join(others))
     print(f'asyncify_list.py: {len(functions) - len(reaching & set(functions))} of {len(functions)} functions '
           f'cannot reach a wait; {len(others)} listed')
 

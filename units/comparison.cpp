@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "answering.h"
+#include "formula_drawing.h"
 #include "hanzi.h"
 #include "platform.h"
 #include "textbook.h"
@@ -54,7 +55,9 @@ constexpr std::string_view decreasing_tag = "decreasing_ignored";
 constexpr std::string_view increasing_tag = "increasing_ignored";
 // The three values' order read backwards.
 constexpr std::string_view reversed_tag = "order_reversed";
-constexpr const char* reversed_message = "顺序整个反了：Ａ＞Ｂ＞Ｃ是从大到小排列"_gb;
+constexpr const char* reversed_message = "顺序整个反了：要从大到小排列，最大的写在最前面"_gb;
+// B and C (one exponent or argument, two bases) the wrong way round.
+constexpr std::string_view base_tag = "base_rule";
 
 // The six orderings of expected_of_three, largest first: '1' is A>B>C.
 constexpr std::array<std::string_view, 6> orderings = {"ABC", "CAB", "ACB", "BCA", "BAC", "CBA"};
@@ -124,13 +127,23 @@ ComparisonTeaching teaching_of_two(const ComparisonWords& words, const Compariso
   teaching.hints = {
       "A、B底数相同，"_gb + rule_row(words),
       monotonicity_rung(words, a.base),
-      same_base_step(words, a, problem.terms[1], value_relation) + format_text("，\n答案为%c"_gb, expected),
+      "解："_gb + same_base_step(words, a, problem.terms[1], value_relation) + format_text("，\n答案为%c"_gb, expected),
   };
   return teaching;
 }
 
 // The monotonicity mistake on three: A and B (one base) the wrong way
 // round, B and C as they are; the pupil may then put A on either side of C.
+// A and C, where A against B and B against C leave them open (A and C on
+// one side of B): through the bridges 0 and 1 when these part them; else
+// nothing (the graph shows it).
+std::string a_against_c(std::string_view right, std::span<const float> values) {
+  if (larger_in(right, 'A', 'B') == larger_in(right, 'B', 'C')) return "";
+  const int a = bridge_interval(values[0]), c = bridge_interval(values[2]);
+  if (a == c) return "";
+  return format_text("A%s，C%s，所以A%sC；"_gb, bridge_text(a), bridge_text(c), larger_in(right, 'A', 'C') ? ">" : "<");
+}
+
 ComparisonTeaching teaching_of_three(const ComparisonWords& words, const ComparisonProblem& problem,
                                      std::span<const float> values, char expected) {
   const Term& a = problem.terms[0];
@@ -141,6 +154,10 @@ ComparisonTeaching teaching_of_three(const ComparisonWords& words, const Compari
         larger_in(order, 'B', 'C') == larger_in(right, 'B', 'C'))
       teaching.wrong_forms.push_back(
           {monotonicity_tag(a.base), monotonicity_message(words, a.base), judge_choice(ordering_digit(order))});
+  for (std::string_view order : orderings)
+    if (larger_in(order, 'A', 'B') == larger_in(right, 'A', 'B') &&
+        larger_in(order, 'B', 'C') != larger_in(right, 'B', 'C'))
+      teaching.wrong_forms.push_back({base_tag, words.base_message, judge_choice(ordering_digit(order))});
   const std::string backwards{right.rbegin(), right.rend()};
   teaching.wrong_forms.push_back({reversed_tag, reversed_message, judge_choice(ordering_digit(backwards))});
   const char* a_b = larger_in(right, 'A', 'B') ? ">" : "<";
@@ -148,8 +165,9 @@ ComparisonTeaching teaching_of_three(const ComparisonWords& words, const Compari
   teaching.hints = {
       "A与B底数相同，"_gb + rule_row(words) + format_text("\nB与C%s相同，可由图像或算出值来比较"_gb, words.argument),
       monotonicity_rung(words, a.base),
-      same_base_step(words, a, problem.terms[1], a_b) + "；\n"_gb + words.b_against_c(problem, values, b_c) +
-          "；\n"_gb + format_text("顺序为%s，答案为%c"_gb, ordering_text(right).c_str(), expected),
+      "解："_gb + same_base_step(words, a, problem.terms[1], a_b) + "；\n"_gb +
+          words.b_against_c(problem, values, b_c) + "；\n"_gb + a_against_c(right, values) +
+          format_text("顺序为%s，答案为%c"_gb, ordering_text(right).c_str(), expected),
   };
   return teaching;
 }
@@ -164,15 +182,27 @@ constexpr Text8 three_choices[] = {
     {512, 216, "4. B>C>A "}, {512, 232, "5. B>A>C "}, {512, 248, "6. C>B>A "},
 };
 
+// Each term in textbook notation from its place: "A=3.22" with its exponent
+// raised after it, or "A=log" with its base lowered after it and the
+// argument next to the base.
 void draw_terms(const Comparison& exercise, const ComparisonProblem& problem) {
   for (int i = 0; i < exercise.choices.terms; ++i) {
     const auto n = static_cast<std::size_t>(i);
     const Term& term = problem.terms[n];
-    const float line_value = exercise.base_shown_small ? term.arg : term.base;
-    const float small_value = exercise.base_shown_small ? term.base : term.arg;
-    const std::string line = term_letters[n] + std::string(exercise.term_middle) + decimal_text(line_value);
-    draw_text(exercise.term_at[n], line.c_str());
-    draw_text(exercise.small_at[n], decimal_text(small_value).c_str());
+    Notation notation;
+    const auto add = [&](std::string_view text, NotationLevel level) {
+      for (char c : text) notation.cells.push_back({c, level});
+    };
+    add(std::string(1, term_letters[n]) + "=", NotationLevel::line);
+    if (exercise.curve == Curve::logarithm) {
+      add("log", NotationLevel::line);
+      add(decimal_text(term.base), NotationLevel::lowered);
+      add(decimal_text(term.arg), NotationLevel::line);
+    } else {
+      add(decimal_text(term.base), NotationLevel::line);
+      add(decimal_text(term.arg), NotationLevel::raised);
+    }
+    draw_notation(exercise.term_at[n].x, exercise.term_at[n].y, notation, value_colour);
   }
 }
 
@@ -272,6 +302,13 @@ void draw_term_marks(const Comparison& exercise, const ComparisonProblem& proble
   }
 }
 
+// The choice of the digit as the page offers it: "5. B>A>C".
+std::string choice_text(const ChoiceSet& choices, char digit) {
+  std::string text = choices.choices[static_cast<std::size_t>(digit - '1')].text;
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
 class ComparisonBody final : public Exercise {
  public:
   explicit ComparisonBody(const Comparison& exercise) : exercise_(exercise) {}
@@ -290,7 +327,7 @@ class ComparisonBody final : public Exercise {
     ComparisonTeaching teaching = exercise_.choices.teaching(exercise_.words, problem_, shown_values(), expected_);
     return answer_sequence({.fields = {&answer_, 1},
                             .judge = judge_choice(expected_),
-                            .reveal = {reveal_row, std::string(1, expected_), reveal_x, reveal_y},
+                            .reveal = {reveal_row, choice_text(exercise_.choices, expected_), reveal_x, reveal_y},
                             .wrong_forms = std::move(teaching.wrong_forms),
                             .hints = std::move(teaching.hints)})
         .counted;
@@ -329,6 +366,9 @@ class ComparisonBody final : public Exercise {
 };
 
 }  // namespace
+
+int bridge_interval(float value) { return value < 0 ? 0 : value < 1 ? 1 : 2; }
+const char* bridge_text(int interval) { return interval == 0 ? "<0"_gb : interval == 1 ? "在0与1之间"_gb : ">1"_gb; }
 
 const ChoiceSet two_values{2, 28, two_choices, "答案１－３："_gb, expected_of_two, teaching_of_two};
 const ChoiceSet three_values{3, 26, three_choices, "答案１－６："_gb, expected_of_three, teaching_of_three};

@@ -35,19 +35,23 @@ struct ComparisonWords {
   const char* value;               // what A, B and C are: "幂"
   const char* decreasing_message;  // the order kept although the base is between 0 and 1
   const char* increasing_message;  // the order turned although the base is above 1
+  const char* base_message;        // B and C of three the wrong way round (their bases' rule)
   // The worked step from B to C of three ("所以B<C" with the relation) from
   // the problem and its values.
   std::string (*b_against_c)(const ComparisonProblem& problem, std::span<const float> values, const char* relation);
 };
 
+// Where a compared value lies against the bridges 0 and 1 (log_a 1 = 0,
+// log_a a = 1, a^0 = 1): below 0, between them, above 1; and how a worked
+// step says it ("<0", "在0与1之间", ">1").
+int bridge_interval(float value);
+const char* bridge_text(int interval);
+
 struct Comparison {
   Curve curve;
   Frame frame;
-  int number_row, right_row;      // the counters at (row, 32); numbers 6 pixels lower
-  const char* term_middle;        // between the letter and the shown value: "=" or "=log" and blanks
-  bool base_shown_small;          // the base (else the argument) in the small text
-  std::array<Point, 3> term_at;   // the line of each term
-  std::array<Point, 3> small_at;  // its raised exponent or lowered base
+  int number_row, right_row;     // the counters at (row, 32); numbers 6 pixels lower
+  std::array<Point, 3> term_at;  // the line of each term, its exponent raised or its base lowered
   const ChoiceSet& choices;
   int curve_count;
   // The problem's draw (problems.h).

@@ -89,19 +89,17 @@ constexpr ComparisonWords power_words{
     .value = "幂"_gb,
     .decreasing_message = "底数在０与１之间，指数函数是减函数：指数大的幂反而小"_gb,
     .increasing_message = "底数大于１，指数函数是增函数：指数大的幂也大"_gb,
+    .base_message = "Ｂ与Ｃ指数相同：指数为正时底数大的幂大，为负时底数大的幂小"_gb,
     .b_against_c = power_b_against_c,
 };
 
-// "A=3.22" with its exponent one character further right, 4 pixels higher.
+// "A=3.22" with its exponent raised after it.
 const Comparison compare_two{
     .curve = Curve::exponential,
     .frame = Frame::exponential,
     .number_row = 5,
     .right_row = 7,
-    .term_middle = "=",
-    .base_shown_small = false,
     .term_at = {{{448, 144}, {448, 160}, {}}},
-    .small_at = {{{504, 140}, {504, 156}, {}}},
     .choices = two_values,
     .curve_count = 1,
     .draw = draw_power_pair,
@@ -113,10 +111,7 @@ const Comparison compare_three{
     .frame = Frame::exponential,
     .number_row = 5,
     .right_row = 7,
-    .term_middle = "=",
-    .base_shown_small = false,
     .term_at = {{{448, 144}, {448, 160}, {448, 176}}},
-    .small_at = {{{504, 140}, {504, 156}, {504, 172}}},
     .choices = three_values,
     .curve_count = 2,
     .draw = draw_power_triple,

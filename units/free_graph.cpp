@@ -12,6 +12,7 @@
 #include "activity.h"
 #include "answering.h"
 #include "expression.h"
+#include "formula_drawing.h"
 #include "hanzi.h"
 #include "input.h"
 #include "key_codes.h"
@@ -35,7 +36,6 @@ constexpr int page_message_row = 27, message_col = 1;
 constexpr int help_row = 20;  // below the six curves' rows and five parameters' rows
 constexpr int notation_y = 436, notation_step = 14;
 constexpr int glyph = 8, cell = 16, text_dy = 4;  // an 8x8 text stands 4 pixels down its row of cells
-constexpr int raised_dy = -5, lowered_dy = 4;     // exponents and log bases
 
 constexpr int axes_colour = LIGHTGRAY;  // so that a white curve stands out
 constexpr int frame_line_colour = WHITE;
@@ -125,48 +125,6 @@ std::string fitted_text(double v, std::size_t chars) {
 }
 
 // ---- the legend in textbook notation ------------------------------------------------
-
-// The signs the 8x8 font lacks, in the cell at (x, y), as lines.
-void draw_sign(char c, int x, int y) {
-  switch (c) {
-    case notation_pi:
-      line(x + 1, y + 1, x + 6, y + 1);
-      line(x + 2, y + 1, x + 2, y + 7);
-      line(x + 5, y + 1, x + 5, y + 6);
-      putpixel(x + 6, y + 7, getcolor());
-      break;
-    case notation_root:  // the hook; its bar starts at the top right
-      line(x, y + 4, x + 2, y + 7);
-      line(x + 2, y + 7, x + 6, y - 2);
-      line(x + 6, y - 2, x + 7, y - 2);
-      break;
-    case notation_dot:
-      line(x + 3, y + 3, x + 4, y + 3);
-      line(x + 3, y + 4, x + 4, y + 4);
-      break;
-    default: {
-      const char text[2] = {c, 0};
-      outtextxy(x, y, text);
-    }
-  }
-}
-
-int level_dy(NotationLevel level) {
-  return level == NotationLevel::raised ? raised_dy : level == NotationLevel::lowered ? lowered_dy : 0;
-}
-
-void draw_notation(Point at, const Notation& notation, int colour) {
-  setcolor(colour);
-  for (std::size_t i = 0; i < notation.cells.size(); ++i) {
-    const NotationCell& c = notation.cells[i];
-    draw_sign(c.c, at.x + glyph * static_cast<int>(i), at.y + level_dy(c.level));
-  }
-  for (const NotationBar& bar : notation.bars) {
-    const int y = at.y + level_dy(bar.level) - 2;
-    line(at.x + glyph * bar.first, y, at.x + glyph * (bar.last + 1) - 1, y);
-  }
-  setcolor(value_colour);
-}
 
 // ---- labels in the graph ----------------------------------------------------------
 
@@ -385,7 +343,7 @@ void FreeGraphPage::draw_panel() const {
   int row = first_list_row;
   for (const FreeCurve& curve : curves_) {
     draw_text({list_x, cell * row + text_dy}, "y=", curve.colour);
-    draw_notation({list_x + 2 * glyph, cell * row + text_dy}, curve.notation, curve.colour);
+    draw_notation(list_x + 2 * glyph, cell * row + text_dy, curve.notation, curve.colour);
     if (mark_x_) {
       const double y = function_of(curve)(*mark_x_);
       if (std::isfinite(y))

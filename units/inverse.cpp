@@ -47,10 +47,11 @@ struct InverseMistake {
 // log_b x + m turned into its inverse b^(x-m) with the shift's sign, or with
 // the steps' order, wrong; the exponential written as a power.
 constexpr InverseMistake inverse_mistakes[] = {
-    {"shift_sign", "%i^(x+(%i))", "移项时符号错了：ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ，所以ｘ＝ｂ＾（ｙ－ｍ）"_gb},
-    {"shift_outside_plus", "%i^x+(%i)", "ｍ不能留在外面：先移项ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ，再化成指数式"_gb},
-    {"shift_outside_minus", "%i^x-(%i)", "ｍ应在指数里：ｌｏｇ＿ｂ　ｘ＝ｙ－ｍ化成ｘ＝ｂ＾（ｙ－ｍ）"_gb},
+    {"shift_sign", "%i^(x+(%i))", "移项时符号错了：log_b x=y-m，所以x=b^(y-m)"_gb},
+    {"shift_outside_plus", "%i^x+(%i)", "m不能留在外面：先移项log_b x=y-m，再化成指数式"_gb},
+    {"shift_outside_minus", "%i^x-(%i)", "m应在指数里：log_b x=y-m化成x=b^(y-m)"_gb},
     {"power_for_exp", "(x-(%2$i))^%1$i", "底数和指数颠倒了：底数是ｂ，ｘ－ｍ在指数上"_gb},
+    {"exponent_turned", "%i^((%i)-x)", "指数写反了：由log_b x=y-m得指数是y-m，不是m-y"_gb},
 };
 
 std::vector<WrongForm> inverse_wrong_forms(const Problem& problem) {
@@ -70,7 +71,7 @@ HintLadder inverse_hints(const Problem& problem) {
       "求反函数：先由y=f(x)解出x，再把x、y互换；\n对数式log_b x=N化成指数式是x=b^N"_gb,
       "由"_gb + given + "移项得"_gb + logarithm + "，\n再把这个对数式化成指数式"_gb,
       "由"_gb + given + "移项得"_gb + logarithm + "，\n化成指数式"_gb + exponential + "，把x、y互换，\n反函数为y="_gb +
-          expected_inverse(problem),
+          expected_inverse(problem) + "（x∈R）"_gb,
   };
 }
 
@@ -125,11 +126,12 @@ class InverseBody final : public Exercise {
   bool ask() override {
     draw_question(problem_);
     const std::string expected = expected_inverse(problem_);
-    result_ = answer_sequence({.fields = {&answer_, 1},
-                               .judge = judge_function(expected),
-                               .reveal = {reveal_row, expected, reveal_x, reveal_y},
-                               .wrong_forms = inverse_wrong_forms(problem_),
-                               .hints = inverse_hints(problem_)});
+    result_ =
+        answer_sequence({.fields = {&answer_, 1},
+                         .judge = judge_function(expected),
+                         .reveal = {reveal_row, "y=" + expected + ", x" + notation_element + "R", reveal_x, reveal_y},
+                         .wrong_forms = inverse_wrong_forms(problem_),
+                         .hints = inverse_hints(problem_)});
     return result_.counted;
   }
 

@@ -135,7 +135,8 @@ LineGivens two_points(ProblemRandom& random) {
       {k, y1 - k * x1}, {{{{56, 312}, point_text(x1, y1) + " " + point_text(x2, y2)}, {}}}, {}, two_points_teaching(p)};
 }
 
-constexpr LineQuestion slope_intercept_question{{}, {80, 330}, {100, 330}, 22, {140, 360}, "", slope_and_intercept};
+constexpr LineQuestion slope_intercept_question{{},         {80, 330}, {100, 330},         22,
+                                                {140, 360}, y_equals,  slope_and_intercept};
 constexpr LineQuestion point_slope_question{point_slope_labels, {40, 344}, {64, 344},      23,
                                             {134, 376},         y_equals,  point_and_slope};
 constexpr LineQuestion two_points_question{two_points_labels, {112, 344}, {136, 344}, 23,
@@ -256,6 +257,7 @@ class TwoLinesBody final : public LinearBody {
  public:
   void draw_problem(ProblemRandom& random, int problem_number) override {
     const TwoLines drawn = draw_unlike(previous_, [&] { return draw_two_lines(random, problem_number); });
+    pupil_point_.reset();
     lines_ = {drawn.first, drawn.second};
     const Line& first = lines_[0];
     const Line& second = lines_[1];
@@ -268,8 +270,8 @@ class TwoLinesBody final : public LinearBody {
     draw_text(line_texts[0], texts_[0].c_str());
     draw_text(line_texts[1], texts_[1].c_str());
     draw_labels(relation_labels);
-    const Reveal relation_reveal =
-        reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", relation_));
+    Reveal relation_reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", relation_));
+    relation_reveal.choice = relation_choice(relation_);
     QuestionTeaching teaching = relation_teaching(lines_[0], lines_[1], relation_);
     AnswerResult relation = answer_sequence({.fields = {&relation_field_, 1},
                                              .judge = judge_choice(relation_),
@@ -290,6 +292,12 @@ class TwoLinesBody final : public LinearBody {
 
   std::span<const Line> lines_after_answer() const override { return lines_; }
 
+  // The lines, and the pupil's wrong intersection as a cross beside them.
+  void complete() override {
+    LinearBody::complete();
+    if (pupil_point_) mark_pupil_point(Frame::linear, pupil_point_->x, pupil_point_->y);
+  }
+
  private:
   // The relation's feedback leaves the places of the point's once the point
   // is typed; a wrong digit's goes to its own row and stays.
@@ -301,22 +309,24 @@ class TwoLinesBody final : public LinearBody {
     draw_text(x_label, "x=");
     draw_text(y_label, y_equals);
     QuestionTeaching teaching = intersection_teaching(first, second, {x, y});
-    return answer_sequence({.fields = point_fields_,
-                            .judge = judge_values({x, y}),
-                            .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, point_text(x, y)),
-                            .marks_wrong = true,
-                            .wrong_forms = std::move(teaching.wrong_forms),
-                            .hints = std::move(teaching.hints),
-                            .after_read =
-                                [&] {
-                                  relation.feedback.erase();
-                                  if (relation.counted) return;
-                                  relation.feedback.show_wrong(relation_verdict_row, relation_verdict_col);
-                                  relation.feedback.show_reveal({relation_verdict_row, right_digit,
-                                                                 relation_reveal_at.x, relation_reveal_at.y,
-                                                                 relation_reveal_col});
-                                }})
-        .counted;
+    const AnswerResult point = answer_sequence(
+        {.fields = point_fields_,
+         .judge = judge_values({x, y}),
+         .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, point_text(x, y)),
+         .marks_wrong = true,
+         .wrong_forms = std::move(teaching.wrong_forms),
+         .hints = std::move(teaching.hints),
+         .after_read = [&] {
+           relation.feedback.erase();
+           if (relation.counted) return;
+           relation.feedback.show_wrong(relation_verdict_row, relation_verdict_col);
+           relation.feedback.show_reveal({relation_verdict_row, right_digit, relation_reveal_at.x, relation_reveal_at.y,
+                                          relation_reveal_col, relation_choice(relation_)});
+         }});
+    const auto typed_x = read_number_answer(point_fields_[0].text());
+    const auto typed_y = read_number_answer(point_fields_[1].text());
+    if (!point.right && typed_x && typed_y) pupil_point_ = Crossing{*typed_x, *typed_y};
+    return point.counted;
   }
 
   AnswerField relation_field_{264, 344, 0};
@@ -326,6 +336,7 @@ class TwoLinesBody final : public LinearBody {
   std::optional<TwoLines> previous_;
   std::array<std::string, 2> texts_{};
   char relation_ = intersecting;
+  std::optional<Crossing> pupil_point_;
 };
 
 // ---- exercise 6: the quadrants a line passes through ----
@@ -344,12 +355,12 @@ class QuadrantsBody final : public LinearBody {
     int row = first_choice_row;
     for (const QuadrantChoice& choice : quadrant_choices) draw_hanzi(row++, choice_col, text_colour, choice.text);
     QuestionTeaching teaching = quadrants_teaching(line_, choice_of_signs);
-    return answer_sequence(
-               {.fields = {&choice_field_, 1},
-                .judge = judge_choice(expected_),
-                .reveal = reveal_at(no_correction_reveal_row, no_correction_reveal, format_text("%c", expected_)),
-                .wrong_forms = std::move(teaching.wrong_forms),
-                .hints = std::move(teaching.hints)})
+    return answer_sequence({.fields = {&choice_field_, 1},
+                            .judge = judge_choice(expected_),
+                            .reveal = {no_correction_reveal_row, format_text("%c", expected_), no_correction_reveal.x,
+                                       no_correction_reveal.y, reveal_col, quadrant_choices[expected_ - '1'].text},
+                            .wrong_forms = std::move(teaching.wrong_forms),
+                            .hints = std::move(teaching.hints)})
         .counted;
   }
 

@@ -47,6 +47,10 @@ constexpr Point intercept_reveal_at{368, 372};
 // Exercise 3.
 constexpr Label relation_labels[] = {{19, 2, "其位置关系，选择１，２，３"_gb},
                                      {21, 2, "１）相交　２）重合　３）平行"_gb}};
+// Each choice as the page offers it, by its digit from '1': the revealed
+// answer and the worked solution's last words.
+constexpr const char* relation_choices[] = {"１）相交"_gb, "２）重合"_gb, "３）平行"_gb};
+inline const char* relation_choice(char digit) { return relation_choices[digit - '1']; }
 constexpr Label intersection_label[] = {{19, 2, "二直线交点为："_gb}, rounding_note};
 constexpr Point line_texts[] = {{436, 134}, {436, 166}};
 constexpr Point x_label{32, 328}, y_label{128, 328};

@@ -38,15 +38,16 @@ namespace {
 
 TwoLines draw_any_two_lines(ProblemRandom& random, int problem_number) {
   TwoLines p{};
-  p.first.k = random.value(4, 0);
+  // Slopes from -3 to 3: falling lines too.
+  p.first.k = random.value(7, -3);
   p.first.b = random.value(10, -5.5);
   if (problem_number % same_line_every == 0) {
     p.second = p.first;
   } else if (problem_number % same_root_every == 0) {
-    p.second.k = random.value(4, 0);
+    p.second.k = random.value(7, -3);
     p.second.b = std::fabs(p.first.k) < zero_limit ? random.value(10, -5.5) : p.second.k * p.first.b / p.first.k;
   } else {
-    p.second.k = random.value(4, 0);
+    p.second.k = random.value(7, -3);
     p.second.b = random.value(10, -5.5);
   }
   return p;

@@ -18,8 +18,7 @@ namespace {
 // -0.5, 1.25, 4/3; the drawn ones as the exact values they stand for.
 std::string num(Exact v) { return number_text(v); }
 std::string num(float v) { return decimal_text(v); }
-// A drawn number in brackets when negative (textbook.h).
-std::string bracketed(float v) { return bracketed(Exact::of(v)); }
+// A drawn number as the exact value it stands for.
 Exact exact(float v) { return Exact::of(v); }
 
 // A known mistake of a question, as a row: its tag, its message and the
@@ -81,11 +80,15 @@ struct ExactPointSlope {
   Exact px, py, k;
 };
 constexpr LineMistake<ExactPointSlope> point_slope_mistakes[] = {
-    {"x0_sign", "点斜式y-y0=k(x-x0)中x0的符号错了"_gb,
+    {"k_sign", "斜率k的符号错了"_gb,
+     [](const ExactPointSlope& p) -> std::optional<ExactLine> {
+       return ExactLine{-p.k, p.py + p.k * p.px};  // -k through the point
+     }},
+    {"x0_sign", "点斜式y-y_0=k(x-x_0)中x_0的符号错了"_gb,
      [](const ExactPointSlope& p) -> std::optional<ExactLine> {
        return ExactLine{p.k, p.py + p.k * p.px};
      }},
-    {"y0_sign", "点斜式y-y0=k(x-x0)中y0的符号错了"_gb,
+    {"y0_sign", "点斜式y-y_0=k(x-x_0)中y_0的符号错了"_gb,
      [](const ExactPointSlope& p) -> std::optional<ExactLine> {
        return ExactLine{p.k, -p.py - p.k * p.px};
      }},
@@ -94,18 +97,32 @@ constexpr LineMistake<ExactPointSlope> point_slope_mistakes[] = {
 struct ExactTwoPoints {
   Exact x1, y1, x2, y2;
 };
+// The wrong slope, through the first point or through the second: the
+// pupil may take either into the point-slope form.
+std::optional<Exact> upside_down_slope(const ExactTwoPoints& p) {
+  if ((p.y2 - p.y1).is_zero()) return std::nullopt;
+  return (p.x2 - p.x1) / (p.y2 - p.y1);
+}
+Exact reversed_slope(const ExactTwoPoints& p) { return -((p.y2 - p.y1) / (p.x2 - p.x1)); }
+ExactLine through(Exact k, Exact x, Exact y) { return {k, y - k * x}; }
+
+constexpr const char* upside_down_message = "斜率算倒了：k=(y_2-y_1)/(x_2-x_1)"_gb;
+constexpr const char* reversed_message = "两个差要按同样的顺序相减：k=(y_2-y_1)/(x_2-x_1)"_gb;
 constexpr LineMistake<ExactTwoPoints> two_points_mistakes[] = {
-    {"slope_upside_down", "斜率算倒了：k=(y2-y1)/(x2-x1)"_gb,
+    {"slope_upside_down", upside_down_message,
      [](const ExactTwoPoints& p) -> std::optional<ExactLine> {
-       if ((p.y2 - p.y1).is_zero()) return std::nullopt;
-       const Exact upside_down = (p.x2 - p.x1) / (p.y2 - p.y1);
-       return ExactLine{upside_down, p.y1 - upside_down * p.x1};
+       const auto k = upside_down_slope(p);
+       return k ? std::optional(through(*k, p.x1, p.y1)) : std::nullopt;
      }},
-    {"slope_one_difference_reversed", "两个差要按同样的顺序相减：k=(y2-y1)/(x2-x1)"_gb,
+    {"slope_upside_down", upside_down_message,
      [](const ExactTwoPoints& p) -> std::optional<ExactLine> {
-       const Exact k = (p.y2 - p.y1) / (p.x2 - p.x1);
-       return ExactLine{-k, p.y1 + k * p.x1};
+       const auto k = upside_down_slope(p);
+       return k ? std::optional(through(*k, p.x2, p.y2)) : std::nullopt;
      }},
+    {"slope_one_difference_reversed", reversed_message,
+     [](const ExactTwoPoints& p) -> std::optional<ExactLine> { return through(reversed_slope(p), p.x1, p.y1); }},
+    {"slope_one_difference_reversed", reversed_message,
+     [](const ExactTwoPoints& p) -> std::optional<ExactLine> { return through(reversed_slope(p), p.x2, p.y2); }},
 };
 
 // The values read off the picture: their wrong forms are judged as they
@@ -115,7 +132,15 @@ AnswerJudge judge_reading(float wrong) { return judge_read_off({wrong}, read_off
 
 constexpr ReadMistake slope_read_mistakes[] = {
     {"k_read_sign", "斜率的符号读反了：从左往右上升的直线k>0"_gb,
-     [](const Line& l) -> std::optional<float> { return -l.k; }},
+     [](const Line& l) -> std::optional<float> {
+       if (l.k <= 0) return std::nullopt;
+       return -l.k;
+     }},
+    {"k_read_sign", "斜率的符号读反了：从左往右下降的直线k<0"_gb,
+     [](const Line& l) -> std::optional<float> {
+       if (l.k >= 0) return std::nullopt;
+       return -l.k;
+     }},
     {"k_upside_down", "斜率是y的增量除以x的增量，不是反过来"_gb,
      [](const Line& l) -> std::optional<float> {
        if (l.k == 0) return std::nullopt;
@@ -190,6 +215,23 @@ constexpr Mistake<Signs, char> quadrant_mistakes[] = {
 
 std::string hint_line(ExactLine l) { return format_line("y=", l.k, l.b); }
 
+// The quadrants a line passes through by the signs of k and b: "一、二、四".
+const char* quadrant_names(int k, int b) {
+  if (k > 0) return b > 0 ? "一、二、三"_gb : b < 0 ? "一、三、四"_gb : "一、三"_gb;
+  return b > 0 ? "一、二、四"_gb : b < 0 ? "二、三、四"_gb : "二、四"_gb;
+}
+
+// a-b with the subtrahend's sign taken in: "5-1", "5+1" for 5-(-1).
+std::string difference_text(Exact a, Exact b) { return num(a) + (b.is_negative() ? "+" + num(-b) : "-" + num(b)); }
+
+// The point-slope form through (x0, y0): "y-3.5=-2.5(x+1.5)", "y+1=2x".
+std::string point_slope_text(Exact x0, Exact y0, Exact k) {
+  const SumTerm left[] = {{1, "y"}, {-y0, ""}};
+  const std::string bracket = x0.is_zero() ? "x" : "(" + line_text(1, -x0) + ")";
+  const SumTerm right[] = {{k, bracket}};
+  return sum_text(left) + "=" + sum_text(right);
+}
+
 }  // namespace
 
 std::string hint_line(Line l) { return hint_line(exact_line(l)); }
@@ -201,7 +243,7 @@ QuestionTeaching slope_intercept_teaching(Line drawn) {
   t.hints = {
       "直线的斜截式：y=kx+b，k是斜率，b是截距"_gb,
       "把k="_gb + num(l.k) + "，b="_gb + num(l.b) + "代入y=kx+b"_gb,
-      "解：y="_gb + num(l.k) + "x+" + bracketed(l.b) + "，即"_gb + hint_line(l),
+      "解：由斜截式y=kx+b，k="_gb + num(l.k) + "，b="_gb + num(l.b) + "，\n所求直线方程为"_gb + hint_line(l),
   };
   return t;
 }
@@ -212,10 +254,9 @@ QuestionTeaching point_slope_teaching(const PointSlope& drawn) {
   QuestionTeaching t;
   t.wrong_forms = line_forms(l, point_slope_mistakes, p);
   t.hints = {
-      "点斜式：直线过点(x0,y0)、斜率为k，则y-y0=k(x-x0)"_gb,
-      "y-" + bracketed(p.py) + "=" + num(p.k) + "(x-" + bracketed(p.px) + ")",
-      "解：y="_gb + num(p.k) + "x-" + bracketed(p.k) + "×"_gb + bracketed(p.px) + "+" + bracketed(p.py) + "\n即"_gb +
-          hint_line(l),
+      "点斜式：直线过点(x_0,y_0)、斜率为k，则y-y_0=k(x-x_0)"_gb,
+      "代入点斜式：\n"_gb + point_slope_text(p.px, p.py, p.k),
+      "解：由点斜式y-y_0=k(x-x_0)得\n"_gb + point_slope_text(p.px, p.py, p.k) + "，\n即"_gb + hint_line(l),
   };
   return t;
 }
@@ -225,23 +266,29 @@ QuestionTeaching two_points_teaching(const TwoPoints& drawn) {
   const Exact k = (p.y2 - p.y1) / (p.x2 - p.x1);
   const ExactLine l{k, p.y1 - k * p.x1};
   QuestionTeaching t;
+  const std::string slope_step =
+      "k=(" + difference_text(p.y2, p.y1) + ")/(" + difference_text(p.x2, p.x1) + ")=" + num(k);
   t.wrong_forms = line_forms(l, two_points_mistakes, p);
+  t.wrong_forms.push_back(rounded_early_line(l.k, l.b));
   t.hints = {
-      "先求斜率k=(y2-y1)/(x2-x1)，再用点斜式"_gb,
-      "k=(" + num(p.y2) + "-" + bracketed(p.y1) + ")/(" + num(p.x2) + "-" + bracketed(p.x1) + ")=" + num(k),
-      "解：b=y1-kx1="_gb + num(p.y1) + "-" + bracketed(k) + "×"_gb + bracketed(p.x1) + "=" + num(l.b) + "\n即"_gb +
-          hint_line(l),
+      "先求斜率k=(y_2-y_1)/(x_2-x_1)，再用点斜式"_gb,
+      slope_step,
+      "解："_gb + slope_step + "，\n由点斜式得"_gb + point_slope_text(p.x1, p.y1, k) + "，\n即"_gb + hint_line(l),
   };
   return t;
 }
 
 QuestionTeaching slope_read_teaching(Line l) {
+  const std::string rise_text = l.k > 0   ? "x增加1时y增加"_gb + num(l.k) + "，"_gb
+                                : l.k < 0 ? "x增加1时y减少"_gb + num(-l.k) + "，"_gb
+                                          : "x增加时y不变，"_gb;
   QuestionTeaching t;
   add_forms(t.wrong_forms, slope_read_mistakes, l, judge_reading);
   t.hints = {
       "斜率k=y的增量÷x的增量：在直线上找两个格点"_gb,
       "直线过点(0,"_gb + num(l.b) + ")和点(1,"_gb + num(l.k + l.b) + ")",
-      "解：x增加1时y增加"_gb + num(l.k) + "，所以k="_gb + num(l.k),
+      "解：直线过点(0,"_gb + num(l.b) + ")和点(1,"_gb + num(l.k + l.b) + ")，\n"_gb + rise_text + "所以k="_gb +
+          num(l.k),
   };
   return t;
 }
@@ -265,19 +312,24 @@ QuestionTeaching relation_teaching(const Line& first, const Line& second, char r
                                                  : "斜率相等、截距不同，两直线平行"_gb;
   t.hints = {
       "比较两直线的斜率和截距：斜率不同就相交"_gb,
-      "k1=" + num(first.k) + "，k2="_gb + num(second.k) + "；b1="_gb + num(first.b) + "，b2="_gb + num(second.b),
-      std::string("解："_gb) + verdict + "，选"_gb + std::string(1, relation),
+      "k_1=" + num(first.k) + "，k_2="_gb + num(second.k) + "；b_1="_gb + num(first.b) + "，b_2="_gb + num(second.b),
+      "解：k_1="_gb + num(first.k) + "，k_2="_gb + num(second.k) + "；b_1="_gb + num(first.b) + "，b_2="_gb +
+          num(second.b) + "，\n"_gb + verdict + "，选"_gb + relation_choice(relation),
   };
   return t;
 }
 
 QuestionTeaching intersection_teaching(const Line& first, const Line& second, ExactPoint p) {
+  const std::string equation =
+      line_text(exact(first.k), exact(first.b)) + "=" + line_text(exact(second.k), exact(second.b));
   QuestionTeaching t;
   add_forms(t.wrong_forms, intersection_mistakes, p, [](ExactPoint wrong) { return judge_values({wrong.x, wrong.y}); });
+  t.wrong_forms.push_back(rounded_early_values({p.x, p.y}));
   t.hints = {
       "交点在两条直线上：两个y相等，解出x"_gb,
-      num(first.k) + "x+" + bracketed(first.b) + "=" + num(second.k) + "x+" + bracketed(second.b),
-      "解：x="_gb + num(p.x) + "，代入得y="_gb + num(p.y) + "，交点("_gb + num(p.x) + "," + num(p.y) + ")",
+      equation,
+      "解：由"_gb + equation + "得x="_gb + num(p.x) + "，\n代入"_gb + hint_line(first) + "得y="_gb + num(p.y) +
+          "，\n交点坐标为"_gb + point_text(p.x, p.y),
   };
   return t;
 }
@@ -286,12 +338,17 @@ QuestionTeaching quadrants_teaching(Line l, char (*digit_of)(int k_sign, int b_s
   const int k = sign(l.k), b = sign(l.b);
   QuestionTeaching t;
   add_forms(t.wrong_forms, quadrant_mistakes, Signs{k, b, digit_of}, judge_choice);
+  const std::string k_reason = "k="_gb + num(l.k) + (k > 0 ? ">0，直线从左往右上升；"_gb : "<0，直线从左往右下降；"_gb);
+  const std::string b_reason = b == 0  ? "b=0，直线过原点；"_gb
+                               : b > 0 ? "b="_gb + num(l.b) + ">0，直线交y轴于正半轴；"_gb
+                                       : "b="_gb + num(l.b) + "<0，直线交y轴于负半轴；"_gb;
   const char* k_way = k > 0 ? "k>0：直线过第一、三象限的方向"_gb : "k<0：直线过第二、四象限的方向"_gb;
   const char* b_way = b > 0 ? "b>0：交y轴于正半轴，还过第二或第一象限"_gb : "b<0：交y轴于负半轴，还过第三或第四象限"_gb;
   t.hints = {
       "看k的符号定方向，看b的符号定与y轴的交点"_gb,
       std::string(k_way) + "\n" + b_way,
-      std::string("解："_gb) + hint_line(l) + "，选"_gb + std::string(1, digit_of(k, b)),
+      "解："_gb + k_reason + "\n"_gb + b_reason + "\n所以直线过第"_gb + quadrant_names(k, b) + "象限，选"_gb +
+          std::string(1, digit_of(k, b)),
   };
   return t;
 }
@@ -318,13 +375,13 @@ QuestionTeaching symmetry_teaching(Line g, std::size_t part) {
       t.wrong_forms.push_back({mirrors[i].tag, mirrors[i].message, judge_exact_line(mirrored(mirrors[i]))});
   t.wrong_forms.push_back({"given_line", "这是原来的直线，还没有作对称"_gb, judge_exact_line(given_line)});
   const Mirror& m = mirrors[part];
-  const std::string given = num(g.k) + "x+" + bracketed(g.b);
-  const std::string steps[] = {"-y=" + num(g.k) + "(-x)+" + bracketed(g.b), "-y=" + given,
-                               "y=" + num(g.k) + "(-x)+" + bracketed(g.b)};
+  const ExactLine e = given_line;
+  const SumTerm turned[] = {{e.k, "(-x)"}, {e.b, ""}};  // x replaced by -x
+  const std::string steps[] = {"-y=" + sum_text(turned), "-y=" + line_text(e.k, e.b), "y=" + sum_text(turned)};
   t.hints = {
       m.rule,
-      "把"_gb + hint_line(g) + "中的x、y照此替换："_gb + steps[part],
-      "解："_gb + hint_line(mirrored(m)),
+      "把"_gb + hint_line(g) + "中的x、y照此替换：\n"_gb + steps[part],
+      std::string("解："_gb) + m.rule + "，\n"_gb + steps[part] + "，\n即"_gb + hint_line(mirrored(m)),
   };
   return t;
 }

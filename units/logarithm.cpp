@@ -73,9 +73,17 @@ const Demonstration demonstration{
 
 // ---- the comparisons ---------------------------------------------------------------
 
-// B and C of one argument and two bases: their values, to three figures.
-std::string logarithm_b_against_c(const ComparisonProblem&, std::span<const float> values, const char* relation) {
-  return format_text("B≈%.3g，C≈%.3g，所以B%sC"_gb, values[1], values[2], relation);
+// B and C of one argument and two bases, by hand: through 0 and 1 where
+// they lie on either side of one, else by the rule for one argument (the
+// bases on one side of 1: for an argument above 1 the larger base gives the
+// smaller logarithm, below 1 the larger).
+std::string logarithm_b_against_c(const ComparisonProblem& problem, std::span<const float> values,
+                                  const char* relation) {
+  const int b = bridge_interval(values[1]), c = bridge_interval(values[2]);
+  if (b != c) return format_text("B%s，C%s，所以B%sC"_gb, bridge_text(b), bridge_text(c), relation);
+  const Term& term = problem.terms[1];
+  return format_text(term.arg > 1 ? "真数%g>1，底数大的对数小，所以B%sC"_gb : "真数%g<1，底数大的对数大，所以B%sC"_gb,
+                     term.arg, relation);
 }
 
 // What a wrong order teaches about logarithms of one base.
@@ -86,20 +94,17 @@ constexpr ComparisonWords logarithm_words{
     .value = "对数"_gb,
     .decreasing_message = "底数在０与１之间，对数函数是减函数：真数大的对数反而小"_gb,
     .increasing_message = "底数大于１，对数函数是增函数：真数大的对数也大"_gb,
+    .base_message = "Ｂ与Ｃ真数相同、底数不同：借助０和１比较，或看底数的大小"_gb,
     .b_against_c = logarithm_b_against_c,
 };
 
-// "A=log", blanks for the base written 8 pixels lower in the gap, then the
-// argument.
+// "A=log", the base lowered after it, the argument next to the base.
 const Comparison compare_two{
     .curve = Curve::logarithm,
     .frame = Frame::logarithmic,
     .number_row = 5,
     .right_row = 7,
-    .term_middle = "=log      ",
-    .base_shown_small = true,
     .term_at = {{{448, 144}, {448, 166}, {}}},
-    .small_at = {{{494, 152}, {494, 174}, {}}},
     .choices = two_values,
     .curve_count = 1,
     .draw = draw_logarithm_pair,
@@ -111,10 +116,7 @@ const Comparison compare_three{
     .frame = Frame::logarithmic,
     .number_row = 4,
     .right_row = 5,
-    .term_middle = "=log     ",
-    .base_shown_small = true,
     .term_at = {{{448, 112}, {448, 144}, {448, 176}}},
-    .small_at = {{{488, 120}, {488, 152}, {488, 184}}},
     .choices = three_values,
     .curve_count = 2,
     .draw = draw_logarithm_triple,

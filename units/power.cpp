@@ -86,7 +86,11 @@ const char* graph_quadrants(int n) { return n % 2 == 0 ? "12" : "13"; }
 std::vector<WrongForm> quadrant_mistakes(int n) {
   const char* message =
       n % 2 == 0 ? "N是偶数：y=x^N是偶函数，图像关于y轴对称"_gb : "N是奇数：y=x^N是奇函数，图像关于原点对称"_gb;
-  return {{"exponent_parity", message, judge_digit_set(graph_quadrants(n + 1))}};
+  // y = x^N > 0 for x > 0, so the graph is always in quadrant 1: the two
+  // pairs without it are the sign of y read the wrong way.
+  const char* sign_message = "x>0时y>0，图像一定在第一象限"_gb;
+  return {{"exponent_parity", message, judge_digit_set(graph_quadrants(n + 1))},
+          {"sign_of_y", sign_message, judge_digit_set(n % 2 == 0 ? "34" : "24")}};
 }
 
 HintLadder quadrant_hints(int n) {
@@ -94,8 +98,25 @@ HintLadder quadrant_hints(int n) {
   return {
       "看N的奇偶：偶数时图像关于y轴对称，奇数时关于原点对称"_gb,
       format_text(even ? "N=%i是偶数，x与-x处y值相同"_gb : "N=%i是奇数，x与-x处y值相反"_gb, n),
-      even ? "解：图像在第一、二象限，填12"_gb : "解：图像在第一、三象限，填13"_gb,
+      "解：x>0时y>0，图像在第一象限；\n"_gb + format_text("N=%i", n) +
+          (even ? "是偶数，图像关于y轴对称，\n所以图像在第一、二象限，填12"_gb
+                : "是奇数，图像关于原点对称，\n所以图像在第一、三象限，填13"_gb),
   };
+}
+
+// A point the curve leaves out, in the graph viewport: a ring of radius 2
+// in white, its inside in the background colour.
+void draw_hole(double x, double y) {
+  set_graph_viewport(screen_layout.exercise_panels);
+  const PlotPixel at = plot_pixel(Frame::power, x, y);
+  const Rect graph = graph_viewport(screen_layout.exercise_panels);
+  full_screen_viewport();
+  const int cx = graph.left + at.x, cy = graph.top + at.y;
+  for (int d = -1; d <= 1; ++d) {
+    for (int e = -1; e <= 1; ++e) putpixel(cx + d, cy + e, getbkcolor());
+    for (const Point p : {Point{cx + d, cy - 2}, Point{cx + d, cy + 2}, Point{cx - 2, cy + d}, Point{cx + 2, cy + d}})
+      putpixel(p.x, p.y, value_colour);
+  }
 }
 
 // Reads N on the row, from a cleared field (a row comes round again after
@@ -144,7 +165,12 @@ class QuadrantBody final : public Exercise {
     return result_.counted;
   }
 
-  void complete() override { plot_in_graph({Curve::power, Frame::power, {static_cast<float>(n_), 0, 0}}); }
+  // The curve; y = x^0 has no point at x = 0, so a hollow ring stands at
+  // (0, 1).
+  void complete() override {
+    plot_in_graph({Curve::power, Frame::power, {static_cast<float>(n_), 0, 0}});
+    if (n_ == 0) draw_hole(0, 1);
+  }
 
   NextProblem ask_next() override {
     draw_labels({&continue_prompt, 1});

@@ -72,7 +72,7 @@ struct VertexMistake {
 
 // y = a(x+m)^2 + k has its vertex at (-m, k).
 constexpr VertexMistake vertex_form_mistakes[] = {
-    {"vertex_x_sign", "横坐标的符号错了：ｙ＝ａ（ｘ＋ｍ）＾２＋ｋ的顶点是（－ｍ，ｋ）"_gb,
+    {"vertex_x_sign", "横坐标的符号错了：y=a(x-h)^2+k的顶点是(h,k)"_gb,
      [](const Problem& p) {
        const auto [a, m, k] = exact_vertex_form(p);
        return Vertex{m, k};
@@ -82,7 +82,7 @@ constexpr VertexMistake vertex_form_mistakes[] = {
        const auto [a, m, k] = exact_vertex_form(p);
        return Vertex{-m, -k};
      }},
-    {"vertex_both_signs", "两个坐标的符号都错了：顶点是（－ｍ，ｋ）"_gb,
+    {"vertex_both_signs", "两个坐标的符号都错了：y=a(x-h)^2+k的顶点是(h,k)"_gb,
      [](const Problem& p) {
        const auto [a, m, k] = exact_vertex_form(p);
        return Vertex{m, -k};
@@ -112,7 +112,18 @@ constexpr VertexMistake general_form_mistakes[] = {
        const Exact x = sign_lost_x(p);
        return Vertex{x, a * x * x + b * x + c};
      }},
-    {"vertex_y_sign", "纵坐标的符号错了：ｙ＝（４ａｃ－ｂ＾２）／（４ａ）"_gb,
+    {"vertex_x_half_lost", "横坐标漏了分母里的２：ｘ＝－ｂ／（２ａ）"_gb,
+     [](const Problem& p) {
+       const auto [a, b, c] = exact_general_form(p);
+       return Vertex{-b / a, quadratic_vertex(p, QuadraticForm::general).y};
+     }},
+    {"vertex_x_half_lost", "横坐标漏了分母里的２：ｘ＝－ｂ／（２ａ）"_gb,
+     [](const Problem& p) {
+       const auto [a, b, c] = exact_general_form(p);
+       const Exact x = -b / a;
+       return Vertex{x, a * x * x + b * x + c};
+     }},
+    {"vertex_y_sign", "纵坐标的符号错了：y=(4ac-b^2)/(4a)"_gb,
      [](const Problem& p) {
        const Vertex v = quadratic_vertex(p, QuadraticForm::general);
        return Vertex{v.x, -v.y};
@@ -134,11 +145,11 @@ std::string vertex_answer_text(Vertex v) { return "顶点坐标为("_gb + num(v.
 HintLadder vertex_form_hints(const Problem& p) {
   const auto [a, m, k] = exact_vertex_form(p);
   const Vertex v = quadratic_vertex(p, QuadraticForm::vertex);
-  const std::string x_step = "由"_gb + line_text(1, m) + "=0得x="_gb + num(v.x);
+  const std::string numbers = "h="_gb + num(v.x) + "，k="_gb + num(k);
   return {
-      "y=a(x+m)^2+k的顶点是(-m，k)：\n横坐标使括号里为0，纵坐标就是k"_gb,
-      "本题m="_gb + num(m) + "，k="_gb + num(k) + "：\n"_gb + x_step,
-      x_step + "，纵坐标是k="_gb + num(k) + "，\n"_gb + vertex_answer_text(v),
+      "y=a(x-h)^2+k的顶点是(h,k)：\n横坐标使括号里为0，纵坐标就是k"_gb,
+      "对照y=a(x-h)^2+k，本题"_gb + numbers,
+      "解：对照y=a(x-h)^2+k，\n"_gb + vertex_form_equation(p) + "中"_gb + numbers + "，\n"_gb + vertex_answer_text(v),
   };
 }
 
@@ -151,18 +162,21 @@ HintLadder general_form_hints(const Problem& p) {
   const std::string y_step =
       "y=(4ac-b^2)/(4a)=" + bracketed(4 * a * c - b * b) + "/" + bracketed(4 * a) + "=" + num(v.y);
   return {
-      "方程ｙ＝ａｘ＾２＋ｂｘ＋ｃ的顶点坐标公式：\nｘ＝－ｂ／（２ａ），ｙ＝（４ａｃ－ｂ＾２）／（４ａ）"_gb,
+      "方程y=ax^2+bx+c的顶点坐标公式：\nx=-b/(2a)，y=(4ac-b^2)/(4a)"_gb,
       "本题a="_gb + num(a) + "，b="_gb + num(b) + "，c="_gb + num(c) + "：\n"_gb + x_step,
-      x_step + "\n" + y_step + "\n" + vertex_answer_text(v),
+      "解："_gb + x_step + "\n" + y_step + "\n" + vertex_answer_text(v),
   };
 }
 
-std::vector<WrongForm> vertex_wrong_forms(std::span<const VertexMistake> mistakes, const Problem& problem) {
+std::vector<WrongForm> vertex_wrong_forms(std::span<const VertexMistake> mistakes, const Problem& problem,
+                                          QuadraticForm form) {
   std::vector<WrongForm> forms;
   for (const VertexMistake& mistake : mistakes) {
     const Vertex v = mistake.vertex(problem);
     forms.push_back({mistake.tag, mistake.message, judge_values({v.x, v.y})});
   }
+  const Vertex right = quadratic_vertex(problem, form);
+  forms.push_back(rounded_early_values({right.x, right.y}));
   return forms;
 }
 
@@ -176,13 +190,20 @@ struct QuadraticExercise {
   Coefficients (*curve)(const Problem&);
   std::span<const VertexMistake> mistakes;
   HintLadder (*hints)(const Problem&);
+  // What the page adds to the question: how to write a vertex that is no
+  // finite decimal; none.
+  std::span<const Label> note;
 };
 
+// The general form's vertices are often thirds or sixths.
+constexpr Label rounding_note[] = {{19, 10, "（除不尽时保留两位小数）"_gb}};
+
 constexpr QuadraticExercise basic_exercise = {
-    QuadraticForm::vertex, vertex_form_equation, 12, vertex_form_curve, vertex_form_mistakes, vertex_form_hints,
+    QuadraticForm::vertex, vertex_form_equation, 12, vertex_form_curve, vertex_form_mistakes, vertex_form_hints, {},
 };
 constexpr QuadraticExercise advanced_exercise = {
-    QuadraticForm::general, general_form_equation, 10, general_form_curve, general_form_mistakes, general_form_hints,
+    QuadraticForm::general, general_form_equation, 10, general_form_curve, general_form_mistakes,
+    general_form_hints,     rounding_note,
 };
 
 // ---- the page --------------------------------------------------------------------
@@ -234,6 +255,7 @@ class QuadraticBody final : public Exercise {
 
   bool ask() override {
     draw_labels(page_labels);
+    draw_labels(exercise_.note);
     write_equation(exercise_, problem_);
     draw_text({x_prefix_x, fields_y}, "x=");
     draw_text({y_prefix_x, fields_y}, "y=");
@@ -241,7 +263,7 @@ class QuadraticBody final : public Exercise {
     result_ = answer_sequence({.fields = fields_,
                                .judge = judge_values({vertex.x, vertex.y}),
                                .reveal = {reveal_row, vertex_text(vertex), reveal_x, reveal_y},
-                               .wrong_forms = vertex_wrong_forms(exercise_.mistakes, problem_),
+                               .wrong_forms = vertex_wrong_forms(exercise_.mistakes, problem_, exercise_.form),
                                .hints = exercise_.hints(problem_)});
     return result_.counted;
   }

@@ -141,14 +141,31 @@ TEST_F(AnswerSequenceTest, HintsClimbTheLadder) {
   EXPECT_TRUE(only_colour(16 * teaching_col, 16 * hint_key_row, 16 * 7, 16 * hint_key_row + 15, blue));
 }
 
-// The text of a rung: ASCII in full-width cells, rows of 36 characters at
-// most, cut where the text says.
+// The text of a rung: ASCII in full-width cells, rows of 36 cells at most,
+// cut where the text says or where a row is full but never inside a
+// number; exponents raised and log bases lowered, each beside its base or
+// argument.
 TEST(TeachingRowsTest, TextsForTheHanziFont) {
   EXPECT_EQ(hanzi_text("k=2"), "ｋ＝２"_gb);
   EXPECT_EQ(hanzi_text("斜率 -1"_gb), "斜率　－１"_gb);
-  const std::vector<std::string> rows = teaching_rows(hanzi_text(std::string(40, '1') + "\n2"));
-  ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0].size(), 72u);
-  EXPECT_EQ(rows[1].size(), 8u);
-  EXPECT_EQ(rows[2], "２"_gb);
+  const auto texts = [](std::string_view mixed) {
+    std::vector<std::string> out;
+    for (const TeachingRow& row : teaching_rows(mixed)) out.push_back(row_text(row));
+    return out;
+  };
+  using Rows = std::vector<std::string>;
+  EXPECT_EQ(texts(std::string(40, '1') + "\n2"), (Rows{hanzi_text(std::string(36, '1')), hanzi_text("1111"), "２"_gb}));
+  // 6.5 stays whole on the next row.
+  EXPECT_EQ(texts(std::string(35, 'a') + "+6.5"), (Rows{hanzi_text(std::string(35, 'a') + "+"), hanzi_text("6.5")}));
+  EXPECT_EQ(texts("y=x^2-3"), (Rows{hanzi_text("y=x") + "^{2}" + hanzi_text("-3")}));
+  EXPECT_EQ(texts("y=2^(x-3)"), (Rows{hanzi_text("y=2") + "^{x-3}"}));
+  EXPECT_EQ(texts("y=log_4.22 x"), (Rows{hanzi_text("y=log") + "_{4.22}" + hanzi_text("x")}));
+  EXPECT_EQ(texts("y-y_0"), (Rows{hanzi_text("y-y") + "_{0}"}));
+  EXPECT_EQ(texts("a^x，b^-1"_gb), (Rows{hanzi_text("a") + "^{x}" + "，"_gb + hanzi_text("b") + "^{-1}"}));
+  // A raised run takes a cell for every two characters: 2^(x-3) is 1 + 2 cells.
+  const std::vector<TeachingRow> rows = teaching_rows("2^(x-3)=1");
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_EQ(rows[0].size(), 3u);
+  EXPECT_EQ(rows[0][1].col, 1);
+  EXPECT_EQ(rows[0][2].col, 3);
 }

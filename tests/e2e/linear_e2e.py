@@ -9,10 +9,11 @@ checked against the glyphs of cclib and the line against its equation.
 
 import os
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Program, build_dir, headless_after, problem  # noqa: E402
+from harness import FAKE_EPOCH, Program, build_dir, headless_after, problem  # noqa: E402
 
 BLUE, YELLOW, WHITE = 1, 14, 15
 GRAPH = (50, 84, 219, 228)  # the graph viewport on 640x480
@@ -154,6 +155,36 @@ class LinearTest(unittest.TestCase):
             self.assert_line(screen, k, b)
             self.leave(p, keys)
 
+    def test_a_right_answer_after_swapping_k_and_b_shows_no_diagnosis(self):
+        MESSAGE_ROW = 25
+        message_cells = (32, 16 * MESSAGE_ROW, 16 * 38 - 1, 16 * MESSAGE_ROW + 15)
+        # The first frozen second from FAKE_EPOCH whose k and b differ.
+        clock = next(c for c in range(FAKE_EPOCH, FAKE_EPOCH + 100)
+                     if len(set(problem('slope-intercept', clock=c))) == 2)
+        k, b = problem('slope-intercept', clock=clock)
+        with Program(faketime=time.strftime('%Y-%m-%d %H:%M:%S', time.gmtime(clock))) as p:
+            p.wait_for_frame()
+            keys = ['Enter', '1']
+            p.key('Return', '1')
+            swapped = '%gx%+g' % (b, k)
+            keys += ['text:' + swapped, 'Enter']
+            p.type(swapped)
+            p.key('Return')
+            screen = p.wait_for_screen(headless_after(keys, clock=clock), 'the swap named')
+            self.assert_text(screen, 'ｋ和ｂ的位置颠倒了', MESSAGE_ROW, 2, YELLOW)
+            right = '%gx%+g' % (k, b)
+            keys += ['y', 'text:' + right, 'Enter']
+            p.key('y')
+            p.type(right)
+            p.key('Return')
+            screen = p.wait_for_screen(headless_after(keys, clock=clock), 'the second try right')
+            self.assert_text(screen, '正确！', 19, 32, YELLOW)
+            self.assertTrue(screen.only(BLUE, message_cells))  # the swap's message is gone
+            self.assert_line(screen, k, b)
+            p.key('Escape')
+            p.wait_for_screen(headless_after(keys + ['Esc'], clock=clock), 'the unit menu again')
+            p.key('Escape', 'Escape')
+            self.assertEqual(p.wait_exit(), 0)
 
 if __name__ == '__main__':
     unittest.main()

@@ -16,6 +16,7 @@
 #include "menus.h"
 #include "platform.h"
 #include "screen.h"
+#include "teaching.h"
 #include "units.h"
 
 class ActivityTest : public HeadlessTest {
@@ -99,6 +100,26 @@ inline ::testing::AssertionResult named_mistake(const AttemptLog& log, std::stri
   if ((count_colour(16, top, border, bottom, 14) > 0) != !tag.empty())
     return ::testing::AssertionFailure() << (tag.empty() ? "a message shown" : "no message shown");
   return only_colour(16 * 38, top, border, bottom, 1) << " (the message runs into the border)";
+}
+
+// A teaching text (GB2312 and ASCII, as a rung writes it, one row) shown
+// from text cell (row, col) as the teaching rows lay it out: its Hanzi
+// pieces in the colour and ink of the colour in the cells of each raised
+// or lowered run.
+inline ::testing::AssertionResult teaching_text_at(int row, int col, int colour, std::string_view mixed) {
+  const std::vector<TeachingRow> rows = teaching_rows(mixed);
+  if (rows.size() != 1) return ::testing::AssertionFailure() << "the text takes " << rows.size() << " rows";
+  for (const TeachingPiece& piece : rows[0]) {
+    const int left = 16 * (col + piece.col);
+    if (!piece.is_small()) {
+      if (auto shown = hanzi_at(row, col + piece.col, colour, piece.hanzi.c_str()); !shown) return shown;
+      continue;
+    }
+    const int right = left + 8 * static_cast<int>(piece.small.cells.size()) - 1;
+    if (count_colour(left, 16 * row, right, 16 * row + 15, colour) == 0)
+      return ::testing::AssertionFailure() << "no raised or lowered run at cell " << col + piece.col;
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // The graph viewport of the exercise pages on 640x480.

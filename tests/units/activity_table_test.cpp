@@ -67,7 +67,8 @@ Answers two_lines_case(ProblemRandom& random) {
     const ExactPoint at = exact_intersection(p.first, p.second);
     right += " t:" + text_of(at.x) + " Enter t:" + text_of(at.y) + " Enter";
   }
-  return {right, digit_key(other_choice(relation, 3)) + " Enter", "选"_gb + std::string(1, relation)};
+  const char* name = relation == intersecting ? "）相交"_gb : relation == coinciding ? "）重合"_gb : "）平行"_gb;
+  return {right, digit_key(other_choice(relation, 3)) + " Enter", "选"_gb + std::string(1, relation) + name};
 }
 
 Answers point_slope_case(ProblemRandom& random) {
@@ -162,7 +163,7 @@ Answers inverse_case(ProblemRandom& random) {
   const InverseProblem p = draw_inverse_problem(random);
   const std::string inverse =
       std::to_string(p.base) + "^(x" + (p.shift > 0 ? "-" : "+") + std::to_string(std::abs(p.shift)) + ")";
-  return {"t:" + inverse + " Enter", "t:" + inverse + "+1 Enter", "反函数为y="_gb + inverse};
+  return {"t:" + inverse + " Enter", "t:" + inverse + "+1 Enter", "反函数为y="_gb + inverse + "（x∈R）"_gb};
 }
 
 const TableCase table_cases[] = {
@@ -196,10 +197,14 @@ const TableCase table_cases[] = {
   int last = hint_first_row + hint_row_count - 1;
   while (last >= hint_first_row && !ink(last, left, right)) --last;
   if (last < hint_first_row) return ::testing::AssertionFailure() << "no worked solution shown";
-  const std::string shown = hanzi_text(end);
-  const int cells = static_cast<int>(shown.size() / 2);
+  const std::vector<TeachingRow> laid_out = teaching_rows(end);
+  if (laid_out.size() != 1 || laid_out[0].empty())
+    return ::testing::AssertionFailure() << "the end takes more than a row";
+  const TeachingPiece& tail = laid_out[0].back();
+  const int cells = tail.col + (tail.is_small() ? static_cast<int>(tail.small.cells.size() + 1) / 2
+                                                : static_cast<int>(tail.hanzi.size() / 2));
   for (int col = teaching_col; col + cells <= teaching_col + teaching_width; ++col)
-    if (hanzi_at(last, col, light_cyan, shown.c_str()) && !ink(last, 16 * (col + cells), right))
+    if (teaching_text_at(last, col, light_cyan, end) && !ink(last, 16 * (col + cells), right))
       return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "row " << last << " does not end with the answer";
 }

@@ -65,9 +65,8 @@ struct Exercise {
   ItemList items;
   std::vector<Draw> (*draws)(ProblemRandom&, int);
   float (*value)(Draw);
-  const char* line_middle;  // between the letter and the value
-  bool base_small;
-  std::vector<At> line_at, small_at;
+  bool base_small;  // a logarithm: its base lowered; else a power: its exponent raised
+  std::vector<At> line_at;
   int number_y, right_y;
 };
 
@@ -77,10 +76,8 @@ const Exercise exercises[] = {
      exponential_items,
      exponential_two,
      power_value,
-     "=",
      false,
      {{448, 144}, {448, 160}},
-     {{504, 140}, {504, 156}},
      86,
      118},
     {"exponential three",
@@ -88,10 +85,8 @@ const Exercise exercises[] = {
      exponential_items,
      exponential_three,
      power_value,
-     "=",
      false,
      {{448, 144}, {448, 160}, {448, 176}},
-     {{504, 140}, {504, 156}, {504, 172}},
      86,
      118},
     {"logarithm two",
@@ -99,10 +94,8 @@ const Exercise exercises[] = {
      logarithm_items,
      logarithm_two,
      log_value,
-     "=log      ",
      true,
      {{448, 144}, {448, 166}},
-     {{494, 152}, {494, 174}},
      86,
      118},
     {"logarithm three",
@@ -110,10 +103,8 @@ const Exercise exercises[] = {
      logarithm_items,
      logarithm_three,
      log_value,
-     "=log     ",
      true,
      {{448, 112}, {448, 144}, {448, 176}},
-     {{488, 120}, {488, 152}, {488, 184}},
      70,
      86},
 };
@@ -152,7 +143,6 @@ class ComparisonTest : public ActivityTest {
 };
 
 // The drawn decimals as the page writes them: 0.22, 8.5, -10, 1.5.
-std::string text_of(const char* middle, char letter, float v) { return letter + std::string(middle) + decimal_text(v); }
 std::string text_of(float v) { return decimal_text(v); }
 
 TEST_F(ComparisonTest, RightDigitCountsWrongDigitRevealsTheRightOne) {
@@ -177,17 +167,30 @@ TEST_F(ComparisonTest, RightDigitCountsWrongDigitRevealsTheRightOne) {
         const char letters[] = "ABC";
         for (std::size_t i = 0; i < p.terms.size(); ++i) {
           const Draw t = p.terms[i];
-          const std::string line = text_of(e.line_middle, letters[i], e.base_small ? t.arg : t.base);
+          // "A=log", the base lowered 4 pixels, the argument next to it; or
+          // "A=3.22", the exponent raised 5 pixels next to it.
+          const std::string line =
+              letters[i] + std::string(e.base_small ? "=log" : "=") + (e.base_small ? "" : text_of(t.base));
           const std::string small = text_of(e.base_small ? t.base : t.arg);
-          EXPECT_TRUE(text8_at(e.line_at[i].x, e.line_at[i].y, 15, line.c_str())) << line;
-          EXPECT_TRUE(text8_at(e.small_at[i].x, e.small_at[i].y, 15, small.c_str())) << small;
+          const At at = e.line_at[i];
+          const int small_x = at.x + 8 * static_cast<int>(line.size());
+          EXPECT_TRUE(text8_at(at.x, at.y, 15, line.c_str())) << line;
+          EXPECT_TRUE(text8_at(small_x, at.y + (e.base_small ? 4 : -5), 15, small.c_str())) << small;
+          if (e.base_small) {
+            const std::string arg = text_of(t.arg);
+            EXPECT_TRUE(text8_at(small_x + 8 * static_cast<int>(small.size()), at.y, 15, arg.c_str())) << arg;
+          }
         }
         EXPECT_TRUE(number_alone_at(540, e.number_y, "1"));
         EXPECT_TRUE(number_alone_at(540, e.right_y, right ? "1" : "0"));
         EXPECT_EQ(hanzi_at(19, 32, 14, "正确！"_gb), right);
         EXPECT_EQ(hanzi_at(22, 2, 14, "正确答案为："_gb), !right);
         if (!right) {
-          EXPECT_TRUE(number_alone_at(134, 360, std::string(1, p.expected).c_str(), 1));
+          // The choice as the page offers it: "3. A>B", "5. B>A>C".
+          constexpr const char* two[] = {"1. A<B", "2. A=B", "3. A>B"};
+          constexpr const char* three[] = {"1. A>B>C", "2. C>A>B", "3. A>C>B", "4. B>C>A", "5. B>A>C", "6. C>B>A"};
+          const char* choice = (p.terms.size() == 2 ? two : three)[p.expected - '1'];
+          EXPECT_TRUE(text8_at(134, 360, 15, choice)) << choice;
         }
         EXPECT_TRUE(hanzi_at(24, 28, 14, "ＥＳＣ返回，其它键继续！"_gb));
         EXPECT_GT(white_in(graph_area), graph_before + 100);  // the curves are revealed
@@ -244,7 +247,7 @@ TEST_F(ComparisonTest, TheGraphShowsWhereTheValuesLie) {
 // digit is worked out from the values: A moved to B's other side for the
 // monotonicity, C moved to B's other side for an order of no known form.
 TEST_F(ComparisonTest, KnownWrongOrdersAreNamed) {
-  enum class Typed { right, monotonicity, reversed, other };
+  enum class Typed { right, monotonicity, reversed, base, other };
   const auto digit = [](const Exercise& e, const Problem& p, Typed typed) {
     std::vector<float> v;
     for (Draw t : p.terms) v.push_back(e.value(t));
@@ -257,10 +260,11 @@ TEST_F(ComparisonTest, KnownWrongOrdersAreNamed) {
       case Typed::reversed:
         for (float& x : v) x = -x;
         break;
-      case Typed::other:
-        if (v.size() == 2) return '2';
+      case Typed::base:  // B and C the wrong way round
         v[2] = 2 * v[1] - v[2];
         break;
+      case Typed::other:
+        return '2';
     }
     return expected_digit(v);
   };
@@ -274,11 +278,15 @@ TEST_F(ComparisonTest, KnownWrongOrdersAreNamed) {
       {Typed::monotonicity, true, "decreasing_ignored"},
       {Typed::monotonicity, false, "increasing_ignored"},
       {Typed::reversed, false, "order_reversed"},
+      {Typed::base, false, "base_rule"},
+      {Typed::base, true, "base_rule"},
       {Typed::other, false, ""},
   };
   for (const Exercise& e : exercises) {
     for (const Case& c : cases) {
       if (c.typed == Typed::reversed && e.line_at.size() == 2) continue;  // two values: the monotonicity
+      if (c.typed == Typed::base && e.line_at.size() == 2) continue;      // two values: one base
+      if (c.typed == Typed::other && e.line_at.size() == 3) continue;
       const long clock = clock_where(e, [&](const Problem& p) {
         return (p.terms[0].base < 1) == c.base_below_one && p.terms[0].arg != p.terms[1].arg;
       });
@@ -311,7 +319,10 @@ TEST_F(ComparisonTest, EveryWorkedSolutionEndsWithTheAnswer) {
       backend->type_text(p.expected == '1' ? "2" : "1");
       backend->type("Enter n");
       run_until_out_of_keys(e.run);
-      EXPECT_TRUE(hanzi_at(three ? 28 : 27, 2, 11, hanzi_text(answer).c_str())) << clock;
+      // At the last row's end (after A against C, where that step is needed).
+      bool shown = false;
+      for (int col = 2; col < 38 && !shown; ++col) shown = teaching_text_at(three ? 28 : 27, col, 11, answer);
+      EXPECT_TRUE(shown) << clock;
     }
   }
 }

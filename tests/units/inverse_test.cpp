@@ -77,6 +77,21 @@ class InverseProblemPage : public InverseTest, public ::testing::WithParamInterf
 
 }  // namespace
 
+// The revealed inverse at (140, 360) as a textbook writes it, with its
+// domain: "y=2" on the line, "x-3" raised 5 pixels after it, then ", x∈R".
+::testing::AssertionResult revealed_inverse(const std::string& expected) {
+  const std::string base = expected.substr(0, expected.find('^'));
+  const std::size_t open = expected.find('(');
+  const std::string exponent = expected.substr(open + 1, expected.size() - open - 2);
+  const int raised_x = 140 + 8 * static_cast<int>(2 + base.size());
+  const int domain_x = raised_x + 8 * static_cast<int>(exponent.size());
+  for (auto shown : {text8_at(140, 360, white, ("y=" + base).c_str()), text8_at(raised_x, 355, white, exponent.c_str()),
+                     text8_at(domain_x, 360, white, ", x"), text8_at(domain_x + 32, 360, white, "R")})
+    if (!shown) return shown;
+  if (count_colour(domain_x + 24, 360, domain_x + 31, 367, white) == 0) return ::testing::AssertionFailure() << "no ∈";
+  return ::testing::AssertionSuccess();
+}
+
 TEST_P(InverseProblemPage, ShowsTheFunctionAndRevealsItsInverse) {
   const ProblemCase& c = GetParam();
   start_clock(clock_for(c.base, c.shift));
@@ -92,7 +107,7 @@ TEST_P(InverseProblemPage, ShowsTheFunctionAndRevealsItsInverse) {
   EXPECT_TRUE(text8_at(480, 192, white, c.formula));
   EXPECT_TRUE(text8_at(520, 198, white, c.base_text));  // below the gap after "log"
   EXPECT_TRUE(hanzi_at(22, 2, yellow, "正确答案为："_gb));
-  EXPECT_TRUE(text8_alone(140, 360, c.expected));
+  EXPECT_TRUE(revealed_inverse(c.expected));
   EXPECT_TRUE(text8_alone(count_x, count_y, "0"));
 }
 
@@ -149,7 +164,7 @@ TEST_P(InverseAnswer, JudgesTheTypedFunction) {
     EXPECT_TRUE(text8_alone(count_x, count_y, "1"));
   } else {
     EXPECT_TRUE(hanzi_at(22, 2, yellow, "正确答案为："_gb));
-    EXPECT_TRUE(text8_alone(140, 360, "2^(x-3)"));
+    EXPECT_TRUE(revealed_inverse("2^(x-3)"));
     EXPECT_TRUE(text8_alone(count_x, count_y, "0"));
   }
 }
@@ -197,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(Typed, InverseMistake,
                                            MistakeCase{"ShiftAddedOutside", 2, 3, "2^x+3", "shift_outside_plus"},
                                            MistakeCase{"ShiftSubtractedOutside", 2, 3, "2^x-3", "shift_outside_minus"},
                                            MistakeCase{"PowerForExponential", 2, 3, "(x-3)^2", "power_for_exp"},
+                                           MistakeCase{"ExponentTurned", 2, 3, "2^(3-x)", "exponent_turned"},
+                                           MistakeCase{"ExponentTurnedAsAQuotient", 2, 3, "8/2^x", "exponent_turned"},
                                            MistakeCase{"NoKnownForm", 2, 3, "3^(x-3)", ""},
                                            MistakeCase{"Malformed", 2, 3, "2^(x-3", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -213,7 +230,7 @@ TEST_F(InverseTest, WorkedSolutionAndThePupilsCurve) {
     enter(typed);
     backend->type("n");
     EXPECT_FALSE(run_unit());
-    EXPECT_TRUE(hanzi_at(hint_first_row + 2, teaching_col, 11, hanzi_text("反函数为y=2^(x-3)"_gb).c_str()));
+    EXPECT_TRUE(teaching_text_at(hint_first_row + 2, teaching_col, 11, "反函数为y=2^(x-3)"_gb));
     EXPECT_EQ(hanzi_at(15, 3, light_red, "你的答案"_gb), drawn);
     if (drawn) {
       EXPECT_TRUE(colour_near(pixel_x(0), pixel_y(4), light_red));  // 2^0 + 3
@@ -340,7 +357,7 @@ TEST_P(InverseGraph, WorkedSolutionEndsWithTheInverse) {
   char answer[32];
   std::snprintf(answer, sizeof answer, shift > 0 ? "反函数为y=%d^(x-%d)"_gb : "反函数为y=%d^(x+%d)"_gb, base,
                 std::abs(shift));
-  EXPECT_TRUE(hanzi_at(hint_first_row + 2, teaching_col, 11, hanzi_text(answer).c_str()));
+  EXPECT_TRUE(teaching_text_at(hint_first_row + 2, teaching_col, 11, answer));
 }
 
 namespace {

@@ -59,9 +59,13 @@ TEST(LinearTeachingTest, SlopeAndIntercept) {  // y = -1.5x + 2.5
 
 TEST(LinearTeachingTest, PointAndSlope) {  // through (2, 1), k = 3: y = 3x - 5
   const PointSlope p{2, 1, 3};
-  expect_forms(
-      judge_line(3, -5), point_slope_teaching(p),
-      {{"3x-5", "right"}, {"3(x+2)+1", "x0_sign"}, {"3(x-2)-1", "y0_sign"}, {"-5x+3", "k_b_swapped"}, {"2x", ""}});
+  expect_forms(judge_line(3, -5), point_slope_teaching(p),
+               {{"3x-5", "right"},
+                {"3(x+2)+1", "x0_sign"},
+                {"3(x-2)-1", "y0_sign"},
+                {"-3(x-2)+1", "k_sign"},  // the sign of k lost, through the point
+                {"-5x+3", "k_b_swapped"},
+                {"2x", ""}});
 }
 
 TEST(LinearTeachingTest, TwoPoints) {  // (1, 1) and (3, 5): k = 2, y = 2x - 1
@@ -69,9 +73,23 @@ TEST(LinearTeachingTest, TwoPoints) {  // (1, 1) and (3, 5): k = 2, y = 2x - 1
   expect_forms(judge_line(2, -1), two_points_teaching(p),
                {{"2x-1", "right"},
                 {"0.5(x-1)+1", "slope_upside_down"},
+                {"0.5(x-3)+5", "slope_upside_down"},  // through the second point
                 {"-2(x-1)+1", "slope_one_difference_reversed"},
+                {"-2(x-3)+5", "slope_one_difference_reversed"},
                 {"-x+2", "k_b_swapped"},
                 {"4x", ""}});
+}
+
+TEST(LinearTeachingTest, AValueRoundedTooEarlyIsNamed) {  // (0, 0) and (3, 1): y = x/3
+  expect_forms(judge_line(Exact(1, 3), 0), two_points_teaching({0, 0, 3, 1}),
+               {{"0.33x", "right"}, {"x/3", "right"}, {"0.3x", "rounded_early"}, {"0.34x", ""}});
+  // y = x + 2 and y = -2x + 3 meet at (1/3, 7/3).
+  const QuestionTeaching point = intersection_teaching({1, 2}, {-2, 3}, {Exact(1, 3), Exact(7, 3)});
+  const AnswerJudge right = judge_values({Exact(1, 3), Exact(7, 3)});
+  EXPECT_EQ(verdict(right, point, {"0.33", "2.33"}), "right");
+  EXPECT_EQ(verdict(right, point, {"0.3", "2.33"}), "rounded_early");
+  EXPECT_EQ(verdict(right, point, {"0.3", "2"}), "rounded_early");
+  EXPECT_EQ(verdict(right, point, {"0.3", "2.5"}), "");
 }
 
 TEST(LinearTeachingTest, ReadingTheDrawnLine) {  // y = 2x - 4
@@ -85,6 +103,10 @@ TEST(LinearTeachingTest, ReadingTheDrawnLine) {  // y = 2x - 4
                 {"3", ""}});
   expect_forms(judge_read_off({l.b}, read_off_tolerance), intercept_read_teaching(l),
                {{"-4", "right"}, {"4", "b_sign"}, {"2", "b_as_x_intercept"}, {"1", ""}});
+  const Line falling{-2, 1};  // its sign named by the falling line's rule
+  const QuestionTeaching slope = slope_read_teaching(falling);
+  EXPECT_EQ(verdict(judge_read_off({-2}, read_off_tolerance), slope, {"2"}), "k_read_sign");
+  EXPECT_NE(std::string(slope.wrong_forms.front().message).find("下降"_gb), std::string::npos);
 }
 
 TEST(LinearTeachingTest, TwoLines) {
@@ -134,10 +156,9 @@ TEST(LinearTeachingTest, MessagesFitTheirRowAndLaddersEndWithTheAnswer) {
       quadrants_teaching(l, digit_of), symmetry_teaching(l, 1),
   };
   for (const QuestionTeaching& t : all) {
-    for (const WrongForm& form : t.wrong_forms)
-      EXPECT_EQ(teaching_rows(hanzi_text(form.message)).size(), 1u) << form.tag;
+    for (const WrongForm& form : t.wrong_forms) EXPECT_EQ(teaching_rows(form.message).size(), 1u) << form.tag;
     ASSERT_EQ(t.hints.size(), 3u);
-    for (const std::string& rung : t.hints) EXPECT_LE(teaching_rows(hanzi_text(rung)).size(), 3u);
+    for (const std::string& rung : t.hints) EXPECT_LE(teaching_rows(rung).size(), 3u);
   }
   EXPECT_NE(slope_intercept_teaching(l).hints.back().find("y=-1.5x+2.5"), std::string::npos);
   EXPECT_EQ(hint_line({1, 0}), "y=x");

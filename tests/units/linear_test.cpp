@@ -11,6 +11,7 @@
 #include "font8x8.h"
 #include "gb2312.h"
 #include "graphing.h"
+#include "linear_pages.h"
 #include "platform.h"
 #include "problems.h"
 #include "program.h"
@@ -55,7 +56,7 @@ struct Answers {
 
 Answers slope_intercept_answers(ProblemRandom& random) {
   const auto [k, b] = draw_slope_intercept(random);
-  return {{typed_line(k, b)}, {typed_line(k + 1, b)}, 22, 140, 360, shown_line("", k, b), {{k, b}}};
+  return {{typed_line(k, b)}, {typed_line(k + 1, b)}, 22, 140, 360, shown_line("y=", k, b), {{k, b}}};
 }
 
 Answers read_off_answers(ProblemRandom& random) {
@@ -121,7 +122,7 @@ std::vector<std::string> two_lines_typed(const TwoLinesCase& p) {
 // Plain: parallel lines, the digit alone answers the problem.
 Answers two_lines_answers(ProblemRandom& random) {
   const TwoLinesCase p = two_lines_case(draw_two_lines(random, 1));
-  return {two_lines_typed(p), {"1"}, 23, 136, 376, std::string(1, p.relation), {p.first, p.second}, p.relation == '3'};
+  return {two_lines_typed(p), {"1"}, 23, 136, 376, relation_choice(p.relation), {p.first, p.second}, p.relation == '3'};
 }
 
 Answers point_slope_answers(ProblemRandom& random) {
@@ -155,7 +156,7 @@ char quadrant_digit(float k, float b) { return k < 0 ? (b < 0 ? '1' : '3') : (b 
 Answers quadrants_answers(ProblemRandom& random) {
   const auto [k, b] = draw_quadrant_line(random);
   const char digit = quadrant_digit(k, b);
-  return {{std::string(1, digit)}, {"2"}, 23, 136, 376, std::string(1, digit), {{k, b}}};
+  return {{std::string(1, digit)}, {"2"}, 23, 136, 376, quadrant_choices[digit - '1'].text, {{k, b}}};
 }
 
 Answers symmetry_answers(ProblemRandom& random) {
@@ -378,7 +379,11 @@ TEST_P(ExerciseTest, AWrongAnswerRevealsTheRightOne) {
   type_declined(exercise(), a);
   EXPECT_FALSE(run(*exercise().run));
   EXPECT_TRUE(hanzi_at(a.reveal_row, a.reveal_col, yellow, "正确答案为："_gb));
-  EXPECT_TRUE(shows_exactly(a.reveal_x, a.reveal_y, white, a.reveal));
+  // A choice is revealed as the page offers it, in the Hanzi font after the label.
+  if (static_cast<unsigned char>(a.reveal.front()) >= 0x80)
+    EXPECT_TRUE(hanzi_at(a.reveal_row, a.reveal_col + 6, white, a.reveal.c_str()));
+  else
+    EXPECT_TRUE(shows_exactly(a.reveal_x, a.reveal_y, white, a.reveal));
   EXPECT_TRUE(only_colour(496, 336, 636, 356, blue));  // no retry question
   for (const Line& l : a.lines) EXPECT_TRUE(line_on_screen(l));
   expect_counters(exercise(), 1, 0);
@@ -722,7 +727,7 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
       EXPECT_TRUE(only_colour(32, 340, 300, 359, blue));  // its texts and the typed digit are gone
       EXPECT_TRUE(hanzi_at(19, 32, yellow, "错误！"_gb));
       EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
-      EXPECT_TRUE(shows_exactly(136, 376, white, "1"));
+      EXPECT_TRUE(hanzi_at(23, 8, white, "１）相交"_gb));
     }
 
     const std::vector<std::string> point =
@@ -736,7 +741,7 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
     } else {
       EXPECT_TRUE(hanzi_at(22, 2, yellow, "错误！"_gb));
       EXPECT_TRUE(hanzi_at(22, 6, yellow, "正确答案为："_gb));
-      EXPECT_TRUE(shows_exactly(200, 360, white, "1"));
+      EXPECT_TRUE(hanzi_at(22, 12, white, "１）相交"_gb));
     }
     if (c.point_right) {
       EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
@@ -747,6 +752,10 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
       EXPECT_TRUE(shows_exactly(136, 376, white, exact_point(p)));
     }
     for (const Line& l : {p.first, p.second}) EXPECT_TRUE(line_on_screen(l));
+    // A wrong point is a light red cross beside the lines (the point lies inside the frame).
+    EXPECT_EQ(hanzi_at(15, 3, 12, "你的答案"_gb), !c.point_right);
+    EXPECT_EQ(count_colour(50, 84, 219, 228, 12) > 0,  // the graph viewport
+              !c.point_right);
 
     type_answers(point);
     backend->type("Space");
@@ -763,7 +772,7 @@ TEST_F(LinearTest, TwoLinesWrongDigitForParallelLinesEndsTheProblem) {
   EXPECT_FALSE(run(two_lines_relation));
   EXPECT_TRUE(hanzi_at(19, 32, yellow, "错误！"_gb));
   EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
-  EXPECT_TRUE(shows_exactly(136, 376, white, "3"));
+  EXPECT_TRUE(hanzi_at(23, 8, white, "３）平行"_gb));
   EXPECT_TRUE(hanzi_at(24, 28, yellow, "ＥＳＣ返回，其它键继续！"_gb));
 }
 
@@ -826,7 +835,7 @@ TEST_F(LinearTest, QuadrantsExpectTheSetThatFitsTheSigns) {
     } else {
       EXPECT_TRUE(only_colour(512, 304, 575, 319, blue));  // no "错误！" here
       EXPECT_TRUE(hanzi_at(23, 2, yellow, "正确答案为："_gb));
-      EXPECT_TRUE(shows_exactly(136, 376, white, std::string(1, c.expected)));
+      EXPECT_TRUE(hanzi_at(23, 8, white, quadrant_choices[c.expected - '1'].text));
     }
   }
 }

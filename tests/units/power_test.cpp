@@ -66,6 +66,46 @@ TEST_F(PowerTest, ExpectedQuadrantsComeFromTheParityOfN) {
   }
 }
 
+// y = x^0 is drawn with a hollow ring at (0, 1), where it has no point.
+TEST_F(PowerTest, TheZerothPowerHasItsHoleAtZeroOne) {
+  enter("0");
+  enter("12");
+  run_until_out_of_keys("power_quadrant_exercise");
+  set_graph_viewport(screen_layout.exercise_panels);
+  const PlotPixel at = plot_pixel(Frame::power, 0, 1);
+  full_screen_viewport();
+  const int x = graph_area.left + at.x, y = graph_area.top + at.y;
+  EXPECT_TRUE(only_colour(x - 1, y - 1, x + 1, y + 1, 1));      // hollow
+  EXPECT_EQ(count_colour(x - 2, y - 2, x + 2, y + 2, 15), 12);  // its ring
+  EXPECT_GT(count_colour(x + 4, y, x + 20, y, 15), 10);         // the line y = 1 on either side
+}
+
+// A known wrong pair of quadrants is named: the parity read the wrong way,
+// or the sign of y for x > 0 (24 for an odd N, 34 for an even one).
+TEST_F(PowerTest, KnownWrongQuadrantsAreNamed) {
+  struct Case {
+    const char *n, *typed, *tag;
+  };
+  const Case cases[] = {
+      {"3", "12", "exponent_parity"},
+      {"2", "31", "exponent_parity"},
+      {"3", "24", "sign_of_y"},
+      {"-1", "42", "sign_of_y"},
+      {"2", "34", "sign_of_y"},
+      {"3", "14", ""},
+      {"3", "13", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.n) + ": " + c.typed);
+    fresh();
+    AttemptLog log;
+    enter(c.n);
+    enter(c.typed);
+    run_until_out_of_keys("power_quadrant_exercise");
+    EXPECT_TRUE(named_mistake(log, c.tag));
+  }
+}
+
 // The prompt asks for an integer with -4 < N < 4: anything else rings twice
 // and the same row's field is read again, cleared; the question waits.
 TEST_F(PowerTest, ExponentOutsideThePromptIsReadAgain) {

@@ -356,7 +356,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MistakeCase{"YOfTheWrongX", &advanced, {1.5f, -3, 2}, "-1", "6.5", "vertex_y_of_wrong_x"},
                       MistakeCase{"FormulaYSign", &advanced, {1.5f, -3, 2}, "1", "-0.5", "vertex_y_sign"},
                       MistakeCase{"GeneralSwapped", &advanced, {1.5f, -3, 2}, "0.5", "1", "vertex_swapped"},
-                      MistakeCase{"GeneralNoKnownForm", &advanced, {1.5f, -3, 2}, "2", "2", ""},
+                      MistakeCase{"TwoOfTheFormulaLost", &advanced, {1.5f, -3, 2}, "2", "0.5", "vertex_x_half_lost"},
+                      MistakeCase{"YOfTheHalfLostX", &advanced, {1.5f, -3, 2}, "2", "2", "vertex_x_half_lost"},
+                      MistakeCase{"RoundedToOneDecimal", &advanced, {1.5f, 1, 0}, "-0.3", "-0.17", "rounded_early"},
+                      MistakeCase{"RoundedToWholes", &advanced, {1.5f, 1, 0}, "0", "0", "rounded_early"},
+                      MistakeCase{"GeneralNoKnownForm", &advanced, {1.5f, -3, 2}, "3", "3", ""},
                       MistakeCase{"NoLinearTermRightNotASignMistake", &advanced, {0.5f, 0, 2}, "0", "2", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -366,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
 // go with the attempt.
 TEST_F(QuadraticTest, HintLadderOfTheGeneralForm) {
   const long clock = clock_for(advanced.form, 1.5f, -3, 2);
-  const std::string formula = "ｘ＝－ｂ／（２ａ），ｙ＝（４ａｃ－ｂ＾２）／（４ａ）"_gb;
+  const std::string formula = "x=-b/(2a)，y=(4ac-b^2)/(4a)"_gb;  // b² raised
   for (const int rungs : {1, 3}) {
     SCOPED_TRACE(rungs);
     AttemptLog log;
@@ -375,11 +379,11 @@ TEST_F(QuadraticTest, HintLadderOfTheGeneralForm) {
     answer_right();
     EXPECT_FALSE(run_unit());
     if (rungs == 1) {
-      EXPECT_TRUE(hanzi_at(hint_first_row + 1, teaching_col, 11, formula.c_str()));
+      EXPECT_TRUE(teaching_text_at(hint_first_row + 1, teaching_col, 11, formula));
     } else {
-      EXPECT_TRUE(hanzi_at(hint_first_row, teaching_col, 11, hanzi_text("x=-b/(2a)=3/3=1").c_str()));
-      EXPECT_TRUE(hanzi_at(hint_first_row + 1, teaching_col, 11, hanzi_text("y=(4ac-b^2)/(4a)=3/6=0.5").c_str()));
-      EXPECT_TRUE(hanzi_at(hint_first_row + 2, teaching_col, 11, hanzi_text("顶点坐标为(1，0.5)"_gb).c_str()));
+      EXPECT_TRUE(teaching_text_at(hint_first_row, teaching_col, 11, "解：x=-b/(2a)=3/3=1"_gb));
+      EXPECT_TRUE(teaching_text_at(hint_first_row + 1, teaching_col, 11, "y=(4ac-b^2)/(4a)=3/6=0.5"));
+      EXPECT_TRUE(teaching_text_at(hint_first_row + 2, teaching_col, 11, "顶点坐标为(1，0.5)"_gb));
     }
     EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
     EXPECT_TRUE(text8_alone(count_x, count_y, rungs == 1 ? "1" : "0"));
@@ -397,8 +401,9 @@ TEST_F(QuadraticTest, WorkedSolutionShownWithTheReveal) {
   backend->type("n");
   EXPECT_FALSE(run_unit());
   EXPECT_TRUE(hanzi_at(22, 2, yellow, "正确答案为："_gb));
-  EXPECT_TRUE(hanzi_at(hint_first_row, teaching_col, 11, hanzi_text("由x-3=0得x=3，纵坐标是k=2，"_gb).c_str()));
-  EXPECT_TRUE(hanzi_at(hint_first_row + 1, teaching_col, 11, hanzi_text("顶点坐标为(3，2)"_gb).c_str()));
+  EXPECT_TRUE(teaching_text_at(hint_first_row, teaching_col, 11, "解：对照y=a(x-h)^2+k，"_gb));
+  EXPECT_TRUE(teaching_text_at(hint_first_row + 1, teaching_col, 11, "y=1.5(x-3)^2+2中h=3，k=2，"_gb));
+  EXPECT_TRUE(teaching_text_at(hint_first_row + 2, teaching_col, 11, "顶点坐标为(3，2)"_gb));
   EXPECT_TRUE(only_colour(32, 16 * hint_key_row, 111, 16 * hint_key_row + 15, blue));  // no more hints
 }
 
@@ -452,8 +457,8 @@ TEST_F(QuadraticTest, EveryWorkedSolutionEndsWithTheVertex) {
       enter("99");
       backend->type("n");
       EXPECT_FALSE(run_unit());
-      const int last_row = hint_first_row + (exercise == &basic ? 1 : 2);
-      EXPECT_TRUE(hanzi_at(last_row, teaching_col, 11, hanzi_text(answer.c_str()).c_str()));
+      const int last_row = hint_first_row + 2;
+      EXPECT_TRUE(teaching_text_at(last_row, teaching_col, 11, answer.c_str()));
     }
     EXPECT_GT(seen.size(), 150u) << exercise->name;  // nearly every problem of the draw
   }
