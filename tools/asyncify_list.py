@@ -25,6 +25,10 @@ SUSPENDING = re.compile(r'^(__asyncjs__.*|emscripten_sleep|emscripten_wget.*|ems
 LETTER_TYPE = {'i': 'i32', 'j': 'i64', 'f': 'f32', 'd': 'f64'}
 
 
+def balanced(name):
+    return all(name.count(o) == name.count(c) for o, c in ('()', '<>', '[]', '{}'))
+
+
 def unescape(name):
     return re.sub(r'\\([0-9a-f]{2})', lambda m: chr(int(m.group(1), 16)), name)
 
@@ -109,19 +113,29 @@ def main():
     # cannot reach a wait either.
     others = []
     waiting = sorted(reaching & set(functions))
+    unbalanced = 0
     for f in sorted(set(functions) - reaching):
         pattern = re.sub(r'[.#?*]+', '*', f)
         if pattern != f:
             matches = re.compile('.*'.join(map(re.escape, pattern.split('*'))), re.DOTALL).fullmatch
             if any(matches(w) for w in waiting):
                 continue
+        # binaryen splits the list at the commas outside brackets: a name
+        # whose brackets do not pair (operator<, operator->) would swallow
+        # the names after it, so it stays off the list (and is instrumented).
+        # A '*' is binaryen's wildcard, and its matching of some of them
+        # (the pointer types' stars among them) ends the run of wasm-opt: a
+        # name with one stays off the list too.
+        if not balanced(pattern) or '*' in pattern:
+            unbalanced += 1
+            continue
         others.append(pattern)
     # One line, the names joined by commas, as binaryen reads a list from a
     # file (a comma inside a name's brackets is kept with it).
     with open(out, 'w', encoding='utf-8') as o:
         o.write(','.join(others))
     print(f'asyncify_list.py: {len(functions) - len(reaching & set(functions))} of {len(functions)} functions '
-          f'cannot reach a wait; {len(others)} listed')
+          f'cannot reach a wait; {len(others)} listed, {unbalanced} left off for their brackets or stars')
 
 
 if __name__ == '__main__':
