@@ -24,14 +24,20 @@
   const format = 1;
   const maxNameLength = 40;  // characters, as on the desktop's command line
   const bom = "\uFEFF", rowEnd = "\r\n";
-  // A row as the program writes it: 11 cells, of which these have a form.
-  const cellCount = 11;
+  // A row as the program writes it: 14 cells (11 in rows stored before
+  // 访问, 看答案 and 错误说明 came; they get those three empty), of which
+  // these have a form.
+  const cellCount = 14, olderCellCount = 11;
   const cellForms = [
     [0, /^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/],  // 时间
     [4, /^\d{1,9}$/],                           // 题号
-    [7, /^(对|错)$/],                            // 结果
+    [7, /^(对|错|看答案)$/],                      // 结果
     [9, /^\d{1,9}$/],                           // 提示
     [10, /^\d{1,12}(\.\d{1,15})?$/],            // 用时
+  ];
+  const laterCellForms = [
+    [11, /^\d{1,9}$/],                          // 访问
+    [12, /^(是)?$/],                             // 看答案
   ];
   // Short on the page (the bar stands beside the title where there is room),
   // in full as the status's title.
@@ -102,7 +108,9 @@
   // nothing planted in storage reaches a spreadsheet as a formula.
   function checkedRow(row) {
     const cells = typeof row === "string" ? csvCells(row) : null;
-    if (!cells || cells.length !== cellCount || !cellForms.every(([i, form]) => form.test(cells[i]))) return null;
+    if (!cells || (cells.length !== cellCount && cells.length !== olderCellCount)) return null;
+    if (cells.length === olderCellCount) cells.push("", "", "");
+    if (![...cellForms, ...laterCellForms].every(([i, form]) => form.test(cells[i]))) return null;
     return cells.map(csvCell).join(",") + rowEnd;
   }
 

@@ -156,20 +156,21 @@ const tests = [
 ];
 
 tests.push(
-  ["two tabs answering at once keep every row: 30 answers each, 60 rows", async () => {
+  // Each wrong pair ends with its answer shown, a row of its own: 45 rows a tab.
+  ["two tabs answering at once keep every row: 30 answers and 15 answers shown each, 90 rows", async () => {
     await onPage(async (page) => {
       const other = await page.context().newPage();
       await other.goto(page.url());
       await reachWait(other, 1);
       const keys = ["Enter", "1", ...Array(15).fill(twoWrong).flat()];
       await Promise.all([pressInTurn(page, keys), pressInTurn(other, keys)]);
-      check((await storedRows(page)).length === 60, `${(await storedRows(page)).length} rows kept of 60`);
+      check((await storedRows(page)).length === 90, `${(await storedRows(page)).length} rows kept of 90`);
       // The other tab's count follows with the browser's storage event.
-      await other.waitForFunction(() => document.getElementById("record-status").textContent.includes("已存 60 条"),
+      await other.waitForFunction(() => document.getElementById("record-status").textContent.includes("已存 90 条"),
                                   null, { timeout: 5000 }).catch(() => {});
-      check((await status(other)).includes("已存 60 条"), `the other tab says: ${await status(other)}`);
+      check((await status(other)).includes("已存 90 条"), `the other tab says: ${await status(other)}`);
       const lines = (await downloaded(page)).text.split("\r\n");
-      check(lines.length === 62, `${lines.length - 2} rows downloaded`);
+      check(lines.length === 92, `${lines.length - 2} rows downloaded`);
     });
   }],
 
