@@ -116,6 +116,16 @@ std::optional<ClassList> session_class_list(const std::string& given) {
   return load_class_list(own_folder() + "/" + class_list_name);
 }
 
+std::vector<std::string> recent_mistakes(const char* unit, const char* item) {
+  if (!known.record) return {};
+  const bool named = known.pupil && !known.pupil().empty();
+  const std::vector<ActivityHistory> history =
+      named ? history_now()
+            : pupil_history({}, known.record->rows(), "", record_day(local_record_time(time_seconds())));
+  const ActivityHistory* entry = find_activity(history, utf8_from_gb2312(unit), utf8_from_gb2312(item));
+  return entry ? entry->recent_mistakes : std::vector<std::string>{};
+}
+
 std::size_t session_row_count() { return known.record ? known.record->rows().size() : 0; }
 
 MasteryState activity_state(std::span<const ActivityHistory> history, const char* unit, const char* item) {
