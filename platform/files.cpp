@@ -15,3 +15,10 @@ std::intptr_t SystemFile::release() {
   handle_ = none;
   return handle;
 }
+
+std::string folder_of(std::string_view path, char separator) {
+  const std::size_t last = separator == '\\' ? path.find_last_of("\\/") : path.rfind(separator);
+  if (last == std::string_view::npos) return {};
+  const bool root = last == 0 || (separator == '\\' && last == 2 && path[1] == ':');
+  return std::string(path.substr(0, root ? last + 1 : last));
+}

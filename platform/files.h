@@ -79,6 +79,11 @@ void sync_folder(const std::string& folder);
 
 // The separator the system's paths show between folders.
 extern const char path_separator;
+// The folder a file's path names it in: all before its last separator,
+// that separator kept only where it is the root ("/", "C:\\"); empty for
+// a bare name. With '\\' (Windows, the separator unless one is given), '/'
+// separates too, as Windows takes both.
+std::string folder_of(std::string_view path, char separator = path_separator);
 // Where the user's own program data goes, without a separator at the end:
 // $XDG_DATA_HOME, or $HOME/.local/share when XDG_DATA_HOME is unset, empty
 // or not absolute; on Windows %APPDATA%. Empty when none gives a folder.

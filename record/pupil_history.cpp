@@ -18,6 +18,16 @@ RecordSet session_set(std::span<const std::string> rows, std::string_view pupil)
   return collector.finish();
 }
 
+std::vector<std::string> recent_mistakes(std::span<const Problem> problems) {
+  std::vector<std::string> tags;
+  const std::size_t from = problems.size() - std::min(problems.size(), static_cast<std::size_t>(recent_problems));
+  for (std::size_t i = problems.size(); i-- > from;)
+    for (auto row = problems[i].rows.rbegin(); row != problems[i].rows.rend(); ++row)
+      if (!row->mistake.empty() && std::find(tags.begin(), tags.end(), row->mistake) == tags.end())
+        tags.emplace_back(row->mistake);
+  return tags;
+}
+
 }  // namespace
 
 std::vector<ActivityHistory> pupil_history(const RecordSet& past, std::span<const std::string> session_rows,
@@ -34,7 +44,7 @@ std::vector<ActivityHistory> pupil_history(const RecordSet& past, std::span<cons
   history.reserve(problems.size());
   for (auto& [key, all] : problems) {
     std::stable_sort(all.begin(), all.end(), [](const Problem& a, const Problem& b) { return a.time < b.time; });
-    history.push_back({std::string(key.first), std::string(key.second), mastery_of(all, today)});
+    history.push_back({std::string(key.first), std::string(key.second), mastery_of(all, today), recent_mistakes(all)});
   }
   return history;
 }

@@ -11,9 +11,16 @@
 #include "mastery.h"
 #include "record_reader.h"
 
+// How many of an activity's last problems its recent mistakes come from:
+// as many as master it, so that they are gone once it is mastered.
+inline constexpr int recent_problems = mastery_streak;
+
 struct ActivityHistory {
   std::string unit, activity;  // UTF-8, as the records name them
   Mastery mastery;
+  // The mistakes (错误类型's tags) of its last recent_problems problems, the
+  // latest first, each once.
+  std::vector<std::string> recent_mistakes = {};
 };
 
 // The pupil's activities (by unit and activity, their texts' byte order)

@@ -1,6 +1,15 @@
 // The practice of the day (今日练习): ten problems chosen from the pupil's
 // history (practice_plan.h), each asked on its own activity's page with its
-// judging, hints, second try and record, then a page of what was done.
+// judging, hints, second try and record, then a page of what was done. The
+// mistakes of an activity's last problems, in the records and in this
+// session, steer its next problem's draw to where they show (steer.h).
+//
+// An exercise's own run from its menu draws unsteered: there the pupil has
+// chosen what to practise, the problems follow one another as the clock's
+// seed gives them (the pictures, the end-to-end tests and the problem
+// printer of the tests reproduce them from the clock alone), and a mistake
+// is taught on the spot by its message and hints; the practice of the day
+// is where the program chooses for the pupil.
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,8 +110,9 @@ void run_daily_practice() {
     if (open != c.activity) open_activity({c.unit->name, c.activity->item});
     open = c.activity;
     const std::size_t rows_before = session_row_count();
-    const NextProblem next =
-        askers[static_cast<std::size_t>(i)]->ask(problem_random(), tally, NextProblem::fresh_page, practice_name);
+    const std::vector<std::string> mistakes = recent_mistakes(c.unit->name, c.activity->item);
+    const NextProblem next = askers[static_cast<std::size_t>(i)]->ask(problem_random(), tally, NextProblem::fresh_page,
+                                                                      practice_name, {mistakes});
     if (session_row_count() > rows_before) ++answered;
     if (next == NextProblem::leave) break;
   }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "colours.h"
+#include "files.h"
 #include "gb2312.h"
 #include "platform.h"
 
@@ -20,9 +21,7 @@ Known known;
 
 // The records folder of this session: where its store keeps its file.
 std::string session_folder(const StorePlace& place) {
-  if (place.kind != StorePlace::Kind::file) return place.text;
-  const std::size_t slash = place.text.find_last_of("/\\");
-  return slash == std::string::npos ? std::string() : place.text.substr(0, slash);
+  return place.kind == StorePlace::Kind::file ? folder_of(place.text) : place.text;
 }
 
 // The pupil's rows of the records folder, but for this session's own file.
@@ -105,7 +104,7 @@ std::string name_used_last() {
       newest.assign(name.begin(), name.end());
   }
   if (newest.empty()) return {};
-  const std::string files[] = {own_folder() + "/" + newest};
+  const std::string files[] = {own_folder() + path_separator + newest};
   const std::vector<std::string> names = names_of(read_records(files), 1);
   return names.empty() ? std::string() : names.front();
 }
@@ -113,7 +112,17 @@ std::string name_used_last() {
 std::optional<ClassList> session_class_list(const std::string& given) {
   if (!given.empty()) return load_class_list(given);
   if (!known.record || own_folder().empty()) return std::nullopt;
-  return load_class_list(own_folder() + "/" + class_list_name);
+  return load_class_list(own_folder() + path_separator + class_list_name);
+}
+
+std::vector<std::string> recent_mistakes(const char* unit, const char* item) {
+  if (!known.record) return {};
+  const bool named = known.pupil && !known.pupil().empty();
+  const std::vector<ActivityHistory> history =
+      named ? history_now()
+            : pupil_history({}, known.record->rows(), "", record_day(local_record_time(time_seconds())));
+  const ActivityHistory* entry = find_activity(history, utf8_from_gb2312(unit), utf8_from_gb2312(item));
+  return entry ? entry->recent_mistakes : std::vector<std::string>{};
 }
 
 std::size_t session_row_count() { return known.record ? known.record->rows().size() : 0; }

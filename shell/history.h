@@ -31,6 +31,11 @@ std::string name_used_last();
 // records folder; none when there is none.
 std::optional<ClassList> session_class_list(const std::string& given);
 
+// The recent mistakes of an activity (its unit's and its own names as the
+// menus draw them, GB2312): from the history now, or without a name from
+// this session's rows alone.
+std::vector<std::string> recent_mistakes(const char* unit, const char* item);
+
 // How many rows this session has written so far.
 std::size_t session_row_count();
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files.h"
 #include "gb2312.h"
 #include "hanzi.h"
 #include "history.h"
@@ -215,7 +216,7 @@ ClassViewOpener class_view_opener = nullptr;
 std::optional<std::string> records_folder_of(const StorePlace& place) {
   if (!class_view_opener) return std::nullopt;
   if (place.kind == StorePlace::Kind::folder) return place.text;
-  if (place.kind == StorePlace::Kind::file) return place.text.substr(0, place.text.rfind('/'));
+  if (place.kind == StorePlace::Kind::file) return folder_of(place.text);
   return std::nullopt;
 }
 

@@ -169,11 +169,12 @@ ActivityProblems::ActivityProblems(const Activity& activity) : activity_(&activi
 ActivityProblems::~ActivityProblems() = default;
 ActivityProblems::ActivityProblems(ActivityProblems&&) noexcept = default;
 
-NextProblem ActivityProblems::ask(ProblemRandom& random, Tally& tally, NextProblem page, const char* title) {
+NextProblem ActivityProblems::ask(ProblemRandom& random, Tally& tally, NextProblem page, const char* title,
+                                  const Steer& steer) {
   const ExerciseKind& kind = *activity_->exercise;
   Exercise& exercise = *state_->exercise;
   try {
-    exercise.draw_problem(random, ++state_->drawn);
+    exercise.draw_problem(random, ++state_->drawn, steer);
     open_problem(tally.problem, exercise.problem_text());
     if (page == NextProblem::same_page) {
       state_->run.redraw_numbers(tally);

@@ -178,9 +178,9 @@ Problem draw_unlike(std::optional<Problem>& previous, Draw draw) {
 class Exercise {
  public:
   virtual ~Exercise() = default;
-  // Draws the problem with the exercise's draw function (problems.h); the
-  // exercise's own problems are numbered from 1.
-  virtual void draw_problem(ProblemRandom& random, int problem_number) = 0;
+  // Draws the problem with the exercise's draw function (problems.h),
+  // steered by the steer; the exercise's own problems are numbered from 1.
+  virtual void draw_problem(ProblemRandom& random, int problem_number, const Steer& steer) = 0;
   // The problem as the page states it, its formulas in ASCII, for the
   // attempts; an exercise whose problem is typed by the pupil sets it on the
   // attempt path once it is known.

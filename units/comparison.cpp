@@ -49,15 +49,9 @@ char expected_of_three(std::span<const float> v) {
 
 // ---- what a wrong order teaches ------------------------------------------------------
 
-// The order kept for a base between 0 and 1, or turned for a base above 1:
-// the function's monotonicity read the wrong way.
-constexpr std::string_view decreasing_tag = "decreasing_ignored";
-constexpr std::string_view increasing_tag = "increasing_ignored";
 // The three values' order read backwards.
 constexpr std::string_view reversed_tag = "order_reversed";
 constexpr const char* reversed_message = "顺序整个反了：要从大到小排列，最大的写在最前面"_gb;
-// B and C (one exponent or argument, two bases) the wrong way round.
-constexpr std::string_view base_tag = "base_rule";
 
 // The six orderings of expected_of_three, largest first: '1' is A>B>C.
 constexpr std::array<std::string_view, 6> orderings = {"ABC", "CAB", "ACB", "BCA", "BAC", "CBA"};
@@ -313,8 +307,8 @@ class ComparisonBody final : public Exercise {
  public:
   explicit ComparisonBody(const Comparison& exercise) : exercise_(exercise) {}
 
-  void draw_problem(ProblemRandom& random, int problem_number) override {
-    problem_ = draw_unlike(previous_, [&] { return exercise_.draw(random, problem_number); });
+  void draw_problem(ProblemRandom& random, int problem_number, const Steer& steer) override {
+    problem_ = draw_unlike(previous_, [&] { return exercise_.draw(random, problem_number, steer); });
     values_ = comparison_values(exercise_, problem_);
     expected_ = exercise_.choices.expected(shown_values());
   }
@@ -366,6 +360,13 @@ class ComparisonBody final : public Exercise {
 };
 
 }  // namespace
+
+bool larger_base_smaller_value(const ComparisonProblem& problem, Curve curve) {
+  const curve_fn f = function_of(curve);
+  const Term &b = problem.terms[1], &c = problem.terms[2];
+  const float b_value = to_single(f(b.arg, b.base, 0, 0)), c_value = to_single(f(c.arg, c.base, 0, 0));
+  return b.base > c.base ? b_value < c_value : c_value < b_value;
+}
 
 int bridge_interval(float value) { return value < 0 ? 0 : value < 1 ? 1 : 2; }
 const char* bridge_text(int interval) { return interval == 0 ? "<0"_gb : interval == 1 ? "在0与1之间"_gb : ">1"_gb; }

@@ -7,6 +7,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "activity.h"
 
@@ -47,6 +48,25 @@ struct ComparisonWords {
 int bridge_interval(float value);
 const char* bridge_text(int interval);
 
+// The order kept for a base between 0 and 1, or turned for a base above 1:
+// the function's monotonicity read the wrong way.
+inline constexpr std::string_view decreasing_tag = "decreasing_ignored";
+inline constexpr std::string_view increasing_tag = "increasing_ignored";
+// B and C (one exponent or argument, two bases) the wrong way round.
+inline constexpr std::string_view base_tag = "base_rule";
+
+// Of B and C, the one of the larger base is the smaller value (a negative
+// exponent; logarithms of bases on one side of 1 for a number above 1).
+bool larger_base_smaller_value(const ComparisonProblem& problem, Curve curve);
+
+// The telling cases of the unit's comparisons (problems.h).
+template <Curve curve>
+constexpr TellingCase<ComparisonProblem> comparison_cases[] = {
+    {decreasing_tag, [](const ComparisonProblem& p) { return p.terms[0].base < 1; }},
+    {increasing_tag, [](const ComparisonProblem& p) { return p.terms[0].base > 1; }},
+    {base_tag, [](const ComparisonProblem& p) { return larger_base_smaller_value(p, curve); }},
+};
+
 struct Comparison {
   Curve curve;
   Frame frame;
@@ -55,7 +75,7 @@ struct Comparison {
   const ChoiceSet& choices;
   int curve_count;
   // The problem's draw (problems.h).
-  ComparisonProblem (*draw)(ProblemRandom& random, int problem_number);
+  ComparisonProblem (*draw)(ProblemRandom& random, int problem_number, const Steer& steer);
   const ComparisonWords& words;
 };
 

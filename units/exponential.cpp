@@ -12,9 +12,7 @@ namespace {
 // The exponent raised into the gap after "a"; the slash falls on the "="
 // of "a=1", so that the condition reads a ≠ 1: y = 1^x is no exponential.
 constexpr Text8 formula[] = {
-    {480, 112, "y=a  :(a>0,a=1)"},
-    {508, 106, "x"},
-    {576, 112, "/"},  // over the "=" of "a=1", cell 12 of the line
+    {480, 112, "y=a  :(a>0,a=1)"}, {508, 106, "x"}, {576, 112, "/"},  // over the "=" of "a=1", cell 12 of the line
 };
 
 constexpr Label growing_texts[] = {
@@ -120,20 +118,24 @@ const Comparison compare_three{
 
 }  // namespace
 
-ComparisonProblem draw_power_pair(ProblemRandom& random, int problem_number) {
-  const float base = random.value(10, 0.22);
-  const float e1 = random.value(20, -10.5);
-  float e2 = random.value(22, -10.5);
-  if (problem_number % 5 == 0) e2 = e1;
-  return {{{{base, e1}, {base, e2}, {}}}, {base, 0}};
+ComparisonProblem draw_power_pair(ProblemRandom& random, int problem_number, const Steer& steer) {
+  return draw_steered<ComparisonProblem>(steer, comparison_cases<Curve::exponential>, [&] {
+    const float base = random.value(10, 0.22);
+    const float e1 = random.value(20, -10.5);
+    float e2 = random.value(22, -10.5);
+    if (problem_number % 5 == 0) e2 = e1;
+    return ComparisonProblem{{{{base, e1}, {base, e2}, {}}}, {base, 0}};
+  });
 }
 
-ComparisonProblem draw_power_triple(ProblemRandom& random, int) {
-  const float b1 = random.value(10, 0.22);
-  const float b2 = random.value(10, 0.24);
-  const float e1 = random.value(20, -10.5);
-  const float e2 = random.value(22, -10.4);
-  return {{{{b1, e1}, {b1, e2}, {b2, e2}}}, {b1, b2}};
+ComparisonProblem draw_power_triple(ProblemRandom& random, int, const Steer& steer) {
+  return draw_steered<ComparisonProblem>(steer, comparison_cases<Curve::exponential>, [&] {
+    const float b1 = random.value(10, 0.22);
+    const float b2 = random.value(10, 0.24);
+    const float e1 = random.value(20, -10.5);
+    const float e2 = random.value(22, -10.4);
+    return ComparisonProblem{{{{b1, e1}, {b1, e2}, {b2, e2}}}, {b1, b2}};
+  });
 }
 
 void exponential_demo(const Activity& activity) { run_demonstration(demonstration, activity); }

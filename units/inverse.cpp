@@ -119,8 +119,8 @@ void draw_graph(const Problem& problem) {
 
 class InverseBody final : public Exercise {
  public:
-  void draw_problem(ProblemRandom& random, int) override {
-    problem_ = draw_unlike(previous_, [&] { return draw_inverse_problem(random); });
+  void draw_problem(ProblemRandom& random, int, const Steer& steer) override {
+    problem_ = draw_unlike(previous_, [&] { return draw_inverse_problem(random, steer); });
   }
 
   bool ask() override {
@@ -156,12 +156,24 @@ class InverseBody final : public Exercise {
 
 }  // namespace
 
-InverseProblem draw_inverse_problem(ProblemRandom& random) {
-  InverseProblem problem{};
-  problem.base = random.below(3) + 2;
-  problem.shift = random.below(10) - 5;
-  if (problem.shift == 0) problem.shift = shift_for_zero;
-  return problem;
+namespace {
+
+// The shift's sign is lost or kept as it stands most often where it is a
+// minus: y = log_b x - 3 has the inverse b^(x+3).
+constexpr TellingCase<Problem> inverse_cases[] = {
+    {"shift_sign", [](const Problem& p) { return p.shift < 0; }},
+};
+
+}  // namespace
+
+InverseProblem draw_inverse_problem(ProblemRandom& random, const Steer& steer) {
+  return draw_steered<Problem>(steer, inverse_cases, [&] {
+    InverseProblem problem{};
+    problem.base = random.below(3) + 2;
+    problem.shift = random.below(10) - 5;
+    if (problem.shift == 0) problem.shift = shift_for_zero;
+    return problem;
+  });
 }
 
 const ExerciseKind inverse_exercise{graph_frame,

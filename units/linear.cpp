@@ -90,18 +90,18 @@ struct LineGivens {
 
 struct LineQuestion {
   std::span<const Label> labels;
-  Point y_label;                              // "y=" before the field
-  Point field;                                // the answer field, kx_field_len long
-  int reveal_row;                             // "正确答案为：" at (reveal_row, 2)
-  Point reveal;                               // the expected text
-  const char* prefix;                         // the expected text begins with it
-  LineGivens (*draw)(ProblemRandom& random);  // the problem and its texts
+  Point y_label;                                                  // "y=" before the field
+  Point field;                                                    // the answer field, kx_field_len long
+  int reveal_row;                                                 // "正确答案为：" at (reveal_row, 2)
+  Point reveal;                                                   // the expected text
+  const char* prefix;                                             // the expected text begins with it
+  LineGivens (*draw)(ProblemRandom& random, const Steer& steer);  // the problem and its texts
 };
 
 // 1: k and b given, on row 19 one after another: 斜率 k=-2.5 截距 b=3.5
 // 则直线方程为：
-LineGivens slope_and_intercept(ProblemRandom& random) {
-  const Line drawn = draw_slope_intercept(random);
+LineGivens slope_and_intercept(ProblemRandom& random, const Steer& steer) {
+  const Line drawn = draw_slope_intercept(random, steer);
   const ExactLine l = exact_line(drawn);
   const Label& slope = slope_intercept_labels[0];
   const PlacedText k_text{{slope_value_x, slope_intercept_text_y}, "k=" + number_text(l.k)};
@@ -116,8 +116,8 @@ LineGivens slope_and_intercept(ProblemRandom& random) {
 }
 
 // 4: a point of the line and its slope given.
-LineGivens point_and_slope(ProblemRandom& random) {
-  const PointSlope p = draw_point_slope(random);
+LineGivens point_and_slope(ProblemRandom& random, const Steer& steer) {
+  const PointSlope p = draw_point_slope(random, steer);
   const Exact k = Exact::of(p.k), px = Exact::of(p.px), py = Exact::of(p.py);
   return {{k, py - k * px},
           {{{{472, 134}, point_text(px, py)}, {{424, 166}, "k=" + number_text(k)}}},
@@ -126,8 +126,8 @@ LineGivens point_and_slope(ProblemRandom& random) {
 }
 
 // 5: two points given.
-LineGivens two_points(ProblemRandom& random) {
-  const TwoPoints p = draw_two_points(random);
+LineGivens two_points(ProblemRandom& random, const Steer& steer) {
+  const TwoPoints p = draw_two_points(random, steer);
   const Exact x1 = Exact::of(p.x1), y1 = Exact::of(p.y1);
   const Exact x2 = Exact::of(p.x2), y2 = Exact::of(p.y2);
   const Exact k = (y2 - y1) / (x2 - x1);
@@ -147,10 +147,10 @@ class LineQuestionBody final : public LinearBody {
   explicit LineQuestionBody(const LineQuestion& question)
       : question_(question), field_(question.field.x, question.field.y, kx_field_len) {}
 
-  void draw_problem(ProblemRandom& random, int) override {
+  void draw_problem(ProblemRandom& random, int, const Steer& steer) override {
     // Two problems alike state the same texts.
     draw_unlike(previous_, [&] {
-      givens_ = question_.draw(random);
+      givens_ = question_.draw(random, steer);
       return givens_.texts[0].text + givens_.texts[1].text;
     });
     expected_ = format_line(question_.prefix, givens_.line.k, givens_.line.b);
@@ -197,8 +197,8 @@ class LineQuestionBody final : public LinearBody {
 
 class ReadOffBody final : public LinearBody {
  public:
-  void draw_problem(ProblemRandom& random, int) override {
-    line_ = draw_unlike(previous_, [&] { return draw_line_to_read_off(random); });
+  void draw_problem(ProblemRandom& random, int, const Steer& steer) override {
+    line_ = draw_unlike(previous_, [&] { return draw_line_to_read_off(random, steer); });
     k_text_ = "k=" + decimal_text(line_.k);
     b_text_ = "b=" + decimal_text(line_.b);
   }
@@ -255,8 +255,8 @@ class ReadOffBody final : public LinearBody {
 
 class TwoLinesBody final : public LinearBody {
  public:
-  void draw_problem(ProblemRandom& random, int problem_number) override {
-    const TwoLines drawn = draw_unlike(previous_, [&] { return draw_two_lines(random, problem_number); });
+  void draw_problem(ProblemRandom& random, int problem_number, const Steer& steer) override {
+    const TwoLines drawn = draw_unlike(previous_, [&] { return draw_two_lines(random, problem_number, steer); });
     pupil_point_.reset();
     lines_ = {drawn.first, drawn.second};
     const Line& first = lines_[0];
@@ -343,8 +343,8 @@ class TwoLinesBody final : public LinearBody {
 
 class QuadrantsBody final : public LinearBody {
  public:
-  void draw_problem(ProblemRandom& random, int) override {
-    line_ = draw_unlike(previous_, [&] { return draw_quadrant_line(random); });
+  void draw_problem(ProblemRandom& random, int, const Steer& steer) override {
+    line_ = draw_unlike(previous_, [&] { return draw_quadrant_line(random, steer); });
     equation_ = format_line(y_equals, exact_k(line_), exact_b(line_));
     expected_ = quadrant_choice(line_);
   }
@@ -391,7 +391,8 @@ class QuadrantsBody final : public LinearBody {
 
 class SymmetryBody final : public LinearBody {
  public:
-  void draw_problem(ProblemRandom& random, int) override {
+  // Its mistakes show on every line it draws: no steer.
+  void draw_problem(ProblemRandom& random, int, const Steer&) override {
     line_ = draw_unlike(previous_, [&] { return draw_line_to_mirror(random); });
     given_text_ = format_line(y_equals, exact_k(line_), exact_b(line_));
     for (std::size_t i = 0; i < symmetry_parts.size(); ++i) {

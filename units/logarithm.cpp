@@ -125,20 +125,24 @@ const Comparison compare_three{
 
 }  // namespace
 
-ComparisonProblem draw_logarithm_pair(ProblemRandom& random, int problem_number) {
-  const float base = random.value(10, 0.22);
-  const float x1 = random.value(50, 0.15, 10);
-  float x2 = random.value(50, 0.15, 10);
-  if (problem_number % 5 == 0) x2 = x1;
-  return {{{{base, x1}, {base, x2}, {}}}, {base, 0}};
+ComparisonProblem draw_logarithm_pair(ProblemRandom& random, int problem_number, const Steer& steer) {
+  return draw_steered<ComparisonProblem>(steer, comparison_cases<Curve::logarithm>, [&] {
+    const float base = random.value(10, 0.22);
+    const float x1 = random.value(50, 0.15, 10);
+    float x2 = random.value(50, 0.15, 10);
+    if (problem_number % 5 == 0) x2 = x1;
+    return ComparisonProblem{{{{base, x1}, {base, x2}, {}}}, {base, 0}};
+  });
 }
 
-ComparisonProblem draw_logarithm_triple(ProblemRandom& random, int) {
-  const float b1 = random.value(10, 0.22);
-  const float b2 = random.value(10, 0.24);
-  const float x1 = random.value(5, 1.5);
-  const float x2 = random.value(5, 1.4);
-  return {{{{b1, x1}, {b1, x2}, {b2, x2}}}, {b1, b2}};
+ComparisonProblem draw_logarithm_triple(ProblemRandom& random, int, const Steer& steer) {
+  return draw_steered<ComparisonProblem>(steer, comparison_cases<Curve::logarithm>, [&] {
+    const float b1 = random.value(10, 0.22);
+    const float b2 = random.value(10, 0.24);
+    const float x1 = random.value(5, 1.5);
+    const float x2 = random.value(5, 1.4);
+    return ComparisonProblem{{{{b1, x1}, {b1, x2}, {b2, x2}}}, {b1, b2}};
+  });
 }
 
 void logarithm_demo(const Activity& activity) { run_demonstration(demonstration, activity); }

@@ -139,7 +139,8 @@ int read_exponent(int y, AnswerBuffer& text) {
 // next entry row; any other key starts a fresh page.
 class QuadrantBody final : public Exercise {
  public:
-  void draw_problem(ProblemRandom&, int) override {}
+  // The pupil chooses N: nothing is drawn, nothing steered.
+  void draw_problem(ProblemRandom&, int, const Steer&) override {}
 
   std::string problem_text() const override { return ""; }  // set once N is typed
 

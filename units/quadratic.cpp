@@ -249,8 +249,8 @@ class QuadraticBody final : public Exercise {
  public:
   explicit QuadraticBody(const QuadraticExercise& exercise) : exercise_(exercise) {}
 
-  void draw_problem(ProblemRandom& random, int) override {
-    problem_ = draw_unlike(previous_, [&] { return draw_quadratic_problem(random, exercise_.form); });
+  void draw_problem(ProblemRandom& random, int, const Steer& steer) override {
+    problem_ = draw_unlike(previous_, [&] { return draw_quadratic_problem(random, exercise_.form, steer); });
   }
 
   bool ask() override {
@@ -299,16 +299,44 @@ Vertex quadratic_vertex(const QuadraticProblem& problem, QuadraticForm form) {
   return {-b / (2 * a), (4 * a * c - b * b) / (4 * a)};
 }
 
-QuadraticProblem draw_quadratic_problem(ProblemRandom& random, QuadraticForm form) {
+namespace {
+
+// y = a(x+m)^2 + k: the vertex (-m, k).
+constexpr TellingCase<Problem> vertex_form_cases[] = {
+    {"vertex_x_sign", [](const Problem& p) { return vertex_form(p).m != 0; }},
+    {"vertex_y_sign", [](const Problem& p) { return vertex_form(p).k != 0; }},
+    {"vertex_both_signs", [](const Problem& p) { return vertex_form(p).m != 0 && vertex_form(p).k != 0; }},
+    {"vertex_swapped", [](const Problem& p) { return vertex_form(p).k != -vertex_form(p).m; }},
+};
+
+Vertex general_vertex(const Problem& p) { return quadratic_vertex(p, QuadraticForm::general); }
+// y = ax^2 + bx + c: the vertex (-b/(2a), (4ac - b^2)/(4a)).
+constexpr TellingCase<Problem> general_form_cases[] = {
+    {"vertex_x_sign_lost", [](const Problem& p) { return general_form(p).b != 0; }},
+    {"vertex_y_of_wrong_x", [](const Problem& p) { return general_form(p).b != 0; }},
+    {"vertex_x_half_lost", [](const Problem& p) { return general_form(p).b != 0; }},
+    {"vertex_y_sign", [](const Problem& p) { return !general_vertex(p).y.is_zero(); }},
+    {"vertex_swapped", [](const Problem& p) { return general_vertex(p).x != general_vertex(p).y; }},
+    {rounded_early_tag,
+     [](const Problem& p) { return !general_vertex(p).x.terminates() || !general_vertex(p).y.terminates(); }},
+};
+
+}  // namespace
+
+QuadraticProblem draw_quadratic_problem(ProblemRandom& random, QuadraticForm form, const Steer& steer) {
   const PlotWindow window = graph_window(Frame::quadratic);
-  for (;;) {
-    QuadraticProblem problem{};
-    problem.a = random.value(4, -1.5);
-    problem.second = random.value(10, -5);
-    problem.third = random.value(5, 0);
-    const Vertex v = quadratic_vertex(problem, form);
-    if (window.shows(v.x.value(), v.y.value())) return problem;
-  }
+  const std::span<const TellingCase<Problem>> cases =
+      form == QuadraticForm::vertex ? std::span<const TellingCase<Problem>>(vertex_form_cases) : general_form_cases;
+  return draw_steered<Problem>(steer, cases, [&] {
+    for (;;) {
+      QuadraticProblem problem{};
+      problem.a = random.value(4, -1.5);
+      problem.second = random.value(10, -5);
+      problem.third = random.value(5, 0);
+      const Vertex v = quadratic_vertex(problem, form);
+      if (window.shows(v.x.value(), v.y.value())) return problem;
+    }
+  });
 }
 
 const ExerciseKind quadratic_basic{Frame::quadratic,

@@ -20,6 +20,7 @@
 #include "gb2312.h"
 #include "graphing.h"
 #include "layout.h"
+#include "steer.h"
 
 class ProblemRandom;
 struct ExerciseKind;  // how an exercise's page shows one of its problems (activity.h)
@@ -85,14 +86,15 @@ class ActivityProblems {
   ActivityProblems(ActivityProblems&&) noexcept;
   ActivityProblems& operator=(ActivityProblems&&) = delete;
 
-  // Draws the exercise's next problem from random, unlike its last, shows
-  // it on a fresh page (or, after same_page, over the last one) headed by
-  // the title (the row's when null) and the row's item, numbered and
-  // counted on the tally (the attempts numbered as it counts), asks it and
-  // waits at its end. Returns what the pupil chose there: leave also when
-  // Esc left the problem unanswered (not counted).
+  // Draws the exercise's next problem from random, unlike its last and
+  // kept to the telling cases of the steer's mistakes (steer.h), shows it
+  // on a fresh page (or, after same_page, over the last one) headed by the
+  // title (the row's when null) and the row's item, numbered and counted
+  // on the tally (the attempts numbered as it counts), asks it and waits at
+  // its end. Returns what the pupil chose there: leave also when Esc left
+  // the problem unanswered (not counted).
   NextProblem ask(ProblemRandom& random, Tally& tally, NextProblem page = NextProblem::fresh_page,
-                  const char* title = nullptr);
+                  const char* title = nullptr, const Steer& steer = {});
 
  private:
   struct State;

@@ -26,8 +26,7 @@ import unittest
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, '..', 'e2e'))
-from faults_e2e import PICTURE_HEIGHT, PICTURE_WIDTH, SCREENS, picture_place, wait_for_picture  # noqa: E402
-from harness import Program, headless_after, headless_screen  # noqa: E402
+from harness import Program, check_screens, headless_screen  # noqa: E402
 
 BUILT = os.path.join(here, '..', '..', 'build-windows')
 EXE = os.path.join(BUILT, 'stage', 'curvepark', 'curvepark.exe')
@@ -199,24 +198,9 @@ class WineTest(unittest.TestCase):
         self.assertEqual(len(record_files()), 1)  # the pupil's records stay
 
     def test_full_screen_filled_by_whole_factors_and_a_window_on_each_screen(self):
-        expected = headless_after([])
-        for size in SCREENS:
-            window = picture_place(min(size[0], PICTURE_WIDTH), min(size[1], PICTURE_HEIGHT))[2:]
-            with self.subTest(size=size), Program(command=['wine', os.path.abspath(EXE)], screen=size,
-                                                  cwd=self.elsewhere.name, env={'WINEDEBUG': '-all'}) as p:
-                p.wait_for_frame(timeout=START_TIMEOUT)
-                wait_for_picture(p, expected, size, 'full screen')
-                p.key('F8')
-                wait_for_picture(p, expected, size, 'full screen by whole factors', fill=False)
-                p.key('F8')
-                wait_for_picture(p, expected, size, 'full screen filled again')
-                p.key('alt+Return')
-                wait_for_picture(p, expected, window, 'the window')
-                p.key('alt+Return')
-                wait_for_picture(p, expected, size, 'full screen again')
-                p.key('Escape')
-                self.assertEqual(p.wait_exit(timeout=20), 0)
-            end_wine_server()
+        check_screens(self, lambda size: Program(command=['wine', os.path.abspath(EXE)], screen=size,
+                                                 cwd=self.elsewhere.name, env={'WINEDEBUG': '-all'}),
+                      timeout=START_TIMEOUT, after=lambda p: end_wine_server())
 
     def test_a_broken_font_and_a_records_folder_that_cannot_be_made_are_said_and_it_goes_on(self):
         folder = os.path.join(self.elsewhere.name, 'program')

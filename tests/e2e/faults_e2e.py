@@ -23,7 +23,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-from harness import CLOSED, FAKE_EPOCH, Program, headless_after, parse_png  # noqa: E402
+from harness import CLOSED, FAKE_EPOCH, Program, headless_after, parse_png, picture_fault, wait_for_picture  # noqa: E402
 
 GOOD_FONT = os.path.join(harness.build_dir(), 'cclib')
 # "曲" (glyph 3661, the first of the program's title) is cut after 13 bytes:
@@ -368,109 +368,14 @@ class StreamsTest(unittest.TestCase):
             os.close(write_end)
 
 
-# Screens larger and smaller than the picture.
-SCREENS = [(1024, 768), (800, 600), (640, 400)]
-PICTURE_WIDTH, PICTURE_HEIGHT = harness.SCREEN_SIZE
-# Scaled down, a cell of an 8x8 grid over the picture must still agree this
-# much with the headless screen (blending and dropped rows cost the rest).
-ROUGHLY = 0.75
-GRID = 8
-
-
-FILL_SHARE = 0.9
-
-
-def picture_place(width, height, fill=True):
-    """Where the whole picture belongs in a window of that size: centred, by
-    the largest whole factor that fits where that leaves at least 90 % of
-    the room (or always, without fill), else scaled to fill the room."""
-    room = min(width / PICTURE_WIDTH, height / PICTURE_HEIGHT)
-    factor = int(room)
-    if factor >= 1 and (not fill or factor >= FILL_SHARE * room):
-        w, h = PICTURE_WIDTH * factor, PICTURE_HEIGHT * factor
-    elif width * PICTURE_HEIGHT < height * PICTURE_WIDTH:
-        w, h = width, width * PICTURE_HEIGHT // PICTURE_WIDTH
-    else:
-        w, h = height * PICTURE_WIDTH // PICTURE_HEIGHT, height
-    return (width - w) // 2, (height - h) // 2, w, h
-
-
-def drawn_box(screen, left, top, width, height):
-    """(x, y, width, height) of what is not black in that part of the screen."""
-    rows = [y for y in range(top, top + height)
-            if any(screen.rgb[y * screen.width + left:y * screen.width + left + width])]
-    if not rows:
-        return None
-    xs = [x for x in range(left, left + width)
-          if any(screen.rgb[y * screen.width + x] for y in rows)]
-    return xs[0], rows[0], xs[-1] - xs[0] + 1, rows[-1] - rows[0] + 1
-
-
-def picture_fault(screen, window, expected, fill=True):
-    """None when the window shows the whole expected picture in its place;
-    else what is wrong. The scale is undone: a whole factor exactly, a
-    picture scaled by a fraction cell by cell, roughly."""
-    left, top, width, height = window
-    x, y, w, h = picture_place(width, height, fill)
-    x, y = left + x, top + y
-    box = drawn_box(screen, left, top, width, height)
-    slack = 0 if w % PICTURE_WIDTH == 0 else 1
-    if box is None or any(abs(a - b) > slack for a, b in zip(box, (x, y, w, h))):
-        return 'the picture is at %s in the window %s, not at %s' % (box, window, (x, y, w, h))
-    agree = [[0] * GRID for _ in range(GRID)]
-    for row in range(h):
-        source = row * PICTURE_HEIGHT // h
-        line = screen.rgb[(y + row) * screen.width + x:(y + row) * screen.width + x + w]
-        for col, rgb in enumerate(line):
-            if rgb == expected.rgb[source * PICTURE_WIDTH + col * PICTURE_WIDTH // w]:
-                agree[row * GRID // h][col * GRID // w] += 1
-    cell = w * h / GRID / GRID
-    worst = min(min(r) for r in agree) / cell
-    if worst < (1 if slack == 0 else ROUGHLY) - 1e-9:
-        return 'a %dx%d picture agrees with the headless screen only %.0f%% in one part' % (w, h, 100 * worst)
-    return None
-
-
-def wait_for_picture(p, expected, window_size, what, fill=True, timeout=5):
-    """Until the program's window has that size and shows the picture."""
-    fault = ['not yet looked']
-
-    def shown(screen):
-        window = p.window_geometry()
-        if window[2:] != window_size:
-            fault[0] = 'the window is %s, not of size %s' % (window, window_size)
-            return False
-        fault[0] = picture_fault(screen, window, expected, fill)
-        return fault[0] is None
-    try:
-        p.wait_for(shown, what=what, timeout=timeout)
-    except harness.HarnessError as e:
-        raise harness.HarnessError('%s: %s' % (e, fault[0])) from None
-
-
 class ScreenTest(unittest.TestCase):
     """Full screen covers the screen and shows the whole picture, filling it
     where whole factors would not (F8: whole factors); Alt+Enter gives a
     window of 640x480 (smaller on a smaller screen) and back."""
 
     def each_screen(self, window_manager):
-        expected = headless_after([])
-        for size in SCREENS:
-            window = picture_place(min(size[0], PICTURE_WIDTH), min(size[1], PICTURE_HEIGHT))[2:]
-            with self.subTest(size=size), Program(screen=size, window_manager=window_manager) as p:
-                p.wait_for_frame()
-                wait_for_picture(p, expected, size, 'full screen')
-                p.key('F8')
-                wait_for_picture(p, expected, size, 'full screen by whole factors', fill=False)
-                p.key('F8')
-                wait_for_picture(p, expected, size, 'full screen filled again')
-                p.key('alt+Return')
-                wait_for_picture(p, expected, window, 'the window')
-                p.key('alt+Return')
-                wait_for_picture(p, expected, size, 'full screen again')
-                p.key('Escape')
-                self.assertEqual(p.wait_exit(), 0)
-                self.assertEqual(p.stdout, '')
+        harness.check_screens(self, lambda size: Program(screen=size, window_manager=window_manager),
+                              after=lambda p: self.assertEqual(p.stdout, ''))
 
     def test_each_screen_without_a_window_manager(self):
         self.each_screen(window_manager=False)

@@ -8,8 +8,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Program, headless_screen  # noqa: E402
-from faults_e2e import picture_place, wait_for_picture  # noqa: E402
+from harness import Program, headless_screen, picture_place, wait_for_picture  # noqa: E402
 
 # Inside main-menu box 1 (二次函数) and box 7 (结束); inside item 2 (提高题)
 # of a unit menu. Under the 640x480 X server the window's pixels are the

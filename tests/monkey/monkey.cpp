@@ -1,18 +1,22 @@
 #include "monkey.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
+#include "file_store.h"
 #include "headless.h"
 #include "key_stream.h"
 #include "platform.h"
@@ -98,6 +102,19 @@ int final_chain_key(int previous, bool previous_rang) {
   return esc;
 }
 
+// Removes all but the newest kept session files of the records folder
+// (their names sort as their starts).
+void keep_newest_sessions(std::size_t kept) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::vector<fs::path> sessions;
+  for (fs::directory_iterator it(records_folder(), error), end; !error && it != end; it.increment(error))
+    if (it->path().extension() == ".csv") sessions.push_back(it->path());
+  if (sessions.size() <= kept) return;
+  std::sort(sessions.begin(), sessions.end());
+  for (std::size_t i = 0; i + kept < sessions.size(); ++i) fs::remove(sessions[i], error);
+}
+
 class Monkey {
  public:
   Monkey(const MonkeyOptions& options, MonkeyBackend& backend)
@@ -120,6 +137,7 @@ class Monkey {
         result.final_status = status;
         if (status != 0) fail("the program ended with status " + std::to_string(status));
         if (final_phase_) break;
+        keep_newest_sessions(options_.kept_sessions);
       }
     } catch (const MonkeyFailure& failure) {
       result.failure = failure.what();

@@ -4,9 +4,13 @@
 // grow with the stream); some are typed while it sleeps, now and then a
 // burst that overflows the input queue. When the program ends before the
 // stream does (Esc or the end box on the main menu), it is started again.
-// After the stream a final Esc chain leads out of wherever the program is:
-// Esc, and where Esc rings the bell (an entry field or a y/n prompt) n, then
-// a digit and Enter. The program must end with status 0 within a bound.
+// Between runs only the newest session files stay in the records folder:
+// enough for earlier sessions in the history and names used before, while
+// reading the folder costs what it does at a school computer, not more
+// with every run. After the stream a final Esc chain leads out of wherever
+// the program is: Esc, and where Esc rings the bell (an entry field or a
+// y/n prompt) n, then a digit and Enter. The program must end with status
+// 0 within a bound.
 //
 // A watchdog fails the run when the program stops consuming keys: more than
 // a bound of sleeps between two key reads, or no wait at all for a number of
@@ -14,6 +18,7 @@
 // with the seed and key number on standard error).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,6 +34,10 @@ struct MonkeyOptions {
   int max_final_keys = 200;          // keys the final chain may take
   int stall_seconds = 60;            // wall time without any wait
   bool watch_screens = true;         // tell the screens apart at each wait
+  // Session files left in the records folder between two runs of the
+  // program, the newest (a walk runs it thousands of times, and the name
+  // page and a named pupil's history read the whole folder).
+  std::size_t kept_sessions = 16;
   // Called every progress_every keys with the count so far (0: never).
   std::uint64_t progress_every = 0;
   std::function<void(std::uint64_t keys)> on_progress;

@@ -1,6 +1,7 @@
 // The pupil's history across sessions: the unit menus mark each item with
 // the pupil's state in its activity, from the records of earlier sessions
 // and this one's rows.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include "activity.h"
 #include "colours.h"
 #include "gb2312.h"
+#include "line_geometry.h"
 #include "menu_screen.h"
 #include "problems.h"
 #include "program.h"
@@ -139,6 +141,39 @@ TEST_F(HistoryTest, AReviewDueAfterSevenDaysOpensThePracticeOnDayEight) {
     ASSERT_FALSE(last.rows.empty());
     EXPECT_EQ(last.rows.front().activity == utf8_from_gb2312(linear_items[1]), day == 8) << last.rows.front().activity;
   }
+}
+
+// k and b swapped in exercise one yesterday: today's practice of the day
+// opens with exercise one (in progress), steered to a problem where the
+// swap shows (k and b apart, the swapped line in the frame), on a clock
+// whose unsteered problem would hide it.
+TEST_F(HistoryTest, YesterdaysSwapOfKAndBSteersTodaysPractice) {
+  const std::string pupil = "钱七";
+  const auto first_problem = [](long clock) {
+    ProblemRandom random(static_cast<std::uint64_t>(clock));
+    return draw_slope_intercept(random);
+  };
+  const Line first = first_problem(day_one);
+  ASSERT_NE(first.k, first.b);
+  run_session(pupil, day_one, [&] {
+    backend->type("Enter 1");
+    backend->type_text(line_text({first.b, first.k}));
+    backend->type("Enter n Esc Esc Esc");
+  });
+  const auto hides = [](Line l) { return std::fabs(l.k - l.b) < 0.5 || !line_seen(l.b, l.k); };
+  long today = day_one + one_day;
+  while (!hides(first_problem(today))) ++today;
+  run_session(pupil, today, [&] { backend->type("Down Down Enter 9 Enter n Esc Space Esc"); });
+  const std::string folders[] = {records_folder()};
+  const RecordSet records = read_records(folders, {.pupil = pupil});
+  ASSERT_EQ(records.files.size(), 2u);
+  ASSERT_FALSE(records.files.back().rows.empty());
+  const RecordRow& asked = records.files.back().rows.front();
+  EXPECT_EQ(asked.activity, utf8_from_gb2312(linear_items[1]));
+  EXPECT_EQ(records.files.front().rows.front().mistake, "k_b_swapped");
+  float k = 0, b = 0;
+  ASSERT_EQ(std::sscanf(std::string(asked.problem).c_str(), "k=%f b=%f", &k, &b), 2) << asked.problem;
+  EXPECT_FALSE(hides({k, b})) << asked.problem;
 }
 
 // A file in the folder that is no record, beside the pupil's own: the

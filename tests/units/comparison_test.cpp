@@ -29,9 +29,9 @@ struct At {
 };
 
 // The terms of each exercise's problem, from its draw function.
-template <ComparisonProblem (*draw)(ProblemRandom&, int), std::size_t terms>
+template <ComparisonProblem (*draw)(ProblemRandom&, int, const Steer&), std::size_t terms>
 std::vector<Draw> terms_of(ProblemRandom& random, int number) {
-  const ComparisonProblem p = draw(random, number);
+  const ComparisonProblem p = draw(random, number, {});
   std::vector<Draw> drawn;
   for (std::size_t i = 0; i < terms; ++i) drawn.push_back({p.terms[i].base, p.terms[i].arg});
   return drawn;

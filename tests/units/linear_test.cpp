@@ -921,7 +921,7 @@ struct BodyWithoutMemory : Exercise {
   explicit BodyWithoutMemory(bool at_entry) {
     if (at_entry) throw std::bad_alloc();
   }
-  void draw_problem(ProblemRandom&, int) override {}
+  void draw_problem(ProblemRandom&, int, const Steer&) override {}
   std::string problem_text() const override { return {}; }
   bool ask() override { throw std::bad_alloc(); }
   void complete() override {}
