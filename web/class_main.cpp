@@ -54,18 +54,16 @@ EM_JS(void, page_class_read, (const char* text, int pupils), {
 });
 
 // Offers the bytes to the browser as a download of the name.
-EM_JS(void, page_download, (const char* name, const char* bytes, int size, const char* type), {
-  const blob = new Blob([HEAPU8.slice(bytes, bytes + size)], {
-    type:
-      UTF8ToString(type)
-  });
+EM_JS(void, page_download, (const char* name, const char* bytes, int size), {
   const link = document.createElement("a");
-  link.href = URL.createObjectURL(blob);
+  link.href = URL.createObjectURL(new Blob([HEAPU8.slice(bytes, bytes + size)]));
   link.download = UTF8ToString(name);
   document.body.append(link);
   link.click();
   link.remove();
-  setTimeout(() = > URL.revokeObjectURL(link.href), 60000);
+  const made = link.href;
+  setTimeout(
+      function() { URL.revokeObjectURL(made); }, 60000);
 });
 
 // ---- the class ---------------------------------------------------------------------------
@@ -128,8 +126,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_class_download(int table) {
   const ReportTexts texts = class_report_texts(*latest_class, now);
   const std::string& text = table ? texts.csv : texts.html;
   const std::string name = "班级报告-" + day_text(local_record_time(now)) + (table ? ".csv" : ".html");
-  page_download(name.c_str(), text.data(), static_cast<int>(text.size()),
-                table ? "text/csv;charset=utf-8" : "text/html;charset=utf-8");
+  page_download(name.c_str(), text.data(), static_cast<int>(text.size()));
 }
 
 int main() {
