@@ -53,13 +53,13 @@ constexpr const char* no_name = "未记名"_gb;
 // The first page where the records are chosen on the page around the view.
 constexpr const char* choose_title = "班级情况"_gb;
 constexpr std::array<const char*, 4> choose_lines = {
-    "请用本页下方的按钮选择学生的练习记录："_gb,
-    "“选择文件”：一个或几个ＣＳＶ文件；"_gb,
-    "“选择文件夹”：一个文件夹里所有的ＣＳＶ文件。"_gb,
-    "每个学生的记录读入后，可下载班级报告。"_gb,
+    "请在本页下方选择学生的练习记录："_gb,
+    "选择文件：一个或多个记录文件；"_gb,
+    "选择文件夹：一个文件夹里所有的记录文件。"_gb,
+    "读入记录后，可在下方下载全班的情况。"_gb,
 };
 constexpr const char* choose_again = "Ｅｎｔｅｒ：再看这个班级"_gb;
-constexpr int choose_first_row = 5, choose_again_row = 12;
+constexpr int choose_first_row = 5, choose_again_row = 14;
 
 struct Column {
   const char* heading;
@@ -444,7 +444,7 @@ void draw_choose_page(const ClassSummary* summary) {
   draw_titled(choose_title);
   for (std::size_t i = 0; i < choose_lines.size(); ++i)
     draw_hanzi(choose_first_row + 2 * static_cast<int>(i), 2, text_colour, choose_lines[i]);
-  if (summary) draw_hanzi(choose_again_row + 2, 2, value_colour, choose_again);
+  if (summary) draw_hanzi(choose_again_row, 2, value_colour, choose_again);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 (function () {
   const screenWidth = 640, screenHeight = 480;
+  const fillShare = 0.9;  // whole factors where they give this share of the room
   const texts = {
     reading: (n) => `正在读入 ${n} 个文件……`,
     noCsv: "所选的文件夹里没有 CSV 文件。",
@@ -18,6 +19,7 @@
   const canvas = document.getElementById("screen");
   const message = document.getElementById("message");
   const read = document.getElementById("read");
+  const skipped = document.getElementById("skipped");
   const spoken = document.getElementById("spoken");
   const filesInput = document.getElementById("files");
   const folderInput = document.getElementById("folder");
@@ -30,17 +32,24 @@
     fit();
   }
 
-  // The largest whole number of device pixels per program pixel that fits
-  // beside the page's other parts; a smaller window, the screen scaled down.
+  // The screen as large as the room beside the page's other parts: by a
+  // whole number of device pixels per program pixel where that leaves most
+  // of the room, else filling it, drawn at the next whole factor and scaled
+  // down smoothly (even pixels, crisp edges).
   function fit() {
     const ratio = window.devicePixelRatio || 1;
     const others = [...document.body.children].filter((e) => e !== canvas && e.getClientRects().length > 0)
       .reduce((sum, e) => sum + e.offsetHeight + 6, 0);
-    const room = Math.min(window.innerWidth / screenWidth, (window.innerHeight - others - 12) / screenHeight) * ratio;
-    const factor = Math.max(1, Math.floor(room));
-    const width = room >= 1 ? (screenWidth * factor) / ratio : Math.max(1, Math.floor(screenWidth * room)) / ratio;
+    // The layout viewport's size: a phone's window grows with what is
+    // wider than it, the canvas included.
+    const { clientWidth, clientHeight } = document.documentElement;
+    const room = Math.min(clientWidth / screenWidth, (clientHeight - others - 12) / screenHeight) * ratio;
+    const whole = Math.floor(room), exact = whole >= 1 && whole / room >= fillShare;
+    const width = (exact ? screenWidth * whole : Math.max(1, Math.floor(screenWidth * room))) / ratio;
+    const factor = exact ? whole : Math.max(1, Math.ceil(room));
     canvas.style.width = width + "px";
     canvas.style.height = (width * screenHeight) / screenWidth + "px";
+    canvas.classList.toggle("exact", exact);
     if (canvas.width !== screenWidth * factor) {
       canvas.width = screenWidth * factor;
       canvas.height = screenHeight * factor;
@@ -70,7 +79,10 @@
     // What the program read of the files chosen; the report can be had once
     // a pupil's rows were among them.
     classRead(text, pupils) {
-      read.textContent = text.trim();
+      const [counts, ...skips] = text.trim().split("\n");
+      read.textContent = counts;
+      skipped.querySelector("pre").textContent = skips.join("\n");
+      skipped.hidden = skips.length === 0;
       for (const button of downloads) button.disabled = pupils === 0;
       fit();
     },
@@ -129,6 +141,7 @@
     if (own && (event.key === "Enter" || event.key === " ")) event.stopImmediatePropagation();
   }, true);
   window.addEventListener("resize", fit);
+  skipped.addEventListener("toggle", fit);
   fit();
   canvas.focus();
 })();

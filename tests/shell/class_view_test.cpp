@@ -4,6 +4,9 @@
 #include "class_view.h"
 
 #include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "../report/class_fixture.h"
 #include "colour_roles.h"
@@ -97,6 +100,29 @@ TEST_F(ClassViewTest, APupilsPageHasTheActivitiesTriedWithTheirStates) {
   EXPECT_TRUE(hanzi_at(26, 2, yellow, hanzi_text("共用时1:50　　最近练习2026-12-22　　未练习0项"_gb).c_str()));
   view(summary, "3 Left");  // the page before the pupils: the grid
   EXPECT_TRUE(hanzi_at(1, 16, yellow, "班级情况：全班"_gb));
+}
+
+// The web page's class view: its first page until a class is chosen, the
+// class at once when one comes (the page's key ends the wait), Esc back to
+// the first page, Enter there to the class again.
+TEST_F(ClassViewTest, ChosenClassesOpenAsTheyComeAndEscGoesBackToTheFirstPage) {
+  const auto fixture = std::make_shared<const ClassSummary>(fixture_class());
+  std::shared_ptr<const ClassSummary> latest;
+  std::vector<std::string> shown;  // at each wait
+  backend->on_wait = [&](HeadlessBackend::Wait) {
+    std::string what = hanzi_at(1, 18, yellow, "班级情况"_gb)         ? "first"
+                       : hanzi_at(1, 16, yellow, "班级情况：练习"_gb) ? "practice"
+                       : hanzi_at(1, 16, yellow, "班级情况：全班"_gb) ? "grid"
+                                                                      : "?";
+    if (hanzi_at(14, 2, white, "Ｅｎｔｅｒ：再看这个班级"_gb)) what += "+again";
+    shown.push_back(what);
+    if (shown.size() == 2) latest = fixture;  // chosen while the first page waits, with the page's Esc
+  };
+  backend->type("x Esc 2 Esc Enter");
+  EXPECT_THROW(show_chosen_classes([&] { return latest; }), InputEnded);
+  const std::vector<std::string> expected = {"first", "first", "practice", "grid", "first+again", "practice"};
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(backend->bells(), 1);  // x on the first page
 }
 
 TEST_F(ClassViewTest, KeysThatLeadNowhereRingTheBell) {

@@ -31,8 +31,8 @@ const fixtureClock = Date.UTC(2026, 11, 22, 12) / 1000;
 const classPage = { query: `?clock=${fixtureClock}` };
 const browser = await launchBrowser(options.chromium);
 
-async function onClassPage(run) {
-  const page = await openPage(browser, options.url + "class.html", classPage);
+async function onClassPage(run, pageOptions = {}) {
+  const page = await openPage(browser, options.url + "class.html", { ...classPage, ...pageOptions });
   try {
     await waitForState(page, "key");
     await run(page);
@@ -75,8 +75,9 @@ const tests = [
       check(await page.isDisabled("#download-csv"), "a report before any class");
       await choose(page, "#folder", records);
       const read = await page.textContent("#read");
-      check(read.startsWith("读入记录文件 4 个（3 名学生），重复 3 个，跳过 1 行、1 个文件。"), `read: ${read}`);
-      check(read.includes("notes.csv skipped: not a record"), `read: ${read}`);
+      check(read === "读入记录文件 4 个（3 名学生），重复 3 个，跳过 1 行、1 个文件。", `read: ${read}`);
+      const skips = await page.textContent("#skipped pre");
+      check(/notes\.csv skipped: not a record/.test(skips) && /08-00-00\.csv: 1 row skipped/.test(skips), `skipped: ${skips}`);
       const lines = await spoken(page);
       for (const line of ["班级情况：练习", "１．已知斜率ｋ、截距ｂ，求直线 3 18 28% 94% 6%", "ｋ和ｂ的位置颠倒了", "１３次，３人",
                           "2 3 33% 67% 33%", "记录文件４个 重复３个 跳过１行、１个文件"])
@@ -91,7 +92,8 @@ const tests = [
     await onClassPage(async (page) => {
       await choose(page, "#files", chosen.map((path) => join(records, path)));
       const read = await page.textContent("#read");
-      check(read.startsWith("读入记录文件 3 个（3 名学生），重复 1 个，跳过 0 行、0 个文件。"), `read: ${read}`);
+      check(read === "读入记录文件 3 个（3 名学生），重复 1 个，跳过 0 行、0 个文件。", `read: ${read}`);
+      check(await page.isHidden("#skipped"), "files said to be skipped");
       const lines = await spoken(page);
       // 王小明's day-before file alone for him: 张伟's one problem is the quadratic's.
       for (const line of ["１．已知斜率ｋ、截距ｂ，求直线 3 18 28% 94% 6%", "1 1 100% 100% 0%"])
@@ -126,6 +128,31 @@ const tests = [
       lines = await spoken(page);
       check(lines.includes("１．已知斜率ｋ、截距ｂ，求直线 1 10 0% 100% 0%"), `the new class: ${lines.join(" | ")}`);
     });
+  }],
+
+  ["on a phone, a projector and a desktop: the screen and every button inside the window, each 44 px or more", async () => {
+    const sizes = [
+      { viewport: { width: 390, height: 844 }, scale: 3, touch: true },
+      { viewport: { width: 844, height: 390 }, scale: 3, touch: true },
+      { viewport: { width: 1024, height: 768 } },
+      { viewport: { width: 1920, height: 1080 } },
+    ];
+    for (const size of sizes)
+      await onClassPage(async (page) => {
+        await choose(page, "#folder", records);
+        const what = `${size.viewport.width}x${size.viewport.height}`;
+        const boxes = await page.$$eval("#screen, #choose button:not([hidden]), #back", (es) =>
+          es.map((e) => ({ id: e.id, ...e.getBoundingClientRect().toJSON() })));
+        for (const b of boxes) {
+          check(b.left >= 0 && b.top >= 0 && b.right <= size.viewport.width && b.bottom <= size.viewport.height + 1,
+                `${what}: ${b.id} outside the window: ${JSON.stringify(b)}`);
+          if (b.id !== "screen") check(b.width >= 44 && b.height >= 44, `${what}: ${b.id} of ${b.width}x${b.height}`);
+        }
+        const screen = boxes.find((b) => b.id === "screen");
+        // As wide as the window (or 640) allows, or, in a short window, most of its height.
+        check(screen.width >= Math.min(size.viewport.width, 640) * 0.85 || screen.height >= size.viewport.height * 0.6,
+              `${what}: the screen only ${screen.width}x${screen.height}`);
+      }, size);
   }],
 
   ["the pupil's page: its 班级 button opens the class view in a tab of its own (Enter on it too), which its first load never fetched", async () => {
