@@ -47,10 +47,17 @@ long read_at(const SystemFile& file, void* into, std::size_t size, long long off
 
 // ---- writing (the session records) ----
 
+// Who may read what the program makes: this user only (the records in the
+// user's own data folder), or everyone the system's umask lets (a folder
+// a room's computers share, which a teacher's account reads): on Linux
+// files 0600 / 0644 and folders 0700 / 0755, less what the umask takes;
+// on Windows the folder's own rights apply either way.
+enum class Readers { user, others };
+
 enum class Made { made, taken, failed };
-// Makes a new file for appending, readable by this user only. A name that
+// Makes a new file for appending, writable by this user only. A name that
 // exists already, a link planted there too, is never opened: taken.
-Made make_new_file(const std::string& path, SystemFile& file);
+Made make_new_file(const std::string& path, SystemFile& file, Readers readers = Readers::user);
 // Makes the file, or empties the one the path names, for writing; readable
 // by others (a report a teacher hands on).
 bool make_or_empty_file(const std::string& path, SystemFile& file);
@@ -67,10 +74,11 @@ bool still_named(const SystemFile& file, const std::string& path);
 // Removes the file the path names.
 bool remove_file(const std::string& path);
 
-// Makes the folder and every missing folder above it, for this user only;
-// fails with the reason for the first that cannot be made, or when the path
-// is something else than a folder.
-bool make_folders(const std::string& folder, std::string& reason);
+// Makes the folder and every missing folder above it, writable by this
+// user only (a folder already there keeps its rights); fails with the
+// reason for the first that cannot be made, or when the path is something
+// else than a folder.
+bool make_folders(const std::string& folder, std::string& reason, Readers readers = Readers::user);
 // The folder's entries (a new file's name) last a power cut; nothing where
 // the system keeps them by itself.
 void sync_folder(const std::string& folder);

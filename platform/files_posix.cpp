@@ -11,9 +11,10 @@
 
 namespace {
 
-// The records are the pupils' own: folders and files for this user only.
-constexpr mode_t folder_mode = 0700;
-constexpr mode_t file_mode = 0600;
+// The records are the pupils' own: folders and files for this user only,
+// but in a folder shared for a teacher to read.
+constexpr mode_t folder_mode(Readers readers) { return readers == Readers::user ? 0700 : 0755; }
+constexpr mode_t file_mode(Readers readers) { return readers == Readers::user ? 0600 : 0644; }
 
 int fd_of(const SystemFile& file) { return static_cast<int>(file.handle()); }
 
@@ -49,10 +50,10 @@ long read_at(const SystemFile& file, void* into, std::size_t size, long long off
   return static_cast<long>(got);
 }
 
-Made make_new_file(const std::string& path, SystemFile& file) {
+Made make_new_file(const std::string& path, SystemFile& file, Readers readers) {
   // O_EXCL: a name another program (or an earlier run) has taken is never
   // opened, and a link planted under the name is not followed.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, file_mode);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, file_mode(readers));
   if (fd < 0) return errno == EEXIST ? Made::taken : Made::failed;
   file = SystemFile(fd);
   return Made::made;
@@ -96,10 +97,10 @@ bool still_named(const SystemFile& file, const std::string& path) {
 
 bool remove_file(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
-bool make_folders(const std::string& folder, std::string& reason) {
+bool make_folders(const std::string& folder, std::string& reason, Readers readers) {
   for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     const std::string part = folder.substr(0, slash);
-    if (::mkdir(part.c_str(), folder_mode) != 0 && errno != EEXIST) {
+    if (::mkdir(part.c_str(), folder_mode(readers)) != 0 && errno != EEXIST) {
       reason = "cannot make " + part + ": " + last_file_error();
       return false;
     }

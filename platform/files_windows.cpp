@@ -83,7 +83,7 @@ long read_at(const SystemFile& file, void* into, std::size_t size, long long off
   return static_cast<long>(got);
 }
 
-Made make_new_file(const std::string& path, SystemFile& file) {
+Made make_new_file(const std::string& path, SystemFile& file, Readers) {
   // CREATE_NEW: a name another program (or an earlier run) has taken, a
   // link too, is never opened. Others may read the file (a teacher copying
   // the records) and move it, not write to it. The folder's own rights
@@ -137,7 +137,7 @@ bool still_named(const SystemFile& file, const std::string& path) {
 
 bool remove_file(const std::string& path) { return DeleteFileW(wide_text(path).c_str()) != 0; }
 
-bool make_folders(const std::string& folder, std::string& reason) {
+bool make_folders(const std::string& folder, std::string& reason, Readers) {
   for (std::size_t at = first_made_folder(folder); at <= folder.size(); ++at) {
     if (at < folder.size() && !is_separator(folder[at])) continue;
     const std::string part = folder.substr(0, at);

@@ -42,8 +42,8 @@ std::string session_file_name(long start, int take, std::string_view computer) {
   return take <= 1 ? name + ".csv" : name + "-" + std::to_string(take) + ".csv";
 }
 
-FileStore::FileStore(std::string folder, long start, std::string computer)
-    : folder_(std::move(folder)), start_(start), computer_(std::move(computer)) {}
+FileStore::FileStore(std::string folder, long start, std::string computer, Readers readers)
+    : folder_(std::move(folder)), start_(start), computer_(std::move(computer)), readers_(readers) {}
 
 FileStore::~FileStore() = default;
 
@@ -52,10 +52,10 @@ bool FileStore::open_file(std::string& reason) {
     reason = no_user_data_folder;
     return false;
   }
-  if (!make_folders(folder_, reason)) return false;
+  if (!make_folders(folder_, reason, readers_)) return false;
   for (int take = 1; take <= most_takes; ++take) {
     const std::string path = folder_ + path_separator + session_file_name(start_, take, computer_);
-    const Made made = make_new_file(path, file_);
+    const Made made = make_new_file(path, file_, readers_);
     if (made == Made::made) {
       path_ = path;
       break;
@@ -136,5 +136,5 @@ std::unique_ptr<RecordStore> make_file_store(long start) {
 }
 
 std::unique_ptr<RecordStore> make_shared_file_store(std::string folder, long start) {
-  return std::make_unique<FileStore>(std::move(folder), start, computer_name());
+  return std::make_unique<FileStore>(std::move(folder), start, computer_name(), Readers::others);
 }

@@ -27,8 +27,9 @@ class FileStore : public RecordStore {
  public:
   // Nothing is made yet: the folder (with its parents) and the file come
   // with the first row.
-  // The computer's name, when given, goes into the file's name.
-  FileStore(std::string folder, long start, std::string computer = {});
+  // The computer's name, when given, goes into the file's name; readers
+  // says who may read the file and the folders made for it (files.h).
+  FileStore(std::string folder, long start, std::string computer = {}, Readers readers = Readers::user);
   ~FileStore() override;
   FileStore(const FileStore&) = delete;
   FileStore& operator=(const FileStore&) = delete;
@@ -54,6 +55,7 @@ class FileStore : public RecordStore {
   std::string folder_;
   long start_;
   std::string computer_;
+  Readers readers_;
   std::string path_;       // once the file is made
   std::string lost_path_;  // the file before it, moved or deleted while the session ran
   SystemFile file_;
@@ -65,5 +67,7 @@ class FileStore : public RecordStore {
 std::unique_ptr<RecordStore> make_file_store(long start);
 // A store in a records folder given for this computer (one a room's
 // computers may share): its files carry the computer's name
-// (computer_name.h).
+// (computer_name.h), and a teacher's account may read them (0644, and the
+// folders made for them 0755, under the umask), where the user's own
+// folder keeps its records to the user (0600 and 0700).
 std::unique_ptr<RecordStore> make_shared_file_store(std::string folder, long start);

@@ -48,6 +48,28 @@ std::size_t utf8_char_length(std::string_view text) {
   return length;
 }
 
+constexpr unsigned no_code = 0x10000;
+
+// Takes the character the text begins with off it: its GB2312 code (an
+// ASCII character as itself), or no_code for a character GB2312 has not
+// and for a byte that is not part of a well-formed character (one byte
+// taken then).
+unsigned next_gb2312_code(std::string_view& utf8) {
+  const std::size_t length = utf8_char_length(utf8);
+  if (length <= 1) {
+    const auto byte = static_cast<unsigned char>(utf8.front());
+    utf8.remove_prefix(1);
+    return length == 1 ? byte : no_code;
+  }
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]) & 0x3Fu; };
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  char32_t c = length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
+  for (std::size_t i = 1; i < length; ++i) c = c << 6 | byte(i);
+  utf8.remove_prefix(length);
+  const unsigned code = gb2312_code(c);
+  return code == 0 ? no_code : code;
+}
+
 }  // namespace
 
 std::string utf8_from_gb2312(std::string_view gb2312) {
@@ -71,26 +93,28 @@ std::string utf8_from_gb2312(std::string_view gb2312) {
 std::string gb2312_from_utf8(std::string_view utf8) {
   std::string out;
   while (!utf8.empty()) {
-    const std::size_t length = utf8_char_length(utf8);
-    if (length <= 1) {
-      out += length == 1 ? utf8.front() : '?';
-      utf8.remove_prefix(1);
-      continue;
-    }
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]) & 0x3Fu; };
-    const auto lead = static_cast<unsigned char>(utf8[0]);
-    char32_t c = length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
-    for (std::size_t i = 1; i < length; ++i) c = c << 6 | byte(i);
-    utf8.remove_prefix(length);
-    const unsigned code = gb2312_code(c);
-    if (code == 0) {
+    const unsigned code = next_gb2312_code(utf8);
+    if (code == no_code) {
       out += '?';
-      continue;
+    } else if (code < 0x80) {
+      out += static_cast<char>(code);
+    } else {
+      out += static_cast<char>(code >> 8);
+      out += static_cast<char>(code & 0xFF);
     }
-    out += static_cast<char>(code >> 8);
-    out += static_cast<char>(code & 0xFF);
   }
   return out;
+}
+
+std::string chinese_order_key(std::string_view utf8) {
+  std::string key = "1";
+  for (std::string_view rest = utf8; !rest.empty();) {
+    const unsigned code = next_gb2312_code(rest);
+    if (code == no_code) return "2" + std::string(utf8);
+    if (code >= 0x80) key += static_cast<char>(code >> 8);
+    key += static_cast<char>(code & 0xFF);
+  }
+  return key;
 }
 
 std::string valid_utf8(std::string_view text) {

@@ -21,6 +21,11 @@ unsigned gb2312_code(char32_t character);
 // a code as its two bytes, every other character (and every byte that is not
 // part of a well-formed character) as '?'.
 std::string gb2312_from_utf8(std::string_view utf8);
+// The key that puts names in the order a Chinese class list has: names
+// written wholly in GB2312 (ASCII included) by their GB2312 bytes, which is
+// pinyin order for the common characters (the code table's first level),
+// then every other name by its UTF-8 bytes. Keys compare as byte strings.
+std::string chinese_order_key(std::string_view utf8);
 // The text with every byte that is not part of a well-formed UTF-8
 // character replaced by U+FFFD.
 std::string valid_utf8(std::string_view text);

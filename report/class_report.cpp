@@ -50,6 +50,11 @@ std::optional<std::string> report_csv_path(const std::string& html_path) {
   return std::nullopt;
 }
 
+ReportTexts class_report_texts(const ClassSummary& summary, long now) {
+  const ReportHeading heading{.made = minute_text(local_record_time(now)), .read = read_counts(summary.records)};
+  return {class_html(summary, heading), class_csv(summary)};
+}
+
 int write_class_report(const std::vector<std::string>& folders, const std::string& html_path, long now) {
   const std::optional<std::string> csv_path = report_csv_path(html_path);
   if (!csv_path) {
@@ -63,11 +68,10 @@ int write_class_report(const std::vector<std::string>& folders, const std::strin
   }
   report_skips(records);
   const ReadCounts read = read_counts(records);
-  const RecordTime today = local_record_time(now);
-  const ClassSummary summary = summarise_class(std::move(records), record_day(today));
+  const ClassSummary summary = summarise_class(std::move(records), record_day(local_record_time(now)));
+  const ReportTexts texts = class_report_texts(summary, now);
   std::string reason;
-  if (!write_file(html_path, class_html(summary, {.made = minute_text(today), .read = read}), reason) ||
-      !write_file(*csv_path, class_csv(summary), reason)) {
+  if (!write_file(html_path, texts.html, reason) || !write_file(*csv_path, texts.csv, reason)) {
     write_now(STDERR_FILENO, "curvepark: --report: " + reason + "\n");
     return 1;
   }

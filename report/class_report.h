@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "class_summary.h"
+
 // The table's file for the page's: FILE.html (or .htm, in any case) gives
 // FILE.csv; none for a name with neither ending.
 std::optional<std::string> report_csv_path(const std::string& html_path);
@@ -19,5 +21,13 @@ std::optional<std::string> report_csv_path(const std::string& html_path);
 // exist or holds no record (nothing written then); 1 when a file cannot be
 // written.
 int write_class_report(const std::vector<std::string>& folders, const std::string& html_path, long now);
+
+// The two files' texts for the summary, the page's heading made at now
+// (seconds, as time_seconds gives them): what write_class_report writes,
+// and what the web page's class view offers to download.
+struct ReportTexts {
+  std::string html, csv;
+};
+ReportTexts class_report_texts(const ClassSummary& summary, long now);
 
 inline constexpr int no_records_status = 2;

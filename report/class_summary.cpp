@@ -4,6 +4,7 @@
 #include <map>
 
 #include "activity_order.h"
+#include "text_utf8.h"
 
 namespace {
 
@@ -40,14 +41,19 @@ ClassSummary summarise_class(RecordSet records, int today) {
   std::map<std::pair<std::string_view, std::string_view>, std::size_t> column;
   for (std::size_t i = 0; i < summary.activities.size(); ++i)
     column[{summary.activities[i].unit, summary.activities[i].activity}] = i;
-  // group_problems gives them by pupil.
-  for (const PupilProblems& group : groups)
-    if (summary.pupils.empty() || summary.pupils.back() != group.pupil) summary.pupils.push_back(group.pupil);
+  // Pupils as a Chinese class list orders them (the same pupil's groups
+  // come one after the other).
+  std::map<std::string, std::string_view> by_key;
+  for (const PupilProblems& group : groups) by_key.emplace(chinese_order_key(group.pupil), group.pupil);
+  std::map<std::string_view, std::size_t> row;
+  for (const auto& [key, pupil] : by_key) {
+    row.emplace(pupil, summary.pupils.size());
+    summary.pupils.push_back(pupil);
+  }
   summary.grid.resize(summary.pupils.size() * summary.activities.size());
-  std::size_t pupil = 0;
   for (const PupilProblems& group : groups) {
-    while (summary.pupils[pupil] != group.pupil) ++pupil;
-    PupilActivity& cell = summary.grid[pupil * summary.activities.size() + column[{group.unit, group.activity}]];
+    PupilActivity& cell =
+        summary.grid[row[group.pupil] * summary.activities.size() + column[{group.unit, group.activity}]];
     cell.counts = count_problems(group.problems);
     cell.mastery = mastery_of(group.problems, today);
   }

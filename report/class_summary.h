@@ -22,7 +22,7 @@ struct PupilActivity {
 struct ClassSummary {
   RecordSet records;                      // what was read; the texts below point into it
   std::vector<ActivityTally> activities;  // every activity someone tried, in the menus' order
-  std::vector<std::string_view> pupils;   // by name (their bytes); empty: the rows without a name
+  std::vector<std::string_view> pupils;   // in chinese_order_key order; empty: the rows without a name
   std::vector<PupilActivity> grid;        // pupil by pupil, each with one entry per activity
 
   const PupilActivity& at(std::size_t pupil, std::size_t activity) const {

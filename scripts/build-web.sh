@@ -5,6 +5,7 @@
 #                           any static file server, for example
 #                           python3 -m http.server --bind 127.0.0.1 --directory build-web/site 8000
 #   build-web/curvepark.html the same page in one file, to open from disk
+#   build-web/site/class.html the teacher's class view, a page of its own there
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh web
@@ -17,5 +18,5 @@ unset EM_CACHE
 
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DCURVEPARK_WERROR=ON \
   -DCURVEPARK_SDL=OFF -DCURVEPARK_TESTS=OFF >/dev/null
-cmake --build build-web --target curvepark_web_page
-echo "The page: build-web/site/index.html; in one file: build-web/curvepark.html"
+cmake --build build-web --target curvepark_web_page curvepark_class_page
+echo "The page: build-web/site/index.html; in one file: build-web/curvepark.html; the class view: build-web/site/class.html"

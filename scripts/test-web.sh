@@ -51,6 +51,8 @@ if [ "${1:-}" = --figures ]; then
   node tests/web/figures.mjs --url "$url" --site build-web/site --single build-web/curvepark.html --chromium "$chromium"
 fi
 node tests/web/report_test.mjs --fixture "$native/tests/curvepark_class_report_fixture" --chromium "$chromium"
+node tests/web/class_test.mjs --url "$url" --single build-web/curvepark.html \
+  --fixture "$native/tests/curvepark_class_report_fixture" --chromium "$chromium"
 node tests/web/record_test.mjs --url "$url" --single build-web/curvepark.html --tool "$native/tools/curvepark_screenshot" --tool-dir "$native" \
   --chromium "$chromium"
 node tests/web/page_test.mjs --url "$url" --site build-web/site --single build-web/curvepark.html --tool "$native/tools/curvepark_screenshot" \

@@ -50,6 +50,17 @@ constexpr const char* keys_shown = "←→翻页　１练习　２全班　３�
 constexpr const char* keys_hidden = "←→翻页　１练习　２全班　３学生　Ｎ显示姓名　ＥＳＣ返回"_gb;
 constexpr const char* no_name = "未记名"_gb;
 
+// The first page where the records are chosen on the page around the view.
+constexpr const char* choose_title = "班级情况"_gb;
+constexpr std::array<const char*, 4> choose_lines = {
+    "请在本页下方选择学生的练习记录："_gb,
+    "选择文件：一个或多个记录文件；"_gb,
+    "选择文件夹：一个文件夹里所有的记录文件。"_gb,
+    "读入记录后，可在下方下载全班的情况。"_gb,
+};
+constexpr const char* choose_again = "Ｅｎｔｅｒ：再看这个班级"_gb;
+constexpr int choose_first_row = 5, choose_again_row = 14;
+
 struct Column {
   const char* heading;
   int col;
@@ -209,7 +220,8 @@ class Names {
   bool hidden_ = false;
 };
 
-void draw_frame(const char* title, std::size_t page, std::size_t pages, const Names& names) {
+// A page cleared, framed and titled.
+void draw_titled(const char* title) {
   full_screen_viewport();
   setbkcolor(page_background);
   clearviewport();
@@ -217,6 +229,10 @@ void draw_frame(const char* title, std::size_t page, std::size_t pages, const Na
   full_screen_viewport();
   const int title_col = (right_edge / cell + 1 - static_cast<int>(std::string_view(title).size() / 2)) / 2;
   draw_hanzi(title_row, title_col, text_colour, title);
+}
+
+void draw_frame(const char* title, std::size_t page, std::size_t pages, const Names& names) {
+  draw_titled(title);
   const std::string counter = std::to_string(page + 1) + "/" + std::to_string(pages);
   text8(right_edge - 8 - text8_width * static_cast<int>(counter.size()), title_row, counter);
   draw_hanzi(keys_row, 2, text_colour, names.hidden() ? keys_hidden : keys_shown);
@@ -420,6 +436,40 @@ void show_class_view(const ClassSummary& summary) {
 
 void show_class_of(const std::vector<std::string>& folders) {
   show_class_view(summarise_class(read_records(folders), record_day(local_record_time(time_seconds()))));
+}
+
+namespace {
+
+void draw_choose_page(const ClassSummary* summary) {
+  draw_titled(choose_title);
+  for (std::size_t i = 0; i < choose_lines.size(); ++i)
+    draw_hanzi(choose_first_row + 2 * static_cast<int>(i), 2, text_colour, choose_lines[i]);
+  if (summary) draw_hanzi(choose_again_row, 2, value_colour, choose_again);
+}
+
+}  // namespace
+
+void show_chosen_classes(const std::function<std::shared_ptr<const ClassSummary>()>& latest) {
+  std::shared_ptr<const ClassSummary> shown;
+  bool open = false;
+  while (true) {
+    if (std::shared_ptr<const ClassSummary> chosen = latest(); chosen != shown) {
+      shown = std::move(chosen);
+      open = shown != nullptr;
+    }
+    if (open) {
+      show_class_view(*shown);
+      open = false;
+      continue;
+    }
+    draw_choose_page(shown.get());
+    const InputEvent event = read_input();
+    if (event.kind != InputEvent::Kind::key) continue;
+    if (event.code == key_code::enter && shown)
+      open = true;
+    else if (event.code != key_code::esc)
+      bell();
+  }
 }
 
 int run_class_program(const std::vector<std::string>& folders) {

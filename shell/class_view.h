@@ -10,6 +10,8 @@
 // for a projector) and shows them again, Esc back.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,15 @@ void show_class_view(const ClassSummary& summary);
 // The class of the records under the folders (the program's clock's day
 // for the mastery states), or a page that says there are none.
 void show_class_of(const std::vector<std::string>& folders);
+
+// The class view of classes chosen while it runs (the web page's file
+// chooser): a first page that says how to choose the records until a class
+// comes, then its view; Esc goes back to the first page, Enter there opens
+// the class again. latest() gives the class chosen last (null before the
+// first) and is asked after every key: a class that is not the one shown
+// opens at once, so the chooser ends the wait with a key (Esc) when one
+// comes. Never returns but through InputEnded.
+void show_chosen_classes(const std::function<std::shared_ptr<const ClassSummary>()>& latest);
 
 // curvepark --class FOLDER...: the class view as the whole program. A
 // folder that does not exist or holds no record ends it before the

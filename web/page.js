@@ -29,6 +29,7 @@
     notLoaded: "程序无法载入。请通过网页服务器打开本页（不能直接打开文件），再刷新（F5）。\n" +
       "要直接打开，请用单文件版 curvepark.html。",
     crashed: "程序出错，已停止。要重新开始，请刷新本页（F5）。",
+    classOnServer: "班级情况要在网页服务器上的本页打开（另有 class.html），或在电脑上用程序：curvepark --class 记录文件夹。",
     soundOn: "声音：开",
     soundOff: "声音：关",
   };
@@ -398,6 +399,18 @@
     startAgain();
   });
   sound.addEventListener("click", () => setSound(window.curvepark.muted));
+  // The teacher's class view is a page of its own beside this one, loaded
+  // only when asked for, in a tab of its own so that the pupil's stays. The
+  // one file has no such page beside it: it says where to find one.
+  document.getElementById("class-view").addEventListener("click", () => {
+    if (served) {
+      window.open("class.html", "_blank", "noopener");
+      return;
+    }
+    say(texts.classOnServer);
+    const unsay = () => { if (message.textContent === texts.classOnServer) say(""); };
+    for (const kind of ["keydown", "pointerdown"]) window.addEventListener(kind, unsay, { once: true, capture: true });
+  });
   fullScreen.addEventListener("click", () => {
     if (document.fullscreenElement) document.exitFullscreen();
     else document.documentElement.requestFullscreen().catch(() => {});

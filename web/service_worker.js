@@ -23,10 +23,21 @@ self.addEventListener("activate", (event) => {
     .then(() => self.clients.claim()));
 });
 
+// The files kept at the install, by path. Others (the class view's page,
+// which a pupil's page never loads) are kept once they have been fetched.
+const keptAtInstall = new Set(files.map((file) => new URL(file, location).pathname));
+
 self.addEventListener("fetch", (event) => {
   const request = event.request;
-  if (request.method !== "GET" || new URL(request.url).origin !== location.origin) return;
-  event.respondWith(fetch(request, { cache: "no-cache" }).catch(() =>
+  const url = new URL(request.url);
+  if (request.method !== "GET" || url.origin !== location.origin) return;
+  event.respondWith(fetch(request, { cache: "no-cache" }).then((response) => {
+    if (response.ok && !keptAtInstall.has(url.pathname)) {
+      const copy = response.clone();
+      event.waitUntil(caches.open(cacheName).then((cache) => cache.put(request, copy)));
+    }
+    return response;
+  }).catch(() =>
     caches.open(cacheName).then((cache) => cache.match(request, { ignoreSearch: true }))
       .then((kept) => kept || Response.error())));
 });

@@ -2,12 +2,14 @@
 // name, and forty programs starting in the same second into one folder
 // each get a file of their own with every row they wrote.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -45,6 +47,40 @@ TEST(SharedFolderTest, TheFileNameCarriesTheComputersName) {
 std::string row_of(int program, int row) {
   TestRow r{.pupil = "学生" + std::to_string(program), .number = std::to_string(row + 1)};
   return old_row(r);
+}
+
+// A room's folder is for a teacher's account to read; the user's own folder
+// stays the user's. The umask still has the last word.
+TEST(SharedFolderTest, ASharedFoldersFilesAreReadableByOthers) {
+  struct Case {
+    mode_t mask;
+    bool shared;
+    int file, folder;  // the modes of the file and of the folders made for it
+  };
+  const Case cases[] = {
+      {022, true, 0644, 0755},
+      {027, true, 0640, 0750},
+      {022, false, 0600, 0700},
+      {0, false, 0600, 0700},
+  };
+  for (const Case& c : cases) {
+    const ScratchFolder folder;
+    const fs::path made = folder.path() / "room" / "pc";
+    const mode_t old_mask = ::umask(c.mask);
+    const std::unique_ptr<RecordStore> store =
+        c.shared ? make_shared_file_store(made.string(), start) : std::make_unique<FileStore>(made.string(), start);
+    std::string reason;
+    const bool appended = store->append(row_of(1, 0), reason);
+    ::umask(old_mask);
+    ASSERT_TRUE(appended) << reason;
+    const auto mode = [](const fs::path& path) {
+      return static_cast<int>(fs::status(path).permissions() & fs::perms::all);
+    };
+    const std::string where = "umask " + std::to_string(c.mask) + (c.shared ? " shared" : " own");
+    EXPECT_EQ(mode(store->place().text), c.file) << where;
+    EXPECT_EQ(mode(made), c.folder) << where;
+    EXPECT_EQ(mode(made.parent_path()), c.folder) << where;
+  }
 }
 
 TEST(SharedFolderTest, FortyProgramsStartingInOneSecondWriteFortyFiles) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "gb2312.h"
 
 namespace {
@@ -61,6 +65,21 @@ TEST(TextUtf8Test, Utf8TextsBecomeGb2312ForTheScreen) {
   };
   for (const Case& c : cases) EXPECT_EQ(gb2312_from_utf8(c.utf8), c.gb2312) << c.utf8;
   EXPECT_EQ(utf8_from_gb2312(gb2312_from_utf8("曲线：x²")), "曲线：x?");
+}
+
+// Names in a Chinese class list's order: by pinyin (GB2312's first level),
+// ASCII before Chinese, and names GB2312 cannot write (traditional or rare
+// characters, broken bytes) after all of them, by their bytes.
+TEST(TextUtf8Test, NamesSortAsAChineseClassListHasThem) {
+  const std::vector<std::string> ordered = {
+      "",     "Li Hua",           "Tom",  "阿明", "陈晨", "丁", "李华", "吕", "王小明", "曾", "张伟", "赵一", "周",
+      "劉備", "\xE7\x8E\x8B\xFF", "𠮷田",
+  };
+  std::vector<std::string> names(ordered.rbegin(), ordered.rend());
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return chinese_order_key(a) < chinese_order_key(b); });
+  EXPECT_EQ(names, ordered);
+  EXPECT_NE(chinese_order_key("王?"), chinese_order_key("\xE7\x8E\x8B\xFF"));  // a broken byte is not a '?'
 }
 
 }  // namespace

@@ -132,14 +132,15 @@ inline long fixture_now() {
   return static_cast<long>(std::mktime(&noon));
 }
 
-// FILE.csv as counted by hand: pupils by name (张 < 李 < 王 in Unicode),
-// activities in the menus' order.
+// FILE.csv as counted by hand: pupils in a class list's order (李 Li < 王
+// Wang < 张 Zhang; by Unicode 张 would come first), activities in the
+// menus' order.
 inline const std::vector<std::string> class_fixture_rows = {
     "学生,单元,练习,题数,首次对,最终对,看答案,用时,状态",
-    "张伟,一次函数,１．已知斜率ｋ、截距ｂ，求直线,10,0,10,0,60,需要帮助",
-    "张伟,二次函数,１．基础题,1,1,1,0,10,练习中",
     "李华,一次函数,１．已知斜率ｋ、截距ｂ，求直线,3,1,2,1,31,练习中",
     "李华,二次函数,１．基础题,0,0,0,0,0,未练习",
     "王小明,一次函数,１．已知斜率ｋ、截距ｂ，求直线,5,4,5,0,45,已掌握",
     "王小明,二次函数,１．基础题,2,0,1,1,65,练习中",
+    "张伟,一次函数,１．已知斜率ｋ、截距ｂ，求直线,10,0,10,0,60,需要帮助",
+    "张伟,二次函数,１．基础题,1,1,1,0,10,练习中",
 };

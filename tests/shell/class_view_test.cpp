@@ -4,6 +4,9 @@
 #include "class_view.h"
 
 #include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "../report/class_fixture.h"
 #include "colour_roles.h"
@@ -65,12 +68,13 @@ TEST_F(ClassViewTest, TheGridShowsEachPupilsStatesAndHidesTheNames) {
   EXPECT_TRUE(hanzi_at(1, 16, yellow, "班级情况：全班"_gb));
   EXPECT_TRUE(hanzi_at(3, 8, light_cyan, "一１"_gb));
   EXPECT_TRUE(hanzi_at(3, 11, light_cyan, "二１"_gb));
-  const char* const names[] = {"张伟"_gb, "李华"_gb, "王小明"_gb};
+  // In a class list's order: Li, Wang, Zhang.
+  const char* const names[] = {"李华"_gb, "王小明"_gb, "张伟"_gb};
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(hanzi_at(5 + i, 2, white, names[i]));
-  EXPECT_EQ(grid_mark(0, 0), light_red);    // 张伟 needs help
-  EXPECT_EQ(grid_mark(0, 1), yellow);       // practising
-  EXPECT_EQ(grid_mark(1, 1), light_grey);   // 李华 never tried it
-  EXPECT_EQ(grid_mark(2, 0), light_green);  // 王小明 mastered it
+  EXPECT_EQ(grid_mark(2, 0), light_red);    // 张伟 needs help
+  EXPECT_EQ(grid_mark(2, 1), yellow);       // practising
+  EXPECT_EQ(grid_mark(0, 1), light_grey);   // 李华 never tried it
+  EXPECT_EQ(grid_mark(1, 0), light_green);  // 王小明 mastered it
   view(summary, "2 n");
   for (int i = 0; i < 3; ++i)
     EXPECT_TRUE(hanzi_at(5 + i, 2, white, hanzi_text("学生"_gb + std::to_string(i + 1)).c_str()));
@@ -81,7 +85,7 @@ TEST_F(ClassViewTest, TheGridShowsEachPupilsStatesAndHidesTheNames) {
 
 TEST_F(ClassViewTest, APupilsPageHasTheActivitiesTriedWithTheirStates) {
   const ClassSummary summary = fixture_class();
-  view(summary, "3 Right Right");  // 王小明, the third
+  view(summary, "3 Right");  // 王小明, the second
   EXPECT_TRUE(hanzi_at(1, 16, yellow, "班级情况：学生"_gb));
   EXPECT_TRUE(hanzi_at(3, 2, white, "王小明"_gb));
   // Each activity on one line, by its short name.
@@ -96,6 +100,29 @@ TEST_F(ClassViewTest, APupilsPageHasTheActivitiesTriedWithTheirStates) {
   EXPECT_TRUE(hanzi_at(26, 2, yellow, hanzi_text("共用时1:50　　最近练习2026-12-22　　未练习0项"_gb).c_str()));
   view(summary, "3 Left");  // the page before the pupils: the grid
   EXPECT_TRUE(hanzi_at(1, 16, yellow, "班级情况：全班"_gb));
+}
+
+// The web page's class view: its first page until a class is chosen, the
+// class at once when one comes (the page's key ends the wait), Esc back to
+// the first page, Enter there to the class again.
+TEST_F(ClassViewTest, ChosenClassesOpenAsTheyComeAndEscGoesBackToTheFirstPage) {
+  const auto fixture = std::make_shared<const ClassSummary>(fixture_class());
+  std::shared_ptr<const ClassSummary> latest;
+  std::vector<std::string> shown;  // at each wait
+  backend->on_wait = [&](HeadlessBackend::Wait) {
+    std::string what = hanzi_at(1, 18, yellow, "班级情况"_gb)         ? "first"
+                       : hanzi_at(1, 16, yellow, "班级情况：练习"_gb) ? "practice"
+                       : hanzi_at(1, 16, yellow, "班级情况：全班"_gb) ? "grid"
+                                                                      : "?";
+    if (hanzi_at(14, 2, white, "Ｅｎｔｅｒ：再看这个班级"_gb)) what += "+again";
+    shown.push_back(what);
+    if (shown.size() == 2) latest = fixture;  // chosen while the first page waits, with the page's Esc
+  };
+  backend->type("x Esc 2 Esc Enter");
+  EXPECT_THROW(show_chosen_classes([&] { return latest; }), InputEnded);
+  const std::vector<std::string> expected = {"first", "first", "practice", "grid", "first+again", "practice"};
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(backend->bells(), 1);  // x on the first page
 }
 
 TEST_F(ClassViewTest, KeysThatLeadNowhereRingTheBell) {
@@ -152,7 +179,7 @@ TEST_F(ClassViewTest, TheRecordPageOpensTheClassOfItsFolder) {
       record_in({StorePlace::Kind::file, (records.path() / "2026-12-22_11-00-00.csv").string()});
   backend->type("c 2");
   EXPECT_THROW(show_record_page(in_folder), InputEnded);
-  EXPECT_TRUE(hanzi_at(5, 2, white, "张伟"_gb));  // the grid of the folder's class
+  EXPECT_TRUE(hanzi_at(5, 2, white, "李华"_gb));  // the grid of the folder's class
   backend->type("C Esc Space");
   show_record_page(in_folder);
   EXPECT_EQ(backend->keys_left(), 0u);

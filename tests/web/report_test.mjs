@@ -66,7 +66,7 @@ const tests = [
       check(mistakes.bars.length === 3 && mistakes.bars[0] > mistakes.bars[1], `mistake bars ${mistakes.bars}`);
       check(mistakes.texts.includes("13 次，3 人"), `mistake texts ${mistakes.texts}`);
       const cells = await page.$$eval("table.grid td", (tds) => tds.map((td) => td.innerText));
-      check(cells.join(",") === "张伟,帮助,练习,李华,练习,—,王小明,掌握,练习", `grid ${cells}`);
+      check(cells.join(",") === "李华,练习,—,王小明,掌握,练习,张伟,帮助,练习", `grid ${cells}`);
     });
   }],
 
