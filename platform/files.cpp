@@ -16,6 +16,8 @@ std::intptr_t SystemFile::release() {
   return handle;
 }
 
+bool separates_folders(char c, char separator) { return c == separator || (separator == '\\' && c == '/'); }
+
 std::string folder_of(std::string_view path, char separator) {
   const std::size_t last = separator == '\\' ? path.find_last_of("\\/") : path.rfind(separator);
   if (last == std::string_view::npos) return {};

@@ -92,6 +92,9 @@ extern const char path_separator;
 // a bare name. With '\\' (Windows, the separator unless one is given), '/'
 // separates too, as Windows takes both.
 std::string folder_of(std::string_view path, char separator = path_separator);
+// Whether c separates folders in a path of the system whose separator is
+// given: the separator, and on Windows '/' too.
+bool separates_folders(char c, char separator = path_separator);
 // Where the user's own program data goes, without a separator at the end:
 // $XDG_DATA_HOME, or $HOME/.local/share when XDG_DATA_HOME is unset, empty
 // or not absolute; on Windows %APPDATA%. Empty when none gives a folder.

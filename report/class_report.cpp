@@ -45,7 +45,7 @@ std::string counted(int n, std::string_view one, std::string_view many) {
 std::optional<std::string> report_csv_path(const std::string& html_path) {
   for (const std::string_view ending : {std::string_view(".html"), std::string_view(".htm")})
     if (ends_with_any_case(html_path, ending) && html_path.size() > ending.size() &&
-        html_path[html_path.size() - ending.size() - 1] != '/')
+        !separates_folders(html_path[html_path.size() - ending.size() - 1]))
       return html_path.substr(0, html_path.size() - ending.size()) + ".csv";
   return std::nullopt;
 }

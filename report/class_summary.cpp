@@ -4,6 +4,7 @@
 #include <map>
 
 #include "activity_order.h"
+#include "files.h"
 #include "text_utf8.h"
 
 namespace {
@@ -25,7 +26,8 @@ bool full_width_digit(std::string_view character) {
 
 bool under(std::string_view path, std::string_view folder) {
   if (!path.starts_with(folder)) return false;
-  return path.size() == folder.size() || path[folder.size()] == '/' || folder.ends_with('/');
+  return path.size() == folder.size() || separates_folders(path[folder.size()]) ||
+         (!folder.empty() && separates_folders(folder.back()));
 }
 
 }  // namespace

@@ -28,4 +28,12 @@ TEST(FilesTest, TheFolderOfAFilesPath) {
   for (const Case& c : cases) EXPECT_EQ(folder_of(c.path, c.separator), c.folder) << c.path;
 }
 
+TEST(FilesTest, WhatSeparatesFolders) {
+  EXPECT_TRUE(separates_folders('/', '/'));
+  EXPECT_FALSE(separates_folders('\\', '/'));  // part of a name on POSIX
+  EXPECT_TRUE(separates_folders('\\', '\\'));
+  EXPECT_TRUE(separates_folders('/', '\\'));  // Windows takes both
+  EXPECT_FALSE(separates_folders(':', '\\'));
+}
+
 }  // namespace
