@@ -330,9 +330,7 @@ void FreeGraphPage::draw_table() const {
       if (std::isfinite(v)) {
         draw_text({left, y}, fitted_text(v, table_value_chars).c_str(), curves_[c].colour);
       } else {
-        setviewport(left, y - text_dy, left + 2 * cell, y - text_dy + cell, 0);
-        draw_hanzi(0, 0, curves_[c].colour, no_value_text);
-        full_screen_viewport();
+        draw_hanzi_at(left, y - text_dy, curves_[c].colour, no_value_text);
       }
     }
   }
