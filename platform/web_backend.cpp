@@ -37,7 +37,7 @@ EM_JS(int, page_open_canvas, (int width, int height), {
   source.height = height;
   Module.screenSource = source;
   Module.screenContext = source.getContext("2d", {alpha : false});
-  Module.drawScreen = () = > {
+  Module.drawScreen = () => {
     view.imageSmoothingEnabled = false;
     view.drawImage(source, 0, 0, shown.width, shown.height);
   };
@@ -53,7 +53,7 @@ EM_JS(void, page_show, (const void* pixels, int width, int height), {
   if (!page) return;
   page.frames = (page.frames || 0) + 1;
   page.lastFrameAt = performance.now();
-  if (page.firstFrameAt == = undefined) page.firstFrameAt = page.lastFrameAt;
+  if (page.firstFrameAt === undefined) page.firstFrameAt = page.lastFrameAt;
 });
 
 // The texts on the screen, one line each (GB2312 bytes, decoded here into
@@ -62,12 +62,12 @@ EM_JS(void, page_tell_texts, (const char* lines, int length), {
   const page = window.curvepark;
   if (!page || !page.texts || !window.TextDecoder) return;
   const text = new TextDecoder("gbk").decode(HEAPU8.subarray(lines, lines + length));
-  page.texts(text.split("\n").filter((line) = > line != = ""));
+  page.texts(text.split("\n").filter((line) => line !== ""));
 });
 
 // Suspends the program until page_key_arrived is called.
 EM_ASYNC_JS(void, page_wait_for_key_press, (), {
-  await new Promise(resolve = > { Module.keyArrived = resolve; });
+  await new Promise(resolve => { Module.keyArrived = resolve; });
   Module.keyArrived = null;
 });
 
@@ -83,8 +83,8 @@ EM_JS(void, page_listen_to_pointer, (int listen, int width, int height), {
   if (Module.pointerListener) canvas.removeEventListener("pointerdown", Module.pointerListener);
   Module.pointerListener = null;
   if (!listen) return;
-  Module.pointerListener = (event) = > {
-    if (!event.isPrimary || event.button != = 0) return;
+  Module.pointerListener = (event) => {
+    if (!event.isPrimary || event.button !== 0) return;
     const box = canvas.getBoundingClientRect();
     const x = Math.floor(((event.clientX - box.left) * width) / box.width);
     const y = Math.floor(((event.clientY - box.top) * height) / box.height);
@@ -101,8 +101,8 @@ EM_JS(void, page_note_state, (const char* state), {
   const page = window.curvepark;
   if (!page) return;
   page.state = UTF8ToString(state);
-  if (page.state == = "key") page.waits = (page.waits || 0) + 1;
-  if (page.state == = "sleep") page.sleeps = (page.sleeps || 0) + 1;
+  if (page.state === "key") page.waits = (page.waits || 0) + 1;
+  if (page.state === "sleep") page.sleeps = (page.sleeps || 0) + 1;
 });
 
 // The page's ?clock=SECONDS, or -1 without one.
@@ -121,7 +121,7 @@ EM_JS(void, page_beep, (), {
     const Audio = window.AudioContext || window.webkitAudioContext;
     if (!Audio) return;
     const audio = Module.beepAudio || (Module.beepAudio = new Audio());
-    if (audio.state == = "suspended") audio.resume();
+    if (audio.state === "suspended") audio.resume();
     const tone = audio.createOscillator();
     const volume = audio.createGain();
     tone.type = "square";
@@ -145,7 +145,7 @@ EM_JS(void, page_program_ended, (int status), {
 
 // Suspends the program until the page's restart button calls Module.restart.
 EM_ASYNC_JS(void, page_wait_for_restart, (), {
-  await new Promise(resolve = > { Module.restart = resolve; });
+  await new Promise(resolve => { Module.restart = resolve; });
   Module.restart = null;
 });
 
@@ -167,8 +167,8 @@ std::array<std::uint32_t, palette_size> rgba_palette() {
 }
 
 EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* event, void*) {
-  const int code = web_key_code(
-      {event->code, event->key, event->shiftKey != 0, event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0});
+  const int code = web_key_code({event->code, event->key, event->shiftKey != 0, event->ctrlKey != 0,
+                                 event->altKey != 0, event->metaKey != 0});
   if (code == 0) return EM_FALSE;  // the browser's: no preventDefault
   push_key(code);
   page_key_arrived();
