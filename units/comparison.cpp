@@ -289,8 +289,8 @@ bool overlaps(const Rect& a, const Rect& b) {
   return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-// The cell of a cross's letter inside the graph, clear of every cross and
-// of the letters already placed (points of a problem may lie a pixel apart,
+// The cell of a cross's letter inside the graph, clear of every cross, of
+// the axes' texts and of the letters already placed (points of a problem may lie a pixel apart,
 // and a point outside the frame is crossed at its edge): above the cross
 // on the side away from the y axis, else below it, else on the other side,
 // else further out, the nearest free place first.
@@ -330,7 +330,7 @@ void draw_term_marks(const Comparison& exercise, const ComparisonProblem& proble
   full_screen_viewport();
   setcolor(value_colour);
   setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
-  std::vector<Rect> taken;
+  std::vector<Rect> taken = axis_text_boxes(exercise.frame);
   for (const TermMark& mark : marks) {
     draw_cross(mark.at);
     taken.push_back(cross_box(mark.at));

@@ -255,7 +255,8 @@ bool letter_alone_at(int x, int y, char letter) {
 
 // Over many problems, each value's letter stands inside the graph, clear
 // of every cross (a point outside the frame is crossed at its edge, where
-// several may meet), and every cross keeps its arms.
+// several may meet) and of the axes' letters and numbers, and every cross
+// keeps its arms.
 TEST_F(ComparisonTest, LettersStandInsideTheGraphClearOfEveryCross) {
   for (const Exercise& e : exercises) {
     SCOPED_TRACE(e.name);
@@ -266,7 +267,7 @@ TEST_F(ComparisonTest, LettersStandInsideTheGraphClearOfEveryCross) {
       fresh(clock);
       backend->type("9 Enter n");
       run_until_out_of_keys(e.run);
-      std::vector<Rect> crosses;
+      std::vector<Rect> crosses = axis_text_boxes(e.base_small ? Frame::logarithmic : Frame::exponential);
       for (Draw t : p.terms) {
         const double x = std::clamp<double>(t.arg, w.left, w.right);
         const double y = std::clamp<double>(e.value(t), w.bottom, w.top);
