@@ -290,10 +290,10 @@ bool overlaps(const Rect& a, const Rect& b) {
 }
 
 // The cell of a cross's letter inside the graph, clear of every cross, of
-// the axes' texts and of the letters already placed (points of a problem may lie a pixel apart,
-// and a point outside the frame is crossed at its edge): above the cross
-// on the side away from the y axis, else below it, else on the other side,
-// else further out, the nearest free place first.
+// the axes' texts and of the letters already placed (points of a problem
+// may lie a pixel apart, and a point outside the frame is crossed at its
+// edge): above the cross on the side away from the y axis, else below it,
+// else on the other side, else further out, the nearest free place first.
 Rect letter_box(Point at, bool left_of_axis, const Rect& graph, const std::vector<Rect>& taken) {
   const auto box_at = [&](int left, int top) {
     left = std::clamp(left, graph.left, graph.right + 1 - glyph);
