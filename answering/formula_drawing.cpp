@@ -1,17 +1,39 @@
 // The drawer of formulas in textbook notation.
 #include "formula_drawing.h"
 
+#include <optional>
 #include <utility>
 
 #include "colour_roles.h"
+#include "gb2312.h"
 #include "platform.h"
+#include "screen_texts.h"
 
 namespace {
 
 constexpr int glyph = 8;
 
+// The signs the 8x8 font lacks as a reader is told them.
+const char* sign_text(char c) {
+  switch (c) {
+    case notation_pi:
+      return "π"_gb;
+    case notation_root:
+      return "√"_gb;
+    case notation_dot:
+      return "×"_gb;  // read as the product it is
+    case notation_element:
+      return "∈"_gb;
+    default:
+      return nullptr;
+  }
+}
+
 // The signs the 8x8 font lacks, in the cell at (x, y), as lines.
 void draw_sign(char c, int x, int y) {
+  const char* told = sign_text(c);
+  const std::optional<TextDrawing> noted =
+      told ? std::optional<TextDrawing>(std::in_place, x, y, told, TextScript::sign) : std::nullopt;
   switch (c) {
     case notation_pi:
       line(x + 1, y + 1, x + 6, y + 1);
@@ -55,6 +77,9 @@ void draw_notation(int x0, int y0, const Notation& notation, int colour) {
   setcolor(colour);
   for (std::size_t i = 0; i < notation.cells.size(); ++i) {
     const NotationCell& c = notation.cells[i];
+    std::optional<ScriptText> told;  // for a screen reader
+    if (c.level != NotationLevel::line)
+      told.emplace(c.level == NotationLevel::raised ? TextLevel::raised : TextLevel::lowered);
     draw_sign(c.c, x0 + glyph * static_cast<int>(i), y0 + level_dy(c.level));
   }
   for (const NotationBar& bar : notation.bars) {

@@ -43,15 +43,16 @@ struct TeachingUnit {
   std::string small;
   NotationLevel level = NotationLevel::line;
   bool line_end = false;
-  bool beside_next = false;  // a log's base, which stands beside its argument
-  int cells() const { return hanzi.empty() ? static_cast<int>(small.size() + 1) / 2 : 1; }
-  bool numeric() const {
-    return hanzi.size() == 2 && hanzi[0] == '\xA3' &&
-           ((hanzi[1] >= '\xB0' && hanzi[1] <= '\xB9') || hanzi[1] == '\xAE');
+  int halves() const { return hanzi.empty() ? static_cast<int>(small.size()) : 2; }
+  // A full-width digit, point or letter: part of a number or a word.
+  bool in_word() const {
+    if (hanzi.size() != 2 || hanzi[0] != '\xA3') return false;
+    const char c = static_cast<char>(hanzi[1] - '\x80');
+    return (c >= '0' && c <= '9') || c == '.' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   }
 };
 
-TeachingUnit full_cell(std::string hanzi) { return {std::move(hanzi), "", NotationLevel::line, false, false}; }
+TeachingUnit full_cell(std::string hanzi) { return {std::move(hanzi), "", NotationLevel::line, false}; }
 
 std::vector<TeachingUnit> teaching_units(std::string_view text) {
   std::vector<TeachingUnit> units;
@@ -62,13 +63,12 @@ std::vector<TeachingUnit> teaching_units(std::string_view text) {
       units.push_back(full_cell(std::string(text.substr(i, 2))));
       i += 2;
     } else if (c == '\n') {
-      units.push_back({"", "", NotationLevel::line, true, false});
+      units.push_back({"", "", NotationLevel::line, true});
       ++i;
     } else if (c == '_' && i + 1 < text.size()) {
-      const bool of_log = i >= 3 && text.substr(i - 3, 3) == "log";
       ++i;
       std::string base = written_token(text, i, false);
-      if (!base.empty()) units.push_back({"", std::move(base), NotationLevel::lowered, false, of_log});
+      if (!base.empty()) units.push_back({"", std::move(base), NotationLevel::lowered, false});
       if (i < text.size() && text[i] == ' ') ++i;
     } else if (c == '^' && i + 1 < text.size()) {
       ++i;
@@ -82,25 +82,29 @@ std::vector<TeachingUnit> teaching_units(std::string_view text) {
   return units;
 }
 
-// A row may break before unit b that follows a: not inside a number, not
-// before an exponent or a base.
+// A row may break before unit b that follows a: not inside a number or a
+// word of letters (log), not before an exponent or a base, not between a
+// base and its argument.
 bool breaks_between(const TeachingUnit& a, const TeachingUnit& b) {
-  return !b.hanzi.empty() && !(a.numeric() && b.numeric());
+  return !b.hanzi.empty() && a.level != NotationLevel::lowered && !(a.in_word() && b.in_word());
 }
+
+// A full-width comma, semicolon or colon: where a clause of a worked step ends.
+bool ends_clause(const TeachingUnit& u) { return u.hanzi == "，"_gb || u.hanzi == "；"_gb || u.hanzi == "："_gb; }
 
 TeachingRow row_of(const std::vector<TeachingUnit>& units) {
   TeachingRow row;
-  int col = 0;
+  int half = 0;
   for (const TeachingUnit& u : units) {
     if (!u.hanzi.empty()) {
-      if (row.empty() || row.back().is_small()) row.push_back({col, ""});
+      if (row.empty() || row.back().is_small()) row.push_back({half, ""});
       row.back().hanzi += u.hanzi;
     } else {
       Notation n;
       for (char c : u.small) n.cells.push_back({c, u.level});
-      row.push_back({col, "", std::move(n), u.beside_next});
+      row.push_back({half, "", std::move(n)});
     }
-    col += u.cells();
+    half += u.halves();
   }
   return row;
 }
@@ -109,9 +113,9 @@ TeachingRow row_of(const std::vector<TeachingUnit>& units) {
 
 std::vector<TeachingRow> teaching_rows(std::string_view mixed) {
   const auto width = [](const std::vector<TeachingUnit>& line) {
-    int cells = 0;
-    for (const TeachingUnit& u : line) cells += u.cells();
-    return cells;
+    int halves = 0;
+    for (const TeachingUnit& u : line) halves += u.halves();
+    return halves;
   };
   std::vector<std::vector<TeachingUnit>> lines(1);
   for (TeachingUnit& u : teaching_units(mixed)) {
@@ -120,10 +124,16 @@ std::vector<TeachingRow> teaching_rows(std::string_view mixed) {
       continue;
     }
     std::vector<TeachingUnit>& line = lines.back();
-    if (width(line) + u.cells() > teaching_width) {
-      // The row breaks at its last place that may break (else where it is full).
+    if (width(line) + u.halves() > 2 * teaching_width) {
+      // The row breaks after its last clause that ends in its last quarter,
+      // else at its last place that may break, else where it is full.
+      const auto next = [&](std::size_t cut) -> const TeachingUnit& { return cut < line.size() ? line[cut] : u; };
       std::size_t cut = line.size();
-      while (cut > 1 && !breaks_between(line[cut - 1], cut < line.size() ? line[cut] : u)) --cut;
+      while (cut > 1 && !(ends_clause(line[cut - 1]) && breaks_between(line[cut - 1], next(cut)))) --cut;
+      if (2 * width({line.begin(), line.begin() + static_cast<std::ptrdiff_t>(cut)}) < 3 * teaching_width) {
+        cut = line.size();
+        while (cut > 1 && !breaks_between(line[cut - 1], next(cut))) --cut;
+      }
       if (cut <= 1) cut = line.size();
       std::vector<TeachingUnit> moved(line.begin() + static_cast<std::ptrdiff_t>(cut), line.end());
       line.resize(cut);
@@ -154,14 +164,11 @@ void ShownRow::show(int row, const TeachingRow& pieces, int colour) {
   erase();
   constexpr int cell = 16, line_dy = 5;  // the small runs' line: raised at the cell's top, lowered in its lower half
   for (const TeachingPiece& piece : pieces) {
-    if (!piece.is_small()) {
-      texts_.emplace_back().show_hanzi(row, teaching_col + piece.col, piece.hanzi, colour);
-      continue;
-    }
-    // A log's base of odd length stands at the right of its cells, beside
-    // its argument; an exponent or an index at the left, beside its base.
-    const int nudge = piece.beside_next && piece.small.cells.size() % 2 == 1 ? cell / 2 : 0;
-    formulas_.emplace_back().show(cell * (teaching_col + piece.col) + nudge, cell * row + line_dy, piece.small, colour);
+    const int x = cell * teaching_col + half_cell * piece.half;
+    if (piece.is_small())
+      formulas_.emplace_back().show(x, cell * row + line_dy, piece.small, colour);
+    else
+      texts_.emplace_back().show_hanzi_at(x, cell * row, piece.hanzi, colour);
   }
 }
 

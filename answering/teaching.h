@@ -28,20 +28,22 @@ inline constexpr int hint_key_row = 24;
 // that numbers filled in at run time stand in the 16x16 cells too.
 std::string hanzi_text(std::string_view mixed);
 
-// A piece of a teaching row from its text cell: Hanzi text, or a formula's
-// raised or lowered run in the 8x8 font (formula_drawing.h), one cell for
-// every two of its characters.
+// A piece of a teaching row from its place: Hanzi text (16 pixels a
+// character), or a formula's raised or lowered run in the 8x8 font
+// (formula_drawing.h, 8 pixels a character). The pieces follow each other
+// without a gap: what comes after a run of odd length starts half a cell on.
+inline constexpr int half_cell = 8;  // pixels
 struct TeachingPiece {
-  int col;  // from the row's first cell
+  int half;  // half cells from the row's first cell
   std::string hanzi;
   Notation small = {};
-  bool beside_next = false;  // a log's base: at the right of its cells
   bool is_small() const { return hanzi.empty(); }
+  int halves() const { return is_small() ? static_cast<int>(small.cells.size()) : static_cast<int>(hanzi.size()); }
 };
 using TeachingRow = std::vector<TeachingPiece>;
 
 // A mixed text (GB2312 and ASCII, as a rung) laid out in rows of at most
-// teaching_width cells, at the line ends ('\n') it has and wherever a row
+// teaching_width cells (twice as many half cells), at the line ends ('\n') it has and wherever a row
 // is full, never inside a number nor between a base and its exponent.
 // Written as a textbook writes it: "x^2", "2^(x-3)" (the brackets dropped)
 // and "a^x" raise their exponents, "log_4 x" and "log_0.5 x" lower their

@@ -2,6 +2,7 @@
 // with the thumbnails.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "graphing.h"
@@ -24,18 +25,42 @@ constexpr int x_unit_label_dx = 40;  // the "1" of x = 1, right of the origin
 
 constexpr int half_glyph = 4;
 
+struct AxisText {
+  int x, y;  // the 8x8 cell's top-left corner in the graph viewport
+  const char* text;
+};
+
 // "1" where the unit lies on the axis: below x = 1 on the logarithmic frame,
 // left of y = 1 on the exponential one, and centred on both units of the
 // equal-unit frames, which thus show that the units are alike.
-void draw_unit_label(const Frame& frame, ViewSize size, Origin origin) {
-  if (frame.unit_labels == UnitLabels::x_one) outtextxy(origin.x + x_unit_label_dx, origin.y + label_offset, "1");
-  if (frame.unit_labels == UnitLabels::y_one) outtextxy(origin.x - label_width, origin.y * 3 / 4, "1");
-  if (frame.unit_labels == UnitLabels::both) {
-    const FrameMap map = plot_frame(frame, size);
-    const int unit = static_cast<int>(size.height / map.y_units);
-    outtextxy(origin.x + unit - half_glyph, origin.y + label_offset, "1");
-    outtextxy(origin.x - label_width, origin.y - unit - half_glyph, "1");
+std::vector<AxisText> unit_labels(const Frame& frame, ViewSize size, Origin origin) {
+  switch (frame.unit_labels) {
+    case UnitLabels::x_one:
+      return {{origin.x + x_unit_label_dx, origin.y + label_offset, "1"}};
+    case UnitLabels::y_one:
+      return {{origin.x - label_width, origin.y * 3 / 4, "1"}};
+    case UnitLabels::both: {
+      const FrameMap map = plot_frame(frame, size);
+      const int unit = static_cast<int>(size.height / map.y_units);
+      return {{origin.x + unit - half_glyph, origin.y + label_offset, "1"},
+              {origin.x - label_width, origin.y - unit - half_glyph, "1"}};
+    }
+    default:
+      return {};
   }
+}
+
+// The axes' letters beside their arrow heads.
+std::array<AxisText, 2> axis_letters(ViewSize size, Origin origin) {
+  return {{{size.width - label_width, origin.y + label_offset, "x"}, {origin.x + label_offset, 0, "y"}}};
+}
+
+// The frame's own texts besides the axes' letters: its unit's "1"s and the
+// origin's "0".
+std::vector<AxisText> frame_texts(const Frame& frame, ViewSize size, Origin origin) {
+  std::vector<AxisText> texts = unit_labels(frame, size, origin);
+  texts.push_back({origin.x - label_offset, origin.y + label_offset, "0"});
+  return texts;
 }
 
 }  // namespace
@@ -55,8 +80,7 @@ void draw_axis_pair(ViewSize size, Origin origin) {
   const int w = size.width, h = size.height;
   line(0, origin.y, w, origin.y);
   line(origin.x, 0, origin.x, h);
-  outtextxy(w - label_width, origin.y + label_offset, "x");
-  outtextxy(origin.x + label_offset, 0, "y");
+  for (const AxisText& t : axis_letters(size, origin)) outtextxy(t.x, t.y, t.text);
   line(w, origin.y, w - arrow_size, origin.y - arrow_size);
   line(w, origin.y, w - arrow_size, origin.y + arrow_size);
   line(origin.x, 0, origin.x - arrow_size, arrow_size);
@@ -74,11 +98,26 @@ void draw_axes(const Frame& frame) {
   set_graph_viewport(screen_layout.exercise_panels);
   const ViewSize size = current_view_size();
   const Origin origin = plot_origin(frame, size);
-  draw_unit_label(frame, size, origin);
   draw_axis_pair(size, origin);
-  outtextxy(origin.x - label_offset, origin.y + label_offset, "0");
+  for (const AxisText& t : frame_texts(frame, size, origin)) outtextxy(t.x, t.y, t.text);
   draw_numbered_ticks(frame, origin, origin.y + label_offset);
   full_screen_viewport();
+}
+
+std::vector<Rect> axis_text_boxes(const Frame& frame) {
+  set_graph_viewport(screen_layout.exercise_panels);
+  const ViewSize size = current_view_size();
+  const Rect graph = graph_viewport(screen_layout.exercise_panels);
+  full_screen_viewport();
+  const Origin origin = plot_origin(frame, size);
+  std::vector<AxisText> texts = frame_texts(frame, size, origin);
+  for (const AxisText& t : axis_letters(size, origin)) texts.push_back(t);
+  std::vector<Rect> boxes;
+  for (const AxisText& t : texts) {
+    const int left = graph.left + t.x, top = graph.top + t.y;
+    boxes.push_back({left, top, left + 8 * static_cast<int>(std::string_view(t.text).size()) - 1, top + 7});
+  }
+  return boxes;
 }
 
 namespace {

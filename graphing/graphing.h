@@ -176,6 +176,10 @@ void set_graph_viewport(const ExercisePanels& panels);
 // colour 15, a thin solid line and the whole screen as the viewport. Nothing
 // is cleared first.
 void draw_axes(const Frame& frame);
+// The screen boxes of the texts draw_axes writes ("x", "y", "0" and the
+// "1"s; not the quadratic frame's numbered marks): what a label drawn into
+// the graph afterwards keeps off.
+std::vector<Rect> axis_text_boxes(const Frame& frame);
 
 // The axes of a frame with numbered ticks, in the current viewport and the
 // colour: each axis where it crosses the viewport, with its arrow head and

@@ -42,6 +42,9 @@ class Backend {
   virtual void shutdown() = 0;
   // Asks for the desktop's composed text (InputEvent::Kind::text), or stops.
   virtual void take_text_input(bool on) { (void)on; }
+  // Whether the Tab key reaches the program: on the web page it moves the
+  // focus between the page's controls instead.
+  virtual bool takes_tab() const { return true; }
 };
 
 // The back end the platform uses; set once before the program starts.

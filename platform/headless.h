@@ -41,6 +41,9 @@ class HeadlessBackend : public Backend {
   // Whether the program has text input on (set_text_input).
   bool text_input_on() const { return text_input_; }
   void take_text_input(bool on) override { text_input_ = on; }
+  // Tab reaches the program as on the desktop, or not, as on the web page.
+  bool takes_tab() const override { return takes_tab_; }
+  void set_takes_tab(bool takes) { takes_tab_ = takes; }
   std::size_t keys_left() const { return script_.size(); }
 
   // The time of day; the steady clock follows it forward, never back.
@@ -76,6 +79,7 @@ class HeadlessBackend : public Backend {
  private:
   std::deque<ScriptInput> script_;
   bool text_input_ = false;
+  bool takes_tab_ = true;
   long clock_ = 0;
   long steady_ = 0;
   int bells_ = 0;

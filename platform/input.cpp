@@ -57,6 +57,11 @@ void set_text_input(bool on) {
   if (Backend* backend = active_backend()) backend->take_text_input(on);
 }
 
+bool tab_reaches_program() {
+  const Backend* backend = active_backend();
+  return !backend || backend->takes_tab();
+}
+
 bool input_waiting() { return count > 0; }
 int input_queue_size() { return count; }
 

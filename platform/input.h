@@ -42,6 +42,10 @@ void push_text(std::string_view utf8);
 // desktop's input method for composed text only while it is on.
 void set_text_input(bool on);
 
+// Whether the Tab key reaches the program (Backend::takes_tab), so that a
+// list of keys names the one the pupil can press.
+bool tab_reaches_program();
+
 bool input_waiting();
 int input_queue_size();
 void clear_input_queue();

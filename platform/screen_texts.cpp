@@ -35,6 +35,7 @@ constexpr int middle_drop = 4, middle_slack = 5;
 
 bool keeping = false;
 int picture_depth = 0;  // PictureTexts living
+int script_level = 0;   // of the ScriptText living: -1 raised, +1 lowered
 bool typing = false;    // a TypedText living
 int open_field = 0, fields = 0;
 struct Highlight {
@@ -120,6 +121,22 @@ int script_shift(const NotedText& s, const NotedText& host) {
   return shift < 0 ? -1 : 1;
 }
 
+// Whether the text s, raised or lowered by its drawer, follows the host
+// straight on its line.
+bool follows(const NotedText& s, const NotedText& host) {
+  return &s != &host && s.left == host.right + 1 && s.top <= host.bottom && host.top <= s.bottom;
+}
+
+// The script appended to a text or cell: a run of the same level goes on
+// between its marks.
+void append_script(std::string& text, const std::string& script) {
+  if (!text.empty() && text.back() == script.back()) {
+    text.insert(text.size() - 1, script.substr(1, script.size() - 2));
+    return;
+  }
+  text += script;
+}
+
 // A "/" drawn over the "=" of an ASCII text: the pair reads as not equal.
 bool strikes_equals(const NotedText& s, const NotedText& host) {
   if (&s == &host || s.text != "/" || !is_ascii(host) || s.top != host.top) return false;
@@ -144,20 +161,21 @@ std::vector<NotedText> with_scripts(std::vector<NotedText> texts) {
         taken[i] = true;
         continue;
       }
-      const int shift = script_shift(s, host);
+      const int shift = s.script != 0 ? (follows(s, host) ? s.script : 0) : script_shift(s, host);
       if (shift == 0) continue;
       const std::string script =
           (shift < 0 ? raised_open : lowered_open) + s.text + (shift < 0 ? raised_close : lowered_close);
       if (!is_ascii(host)) {
         // Told after its Chinese character, as if typed there.
-        host.text += script;
+        append_script(host.text, script);
         host.right = std::max(host.right, s.right);
       } else {
         auto& host_cells = cells[h];
         const auto first = static_cast<std::size_t>((s.left - host.left) / ascii_cell);
         const auto last = static_cast<std::size_t>((s.right - host.left) / ascii_cell);
         if (first >= host_cells.size()) {
-          host_cells.push_back(script);
+          if (host_cells.empty()) host_cells.emplace_back();
+          append_script(host_cells.back(), script);
         } else {
           host_cells[first] = script;
           for (std::size_t c = first + 1; c <= last && c < host_cells.size(); ++c) host_cells[c].clear();
@@ -171,6 +189,9 @@ std::vector<NotedText> with_scripts(std::vector<NotedText> texts) {
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (taken[i]) continue;
     if (is_ascii(texts[i])) texts[i].text = joined(cells[i]);
+    if (texts[i].script != 0)  // raised or lowered with nothing before it: marked alone
+      texts[i].text = (texts[i].script < 0 ? raised_open : lowered_open) + texts[i].text +
+                      (texts[i].script < 0 ? raised_close : lowered_close);
     out.push_back(std::move(texts[i]));
   }
   return out;
@@ -240,16 +261,18 @@ TextDrawing::TextDrawing(int x, int y, std::string_view text, TextScript script)
   getviewsettings(&view);
   const bool wide = script == TextScript::gb2312;
   const int cell = wide ? hanzi_cell : ascii_cell;
-  const int count = static_cast<int>(wide ? text.size() / 2 : text.size());
+  const int count = static_cast<int>(wide ? text.size() / 2 : script == TextScript::sign ? 1 : text.size());
   if (count == 0) return;
-  pending = {view.left + x,
-             view.top + y,
-             view.left + x + count * cell - 1,
-             view.top + y + cell - 1,
-             wide ? std::string(text.substr(0, 2 * count)) : ascii_text(text),
-             {},
-             0,
-             typing ? open_field : 0};
+  pending = {
+      view.left + x,
+      view.top + y,
+      view.left + x + count * cell - 1,
+      view.top + y + cell - 1,
+      script == TextScript::ascii ? ascii_text(text) : std::string(text.substr(0, 2 * static_cast<std::size_t>(count))),
+      {},
+      0,
+      typing ? open_field : 0,
+      script_level};
   pending_wide = wide;
   drawing = &pending;
 }
@@ -305,6 +328,9 @@ void forget_screen_texts() {
 std::vector<NotedText> noted_screen_texts() { return noted; }
 
 void put_back_screen_texts(std::vector<NotedText> texts) { noted = std::move(texts); }
+
+ScriptText::ScriptText(TextLevel level) { script_level = level == TextLevel::raised ? -1 : 1; }
+ScriptText::~ScriptText() { script_level = 0; }
 
 PictureTexts::PictureTexts() { ++picture_depth; }
 PictureTexts::~PictureTexts() { --picture_depth; }

@@ -14,8 +14,9 @@
 // TextDecoder("gbk")), with these marks for what GB2312 cannot write:
 //
 // - a short text raised or lowered into its line (an exponent, a base:
-//   the "2" of (x+4)², the "a" of logₐx) stands in its place between
-//   script_marks: raised_open ... raised_close, lowered_open ... lowered_close;
+//   the "2" of (x+4)², the "a" of logₐx), found by its place or told by its
+//   drawer (ScriptText), stands in its place between script marks:
+//   raised_open ... raised_close, lowered_open ... lowered_close;
 // - a "/" drawn over a "=" is not_equal;
 // - the menus' highlighted item is a line of its own at the end, after
 //   highlighted_mark.
@@ -29,7 +30,9 @@
 #include <string_view>
 #include <vector>
 
-enum class TextScript { ascii, gb2312 };
+// ASCII in 8x8 cells, GB2312 pairs in 16x16 cells, or one GB2312 pair told
+// for a sign drawn as lines in an 8x8 cell (π, √, ·, ∈ of a formula).
+enum class TextScript { ascii, gb2312, sign };
 
 inline constexpr char raised_open = '\x01', raised_close = '\x02';
 inline constexpr char lowered_open = '\x03', lowered_close = '\x04';
@@ -42,7 +45,8 @@ struct NotedText {
   std::string text;              // ASCII, or one GB2312 pair
   std::vector<int> pixels;       // the screen indices it set
   int colour = 0;
-  int field = 0;  // the entry field it was typed in, or 0
+  int field = 0;   // the entry field it was typed in, or 0
+  int script = 0;  // -1 raised, +1 lowered, as its drawer said (ScriptText)
 };
 
 // Notes the text drawn while it lives, at (x, y) of the current viewport:
@@ -53,6 +57,19 @@ class TextDrawing {
   ~TextDrawing();
   TextDrawing(const TextDrawing&) = delete;
   TextDrawing& operator=(const TextDrawing&) = delete;
+};
+
+// Texts drawn while one lives stand raised (an exponent) or lowered (a
+// base, an index) into the text drawn just before them on their line (a
+// formula in textbook notation): told between the script marks after it,
+// whatever their distance from its line.
+enum class TextLevel { raised, lowered };
+class ScriptText {
+ public:
+  explicit ScriptText(TextLevel level);
+  ~ScriptText();
+  ScriptText(const ScriptText&) = delete;
+  ScriptText& operator=(const ScriptText&) = delete;
 };
 
 // Texts drawn while one lives are the picture's own (an axis's letters,

@@ -210,6 +210,7 @@ class WebBackend : public Backend {
   long now() override;
   long steady() override;
   void shutdown() override;
+  bool takes_tab() const override { return false; }  // the page's Tab moves the focus
 
  private:
   void show_if_changed();

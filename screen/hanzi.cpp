@@ -71,10 +71,12 @@ void draw_glyph(const unsigned char* glyph, int x, int y, int colour) {
 
 void reset_hanzi_warning() { warned = false; }
 
-void draw_hanzi(int row, int col, int colour, const char* text) {
+void draw_hanzi(int row, int col, int colour, const char* text) { draw_hanzi_at(16 * col, 16 * row, colour, text); }
+
+void draw_hanzi_at(int x, int y, int colour, const char* text) {
   const std::size_t count = std::strlen(text) / 2;
   if (count == 0) return;
-  const TextDrawing noted(16 * col, 16 * row, text, TextScript::gb2312);  // for a screen reader
+  const TextDrawing noted(x, y, text, TextScript::gb2312);  // for a screen reader
   // One read of exactly one glyph per character, at its offset.
   const SystemFile font = open_font();
   if (!font.is_open()) return;
@@ -93,6 +95,6 @@ void draw_hanzi(int row, int col, int colour, const char* text) {
       warn_once(blank_glyphs);  // a file of zeros, say
       continue;
     }
-    draw_glyph(glyph, 16 * (col + static_cast<int>(k)), 16 * row, colour);
+    draw_glyph(glyph, x + 16 * static_cast<int>(k), y, colour);
   }
 }

@@ -20,6 +20,9 @@ inline constexpr const char* hanzi_font_file = "cclib";
 // run writes one warning line to standard error when it can be written at
 // once.
 void draw_hanzi(int row, int col, int colour, const char* text);
+// The same with the first character's top-left pixel at (x, y): a line of
+// text that mixes cells of 8 pixels (a formula's raised or lowered runs) in.
+void draw_hanzi_at(int x, int y, int colour, const char* text);
 
 // Forgets that the warning was written (for tests of the warning itself).
 void reset_hanzi_warning();

@@ -7,9 +7,13 @@
 #include "platform.h"
 
 void ShownText::show_hanzi(int row, int col, std::string text, int colour) {
+  show_hanzi_at(16 * col, 16 * row, std::move(text), colour);
+}
+
+void ShownText::show_hanzi_at(int x, int y, std::string text, int colour) {
   hanzi_ = true;
-  row_or_y_ = row;
-  col_or_x_ = col;
+  x_ = x;
+  y_ = y;
   text_ = std::move(text);
   shown_ = true;
   draw(colour);
@@ -17,8 +21,8 @@ void ShownText::show_hanzi(int row, int col, std::string text, int colour) {
 
 void ShownText::show_text(int x, int y, std::string text, int colour) {
   hanzi_ = false;
-  row_or_y_ = y;
-  col_or_x_ = x;
+  x_ = x;
+  y_ = y;
   text_ = std::move(text);
   shown_ = true;
   draw(colour);
@@ -32,10 +36,10 @@ void ShownText::erase() {
 
 void ShownText::draw(int colour) const {
   if (hanzi_) {
-    draw_hanzi(row_or_y_, col_or_x_, colour, text_.c_str());
+    draw_hanzi_at(x_, y_, colour, text_.c_str());
     return;
   }
   setcolor(colour);
-  outtextxy(col_or_x_, row_or_y_, text_.c_str());
+  outtextxy(x_, y_, text_.c_str());
   setcolor(value_colour);
 }

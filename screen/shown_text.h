@@ -10,6 +10,8 @@ class ShownText {
  public:
   // A GB2312 text from text cell (row, col) in the Hanzi font.
   void show_hanzi(int row, int col, std::string text, int colour);
+  // The same from pixel (x, y).
+  void show_hanzi_at(int x, int y, std::string text, int colour);
   // An 8x8 text with its top-left corner at pixel (x, y); the drawing colour
   // is white afterwards.
   void show_text(int x, int y, std::string text, int colour);
@@ -23,6 +25,6 @@ class ShownText {
 
   bool shown_ = false;
   bool hanzi_ = false;
-  int row_or_y_ = 0, col_or_x_ = 0;
+  int x_ = 0, y_ = 0;
   std::string text_;
 };

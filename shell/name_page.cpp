@@ -30,13 +30,6 @@ constexpr const char* name_help = "Ｅｎｔｅｒ：确定　　Ｅｓｃ：返
 
 int row_y(int row) { return list_top + list_step * row; }
 
-// A text of the Chinese font with its top-left pixel at (x, y).
-void draw_hanzi_at(int x, int y, int colour, const char* text) {
-  setviewport(x, y, getmaxx(), getmaxy(), 1);
-  draw_hanzi(0, 0, colour, text);
-  full_screen_viewport();
-}
-
 void mark_row(int row, int colour) {
   setcolor(colour);
   rectangle(list_left - 6, row_y(row) - 3, 600, row_y(row) + cell + 2);

@@ -103,9 +103,7 @@ void text_mixed(int x, int row, std::string_view text) {
     while (j < text.size() && wide_byte(text[j]) == wide) j += wide ? 2 : 1;
     const std::string run(text.substr(i, j - i));
     if (wide) {
-      setviewport(x, row_y(row), getmaxx(), getmaxy(), 1);
-      draw_hanzi(0, 0, value_colour, run.c_str());
-      full_screen_viewport();
+      draw_hanzi_at(x, row_y(row), value_colour, run.c_str());
     } else {
       outtextxy(x, row_y(row) + text8_drop, run.c_str());
     }

@@ -2,7 +2,7 @@
 // screen as PNG pictures at the waits chosen.
 //
 //   curvepark_screenshot [--clock SECONDS] [--at N,N,...] [--every] [--final]
-//                        [--pupil NAME] [--class FOLDER] --out PREFIX  KEY...
+//                        [--pupil NAME] [--class FOLDER] [--page] --out PREFIX  KEY...
 //
 // Waits are counted from 1 in the order the program reaches them (key reads
 // and sleeps); picture N is PREFIX-N.png. --final writes PREFIX-final.png of
@@ -11,7 +11,9 @@
 // The run's session record goes where the program's would, with the pupil's
 // name when one is given: give it a scratch XDG_DATA_HOME. With --class
 // (once or more) the run is the class view of the records under the
-// folders, as curvepark --class shows it. Run it where "cclib" is.
+// folders, as curvepark --class shows it. With --page the screens are the
+// web page's: its Tab moves the focus, so lists of keys name the page's key
+// (free graphing's Ins and x值). Run it where "cclib" is.
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -30,7 +32,7 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: curvepark_screenshot [--clock S] [--at N,N,...] [--every] [--final] [--pupil NAME] "
-               "[--class FOLDER] --out PREFIX KEY...\n");
+               "[--class FOLDER] [--page] --out PREFIX KEY...\n");
   return 2;
 }
 
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
       pupil = argv[++i];
     } else if (arg == "--class" && i + 1 < argc) {
       class_folders.emplace_back(argv[++i]);
+    } else if (arg == "--page") {
+      backend.set_takes_tab(false);
     } else if (arg == "--final") {
       final_picture = true;
     } else if (arg == "--out" && i + 1 < argc) {

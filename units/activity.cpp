@@ -53,6 +53,25 @@ void compose_page(std::optional<Frame> frame, std::span<const Label> heading) {
   setcolor(value_colour);
 }
 
+namespace {
+
+// A point a curve leaves out, in the graph viewport: a ring of radius 2 in
+// the colour, its inside in the background colour.
+void draw_hole(Frame frame, double x, double y, int colour) {
+  set_graph_viewport(screen_layout.exercise_panels);
+  const PlotPixel at = plot_pixel(frame, x, y);
+  const Rect graph = graph_viewport(screen_layout.exercise_panels);
+  full_screen_viewport();
+  const int cx = graph.left + at.x, cy = graph.top + at.y;
+  for (int d = -1; d <= 1; ++d) {
+    for (int e = -1; e <= 1; ++e) putpixel(cx + d, cy + e, getbkcolor());
+    for (const Point p : {Point{cx + d, cy - 2}, Point{cx + d, cy + 2}, Point{cx - 2, cy + d}, Point{cx + 2, cy + d}})
+      putpixel(p.x, p.y, colour);
+  }
+}
+
+}  // namespace
+
 void plot_in_graph(const PlottedCurve& curve, int colour) {
   set_graph_viewport(screen_layout.exercise_panels);
   setcolor(colour);
@@ -60,6 +79,7 @@ void plot_in_graph(const PlottedCurve& curve, int colour) {
   plot_curve(curve_of(curve), curve.frame);
   setcolor(value_colour);
   full_screen_viewport();
+  if (curve.curve == Curve::power && curve.c.p1 == 0) draw_hole(curve.frame, 0, 1, colour);
 }
 
 namespace {

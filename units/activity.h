@@ -90,7 +90,8 @@ void compose_page(std::optional<Frame> frame, std::span<const Label> heading = {
 
 // The curve in white (or the colour) and a thin solid line in the graph
 // viewport of the exercise pages; the full-screen viewport is active and
-// the colour white afterwards.
+// the colour white afterwards. A point the curve leaves out is a hollow
+// ring: y = x^0 has none at x = 0, so a ring stands at (0, 1).
 void plot_in_graph(const PlottedCurve& curve, int colour = value_colour);
 
 // The pupil's wrong answer where it is a graph, drawn in the graph viewport

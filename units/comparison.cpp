@@ -96,7 +96,7 @@ std::string rule_row(const ComparisonWords& words) {
 // function's monotonicity.
 std::string same_base_step(const ComparisonWords& words, const Term& a, const Term& b, const char* value_relation) {
   return monotone_function(words, a.base) +
-         format_text("，%s%g%s%g，所以A%sB"_gb, words.argument, a.arg, relation(a.arg, b.arg), b.arg, value_relation);
+         format_text("，%g%s%g，所以A%sB"_gb, a.arg, relation(a.arg, b.arg), b.arg, value_relation);
 }
 
 }  // namespace
@@ -126,16 +126,46 @@ ComparisonTeaching teaching_of_two(const ComparisonWords& words, const Compariso
   return teaching;
 }
 
-// The monotonicity mistake on three: A and B (one base) the wrong way
-// round, B and C as they are; the pupil may then put A on either side of C.
-// A and C, where A against B and B against C leave them open (A and C on
-// one side of B): through the bridges 0 and 1 when these part them; else
-// nothing (the graph shows it).
-std::string a_against_c(std::string_view right, std::span<const float> values) {
-  if (larger_in(right, 'A', 'B') == larger_in(right, 'B', 'C')) return "";
-  const int a = bridge_interval(values[0]), c = bridge_interval(values[2]);
-  if (a == c) return "";
-  return format_text("A%s，C%s，所以A%sC；"_gb, bridge_text(a), bridge_text(c), larger_in(right, 'A', 'C') ? ">" : "<");
+// A and B, then B and C, leave A and C open when A and C lie on one side
+// of B.
+bool a_and_c_open(std::span<const float> values) { return (values[0] > values[1]) != (values[1] > values[2]); }
+
+// The bridge, 0 or 1, between two values in different intervals.
+int bridge_between(float x, float y) { return std::min(bridge_interval(x), bridge_interval(y)) == 0 ? 0 : 1; }
+
+// Terms on one side of a bridge: their letters ("A", or "A、B" of one
+// base), the first one's term and value.
+struct Side {
+  std::string letters;
+  const Term& term;
+  float value;
+};
+
+// Two sides set against the bridge between them as a textbook writes it:
+// "A<8.22^0=1=0.24^0<C", "A、B>log_1.22 1.22=1=log_3.24 3.24>C".
+std::string bridge_chain(BridgeText bridge_text, const Side& x, const Side& y) {
+  const int bridge = bridge_between(x.value, y.value);
+  const char* order = x.value < y.value ? "<" : ">";
+  return x.letters + order + bridge_text(x.term, bridge) + format_text("=%d=", bridge) + bridge_text(y.term, bridge) +
+         order + y.letters;
+}
+
+// The steps after A against B: B against C, by the unit's rule or through
+// 0 or 1; then A against C where A against B and B against C leave it open
+// (the monotonicity mistake on three: A and B the wrong way round, B and C
+// as they are, A on either side of C), through 0 or 1, which part them in
+// every problem drawn. Where A and C share B's bridge, one chain says both.
+std::string steps_from_b(const ComparisonWords& words, const ComparisonProblem& problem, std::span<const float> values,
+                         const char* b_c) {
+  const Side a{"A", problem.terms[0], values[0]}, b{"B", problem.terms[1], values[1]},
+      c{"C", problem.terms[2], values[2]};
+  const bool b_c_bridged = words.bridges_b_and_c && bridge_interval(b.value) != bridge_interval(c.value);
+  const bool a_c_open = a_and_c_open(values);
+  if (b_c_bridged && a_c_open && bridge_between(a.value, c.value) == bridge_between(b.value, c.value))
+    return bridge_chain(words.bridge, {"A、B"_gb, a.term, a.value}, c) + "；"_gb;
+  std::string steps = (b_c_bridged ? bridge_chain(words.bridge, b, c) : words.b_against_c(problem, b_c)) + "；"_gb;
+  if (a_c_open) steps += bridge_chain(words.bridge, a, c) + "；"_gb;
+  return steps;
 }
 
 ComparisonTeaching teaching_of_three(const ComparisonWords& words, const ComparisonProblem& problem,
@@ -157,10 +187,11 @@ ComparisonTeaching teaching_of_three(const ComparisonWords& words, const Compari
   const char* a_b = larger_in(right, 'A', 'B') ? ">" : "<";
   const char* b_c = larger_in(right, 'B', 'C') ? ">" : "<";
   teaching.hints = {
-      "A与B底数相同，"_gb + rule_row(words) + format_text("\nB与C%s相同，可由图像或算出值来比较"_gb, words.argument),
+      "A与B底数相同，"_gb + rule_row(words) +
+          format_text("\nB与C%s相同，比较底数；A与C可借助0和1比较"_gb, words.argument),
       monotonicity_rung(words, a.base),
-      "解："_gb + same_base_step(words, a, problem.terms[1], a_b) + "；\n"_gb +
-          words.b_against_c(problem, values, b_c) + "；\n"_gb + a_against_c(right, values) +
+      "解："_gb + same_base_step(words, a, problem.terms[1], a_b) + "；"_gb +
+          steps_from_b(words, problem, values, b_c) +
           format_text("顺序为%s，答案为%c"_gb, ordering_text(right).c_str(), expected),
   };
   return teaching;
@@ -200,14 +231,8 @@ void draw_terms(const Comparison& exercise, const ComparisonProblem& problem) {
   }
 }
 
-// The values of the problem's terms, computed with the unit's curve function
-// and held in single precision.
 std::array<float, 3> comparison_values(const Comparison& exercise, const ComparisonProblem& problem) {
-  const curve_fn f = function_of(exercise.curve);
-  std::array<float, 3> values{};
-  for (std::size_t i = 0; i < static_cast<std::size_t>(exercise.choices.terms); ++i)
-    values[i] = to_single(f(problem.terms[i].arg, problem.terms[i].base, 0, 0));
-  return values;
+  return term_values(exercise.curve, problem, exercise.choices.terms);
 }
 
 // ---- where the compared values lie ------------------------------------------------
@@ -219,7 +244,7 @@ std::array<float, 3> comparison_values(const Comparison& exercise, const Compari
 // show is crossed at the nearest point of the frame's edge, and a line right
 // of the graph says where it is: "B:x=9.5".
 constexpr int mark_arm = 2;     // pixels of each arm of the cross
-constexpr int letter_gap = 2;   // from the cross to its letter
+constexpr int letter_gap = 2;   // pixels between a cross's arms and its letter's cell
 constexpr int glyph = 8;        // the 8x8 font
 constexpr int outside_gap = 8;  // from the graph's right edge to the lines of the points outside
 constexpr int outside_spacing = 12;
@@ -248,26 +273,45 @@ void draw_cross(Point p) {
   line(p.x, p.y - mark_arm, p.x, p.y + mark_arm);
 }
 
-// The cell of a cross's letter inside the graph: above the cross on the
-// side away from the y axis, else below it, else further out, off the
-// letters already placed (points of a problem may lie a pixel apart).
+// The box a cross covers, with the gap kept around it.
+Rect cross_box(Point p) {
+  constexpr int r = mark_arm + letter_gap;
+  return {p.x - r, p.y - r, p.x + r, p.y + r};
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+// The cell of a cross's letter inside the graph, clear of every cross, of
+// the axes' texts and of the letters already placed (points of a problem
+// may lie a pixel apart, and a point outside the frame is crossed at its
+// edge): above the cross on the side away from the y axis, else below it,
+// else on the other side, else further out, the nearest free place first.
 Rect letter_box(Point at, bool left_of_axis, const Rect& graph, const std::vector<Rect>& taken) {
-  const int beside = left_of_axis ? at.x - letter_gap - glyph : at.x + letter_gap + 1;
-  const int left = std::clamp(beside, graph.left, graph.right + 1 - glyph);
-  const auto box_at = [&](int top) {
+  const auto box_at = [&](int left, int top) {
+    left = std::clamp(left, graph.left, graph.right + 1 - glyph);
     top = std::clamp(top, graph.top, graph.bottom + 1 - glyph);
     return Rect{left, top, left + glyph - 1, top + glyph - 1};
   };
+  const int before = at.x - mark_arm - letter_gap - glyph, after = at.x + mark_arm + letter_gap + 1;
+  const int above = at.y - mark_arm - letter_gap - glyph, below = at.y + mark_arm + letter_gap + 1;
+  const int away_side = left_of_axis ? before : after, other_side = left_of_axis ? after : before;
   const auto free = [&](const Rect& b) {
-    return std::none_of(taken.begin(), taken.end(), [&](const Rect& r) {
-      return b.left <= r.right && r.left <= b.right && b.top <= r.bottom && r.top <= b.bottom;
-    });
+    return std::none_of(taken.begin(), taken.end(), [&](const Rect& r) { return overlaps(b, r); });
   };
-  for (int away = 0; away < 4 * glyph; away += glyph + letter_gap) {
-    for (const Rect& b : {box_at(at.y - letter_gap - glyph - away), box_at(at.y + letter_gap + 1 + away)})
-      if (free(b)) return b;
-  }
-  return box_at(at.y - letter_gap - glyph);
+  // Steps of a cell and a gap out from the cross, nearest first: up or
+  // down, then across away from the cross.
+  constexpr int step = glyph + letter_gap, most_steps = 12;
+  for (int steps = 0; steps < most_steps; ++steps)
+    for (int down = 0; down <= steps; ++down) {
+      const int out = step * (steps - down), off = step * down;
+      const int sides[] = {away_side + (away_side < at.x ? -out : out), other_side + (other_side < at.x ? -out : out)};
+      for (int side : sides)
+        for (const Rect& b : {box_at(side, above - off), box_at(side, below + off)})
+          if (free(b)) return b;
+    }
+  return box_at(away_side, above);
 }
 
 void draw_term_marks(const Comparison& exercise, const ComparisonProblem& problem) {
@@ -280,12 +324,15 @@ void draw_term_marks(const Comparison& exercise, const ComparisonProblem& proble
   full_screen_viewport();
   setcolor(value_colour);
   setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+  std::vector<Rect> taken = axis_text_boxes(exercise.frame);
+  for (const TermMark& mark : marks) {
+    draw_cross(mark.at);
+    taken.push_back(cross_box(mark.at));
+  }
   int outside_row = 0;
-  std::vector<Rect> taken;
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const TermMark& mark = marks[i];
     const char letter[2] = {term_letters[i], 0};
-    draw_cross(mark.at);
     const Rect box = letter_box(mark.at, mark.at.x < axis_x, graph, taken);
     clear_rect(box.left, box.top, box.right, box.bottom);
     draw_text({box.left, box.top}, letter);
@@ -369,7 +416,18 @@ bool larger_base_smaller_value(const ComparisonProblem& problem, Curve curve) {
 }
 
 int bridge_interval(float value) { return value < 0 ? 0 : value < 1 ? 1 : 2; }
-const char* bridge_text(int interval) { return interval == 0 ? "<0"_gb : interval == 1 ? "在0与1之间"_gb : ">1"_gb; }
+
+std::array<float, 3> term_values(Curve curve, const ComparisonProblem& problem, int terms) {
+  const curve_fn f = function_of(curve);
+  std::array<float, 3> values{};
+  for (std::size_t i = 0; i < static_cast<std::size_t>(terms); ++i)
+    values[i] = to_single(f(problem.terms[i].arg, problem.terms[i].base, 0, 0));
+  return values;
+}
+
+bool ordered_by_hand(std::span<const float> values) {
+  return !a_and_c_open(values) || bridge_interval(values[0]) != bridge_interval(values[2]);
+}
 
 const ChoiceSet two_values{2, 28, two_choices, "答案１－３："_gb, expected_of_two, teaching_of_two};
 const ChoiceSet three_values{3, 26, three_choices, "答案１－６："_gb, expected_of_three, teaching_of_three};

@@ -27,6 +27,8 @@ struct ChoiceSet {
 extern const ChoiceSet two_values;
 extern const ChoiceSet three_values;
 
+using BridgeText = std::string (*)(const Term& term, int bridge);
+
 // What a wrong order teaches, in the unit's words (GB2312, ASCII mixed in
 // where a hint rung has it).
 struct ComparisonWords {
@@ -38,15 +40,31 @@ struct ComparisonWords {
   const char* increasing_message;  // the order turned although the base is above 1
   const char* base_message;        // B and C of three the wrong way round (their bases' rule)
   // The worked step from B to C of three ("所以B<C" with the relation) from
-  // the problem and its values.
-  std::string (*b_against_c)(const ComparisonProblem& problem, std::span<const float> values, const char* relation);
+  // the problem, by the rule for one exponent or argument.
+  std::string (*b_against_c)(const ComparisonProblem& problem, const char* relation);
+  // Whether B and C on either side of 0 or 1 are compared through it
+  // rather than by that rule (logarithms: the rule needs both bases on one
+  // side of 1).
+  bool bridges_b_and_c;
+  // The bridge 0 or 1 written with the term's base, the number a worked
+  // step sets the term against: "8.22^0" (= 1), "log_3.24 1" (= 0),
+  // "log_3.24 3.24" (= 1).
+  BridgeText bridge;
 };
 
 // Where a compared value lies against the bridges 0 and 1 (log_a 1 = 0,
-// log_a a = 1, a^0 = 1): below 0, between them, above 1; and how a worked
-// step says it ("<0", "在0与1之间", ">1").
+// log_a a = 1, a^0 = 1): below 0, between them, above 1.
 int bridge_interval(float value);
-const char* bridge_text(int interval);
+
+// The values of the first terms of a problem, computed with the curve's
+// function and held in single precision, as the answer is worked out.
+std::array<float, 3> term_values(Curve curve, const ComparisonProblem& problem, int terms);
+
+// Whether three values can be put in order by hand: A against B (one base)
+// and B against C (one exponent or argument) give the order, or else the
+// bridges 0 and 1 part A and C. Of three values that cannot, only the
+// decimals tell A from C: the draws of three leave such problems out.
+bool ordered_by_hand(std::span<const float> values);
 
 // The order kept for a base between 0 and 1, or turned for a base above 1:
 // the function's monotonicity read the wrong way.

@@ -73,11 +73,14 @@ const Demonstration demonstration{
 
 // B and C of one exponent: the larger base gives the larger power when the
 // exponent is positive, the smaller when it is negative.
-std::string power_b_against_c(const ComparisonProblem& problem, std::span<const float>, const char* relation) {
+std::string power_b_against_c(const ComparisonProblem& problem, const char* relation) {
   const Term &b = problem.terms[1], &c = problem.terms[2];
   return format_text(b.arg > 0 ? "指数%g>0，底数大的幂大："_gb : "指数%g<0，底数大的幂小："_gb, b.arg) +
          format_text("%g%s%g，所以B%sC"_gb, b.base, b.base < c.base ? "<" : ">", c.base, relation);
 }
+
+// A power's bridge is 1 = a^0 (a power is never 0 or below).
+std::string power_bridge(const Term& term, int) { return format_text("%g^0", term.base); }
 
 // What a wrong order teaches about powers of one base.
 constexpr ComparisonWords power_words{
@@ -89,6 +92,8 @@ constexpr ComparisonWords power_words{
     .increasing_message = "底数大于１，指数函数是增函数：指数大的幂也大"_gb,
     .base_message = "Ｂ与Ｃ指数相同：指数为正时底数大的幂大，为负时底数大的幂小"_gb,
     .b_against_c = power_b_against_c,
+    .bridges_b_and_c = false,
+    .bridge = power_bridge,
 };
 
 // "A=3.22" with its exponent raised after it.
@@ -130,11 +135,14 @@ ComparisonProblem draw_power_pair(ProblemRandom& random, int problem_number, con
 
 ComparisonProblem draw_power_triple(ProblemRandom& random, int, const Steer& steer) {
   return draw_steered<ComparisonProblem>(steer, comparison_cases<Curve::exponential>, [&] {
-    const float b1 = random.value(10, 0.22);
-    const float b2 = random.value(10, 0.24);
-    const float e1 = random.value(20, -10.5);
-    const float e2 = random.value(22, -10.4);
-    return ComparisonProblem{{{{b1, e1}, {b1, e2}, {b2, e2}}}, {b1, b2}};
+    for (;;) {
+      const float b1 = random.value(10, 0.22);
+      const float b2 = random.value(10, 0.24);
+      const float e1 = random.value(20, -10.5);
+      const float e2 = random.value(22, -10.4);
+      const ComparisonProblem problem{{{{b1, e1}, {b1, e2}, {b2, e2}}}, {b1, b2}};
+      if (ordered_by_hand(term_values(Curve::exponential, problem, 3))) return problem;
+    }
   });
 }
 

@@ -53,11 +53,16 @@ struct KeyHelp {
   const char* does;
 };
 using HelpLine = std::array<KeyHelp, 2>;
+// The key that opens the x field, as the back end passes it on: Tab, or on
+// the web page (whose Tab moves the focus) Ins and its keypad's x值 button.
+constexpr KeyHelp mark_key_help = {"Tab", "输入ｘ，标出点"_gb};
+constexpr KeyHelp mark_key_help_without_tab = {"Ins", "或ｘ值：标出点"_gb};
+constexpr std::size_t mark_key_line = 3, mark_key_place = 1;
 constexpr std::array<HelpLine, 7> help_lines = {{
     {{{"Enter", "画出曲线"_gb}, {"Esc", "返回"_gb}}},
     {{{"Del", "删去最后一条"_gb}, {"End", "全部清除"_gb}}},
     {{{"PgUp/PgDn", "缩放"_gb}, {"", "方向键：移动"_gb}}},
-    {{{"Home", "复原"_gb}, {"Tab", "输入ｘ，标出点"_gb}}},
+    {{{"Home", "复原"_gb}, mark_key_help}},
     {{{"F2", "选参数"_gb}, {"F3/F4", "减／加０．５"_gb}}},
     {{{"Shift+F3/F4", "减／加０．１"_gb}, {"", ""}}},
     {{{"F5", "特殊点"_gb}, {"F6", "数值表"_gb}}},
@@ -330,9 +335,7 @@ void FreeGraphPage::draw_table() const {
       if (std::isfinite(v)) {
         draw_text({left, y}, fitted_text(v, table_value_chars).c_str(), curves_[c].colour);
       } else {
-        setviewport(left, y - text_dy, left + 2 * cell, y - text_dy + cell, 0);
-        draw_hanzi(0, 0, curves_[c].colour, no_value_text);
-        full_screen_viewport();
+        draw_hanzi_at(left, y - text_dy, curves_[c].colour, no_value_text);
       }
     }
   }
@@ -355,7 +358,11 @@ void FreeGraphPage::draw_panel() const {
     row += 2;
   }
   draw_parameters(row);
-  for (std::size_t i = 0; i < help_lines.size(); ++i) draw_help_line(help_row + static_cast<int>(i), help_lines[i]);
+  for (std::size_t i = 0; i < help_lines.size(); ++i) {
+    HelpLine line = help_lines[i];
+    if (i == mark_key_line && !tab_reaches_program()) line[mark_key_place] = mark_key_help_without_tab;
+    draw_help_line(help_row + static_cast<int>(i), line);
+  }
   for (std::size_t i = 0; i < notation_lines.size(); ++i)
     draw_text({list_x, notation_y + notation_step * static_cast<int>(i)}, notation_lines[i]);
 }

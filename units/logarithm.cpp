@@ -73,17 +73,18 @@ const Demonstration demonstration{
 
 // ---- the comparisons ---------------------------------------------------------------
 
-// B and C of one argument and two bases, by hand: through 0 and 1 where
-// they lie on either side of one, else by the rule for one argument (the
-// bases on one side of 1: for an argument above 1 the larger base gives the
-// smaller logarithm, below 1 the larger).
-std::string logarithm_b_against_c(const ComparisonProblem& problem, std::span<const float> values,
-                                  const char* relation) {
-  const int b = bridge_interval(values[1]), c = bridge_interval(values[2]);
-  if (b != c) return format_text("B%s，C%s，所以B%sC"_gb, bridge_text(b), bridge_text(c), relation);
-  const Term& term = problem.terms[1];
-  return format_text(term.arg > 1 ? "真数%g>1，底数大的对数小，所以B%sC"_gb : "真数%g<1，底数大的对数大，所以B%sC"_gb,
-                     term.arg, relation);
+// A logarithm's bridges: log_a 1 = 0 and log_a a = 1.
+std::string logarithm_bridge(const Term& term, int bridge) {
+  return bridge == 0 ? format_text("log_%g 1", term.base) : format_text("log_%g %g", term.base, term.base);
+}
+
+// B and C of one argument and two bases on one side of 1: for an argument
+// above 1 the larger base gives the smaller logarithm, below 1 the larger.
+// (On either side of 1, the bridges 0 and 1 compare them.)
+std::string logarithm_b_against_c(const ComparisonProblem& problem, const char* relation) {
+  const Term &b = problem.terms[1], &c = problem.terms[2];
+  return format_text(b.arg > 1 ? "真数%g>1，底数大的对数小："_gb : "真数%g<1，底数大的对数大："_gb, b.arg) +
+         format_text("%g%s%g，所以B%sC"_gb, b.base, b.base < c.base ? "<" : ">", c.base, relation);
 }
 
 // What a wrong order teaches about logarithms of one base.
@@ -96,6 +97,8 @@ constexpr ComparisonWords logarithm_words{
     .increasing_message = "底数大于１，对数函数是增函数：真数大的对数也大"_gb,
     .base_message = "Ｂ与Ｃ真数相同、底数不同：借助０和１比较，或看底数的大小"_gb,
     .b_against_c = logarithm_b_against_c,
+    .bridges_b_and_c = true,
+    .bridge = logarithm_bridge,
 };
 
 // "A=log", the base lowered after it, the argument next to the base.
@@ -137,11 +140,14 @@ ComparisonProblem draw_logarithm_pair(ProblemRandom& random, int problem_number,
 
 ComparisonProblem draw_logarithm_triple(ProblemRandom& random, int, const Steer& steer) {
   return draw_steered<ComparisonProblem>(steer, comparison_cases<Curve::logarithm>, [&] {
-    const float b1 = random.value(10, 0.22);
-    const float b2 = random.value(10, 0.24);
-    const float x1 = random.value(5, 1.5);
-    const float x2 = random.value(5, 1.4);
-    return ComparisonProblem{{{{b1, x1}, {b1, x2}, {b2, x2}}}, {b1, b2}};
+    for (;;) {
+      const float b1 = random.value(10, 0.22);
+      const float b2 = random.value(10, 0.24);
+      const float x1 = random.value(5, 1.5);
+      const float x2 = random.value(5, 1.4);
+      const ComparisonProblem problem{{{{b1, x1}, {b1, x2}, {b2, x2}}}, {b1, b2}};
+      if (ordered_by_hand(term_values(Curve::logarithm, problem, 3))) return problem;
+    }
   });
 }
 

@@ -104,21 +104,6 @@ HintLadder quadrant_hints(int n) {
   };
 }
 
-// A point the curve leaves out, in the graph viewport: a ring of radius 2
-// in white, its inside in the background colour.
-void draw_hole(double x, double y) {
-  set_graph_viewport(screen_layout.exercise_panels);
-  const PlotPixel at = plot_pixel(Frame::power, x, y);
-  const Rect graph = graph_viewport(screen_layout.exercise_panels);
-  full_screen_viewport();
-  const int cx = graph.left + at.x, cy = graph.top + at.y;
-  for (int d = -1; d <= 1; ++d) {
-    for (int e = -1; e <= 1; ++e) putpixel(cx + d, cy + e, getbkcolor());
-    for (const Point p : {Point{cx + d, cy - 2}, Point{cx + d, cy + 2}, Point{cx - 2, cy + d}, Point{cx + 2, cy + d}})
-      putpixel(p.x, p.y, value_colour);
-  }
-}
-
 // Reads N on the row, from a cleared field (a row comes round again after
 // five D's), until it is an integer with -4 < N < 4, as the prompt asks;
 // anything else sounds two bells and the field is read again, cleared. Esc
@@ -166,12 +151,8 @@ class QuadrantBody final : public Exercise {
     return result_.counted;
   }
 
-  // The curve; y = x^0 has no point at x = 0, so a hollow ring stands at
-  // (0, 1).
-  void complete() override {
-    plot_in_graph({Curve::power, Frame::power, {static_cast<float>(n_), 0, 0}});
-    if (n_ == 0) draw_hole(0, 1);
-  }
+  // The curve (y = x^0 with its hole at (0, 1)).
+  void complete() override { plot_in_graph({Curve::power, Frame::power, {static_cast<float>(n_), 0, 0}}); }
 
   NextProblem ask_next() override {
     draw_labels({&continue_prompt, 1});

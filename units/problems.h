@@ -165,10 +165,13 @@ struct ComparisonProblem {
 
 // A = base^e1 and B = base^e2; equal exponents on every fifth problem.
 ComparisonProblem draw_power_pair(ProblemRandom& random, int problem_number, const Steer& steer = {});
-// A = b1^e1, B = b1^e2, C = b2^e2.
+// A = b1^e1, B = b1^e2, C = b2^e2; drawn again until the hand method puts
+// them in order (comparison.h, ordered_by_hand: A and C on one side of B
+// and of 1 need the decimals, about 3 draws in 10).
 ComparisonProblem draw_power_triple(ProblemRandom& random, int problem_number, const Steer& steer = {});
 // A = log_base x1 and B = log_base x2, x from 0.15 to 5.05 in tenths; equal
 // arguments on every fifth problem.
 ComparisonProblem draw_logarithm_pair(ProblemRandom& random, int problem_number, const Steer& steer = {});
-// A = log_b1 x1, B = log_b1 x2, C = log_b2 x2.
+// A = log_b1 x1, B = log_b1 x2, C = log_b2 x2; drawn again as the powers
+// of three are.
 ComparisonProblem draw_logarithm_triple(ProblemRandom& random, int problem_number, const Steer& steer = {});

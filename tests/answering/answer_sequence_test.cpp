@@ -162,10 +162,15 @@ TEST(TeachingRowsTest, TextsForTheHanziFont) {
   EXPECT_EQ(texts("y=log_4.22 x"), (Rows{hanzi_text("y=log") + "_{4.22}" + hanzi_text("x")}));
   EXPECT_EQ(texts("y-y_0"), (Rows{hanzi_text("y-y") + "_{0}"}));
   EXPECT_EQ(texts("a^x，b^-1"_gb), (Rows{hanzi_text("a") + "^{x}" + "，"_gb + hanzi_text("b") + "^{-1}"}));
-  // A raised run takes a cell for every two characters: 2^(x-3) is 1 + 2 cells.
-  const std::vector<TeachingRow> rows = teaching_rows("2^(x-3)=1");
+  // A raised or lowered run takes half a cell a character, and what follows
+  // it comes straight after: 2^(x-3) is 2 + 3 half cells, log_0.5 x is
+  // 12 + 3 after "=1，", and no half cell stays blank.
+  const std::vector<TeachingRow> rows = teaching_rows("2^(x-3)=1，log_0.5 x"_gb);
   ASSERT_EQ(rows.size(), 1u);
-  ASSERT_EQ(rows[0].size(), 3u);
-  EXPECT_EQ(rows[0][1].col, 1);
-  EXPECT_EQ(rows[0][2].col, 3);
+  ASSERT_EQ(rows[0].size(), 5u);
+  const int halves[] = {0, 2, 5, 17, 20};
+  for (std::size_t i = 0; i < rows[0].size(); ++i) EXPECT_EQ(rows[0][i].half, halves[i]) << i;
+  // A row holds 72 half cells: 36 of ASCII, or 35 and two exponents.
+  EXPECT_EQ(teaching_rows(std::string(35, '1') + "^2^3").size(), 1u);
+  EXPECT_EQ(teaching_rows(std::string(35, '1') + "^2^3^4").size(), 2u);
 }

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "formula_drawing.h"
 #include "gb2312_map.h"
 #include "hanzi.h"
 #include "layout.h"
 #include "platform.h"
 #include "program.h"
 #include "screen.h"
+#include "teaching.h"
 
 namespace {
 
@@ -135,7 +137,11 @@ TEST_F(ScreenTextsTest, TheProgramsExerciseScreenAfterAWrongAnswer) {
 
 // Exponents and bases drawn raised or lowered into their formula's line
 // are told in their place, between the marks a reader turns into raised
-// and lowered characters; a "/" over a "=" is one sign.
+// and lowered characters; a "/" over a "=" is one sign. Formulas in
+// textbook notation (the teaching rows, the reveals, the comparisons'
+// terms) tell each raised or lowered run in its place whatever its
+// distance from its line, Chinese or ASCII, and the signs drawn as lines as
+// themselves.
 TEST_F(ScreenTextsTest, ExponentsBasesAndTheStruckEqualsReadInTheirPlace) {
   struct Case {
     const char* what;
@@ -177,6 +183,35 @@ TEST_F(ScreenTextsTest, ExponentsBasesAndTheStruckEqualsReadInTheirPlace) {
          outtextxy(180, 84, "3");
        },
        {"第3题"}},
+      {"a teaching row: an exponent after a Chinese line, a log's base before its argument",
+       [] {
+         TeachingRows rows;
+         rows.show_rung("解：y=0.22^x递减，A=log_4.22 5.4"_gb);
+       },
+       {"解：ｙ＝０．２２\x01x\x02递减，Ａ＝ｌｏｇ\x03"
+        "4.22\x04５．４"}},
+      {"a teaching row: a squared bracket and a negative exponent",
+       [] {
+         TeachingRows rows;
+         rows.show_rung("y=-1.5(x+4)^2，8.22^-9.5<8.22^0=1"_gb);
+       },
+       {"ｙ＝－１．５（ｘ＋４）\x01"
+        "2\x02，８．２２\x01-9.5\x02＜８．２２\x01"
+        "0\x02＝１"}},
+      {"a reveal with its domain",
+       [] {
+         ShownFormula f;
+         f.show(140, 360, written_notation(std::string("y=4^(x-4), x") + notation_element + "R"), 15);
+       },
+       {"y=4\x01x-4\x02, x∈R"}},
+      {"a comparison's term",
+       [] {
+         Notation n = written_notation("A=log_0.5 2.4");
+         draw_notation(448, 144, n, 15);
+       },
+       {"A=log\x03"
+        "0.5\x04"
+        "2.4"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -106,20 +106,48 @@ inline ::testing::AssertionResult named_mistake(const AttemptLog& log, std::stri
 // from text cell (row, col) as the teaching rows lay it out: its Hanzi
 // pieces in the colour and ink of the colour in the cells of each raised
 // or lowered run.
-inline ::testing::AssertionResult teaching_text_at(int row, int col, int colour, std::string_view mixed) {
+// From pixel x of the row (a place half a cell on).
+inline ::testing::AssertionResult teaching_text_from(int row, int x, int colour, std::string_view mixed) {
   const std::vector<TeachingRow> rows = teaching_rows(mixed);
   if (rows.size() != 1) return ::testing::AssertionFailure() << "the text takes " << rows.size() << " rows";
   for (const TeachingPiece& piece : rows[0]) {
-    const int left = 16 * (col + piece.col);
+    const int left = x + half_cell * piece.half;
     if (!piece.is_small()) {
-      if (auto shown = hanzi_at(row, col + piece.col, colour, piece.hanzi.c_str()); !shown) return shown;
+      if (auto shown = hanzi_at_pixel(left, 16 * row, colour, piece.hanzi.c_str()); !shown) return shown;
       continue;
     }
-    const int right = left + 8 * static_cast<int>(piece.small.cells.size()) - 1;
+    const int right = left + half_cell * piece.halves() - 1;
     if (count_colour(left, 16 * row, right, 16 * row + 15, colour) == 0)
-      return ::testing::AssertionFailure() << "no raised or lowered run at cell " << col + piece.col;
+      return ::testing::AssertionFailure() << "no raised or lowered run at pixel " << left;
   }
   return ::testing::AssertionSuccess();
+}
+inline ::testing::AssertionResult teaching_text_at(int row, int col, int colour, std::string_view mixed) {
+  return teaching_text_from(row, 16 * col, colour, mixed);
+}
+
+// The worked solution on rows 26 to 28, each row within the teaching width
+// from column 2, its last row ending with the text; nothing of it below.
+inline ::testing::AssertionResult solution_ends_with(const std::string& end) {
+  constexpr int left = 16 * teaching_col, right = left + 16 * teaching_width - 1;
+  const auto ink = [](int row, int from_x, int to_x) {
+    return count_colour(from_x, 16 * row, to_x, 16 * row + 15, LIGHTCYAN) > 0;
+  };
+  if (count_colour(0, 16 * hint_first_row, 639, 479, LIGHTCYAN) !=
+      count_colour(left, 16 * hint_first_row, right, 16 * (hint_first_row + hint_row_count) - 1, LIGHTCYAN))
+    return ::testing::AssertionFailure() << "the solution runs outside its rows";
+  int last = hint_first_row + hint_row_count - 1;
+  while (last >= hint_first_row && !ink(last, left, right)) --last;
+  if (last < hint_first_row) return ::testing::AssertionFailure() << "no worked solution shown";
+  const std::vector<TeachingRow> laid_out = teaching_rows(end);
+  if (laid_out.size() != 1 || laid_out[0].empty())
+    return ::testing::AssertionFailure() << "the end takes more than a row";
+  const TeachingPiece& tail = laid_out[0].back();
+  const int width = half_cell * (tail.half + tail.halves());
+  for (int x = left; x + width <= right + 1; x += half_cell)
+    if (teaching_text_from(last, x, LIGHTCYAN, end) && !ink(last, x + width, right))
+      return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "row " << last << " does not end with the answer";
 }
 
 // The graph viewport of the exercise pages on 640x480.

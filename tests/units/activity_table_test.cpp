@@ -184,31 +184,6 @@ const TableCase table_cases[] = {
     {"inverse_exercise", inverse_case},
 };
 
-// The worked solution on rows 26 to 28, each row within the teaching width
-// from column 2, its last row ending with the text; nothing of it below.
-::testing::AssertionResult solution_ends_with(const std::string& end) {
-  constexpr int left = 16 * teaching_col, right = left + 16 * teaching_width - 1;
-  const auto ink = [](int row, int from_x, int to_x) {
-    return count_colour(from_x, 16 * row, to_x, 16 * row + 15, light_cyan) > 0;
-  };
-  if (count_colour(0, 16 * hint_first_row, 639, 479, light_cyan) !=
-      count_colour(left, 16 * hint_first_row, right, 16 * (hint_first_row + hint_row_count) - 1, light_cyan))
-    return ::testing::AssertionFailure() << "the solution runs outside its rows";
-  int last = hint_first_row + hint_row_count - 1;
-  while (last >= hint_first_row && !ink(last, left, right)) --last;
-  if (last < hint_first_row) return ::testing::AssertionFailure() << "no worked solution shown";
-  const std::vector<TeachingRow> laid_out = teaching_rows(end);
-  if (laid_out.size() != 1 || laid_out[0].empty())
-    return ::testing::AssertionFailure() << "the end takes more than a row";
-  const TeachingPiece& tail = laid_out[0].back();
-  const int cells = tail.col + (tail.is_small() ? static_cast<int>(tail.small.cells.size() + 1) / 2
-                                                : static_cast<int>(tail.hanzi.size() / 2));
-  for (int col = teaching_col; col + cells <= teaching_col + teaching_width; ++col)
-    if (teaching_text_at(last, col, light_cyan, end) && !ink(last, 16 * (col + cells), right))
-      return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "row " << last << " does not end with the answer";
-}
-
 class ActivityTableTest : public ActivityTest {};
 
 constexpr int draws = 200;

@@ -1,6 +1,7 @@
 // The comparison exercises of the exponential and logarithm units, headless
 // with a fixed clock: the test asks the units' draw functions for the problem
 // and checks the texts, the judgement, the count and the curves.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +13,10 @@
 #include "activity.h"
 #include "activity_fixture.h"
 #include "exercise_screen.h"
+#include "font8x8.h"
 #include "hanzi.h"
 #include "problems.h"
+#include "screen_texts.h"
 #include "teaching.h"
 #include "textbook.h"
 
@@ -240,6 +243,57 @@ TEST_F(ComparisonTest, TheGraphShowsWhereTheValuesLie) {
   }
 }
 
+// The 8x8 letter alone in its cell at (x, y): its ink white, the rest of
+// the cell the page's blue.
+bool letter_alone_at(int x, int y, char letter) {
+  const std::uint8_t* glyph = font8x8_glyphs[static_cast<unsigned char>(letter) - font8x8_first];
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c)
+      if (screen_pixel(x + c, y + r) != ((glyph[r] & (0x80 >> c)) ? 15 : 1)) return false;
+  return true;
+}
+
+// Over many problems, each value's letter stands inside the graph, clear
+// of every cross (a point outside the frame is crossed at its edge, where
+// several may meet) and of the axes' letters and numbers, and every cross
+// keeps its arms.
+TEST_F(ComparisonTest, LettersStandInsideTheGraphClearOfEveryCross) {
+  for (const Exercise& e : exercises) {
+    SCOPED_TRACE(e.name);
+    const PlotWindow w = graph_window(e.base_small ? Frame::logarithmic : Frame::exponential);
+    for (long clock = 1000; clock < 1200; ++clock) {
+      SCOPED_TRACE(clock);
+      const Problem p = problem_at(e, clock, 1);
+      fresh(clock);
+      backend->type("9 Enter n");
+      run_until_out_of_keys(e.run);
+      std::vector<Rect> crosses = axis_text_boxes(e.base_small ? Frame::logarithmic : Frame::exponential);
+      for (Draw t : p.terms) {
+        const double x = std::clamp<double>(t.arg, w.left, w.right);
+        const double y = std::clamp<double>(e.value(t), w.bottom, w.top);
+        const int cx = graph_area.left +
+                       static_cast<int>((x - w.left) / (w.right - w.left) * (graph_area.right - graph_area.left) + 0.5);
+        const int cy = graph_area.top +
+                       static_cast<int>((w.top - y) / (w.top - w.bottom) * (graph_area.bottom - graph_area.top) + 0.5);
+        for (int d : {-2, -1, 1, 2}) EXPECT_TRUE(colour_near(cx + d, cy, 15) && colour_near(cx, cy + d, 15));
+        crosses.push_back({cx - 3, cy - 3, cx + 3, cy + 3});  // its arms, a pixel either way
+      }
+      for (std::size_t i = 0; i < p.terms.size(); ++i) {
+        const char letter = "ABC"[i];
+        bool found = false;
+        for (int y = graph_area.top; y + 7 <= graph_area.bottom && !found; ++y)
+          for (int x = graph_area.left; x + 7 <= graph_area.right && !found; ++x) {
+            if (!letter_alone_at(x, y, letter)) continue;
+            found = std::none_of(crosses.begin(), crosses.end(), [&](const Rect& r) {
+              return x <= r.right && r.left <= x + 7 && y <= r.bottom && r.top <= y + 7;
+            });
+          }
+        EXPECT_TRUE(found) << letter;
+      }
+    }
+  }
+}
+
 // The known wrong orders, each named by its tag with a message on row 25
 // that ends before the border: the order of the exponents (or arguments)
 // kept for a base below 1 or turned for one above 1 (the monotonicity read
@@ -304,25 +358,117 @@ TEST_F(ComparisonTest, KnownWrongOrdersAreNamed) {
   }
 }
 
+// Where a value lies against the bridges 0 and 1: below 0, between, above 1.
+int interval(float v) { return v < 0 ? 0 : v < 1 ? 1 : 2; }
+
+// Of three values, A and C on one side of B leave A against C open after
+// A against B and B against C; by hand only 0 or 1 between them settles it.
+bool a_and_c_open(const std::vector<float>& v) { return (v[0] > v[1]) != (v[1] > v[2]); }
+
+// Every problem of three can be put in order by hand: where A against B
+// and B against C leave A and C open, 0 or 1 lies between them. (Drawn as
+// the draws' numbers alone would give them, about 3 in 10 would need the
+// decimals.)
+TEST_F(ComparisonTest, EveryProblemOfThreeIsOrderedByHand) {
+  for (const Exercise* e : {&exercises[1], &exercises[3]}) {
+    SCOPED_TRACE(e->name);
+    int open = 0;
+    for (long clock = 1000; clock < 3000; ++clock) {
+      const Problem p = problem_at(*e, clock, 1 + static_cast<int>(clock % 3));
+      std::vector<float> v;
+      for (Draw t : p.terms) v.push_back(e->value(t));
+      if (!a_and_c_open(v)) continue;
+      ++open;
+      EXPECT_NE(interval(v[0]), interval(v[2])) << clock;
+    }
+    EXPECT_GT(open, 200);  // the bridges are needed often
+  }
+}
+
 // Over many problems of each exercise, the worked solution shown with the
-// reveal fits its rows and ends with the answer on its last row.
-TEST_F(ComparisonTest, EveryWorkedSolutionEndsWithTheAnswer) {
-  constexpr const char* orders[] = {"A>B>C", "C>A>B", "A>C>B", "B>C>A", "B>A>C", "C>B>A"};
+// reveal fits its rows, ends with the answer and argues every comparison it
+// uses by hand, as a reader is told it: A against B by the curve of their
+// base, B against C by their exponent or argument or through 0 or 1, and
+// A against C through 0 or 1 where the two before leave it open; no value
+// worked out.
+TEST_F(ComparisonTest, EveryWorkedSolutionArguesEachComparisonAndEndsWithTheAnswer) {
+  const auto has = [](const std::string& text, std::string_view mixed) {
+    return text.find(hanzi_text(mixed)) != std::string::npos;
+  };
   for (const Exercise& e : exercises) {
     SCOPED_TRACE(e.name);
+    const bool logarithm = e.base_small;
     for (long clock = 1000; clock < 1200; ++clock) {
       const Problem p = problem_at(e, clock, 1);
-      const bool three = p.terms.size() == 3;
-      std::string answer = three ? "顺序为"_gb + std::string(orders[p.expected - '1']) + "，"_gb : "";
-      answer += "答案为"_gb + std::string(1, p.expected);
+      std::vector<float> v;
+      for (Draw t : p.terms) v.push_back(e.value(t));
       fresh(clock);
+      keep_screen_texts(true);
+      std::string solution;
+      at_each_wait([&](int) {
+        solution.clear();
+        for (const std::string& line : screen_text_lines())
+          if (line.rfind("解："_gb, 0) == 0 || !solution.empty()) solution += line;
+      });
       backend->type_text(p.expected == '1' ? "2" : "1");
       backend->type("Enter n");
       run_until_out_of_keys(e.run);
-      // At the last row's end (after A against C, where that step is needed).
-      bool shown = false;
-      for (int col = 2; col < 38 && !shown; ++col) shown = teaching_text_at(three ? 28 : 27, col, 11, answer);
-      EXPECT_TRUE(shown) << clock;
+      keep_screen_texts(false);
+      SCOPED_TRACE(clock);
+      EXPECT_TRUE(solution_ends_with("答案为"_gb + std::string(1, p.expected)));
+      const auto rel = [&](std::size_t i, std::size_t j) { return v[i] < v[j] ? "<" : v[i] > v[j] ? ">" : "="; };
+      const std::string a = "A", b = "B", c = "C";
+      // A against B: the curve of their base rising or falling.
+      const bool rising = p.terms[0].base > 1;
+      EXPECT_TRUE(solution.find(rising ? "递增"_gb : "递减"_gb) != std::string::npos) << solution;
+      EXPECT_TRUE(has(solution, "所以"_gb + a + rel(0, 1) + b)) << solution;
+      if (p.terms.size() == 2) continue;
+      // B against C: by their rule, or B and C (and A with them) on either
+      // side of a bridge, each set against it with its base.
+      const bool b_c_bridged = logarithm && interval(v[1]) != interval(v[2]);
+      if (!b_c_bridged) {
+        EXPECT_TRUE(has(solution, "所以"_gb + b + rel(1, 2) + c)) << solution;
+      }
+      const auto bridged = [&](std::string left, std::size_t i) {
+        const int bridge = std::min(interval(v[i]), interval(v[2])) == 0 ? 0 : 1;
+        const std::string to = std::string(rel(i, 2));
+        if (!logarithm)
+          return left + to + text_of(p.terms[i].base) + "^0=1=" + text_of(p.terms[2].base) + "^0" + to + "C";
+        const auto log_of = [&](std::size_t k) {
+          const std::string base = text_of(p.terms[k].base);
+          return "log_" + base + " " + (bridge == 0 ? "1" : base);
+        };
+        return left + to + log_of(i) + "=" + std::to_string(bridge) + "=" + log_of(2) + to + "C";
+      };
+      const auto has_written = [&](const std::string& mixed) {
+        // The chain as a reader gets it: its bases between the lowered marks.
+        std::string told;
+        for (const TeachingRow& row : teaching_rows(mixed))
+          for (const TeachingPiece& piece : row) {
+            if (!piece.is_small()) {
+              told += piece.hanzi;
+              continue;
+            }
+            const bool raised = piece.small.cells.front().level == NotationLevel::raised;
+            told += raised ? raised_open : lowered_open;
+            for (const NotationCell& cell : piece.small.cells) told += cell.c;
+            told += raised ? raised_close : lowered_close;
+          }
+        return solution.find(told) != std::string::npos;
+      };
+      const bool merged =
+          b_c_bridged && a_and_c_open(v) &&
+          (std::min(interval(v[0]), interval(v[2])) == 0) == (std::min(interval(v[1]), interval(v[2])) == 0);
+      if (merged) {
+        EXPECT_TRUE(has_written(bridged("A、B"_gb, 0))) << solution;
+        continue;
+      }
+      if (b_c_bridged) {
+        EXPECT_TRUE(has_written(bridged("B", 1))) << solution;
+      }
+      if (a_and_c_open(v)) {
+        EXPECT_TRUE(has_written(bridged("A", 0))) << solution;
+      }
     }
   }
 }

@@ -12,6 +12,7 @@
 
 #include "activity_fixture.h"
 #include "key_codes.h"
+#include "screen_texts.h"
 
 namespace {
 
@@ -256,6 +257,30 @@ TEST_F(FreeGraphTest, FieldTakesLettersButNoColonAndStopsAtItsLength) {
   run("text:" + std::string(max_formula_length + 2, 'x'));
   EXPECT_EQ(backend->bells(), 2);
   EXPECT_TRUE(field_text_at(40, 388, std::string(max_formula_length, 'x')));
+}
+
+// The list of keys names the key that marks a point where the pupil is:
+// Tab on the desktop; on the web page, whose Tab moves the focus, Ins and
+// the keypad's x值 button. Either key opens the x field.
+TEST_F(FreeGraphTest, TheListOfKeysNamesTheKeyThatMarksAPoint) {
+  struct Case {
+    bool takes_tab;
+    const char *key, *does, *other;
+  };
+  const Case cases[] = {{true, "Tab", "输入ｘ，标出点"_gb, "Ins"}, {false, "Ins", "或ｘ值：标出点"_gb, "Tab"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    SetUp();
+    backend->set_takes_tab(c.takes_tab);
+    keep_screen_texts(true);
+    run(std::string("text:x^2-3 Enter ") + c.key + " text:1 Enter");
+    std::string told;
+    for (const std::string& line : screen_text_lines()) told += line + "\n";
+    keep_screen_texts(false);
+    EXPECT_NE(told.find(std::string(c.key) + " " + c.does), std::string::npos) << told;
+    EXPECT_EQ(told.find(std::string(c.other) + " "), std::string::npos) << told;
+    EXPECT_TRUE(text8_at(list_x + 16, 16 * 4 + 4, 15, "x=1 y=-2"));  // the point marked
+  }
 }
 
 TEST_F(FreeGraphTest, MarksEveryCurvesPointAtATypedX) {

@@ -66,18 +66,28 @@ TEST_F(PowerTest, ExpectedQuadrantsComeFromTheParityOfN) {
   }
 }
 
-// y = x^0 is drawn with a hollow ring at (0, 1), where it has no point.
+// y = x^0 is drawn with a hollow ring at (0, 1), where it has no point,
+// in the exercise and in the demonstration alike.
 TEST_F(PowerTest, TheZerothPowerHasItsHoleAtZeroOne) {
-  enter("0");
-  enter("12");
-  run_until_out_of_keys("power_quadrant_exercise");
-  set_graph_viewport(screen_layout.exercise_panels);
-  const PlotPixel at = plot_pixel(Frame::power, 0, 1);
-  full_screen_viewport();
-  const int x = graph_area.left + at.x, y = graph_area.top + at.y;
-  EXPECT_TRUE(only_colour(x - 1, y - 1, x + 1, y + 1, 1));      // hollow
-  EXPECT_EQ(count_colour(x - 2, y - 2, x + 2, y + 2, 15), 12);  // its ring
-  EXPECT_GT(count_colour(x + 4, y, x + 20, y, 15), 10);         // the line y = 1 on either side
+  struct Case {
+    const char* activity;
+    const char* answers[2];
+  };
+  const Case cases[] = {{"power_quadrant_exercise", {"0", "12"}}, {"power_demo", {"0", nullptr}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.activity);
+    fresh();
+    for (const char* answer : c.answers)
+      if (answer) enter(answer);
+    run_until_out_of_keys(c.activity);
+    set_graph_viewport(screen_layout.exercise_panels);
+    const PlotPixel at = plot_pixel(Frame::power, 0, 1);
+    full_screen_viewport();
+    const int x = graph_area.left + at.x, y = graph_area.top + at.y;
+    EXPECT_TRUE(only_colour(x - 1, y - 1, x + 1, y + 1, 1));      // hollow
+    EXPECT_EQ(count_colour(x - 2, y - 2, x + 2, y + 2, 15), 12);  // its ring
+    EXPECT_GT(count_colour(x + 4, y, x + 20, y, 15), 10);         // the line y = 1 on either side
+  }
 }
 
 // A known wrong pair of quadrants is named: the parity read the wrong way,

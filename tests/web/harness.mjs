@@ -93,11 +93,12 @@ function paeth(a, b, c) {
 }
 
 // The headless screens for the keys (the screenshot tool's names: "Enter",
-// "~x" for a key typed during a sleep, "text:2x+3"), by wait number.
+// "~x" for a key typed during a sleep, "text:2x+3"), by wait number, drawn
+// as the page draws them (--page).
 export function headlessScreens(tool, keys) {
   const folder = mkdtempSync(join(tmpdir(), "curvepark-web-"));
   try {
-    execFileSync(tool.path, ["--clock", String(clock), "--every", "--out", join(folder, "s"), ...keys],
+    execFileSync(tool.path, ["--clock", String(clock), "--every", "--page", "--out", join(folder, "s"), ...keys],
                  { cwd: tool.cwd, stdio: ["ignore", "ignore", "inherit"],
                    env: { ...process.env, XDG_DATA_HOME: folder } });
     const screens = new Map();

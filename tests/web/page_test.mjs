@@ -621,6 +621,22 @@ const tests = [
       const quadratic = await spoken(page);
       check(/y=-?[0-9.]*\(x[+-][0-9.]+\)²/.test(quadratic), `the quadratic question:\n${quadratic}`);
       check(!/\|\|/.test(quadratic) && !/^[xy]$/m.test(quadratic) && !/^-?\d+$/m.test(quadratic), `the axes are read:\n${quadratic}`);
+      // A worked solution's formulas as written: the exponential's exponent
+      // raised in the teaching rows.
+      await page.reload();
+      await reachWait(page, 1);
+      await press(page, "Right", "Right", "Right", "Enter", "3", "9", "Enter", "n");
+      await reachWait(page, 9);
+      const solution = await spoken(page);
+      check(/解：.*ˣ递[增减]/.test(solution) && !/≈/.test(solution), `the worked solution:\n${solution}`);
+      // Free graphing's list of keys names the page's key for a point: Ins
+      // and the keypad's x值, not Tab, which moves the page's focus.
+      await page.reload();
+      await reachWait(page, 1);
+      await press(page, "Down", "Down", "Right", "Enter");
+      await reachWait(page, 5);
+      const graphing = await spoken(page);
+      check(graphing.includes("Ins 或ｘ值：标出点") && !graphing.includes("Tab"), `free graphing's keys:\n${graphing}`);
     });
   }],
 
