@@ -11,10 +11,11 @@ namespace {
 
 // This session's rows read back as one file.
 RecordSet session_set(std::span<const std::string> rows, std::string_view pupil) {
-  std::string text = csv_file_head();
+  std::string text(record_header);
+  text += row_end;
   for (const std::string& row : rows) text += row;
   RecordCollector collector({.pupil = std::string(pupil)});
-  collector.add("this session", std::move(text));
+  collector.add_text("this session", {.text = std::move(text), .encoding = RecordEncoding::utf8_with_bom});
   return collector.finish();
 }
 
