@@ -33,9 +33,12 @@ import sys
 SUSPENDING = re.compile(r'^(__asyncjs__.*|emscripten_sleep|emscripten_wget.*|emscripten_idb_.*|SDL_Delay|'
                         r'emscripten_scan_registers|emscripten_lazy_load_code|emscripten_fiber_swap|_emval_await)$')
 # Functions whose only call through a pointer is of a handler the program
-# never sets: std::terminate's (abort, which never returns) and operator
-# new's (none: it throws std::bad_alloc).
-HANDLER_CALLERS = ('_ZSt9terminatev', '_Znwm', '_Znam', '_ZnwmSt11align_val_t', '_ZnamSt11align_val_t')
+# never sets (none of HANDLER_SETTERS is linked): std::terminate's (the
+# default, which aborts) and operator new's (none: it throws
+# std::bad_alloc), libc++'s allocation holding a copy of operator new.
+HANDLER_CALLERS = ('_ZSt9terminatev', '_Znwm', '_Znam', '_ZnwmSt11align_val_t', '_ZnamSt11align_val_t',
+                   '_ZNSt3__217__libcpp_allocateEmm')
+HANDLER_SETTERS = ('_ZSt15set_new_handlerPFvvE', '_ZSt13set_terminatePFvvE')
 LETTER_TYPE = {'i': 'i32', 'j': 'i64', 'f': 'f32', 'd': 'f64'}
 TOKEN = re.compile(r'\(|\)|"(?:[^"\\]|\\.)*"|[^\s()"]+')
 
@@ -299,7 +302,7 @@ def main():
             calls[f] |= {table[n] for n in slots if 0 < n < len(table) and table[n] and functions.get(table[n]) == sig}
 
     for f in HANDLER_CALLERS:
-        if f in functions:
+        if f in functions and not any(setter in functions for setter in HANDLER_SETTERS):
             by_type[f].clear()
     reaching = {f for f in imports if SUSPENDING.match(f)}
     if not reaching:
