@@ -39,6 +39,15 @@ SUSPENDING = re.compile(r'^(__asyncjs__.*|emscripten_sleep|emscripten_wget.*|ems
 HANDLER_CALLERS = ('_ZSt9terminatev', '_Znwm', '_Znam', '_ZnwmSt11align_val_t', '_ZnamSt11align_val_t',
                    '_ZNSt3__217__libcpp_allocateEmm')
 HANDLER_SETTERS = ('_ZSt15set_new_handlerPFvvE', '_ZSt13set_terminatePFvvE')
+# The C library's functions that call through the pointers of a FILE (its
+# read, write, seek and close) or of printf's own helpers (its float
+# formatter, its long double argument): those point at the C library's own
+# functions, as the program makes no FILE of its own (no fopencookie or
+# the like is linked). Their calls through pointers are matched with the C
+# library's functions in the table (names without C++'s mangling) alone.
+C_POINTER_CALLERS = ('__shgetc', 'snprintf', 'vsnprintf', 'fflush', '__fwritex', 'printf_core', 'pop_arg',
+                     '__uflow', '__toread', '__towrite', '__overflow', 'fclose', '__stdio_exit')
+CUSTOM_FILES = ('fopencookie', 'funopen', 'fmemopen', 'open_memstream', 'open_wmemstream')
 LETTER_TYPE = {'i': 'i32', 'j': 'i64', 'f': 'f32', 'd': 'f64'}
 TOKEN = re.compile(r'\(|\)|"(?:[^"\\]|\\.)*"|[^\s()"]+')
 
@@ -304,6 +313,12 @@ def main():
     for f in HANDLER_CALLERS:
         if f in functions and not any(setter in functions for setter in HANDLER_SETTERS):
             by_type[f].clear()
+    c_table = {f for f in table if f and not f.startswith('_Z') and not f.startswith('byn$')}
+    if not any(custom in functions for custom in CUSTOM_FILES):
+        for f in C_POINTER_CALLERS:
+            if f in functions:
+                calls[f] |= {g for g in c_table if functions.get(g) in by_type[f]}
+                by_type[f].clear()
     reaching = {f for f in imports if SUSPENDING.match(f)}
     if not reaching:
         sys.exit('asyncify_list.py: no suspending import in ' + wat)
