@@ -175,6 +175,12 @@ Problem draw_unlike(std::optional<Problem>& previous, Draw draw) {
 // numbers renewed on the same page), ask, the count redrawn at once,
 // complete and then ask_next. The exercise keeps its previous problem and
 // draws unlike it.
+//
+// The order of the virtual functions is chosen for the web page: complete,
+// which waits, stands where no std::function's destroy and
+// destroy_deallocate stand (the fifth and sixth), so that the page's
+// analysis of what can wait (tools/asyncify_list.py, by vtable slot) does
+// not count every std::function's destruction as a way to a wait.
 class Exercise {
  public:
   virtual ~Exercise() = default;
@@ -189,11 +195,11 @@ class Exercise {
   // the feedback. True when the problem counts as answered right at the
   // first attempt.
   virtual bool ask() = 0;
-  // Completes the page once the answer is judged (the graph).
-  virtual void complete() = 0;
   // The end of the problem: "ＥＳＣ返回，其它键继续！" and a key; Esc
   // leaves, any other key or a tap brings the next problem on a fresh page.
   virtual NextProblem ask_next();
+  // Completes the page once the answer is judged (the graph).
+  virtual void complete() = 0;
 };
 
 // What the exercise loop shows of an exercise on every page and how it makes
