@@ -132,23 +132,42 @@ def load_parts(expr):
     return (offset, operands[0]) if len(operands) == 1 else None
 
 
-def virtual_slot(target, args):
-    """K when target reads the callee at offset K of the vtable of the
-    object in a local that the call passes as one of its arguments (its
-    this; after the place for the result, for a function returning a
-    class), else None."""
+def local_of(expr):
+    """The local an expression reads (local.get) or sets and passes on (local.tee)."""
+    if isinstance(expr, list) and len(expr) >= 2 and expr[0] in ('local.get', 'local.tee'):
+        return expr[1]
+    return None
+
+
+def virtual_slots(target, args, constants_of):
+    """The offsets K when target reads the callee at offset K of the vtable
+    of the object in a local that the call passes as one of its arguments
+    (its this; after the place for the result, for a function returning a
+    class): a constant K, or one of a few chosen by a local that is only
+    ever set to constants (constants_of gives them; std::function's
+    destructor calls one of two functions so); else None."""
     outer = load_parts(target)
     if not outer:
         return None
     inner = load_parts(outer[1])
-    if not inner or inner[0] != 0:
+    if inner and inner[0] == 0:
+        obj, offsets = inner[1], {outer[0]}
+    else:
+        # (i32.add (i32.load OBJ) (i32.shl (local.get I) (i32.const 2)))
+        added = outer[1]
+        if not (isinstance(added, list) and len(added) == 3 and added[0] == 'i32.add'):
+            return None
+        inner, index = load_parts(added[1]), added[2]
+        if not (inner and inner[0] == 0 and isinstance(index, list) and len(index) == 3 and index[0] == 'i32.shl'
+                and const_value(index[2]) == 2 and isinstance(index[1], list) and index[1][0] == 'local.get'):
+            return None
+        values = constants_of(index[1][1])
+        if values is None:
+            return None
+        obj, offsets = inner[1], {outer[0] + 4 * v for v in values}
+    if local_of(obj) is None or not any(local_of(a) == local_of(obj) for a in args):
         return None
-    obj = inner[1]
-    if not (isinstance(obj, list) and len(obj) == 2 and obj[0] == 'local.get'):
-        return None
-    passed = any(isinstance(a, list) and len(a) >= 2 and a[0] in ('local.get', 'local.tee') and a[1] == obj[1]
-                 for a in args)
-    return outer[0] if passed else None
+    return offsets
 
 
 def main():
@@ -192,15 +211,21 @@ def main():
     param_names = {f: [p[1] if len(p) > 1 and p[1].startswith('$') else None for p in ps] for f, ps in params.items()}
     assigned = {}   # f: the locals it sets
 
+    def constants_of(f, local):
+        values = settings[f].get(local, [])
+        if local in param_names[f] or not values or any(const_value(v) is None for v in values):
+            return None
+        return {const_value(v) for v in values}
+
     def indirect(f, target, args, sig):
         # A callee read into a local first: what the local's one setting read.
         if isinstance(target, list) and len(target) == 2 and target[0] == 'local.get':
             values = settings[f].get(target[1], [])
             if len(values) == 1 and target[1] not in param_names[f]:
                 target = values[0]
-        k = virtual_slot(target, args)
-        if k is not None:
-            by_slot[f].add((k, sig))
+        offsets = virtual_slots(target, args, lambda local: constants_of(f, local))
+        if offsets is not None:
+            by_slot[f] |= {(k, sig) for k in offsets}
             return
         if isinstance(target, list) and len(target) == 2 and target[0] == 'local.get':
             names = param_names[f]
@@ -264,8 +289,7 @@ def main():
     # word of the data (where objects made at compile time keep theirs)
     # that points into the data just past an offset to the object's top (0,
     # or a small negative number for a base class's part) and the class's
-    # type information (an address in the data, or 0 without it), as every
-    # vtable has them.
+    # type information, as every vtable has them.
     for at in range(low, len(image) - 3, 4):
         constants.add(struct.unpack_from('<I', image, at)[0])
 
@@ -276,7 +300,12 @@ def main():
         if not (low + 8 <= c < len(image) and c % 4 == 0):
             return False
         top, type_info = word(c - 8), word(c - 4)
-        return (top == 0 or top >= 0xFFFF0000) and (type_info == 0 or low <= type_info < len(image))
+        if not (top == 0 or top >= 0xFFFF0000) or not low <= type_info < len(image) - 8:
+            return False
+        # The type information: its own vtable pointer and its name, both in
+        # the data (everything is compiled with type information: exceptions
+        # need it).
+        return all(low <= word(type_info + i) < len(image) for i in (0, 4))
 
     vtables = sorted(c for c in constants if vtable_at(c))
     slot_targets = {}
