@@ -2,7 +2,9 @@
 // kept in the browser's localStorage, so that they survive a reload and a
 // closed tab; the name field 姓名 the rows name the pupil by; the buttons that
 // show the record page (练习记录), download the rows as the desktop's CSV
-// (下载记录) and clear them (清除记录, after a confirmation).
+// (下载记录) and clear them (清除记录, after a confirmation). The rows of
+// earlier sessions go back to the program for the pupil's history
+// (web/browser_history.cpp); the name field comes back after a reload.
 //
 // Storage that refuses (a private window, a page opened from disk, a full
 // quota) never stops the program: the rows stay in the page, the page says

@@ -1,7 +1,9 @@
 // The page's session record in a real browser: the rows in localStorage
 // survive a reload, the download is the desktop's CSV byte for byte, two
 // tabs at once lose no row, rows planted in storage are checked, and
-// storage that refuses or holds what the page cannot read stops nothing.
+// storage that refuses or holds what the page cannot read stops nothing;
+// the name field comes back after a reload, and the unit menus mark what the
+// pupil mastered in earlier sessions in the browser.
 //
 //   node record_test.mjs --url http://127.0.0.1:PORT/ --single FILE --tool TOOL --tool-dir DIR --chromium PATH
 //
