@@ -7,23 +7,18 @@
 #include "csv.h"
 #include "record_problems.h"
 
-namespace {
-
-// This session's rows read back as one file.
-RecordSet session_set(std::span<const std::string> rows, std::string_view pupil) {
+RecordSet session_records(std::span<const std::string> session_rows, const RecordReadOptions& options) {
   std::string text(record_header);
   text += row_end;
-  for (const std::string& row : rows) text += row;
-  RecordCollector collector({.pupil = std::string(pupil)});
+  for (const std::string& row : session_rows) text += row;
+  RecordCollector collector(options);
   collector.add_text("this session", {.text = std::move(text), .encoding = RecordEncoding::utf8_with_bom});
   return collector.finish();
 }
 
-}  // namespace
-
 std::vector<ActivityHistory> pupil_history(const RecordSet& past, std::span<const std::string> session_rows,
                                            std::string_view pupil, int today) {
-  const RecordSet session = session_set(session_rows, pupil);
+  const RecordSet session = session_records(session_rows, {.pupil = std::string(pupil)});
   std::map<std::pair<std::string_view, std::string_view>, std::vector<Problem>> problems;
   for (const RecordSet* records : {&past, &session})
     for (PupilProblems& group : group_problems(*records)) {

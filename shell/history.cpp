@@ -1,6 +1,7 @@
 #include "history.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "colours.h"
@@ -58,8 +59,12 @@ std::vector<std::string> names_in(const RecordSet& records, std::size_t count) {
 }
 
 std::vector<std::string> names_used(std::size_t count) {
-  if (!known.record || !past_records.read) return {};
-  return names_in(past_records.read(*known.record, {}), count);
+  if (!known.record) return {};
+  RecordSet records = past_records.read ? past_records.read(*known.record, {}) : RecordSet{};
+  // A name this session's rows carry was used before too.
+  RecordSet session = session_records(known.record->rows());
+  std::move(session.files.begin(), session.files.end(), std::back_inserter(records.files));
+  return names_in(records, count);
 }
 
 std::string name_used_last() {

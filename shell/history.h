@@ -45,8 +45,9 @@ void end_history();
 // the name has changed since) and this session's rows.
 std::vector<ActivityHistory> history_now();
 
-// The names of earlier sessions' rows, the last used first, at most count;
-// the name of the newest (PastRecords).
+// The names of earlier sessions' rows and this session's, the last used
+// first, at most count; the name of the newest earlier session
+// (PastRecords).
 std::vector<std::string> names_used(std::size_t count);
 std::string name_used_last();
 // The class list for this session (PastRecords).
