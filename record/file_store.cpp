@@ -135,6 +135,8 @@ std::unique_ptr<RecordStore> make_file_store(long start) {
   return std::make_unique<FileStore>(records_folder(), start);
 }
 
+std::unique_ptr<RecordStore> default_record_store(long start) { return make_file_store(start); }
+
 std::unique_ptr<RecordStore> make_shared_file_store(std::string folder, long start) {
   return std::make_unique<FileStore>(std::move(folder), start, computer_name(), Readers::others);
 }

@@ -7,16 +7,16 @@
 #include "csv.h"
 #include "record_problems.h"
 
-namespace {
-
-// This session's rows read back as one file.
-RecordSet session_set(std::span<const std::string> rows, std::string_view pupil) {
-  std::string text = csv_file_head();
-  for (const std::string& row : rows) text += row;
-  RecordCollector collector({.pupil = std::string(pupil)});
-  collector.add("this session", std::move(text));
+RecordSet session_records(std::span<const std::string> session_rows, const RecordReadOptions& options) {
+  std::string text(record_header);
+  text += row_end;
+  for (const std::string& row : session_rows) text += row;
+  RecordCollector collector(options);
+  collector.add_text("this session", {.text = std::move(text), .encoding = RecordEncoding::utf8_with_bom});
   return collector.finish();
 }
+
+namespace {
 
 std::vector<std::string> recent_mistakes(std::span<const Problem> problems) {
   std::vector<std::string> tags;
@@ -32,7 +32,7 @@ std::vector<std::string> recent_mistakes(std::span<const Problem> problems) {
 
 std::vector<ActivityHistory> pupil_history(const RecordSet& past, std::span<const std::string> session_rows,
                                            std::string_view pupil, int today) {
-  const RecordSet session = session_set(session_rows, pupil);
+  const RecordSet session = session_records(session_rows, {.pupil = std::string(pupil)});
   std::map<std::pair<std::string_view, std::string_view>, std::vector<Problem>> problems;
   for (const RecordSet* records : {&past, &session})
     for (PupilProblems& group : group_problems(*records)) {

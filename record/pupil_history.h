@@ -29,6 +29,10 @@ struct ActivityHistory {
 std::vector<ActivityHistory> pupil_history(const RecordSet& past, std::span<const std::string> session_rows,
                                            std::string_view pupil, int today);
 
+// This session's rows (as csv_row made them) read back as one record (only
+// the pupil's rows, with the pupil given).
+RecordSet session_records(std::span<const std::string> session_rows, const RecordReadOptions& options = {});
+
 // The activity's entry, or none.
 const ActivityHistory* find_activity(std::span<const ActivityHistory> history, std::string_view unit,
                                      std::string_view activity);

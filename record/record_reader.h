@@ -132,7 +132,7 @@ struct RecordReadOptions {
 RecordSet read_records(std::span<const std::string> folders, const RecordReadOptions& options = {});
 
 // The same from files' bytes one at a time (read_records uses it; the web
-// page hands it the files a teacher chose).
+// page hands it the rows it keeps and the files a teacher chose).
 class RecordCollector {
  public:
   explicit RecordCollector(RecordReadOptions options = {});
@@ -140,10 +140,14 @@ class RecordCollector {
   RecordCollector(const RecordCollector&) = delete;
   RecordCollector& operator=(const RecordCollector&) = delete;
 
-  // One file's bytes, under the path the skips and duplicates name. The
-  // files are kept in the order they are added (read_records adds them by
-  // path).
+  // One file's bytes, under the path the skips and duplicates name, in
+  // any of the encodings record_text reads. The files are kept in the order
+  // they are added (read_records adds them by path).
   void add(std::string path, std::string bytes);
+  // The same for a text already decoded (its encoding as it was read).
+  // Rows that are UTF-8 already (the web page's) come in here, so that
+  // reading them needs no decoder.
+  void add_text(std::string path, RecordText text);
   // A file or folder that could not be read at all.
   void skip(RecordSkip skip);
   // Everything added, copies left out. The collector is empty afterwards.

@@ -3,6 +3,7 @@
 // its store as soon as the attempt is judged.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,3 +32,9 @@ class RecordStore {
   // after it are refused.
   virtual void close() {}
 };
+
+// The store of a session whose setup names none, for a session that
+// started at the time: the desktop's file in the records folder
+// (file_store.cpp). The web page links its own (the browser's storage) in
+// its place, so that no file store is linked into it.
+std::unique_ptr<RecordStore> default_record_store(long start);

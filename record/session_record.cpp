@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "csv.h"
-#include "file_store.h"
 #include "number_text.h"
 #include "platform.h"
+#include "record_store.h"
 #include "text_utf8.h"
 
 namespace {
@@ -90,7 +90,7 @@ void count_attempt(ActivitySummary& summary, const Attempt& attempt) {
 }
 
 SessionRecord::SessionRecord(const RecordSetup& setup, long start)
-    : store_(setup.store ? setup.store(start) : make_file_store(start)), pupil_(setup.pupil) {}
+    : store_(setup.store ? setup.store(start) : default_record_store(start)), pupil_(setup.pupil) {}
 
 void SessionRecord::judged(const Attempt& attempt) {
   const std::string pupil = pupil_ ? pupil_() : std::string();

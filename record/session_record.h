@@ -34,8 +34,8 @@ struct ActivitySummary {
 struct RecordSetup {
   // The pupil's name at each attempt (UTF-8); none: the column stays empty.
   std::function<std::string()> pupil;
-  // The store for a session that started at the time; none: the desktop's
-  // file store in the records folder.
+  // The store for a session that started at the time; none: the back
+  // end's own (default_record_store).
   std::function<std::unique_ptr<RecordStore>(long start)> store;
   // The class list to choose the name from at the start (a file's path);
   // empty: 名单.txt in the records folder, where there is one. Not asked

@@ -1,7 +1,7 @@
 #include "history.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <iterator>
 #include <optional>
 
 #include "colours.h"
@@ -18,29 +18,11 @@ struct Known {
   RecordSet past;
 };
 Known known;
-
-// The records folder of this session: where its store keeps its file.
-std::string session_folder(const StorePlace& place) {
-  return place.kind == StorePlace::Kind::file ? folder_of(place.text) : place.text;
-}
-
-// The pupil's rows of the records folder, but for this session's own file.
-// A folder not made yet (no session kept on this computer) is no fault.
-void read_past(const std::string& pupil) {
-  known.read_for = pupil;
-  known.past = {};
-  const StorePlace place = known.record->place();
-  if (place.kind == StorePlace::Kind::browser) return;
-  const std::string folders[] = {session_folder(place)};
-  known.past = read_records(folders, {.pupil = pupil});
-  std::erase_if(known.past.skips, [&](const RecordSkip& skip) {
-    return skip.what == RecordSkip::What::folder && skip.path == folders[0];
-  });
-  report_skips(known.past);
-  std::erase_if(known.past.files, [&](const RecordFile& file) { return file.path == place.text; });
-}
+PastRecords past_records;
 
 }  // namespace
+
+void set_past_records(const PastRecords& source) { past_records = source; }
 
 void begin_history(const SessionRecord& record, std::function<std::string()> pupil) {
   known = Known{.record = &record, .pupil = std::move(pupil), .read_for = {}, .past = {}};
@@ -52,19 +34,15 @@ std::vector<ActivityHistory> history_now() {
   if (!known.record || !known.pupil) return {};
   const std::string pupil = known.pupil();
   if (pupil.empty()) return {};
-  if (known.read_for != pupil) read_past(pupil);
+  if (known.read_for != pupil) {
+    known.read_for = pupil;
+    known.past = past_records.read ? past_records.read(*known.record, {.pupil = pupil}) : RecordSet{};
+    report_skips(known.past);
+  }
   return pupil_history(known.past, known.record->rows(), pupil, record_day(local_record_time(time_seconds())));
 }
 
-namespace {
-
-std::string own_folder() {
-  const StorePlace place = known.record->place();
-  return place.kind == StorePlace::Kind::browser ? std::string() : session_folder(place);
-}
-
-// The distinct names of the rows, the last used first.
-std::vector<std::string> names_of(const RecordSet& records, std::size_t count) {
+std::vector<std::string> names_in(const RecordSet& records, std::size_t count) {
   std::vector<std::pair<RecordTime, std::string_view>> last;
   for (const RecordFile& file : records.files)
     for (const RecordRow& row : file.rows) {
@@ -81,38 +59,22 @@ std::vector<std::string> names_of(const RecordSet& records, std::size_t count) {
   return names;
 }
 
-}  // namespace
-
 std::vector<std::string> names_used(std::size_t count) {
-  if (!known.record || own_folder().empty()) return {};
-  const std::string folders[] = {own_folder()};
-  return names_of(read_records(folders), count);
+  if (!known.record) return {};
+  RecordSet records = past_records.read ? past_records.read(*known.record, {}) : RecordSet{};
+  // A name this session's rows carry was used before too.
+  RecordSet session = session_records(known.record->rows());
+  std::move(session.files.begin(), session.files.end(), std::back_inserter(records.files));
+  return names_in(records, count);
 }
 
 std::string name_used_last() {
-  if (!known.record || own_folder().empty()) return {};
-  // Session files are named by their start: the greatest name is the newest.
-  std::string newest;
-  std::error_code error;
-  const std::string folder = own_folder();
-  for (std::filesystem::directory_iterator
-           it(std::filesystem::path(std::u8string(folder.begin(), folder.end())), error),
-       end;
-       !error && it != end; it.increment(error)) {
-    const std::u8string name = it->path().filename().u8string();
-    if (name.ends_with(u8".csv") && (newest.empty() || std::string(name.begin(), name.end()) > newest))
-      newest.assign(name.begin(), name.end());
-  }
-  if (newest.empty()) return {};
-  const std::string files[] = {own_folder() + path_separator + newest};
-  const std::vector<std::string> names = names_of(read_records(files), 1);
-  return names.empty() ? std::string() : names.front();
+  return known.record && past_records.name_used_last ? past_records.name_used_last(*known.record) : std::string();
 }
 
 std::optional<ClassList> session_class_list(const std::string& given) {
-  if (!given.empty()) return load_class_list(given);
-  if (!known.record || own_folder().empty()) return std::nullopt;
-  return load_class_list(own_folder() + path_separator + class_list_name);
+  if (!known.record || !past_records.class_list) return std::nullopt;
+  return past_records.class_list(*known.record, given);
 }
 
 std::vector<std::string> recent_mistakes(const char* unit, const char* item) {

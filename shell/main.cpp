@@ -10,6 +10,7 @@
 #include "class_view.h"
 #include "command_line.h"
 #include "file_store.h"
+#include "folder_history.h"
 #include "platform.h"
 #include "program.h"
 #include "record_page.h"
@@ -40,5 +41,6 @@ int main(int argc, char** argv) {
   set_backend(make_sdl_backend());
   if (!command.class_folders.empty()) return run_class_program(command.class_folders);
   set_class_view_opener(show_class_of);
+  set_past_records(folder_past_records());
   return run_program(setup);
 }

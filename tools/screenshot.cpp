@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "class_view.h"
+#include "folder_history.h"
 #include "headless.h"
 #include "platform.h"
 #include "png_writer.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     if (every || at.count(n)) ok = write_screen_png(prefix + "-" + std::to_string(n) + ".png") && ok;
   };
   set_class_view_opener(show_class_of);  // as the desktop program has it
+  set_past_records(folder_past_records());
   int status = 0;
   try {
     status = class_folders.empty() ? run_program({.pupil = [&] { return pupil; }, .store = {}})

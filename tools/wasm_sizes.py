@@ -7,6 +7,8 @@ its names), which shows each function's own size before the instrumenting.
 
 Usage: wasm_sizes.py FILE.wasm [HOW_MANY]   (40 functions unless given)
 """
+import shutil
+import subprocess
 import sys
 
 
@@ -94,8 +96,21 @@ def main():
         at = end
     print('sections: ' + ', '.join(f'{name} {size}' for name, size in sections))
     print(f'code: {sum(size for size, _ in bodies)} bytes in {len(bodies)} functions')
-    for size, index in sorted(bodies, reverse=True)[:how_many]:
-        print(f'{size:8d} {names.get(index, "?")}')
+    largest = sorted(bodies, reverse=True)[:how_many]
+    shown = demangled([names.get(index, "?") for _, index in largest])
+    for (size, _), name in zip(largest, shown):
+        print(f'{size:8d} {name}')
+
+
+def demangled(names):
+    """The names as C++ writes them (the page's program keeps its names
+    mangled), where LLVM's or binutils' demangler is there."""
+    for tool in ('llvm-cxxfilt', 'c++filt'):
+        if shutil.which(tool):
+            out = subprocess.run([tool], input='\n'.join(names), capture_output=True, text=True).stdout.split('\n')
+            if len(out) >= len(names):
+                return out[:len(names)]
+    return names
 
 
 if __name__ == '__main__':

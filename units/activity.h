@@ -176,25 +176,32 @@ Problem draw_unlike(std::optional<Problem>& previous, Draw draw) {
 // numbers renewed on the same page), ask, the count redrawn at once,
 // complete and then ask_next. The exercise keeps its previous problem and
 // draws unlike it.
+//
+// The order of the virtual functions is chosen for the web page: those that
+// may wait stand where std::function's functions of their type do not
+// (problem_text not fourth, beside its __clone; complete not fifth or
+// sixth, beside its destroy and destroy_deallocate), so that the page's
+// analysis of what can wait (tools/asyncify_list.py, by vtable slot) does
+// not take every std::function's copy or destruction for a way to a wait.
 class Exercise {
  public:
   virtual ~Exercise() = default;
   // Draws the problem with the exercise's draw function (problems.h),
   // steered by the steer; the exercise's own problems are numbered from 1.
   virtual void draw_problem(ProblemRandom& random, int problem_number, const Steer& steer) = 0;
-  // The problem as the page states it, its formulas in ASCII, for the
-  // attempts; an exercise whose problem is typed by the pupil sets it on the
-  // attempt path once it is known.
-  virtual std::string problem_text() const = 0;
   // Shows the question on the page, reads and judges the answer and gives
   // the feedback. True when the problem counts as answered right at the
   // first attempt.
   virtual bool ask() = 0;
-  // Completes the page once the answer is judged (the graph).
-  virtual void complete() = 0;
   // The end of the problem: "ＥＳＣ返回，其它键继续！" and a key; Esc
   // leaves, any other key or a tap brings the next problem on a fresh page.
   virtual NextProblem ask_next();
+  // The problem as the page states it, its formulas in ASCII, for the
+  // attempts; an exercise whose problem is typed by the pupil sets it on the
+  // attempt path once it is known.
+  virtual std::string problem_text() const = 0;
+  // Completes the page once the answer is judged (the graph).
+  virtual void complete() = 0;
 };
 
 // What the exercise loop shows of an exercise on every page and how it makes

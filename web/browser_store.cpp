@@ -57,6 +57,7 @@ std::string page_pupil() {
 
 }  // namespace
 
-RecordSetup browser_record_setup() {
-  return {.pupil = page_pupil, .store = [](long) { return std::make_unique<BrowserStore>(); }};
-}
+// The page's store in the file store's place: the page links no file store.
+std::unique_ptr<RecordStore> default_record_store(long) { return std::make_unique<BrowserStore>(); }
+
+RecordSetup browser_record_setup() { return {.pupil = page_pupil, .store = {}}; }

@@ -5,5 +5,6 @@
 
 #include "record.h"
 
-// The record setup of a run of the program in the page.
+// The record setup of a run of the program in the page: its rows go to
+// the browser's storage (this file's default_record_store).
 RecordSetup browser_record_setup();

@@ -1,8 +1,9 @@
 // The program in a web page: the whole of it on the web back end, with its
-// font made from the glyphs compiled in and its record in the browser's
-// storage. When it has ended the page shows its end line and a button that
+// font made from the glyphs compiled in, its record and its pupils'
+// history in the browser's storage. When it has ended the page shows its end line and a button that
 // starts it again from its first screen.
 #include "backend.h"
+#include "browser_history.h"
 #include "browser_store.h"
 #include "hanzi.h"
 #include "platform.h"
@@ -13,6 +14,7 @@
 int main() {
   write_web_font(hanzi_font_file);  // without it the renderer says so and draws no Chinese
   set_backend(make_web_backend());
+  set_past_records(browser_past_records());
   while (true) {
     clear_input_queue();  // input ahead of the end is not for the next run
     tell_page_program_ended(run_program(browser_record_setup()));

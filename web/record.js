@@ -2,7 +2,9 @@
 // kept in the browser's localStorage, so that they survive a reload and a
 // closed tab; the name field 姓名 the rows name the pupil by; the buttons that
 // show the record page (练习记录), download the rows as the desktop's CSV
-// (下载记录) and clear them (清除记录, after a confirmation).
+// (下载记录) and clear them (清除记录, after a confirmation). The rows of
+// earlier sessions go back to the program for the pupil's history
+// (web/browser_history.cpp); the name field comes back after a reload.
 //
 // Storage that refuses (a private window, a page opened from disk, a full
 // quota) never stops the program: the rows stay in the page, the page says
@@ -20,6 +22,8 @@
   const baseKey = oneFile ? "curvepark.file.records" : "curvepark.records";
   const listPrefix = `${baseKey}.tab-`;
   const asideKey = `${baseKey}.unreadable`;  // then -2, -3, ...
+  // The name field's last text, apart from the rows (the one file's its own).
+  const nameKey = oneFile ? "curvepark.file.pupil" : "curvepark.pupil";
   const ownKey = `${listPrefix}${String(Date.now()).padStart(15, "0")}-${Math.random().toString(36).slice(2, 10)}`;
   const format = 1;
   const maxNameLength = 40;  // characters, as on the desktop's command line
@@ -56,6 +60,8 @@
   let asideAt = "";      // the key unreadable stored text was put under
   let stored = [];       // the rows in storage, every tab's
   let unsaved = [];      // rows of this page that storage did not take
+  let handed = [];       // every row the program handed this page, stored or not
+  let handedBefore = 0;  // how many of them earlier runs of the program handed
   let header = "时间,学生,单元,练习,题号,题目,回答,结果,错误类型,提示,用时,访问,看答案,错误说明";  // the program sends its own
 
   const bar = document.getElementById("record");
@@ -181,9 +187,27 @@
     }
   }
 
+  // The rows of earlier sessions in this browser, for the pupil's history:
+  // each other tab's list (and the earlier pages' single list), checked as
+  // the download's are, and this tab's rows of the program's earlier runs.
+  // One text of rows per list, so that a problem's rows stay together.
+  function pastRows() {
+    let lists = [];
+    if (storage && !refused) {
+      try {
+        lists = listKeys().filter((key) => key !== ownKey).map(listUnder);
+      } catch (e) {
+        // storage refuses now: the rows this page holds
+      }
+    }
+    lists.push(handed.slice(0, handedBefore));
+    return lists.filter((rows) => rows.length > 0).map((rows) => rows.join(""));
+  }
+
   // The program's row: "" once it is stored, else why it is not. Only this
   // tab writes its own list, so no other tab's row is written over.
   function append(row) {
+    handed.push(row);
     if (storage && !refused) {
       try {
         storage.setItem(ownKey, JSON.stringify({ format, rows: [...listUnder(ownKey), row] }));
@@ -201,6 +225,25 @@
 
   function pupil() {
     return Array.from(nameField.value).slice(0, maxNameLength).join("");
+  }
+
+  // The name field comes back as it was left, after a reload too. Storage
+  // that refuses leaves it empty, as it was before.
+  function rememberName() {
+    try {
+      window.localStorage.setItem(nameKey, pupil());
+    } catch (e) {
+      // not kept: the field still names the rows of this page
+    }
+  }
+
+  function restoreName() {
+    try {
+      const name = window.localStorage.getItem(nameKey);
+      if (typeof name === "string") nameField.value = Array.from(name).slice(0, maxNameLength).join("");
+    } catch (e) {
+      // nothing kept
+    }
   }
 
   // The CSV as the desktop writes it: byte-order mark, header, the rows.
@@ -303,14 +346,20 @@
     say();
   });
 
+  nameField.addEventListener("input", rememberName);
+  nameField.addEventListener("change", rememberName);
+
   openStorage();
+  restoreName();
   say();
 
   window.curveparkRecord = {
     begin(text) {
       header = text;
+      handedBefore = handed.length;
     },
     append,
+    pastRows,
     pupil,
     csvText,
     fileName,

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "file_store.h"
+#include "folder_history.h"
 #include "headless.h"
 #include "key_stream.h"
 #include "platform.h"
@@ -128,6 +129,7 @@ class Monkey {
     backend_.set_clock(options_.start_clock);
     backend_.on_wait = [this](HeadlessBackend::Wait wait) { on_wait(wait); };
     backend_.type(options_.start_keys);
+    set_past_records(folder_past_records());  // the desktop's history
     const auto start = Clock::now();
     last_wait_ = start;
     try {

@@ -104,4 +104,17 @@ TEST_F(NamePageTest, AChineseNameTypedThroughTheInputMethod) {
   EXPECT_FALSE(backend->text_input_on());
 }
 
+// The names used before are the folder's and this session's, the last used
+// first: after a name typed and two rows, N again offers it above the name
+// of an earlier session.
+TEST_F(NamePageTest, TheNamesUsedBeforeHoldThisSessionsToo) {
+  write("2027-01-14_08-00-00.csv",
+        csv_file_head() + csv_row(std::vector<std::string>{"2027-01-14 08:00:00", "李华", "一次函数", "１．", "1",
+                                                           "k=1", "x", "对", "", "0", "5", "1", "", ""}));
+  backend->set_clock(1800000000);  // 2027-01-15, after that session
+  backend->type("N a b Enter Enter 1 9 Enter n Esc Esc");
+  EXPECT_EQ(run_with("N Down Enter Enter 1 9 Enter n Esc Esc Esc"),
+            (std::vector<std::string>{"李华", "ab", "ab", "ab", "ab"}));
+}
+
 }  // namespace

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "folder_history.h"
 #include "font8x8.h"
 #include "graphing.h"
 #include "platform.h"
 
 void HeadlessTest::SetUp() {
   backend = &use_headless_backend();
+  set_past_records(folder_past_records());  // as the desktop program has them
   int driver = DETECT, mode = 0;
   initgraph(&driver, &mode, "");
   ASSERT_EQ(graphresult(), grOk);
@@ -36,8 +38,8 @@ namespace {
       if (x < 0 || y < 0 || x >= screen_width || y >= screen_height) continue;
       ++ink;
       if (screen_pixel(x, y) != colour)
-        return ::testing::AssertionFailure() << what << ": pixel (" << x << ", " << y << ") has colour "
-                                             << screen_pixel(x, y) << ", not " << colour;
+        return ::testing::AssertionFailure()
+               << what << ": pixel (" << x << ", " << y << ") has colour " << screen_pixel(x, y) << ", not " << colour;
     }
   return ::testing::AssertionSuccess();
 }
@@ -60,8 +62,7 @@ namespace {
       return ::testing::AssertionFailure() << "cclib too short";
     }
     for (unsigned char b : glyph) ink_total += __builtin_popcount(b);
-    auto r = check_bits(glyph, 16, 16, x + 16 * static_cast<int>(k), y, colour,
-                        "character " + std::to_string(k));
+    auto r = check_bits(glyph, 16, 16, x + 16 * static_cast<int>(k), y, colour, "character " + std::to_string(k));
     if (!r) {
       std::fclose(f);
       return r;
@@ -94,7 +95,7 @@ namespace {
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x)
       if (screen_pixel(x, y) != colour)
-        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") has colour " << screen_pixel(x, y)
-                                             << ", not " << colour;
+        return ::testing::AssertionFailure()
+               << "pixel (" << x << ", " << y << ") has colour " << screen_pixel(x, y) << ", not " << colour;
   return ::testing::AssertionSuccess();
 }

@@ -3,7 +3,7 @@
 // and the screens the program draws headless for the same keys and clock
 // (the screenshot tool: the program draws the same problems everywhere).
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { inflateSync } from "node:zlib";
@@ -94,13 +94,19 @@ function paeth(a, b, c) {
 
 // The headless screens for the keys (the screenshot tool's names: "Enter",
 // "~x" for a key typed during a sleep, "text:2x+3"), by wait number, drawn
-// as the page draws them (--page).
-export function headlessScreens(tool, keys) {
+// as the page draws them (--page). With a pupil, the run is the pupil's;
+// with records (a CSV file's text), they are an earlier session's file in
+// its records folder.
+export function headlessScreens(tool, keys, { pupil = "", records = "" } = {}) {
   const folder = mkdtempSync(join(tmpdir(), "curvepark-web-"));
   try {
-    execFileSync(tool.path, ["--clock", String(clock), "--every", "--page", "--out", join(folder, "s"), ...keys],
+    if (records) {
+      mkdirSync(join(folder, "curvepark", "records"), { recursive: true });
+      writeFileSync(join(folder, "curvepark", "records", "earlier.csv"), records);
+    }
+    execFileSync(tool.path, ["--clock", String(clock), "--pupil", pupil, "--every", "--page", "--out", join(folder, "s"), ...keys],
                  { cwd: tool.cwd, stdio: ["ignore", "ignore", "inherit"],
-                   env: { ...process.env, XDG_DATA_HOME: folder } });
+                   env: { ...process.env, XDG_DATA_HOME: folder, TZ: "UTC" } });
     const screens = new Map();
     for (const name of readdirSync(folder)) {
       const n = Number(/^s-(\d+)\.png$/.exec(name)?.[1]);

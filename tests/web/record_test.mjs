@@ -1,7 +1,9 @@
 // The page's session record in a real browser: the rows in localStorage
 // survive a reload, the download is the desktop's CSV byte for byte, two
 // tabs at once lose no row, rows planted in storage are checked, and
-// storage that refuses or holds what the page cannot read stops nothing.
+// storage that refuses or holds what the page cannot read stops nothing;
+// the name field comes back after a reload, and the unit menus mark what the
+// pupil mastered in earlier sessions in the browser.
 //
 //   node record_test.mjs --url http://127.0.0.1:PORT/ --single FILE --tool TOOL --tool-dir DIR --chromium PATH
 //
@@ -12,8 +14,8 @@ import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { parseArgs } from "node:util";
 import {
-  canvasScreen, check, clock, closePage, colours, hanziAt, headlessRecord, launchBrowser, openPage, press, reachWait,
-  runTests, slopeInterceptAnswer,
+  canvasScreen, check, clock, closePage, colours, hanziAt, headlessRecord, headlessScreens, launchBrowser, openPage, press,
+  reachWait, runTests, slopeInterceptAnswer,
 } from "./harness.mjs";
 
 const { values: options } = parseArgs({
@@ -230,6 +232,58 @@ tests.push(
       await pressInTurn(page, ["y", ...answer, "Enter"]);
       const rows = await storedRows(page);
       check(rows.length === 2 && rows[1].includes(",对,"), `the exercise did not go on: ${rows}`);
+    });
+  }],
+);
+
+tests.push(
+  ["the 姓名 field comes back after a reload, the one file's under its own key", async () => {
+    for (const [url, key, other] of [[options.url, "curvepark.pupil", "curvepark.file.pupil"],
+                                     [pathToFileURL(resolve(options.single)).href, "curvepark.file.pupil", "curvepark.pupil"]]) {
+      await onPage(async (page) => {
+        await page.fill("#pupil", "李华 07");
+        await page.press("#pupil", "Enter");
+        await page.reload();
+        await reachWait(page, 1);
+        check((await page.inputValue("#pupil")) === "李华 07", `${url}: the field holds ${await page.inputValue("#pupil")}`);
+        const kept = await page.evaluate(([key, other]) => [localStorage.getItem(key), localStorage.getItem(other)], [key, other]);
+        check(kept[0] === "李华 07" && kept[1] === null, `${url}: kept ${kept}`);
+        await pressInTurn(page, twoAttempts);
+        check((await storedRows(page, key.replace("pupil", "records"))).every((row) => row.includes(",李华 07,")),
+              `${url}: the rows do not carry the name`);
+      }, { url });
+    }
+  }],
+
+  // Three problems of exercise one right at the first try in an earlier
+  // session (another tab's list) make it mastered: the linear menu marks it
+  // as the desktop's does from the same rows in its records folder.
+  ["the unit menu marks what the pupil mastered in earlier sessions in this browser, as the desktop does", async () => {
+    await onPage(async (page) => {
+      await pressInTurn(page, twoAttempts);
+      const right = (await storedRows(page))[1].split(",");
+      const earlier = [1, 2, 3].map((n) => [`1970-01-01 00:0${n}:00`, "王小明", right[2], right[3], String(n),
+                                            `y=${n}x+1`, `${n}x+1`, "对", "", "0", "5", "1", "", ""].join(",") + "\r\n");
+      await page.evaluate(([key, rows]) => {
+        for (const k of Object.keys(localStorage)) if (k.startsWith(key)) localStorage.removeItem(k);
+        localStorage.setItem(`${key}.tab-000000000000001-earlier`, JSON.stringify({ format: 1, rows }));
+      }, [storageKey, earlier]);
+      await page.fill("#pupil", "王小明");
+      await page.reload();
+      await reachWait(page, 1);
+      await pressInTurn(page, ["Enter"]);
+      const marked = await canvasScreen(page);
+      const records = "\uFEFF时间,学生,单元,练习,题号,题目,回答,结果,错误类型,提示,用时,访问,看答案,错误说明\r\n" + earlier.join("");
+      const desktop = headlessScreens(tool, ["Enter"], { pupil: "王小明", records }).get(2);
+      check(marked.difference(desktop) === "", `the page's menu differs from the desktop's: ${marked.difference(desktop)}`);
+      const unmarked = headlessScreens(tool, ["Enter"], { pupil: "王小明" }).get(2);
+      check(marked.difference(unmarked) !== "", "the menu shows no mark");
+      // Another name has no history here.
+      await page.fill("#pupil", "李华");
+      await page.reload();
+      await reachWait(page, 1);
+      await pressInTurn(page, ["Enter"]);
+      check((await canvasScreen(page)).difference(unmarked) === "", "another pupil's menu is marked");
     });
   }],
 );
