@@ -133,6 +133,33 @@ TEST_F(ClassViewTest, KeysThatLeadNowhereRingTheBell) {
   EXPECT_TRUE(text8_at(628 - 8 - 24, 16 + 4, white, "1/5"));
 }
 
+// With no keyboard (a tablet, a classroom's touch board) a tap turns the
+// pages: on the screen's right half the next, on its left half the one
+// before; past either end the bell. On the web page's first page a tap
+// opens the class again, as Enter does.
+TEST_F(ClassViewTest, ATapOnEitherHalfTurnsThePage) {
+  const ClassSummary summary = fixture_class();
+  view(summary, "tap:20,240 tap:600,240 tap:630,10 tap:319,470");
+  EXPECT_EQ(backend->bells(), 1);
+  EXPECT_TRUE(hanzi_at(1, 16, yellow, "班级情况：全班"_gb));
+  EXPECT_TRUE(text8_at(628 - 8 - 24, 16 + 4, white, "2/5"));
+  view(summary, "End tap:320,240");
+  EXPECT_EQ(backend->bells(), 2);
+  EXPECT_TRUE(text8_at(628 - 8 - 24, 16 + 4, white, "5/5"));
+
+  const auto chosen = std::make_shared<const ClassSummary>(fixture_class());
+  std::vector<std::string> titles;  // at each wait
+  backend->on_wait = [&](HeadlessBackend::Wait) {
+    titles.push_back(hanzi_at(1, 18, yellow, "班级情况"_gb)         ? "first"
+                     : hanzi_at(1, 16, yellow, "班级情况：练习"_gb) ? "practice"
+                                                                    : "?");
+  };
+  backend->type("Esc tap:320,240");
+  EXPECT_THROW(show_chosen_classes([&] { return chosen; }), InputEnded);
+  const std::vector<std::string> expected = {"practice", "first", "practice"};
+  EXPECT_EQ(titles, expected);
+}
+
 TEST_F(ClassViewTest, AClassLargerThanAPageGoesOnOverPages) {
   // 25 pupils in 12 activities: the grid in two pages of pupils, each in two
   // of activities (ten to a page).
