@@ -246,6 +246,9 @@ void RecordCollector::skip(RecordSkip skip) { skips_.push_back(std::move(skip));
 
 void RecordCollector::add_text(std::string path, RecordText decoded) {
   auto text = std::make_unique<std::string>(std::move(decoded.text));
+  // Held at its size: the reads' buffer (64 KiB a step) or the decoding's
+  // growth would otherwise stay with every file, many times its bytes.
+  text->shrink_to_fit();
   CsvRows rows(text->data(), text->data() + text->size());
   std::vector<std::string_view>& cells = cells_;
   std::optional<Layout> layout;

@@ -36,6 +36,13 @@ bool write_file(const std::string& path, std::string_view text, std::string& rea
   return true;
 }
 
+// Whether the file there is a session record, which the table must never
+// be written over (a report named after a pupil's file).
+bool is_record(const std::string& path) {
+  const std::string paths[] = {path};
+  return !read_records(paths).files.empty();
+}
+
 std::string counted(int n, std::string_view one, std::string_view many) {
   return std::to_string(n) + " " + std::string(n == 1 ? one : many);
 }
@@ -59,6 +66,11 @@ int write_class_report(const std::vector<std::string>& folders, const std::strin
   const std::optional<std::string> csv_path = report_csv_path(html_path);
   if (!csv_path) {
     write_now(STDERR_FILENO, "curvepark: --report: " + html_path + ": the report's name must end in .html\n");
+    return no_records_status;
+  }
+  if (is_record(*csv_path)) {
+    write_now(STDERR_FILENO,
+              "curvepark: --report: " + *csv_path + " is a session record; give the report a name of its own\n");
     return no_records_status;
   }
   RecordSet records = read_records(folders);

@@ -18,8 +18,9 @@ std::optional<std::string> report_csv_path(const std::string& html_path);
 // one line on standard output:
 //   curvepark: 12 files read, 1 duplicate, 3 rows and 2 files skipped; wrote FILE.html and FILE.csv
 // Returns 0; 2 with a message on standard error when a folder does not
-// exist or holds no record (nothing written then); 1 when a file cannot be
-// written.
+// exist or holds no record, or when FILE.csv is a session record (nothing
+// written then: a pupil's file is never written over); 1 when a file cannot
+// be written.
 int write_class_report(const std::vector<std::string>& folders, const std::string& html_path, long now);
 
 // The two files' texts for the summary, the page's heading made at now

@@ -411,6 +411,21 @@ std::optional<std::size_t> page_after(int code, std::size_t at, const std::vecto
   return std::nullopt;
 }
 
+// The key a press stands for: a key as it is; a tap (with no keyboard, on
+// a tablet or a touch board) on the screen's right half the next page, on
+// its left half the page before; 0 for anything else.
+int key_pressed(const InputEvent& event) {
+  switch (event.kind) {
+    case InputEvent::Kind::key:
+      return event.code;
+    case InputEvent::Kind::pointer:
+      return event.x >= screen_width / 2 ? key_code::page_down : key_code::page_up;
+    case InputEvent::Kind::text:
+      break;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void show_class_view(const ClassSummary& summary) {
@@ -419,12 +434,12 @@ void show_class_view(const ClassSummary& summary) {
   std::size_t at = 0;
   draw_page(pages, at, summary, names);
   while (true) {
-    const InputEvent event = read_input();
-    if (event.kind != InputEvent::Kind::key) continue;
-    if (event.code == key_code::esc) return;
-    if (char_code(event.code) == 'n' || char_code(event.code) == 'N') {
+    const int code = key_pressed(read_input());
+    if (code == 0) continue;
+    if (code == key_code::esc) return;
+    if (char_code(code) == 'n' || char_code(code) == 'N') {
       names.toggle();
-    } else if (const auto next = page_after(event.code, at, pages)) {
+    } else if (const auto next = page_after(code, at, pages)) {
       at = *next;
     } else {
       bell();
@@ -464,8 +479,11 @@ void show_chosen_classes(const std::function<std::shared_ptr<const ClassSummary>
     }
     draw_choose_page(shown.get());
     const InputEvent event = read_input();
-    if (event.kind != InputEvent::Kind::key) continue;
-    if (event.code == key_code::enter && shown)
+    if (event.kind == InputEvent::Kind::pointer && shown)
+      open = true;  // a tap, as Enter: the class again
+    else if (event.kind != InputEvent::Kind::key)
+      continue;
+    else if (event.code == key_code::enter && shown)
       open = true;
     else if (event.code != key_code::esc)
       bell();

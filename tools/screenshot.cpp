@@ -7,7 +7,8 @@
 // Waits are counted from 1 in the order the program reaches them (key reads
 // and sleeps); picture N is PREFIX-N.png. --final writes PREFIX-final.png of
 // the last screen. Keys as the headless back end names them ("Enter", "Down",
-// "2", "x", "~y" for a key typed during a sleep, "text:2x+3" for a string).
+// "2", "x", "~y" for a key typed during a sleep, "text:2x+3" for a string of
+// keys, "ime:王小明" for text as the desktop's input method hands it over).
 // The run's session record goes where the program's would, with the pupil's
 // name when one is given: give it a scratch XDG_DATA_HOME. With --class
 // (once or more) the run is the class view of the records under the
@@ -69,11 +70,14 @@ int main(int argc, char** argv) {
       final_picture = true;
     } else if (arg == "--out" && i + 1 < argc) {
       prefix = argv[++i];
-    } else if (arg.rfind("text:", 0) == 0) {
-      backend.type_text(arg.substr(5));
     } else {
       try {
-        backend.type(arg);
+        if (arg.rfind("text:", 0) == 0)
+          backend.type_text(arg.substr(5));
+        else if (arg.rfind("ime:", 0) == 0)
+          backend.type_composed(arg.substr(4));
+        else
+          backend.type(arg);
       } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;

@@ -270,6 +270,20 @@ TEST(RecordReaderTest, SubfoldersAndAnyCaseOfTheNameAreSearchedAndFilesGivenRead
   EXPECT_TRUE(read.duplicates.empty());
 }
 
+// A file's text is held at its size, whatever the reads it took: a class's
+// year of 4 KB files must not hold a reading buffer's 64 KiB each.
+TEST(RecordReaderTest, AFilesTextIsHeldAtItsSize) {
+  const ScratchFolder folder;
+  folder.write("small.csv", new_file(session(3)));
+  folder.write("longer.csv", new_file(session(50, "2026-12-23")));
+  folder.write("lf.csv", lf_only(new_file(session(5, "2026-12-24"))));
+  folder.write("gb18030.csv", gb18030_of(without_bom(new_file(session(50, "2026-12-25")))));
+  const RecordSet read = read_folder(folder);
+  ASSERT_EQ(read.files.size(), 4u);
+  for (const RecordFile& file : read.files)
+    EXPECT_LE(file.text->capacity(), file.text->size() + 64) << file.path << ": " << file.text->size() << " bytes";
+}
+
 TEST(RecordReaderTest, OnlyTheGivenPupilsRowsAreKept) {
   const ScratchFolder folder;
   std::vector<TestRow> rows = session(3);

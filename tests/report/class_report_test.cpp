@@ -147,6 +147,33 @@ TEST(ClassReport, AFolderWithoutRecordsWritesNothingAndEndsWithTwo) {
   }
 }
 
+// A report named after a session record (in the folders read or elsewhere)
+// would write its table over the pupil's rows: it is refused, and nothing
+// is written; a report's own table from an earlier run is written again.
+TEST(ClassReport, ARecordIsNeverWrittenOverByTheTable) {
+  const ScratchFolder records, out;
+  write_class_fixture(records.path());
+  const std::filesystem::path record = records.path() / "pc02" / "2026-12-22_09-00-00.csv";
+  const std::filesystem::path saved_again = records.path() / "pc02" / "saved-again.csv";
+  const std::filesystem::path elsewhere = out.path() / "elsewhere.csv";
+  std::filesystem::copy_file(record, elsewhere);
+  for (const std::filesystem::path& csv : {record, saved_again, elsewhere}) {
+    const std::string before = file_text(csv);
+    std::filesystem::path html = csv;
+    html.replace_extension(".html");
+    const Output run =
+        captured([&] { return write_class_report({records.path().string()}, html.string(), fixture_now()); });
+    EXPECT_EQ(run.status, no_records_status) << csv;
+    EXPECT_NE(run.err.find(csv.string() + " is a session record"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_EQ(file_text(csv), before) << csv;
+    EXPECT_FALSE(std::filesystem::exists(html)) << html;
+  }
+  const std::string html = (out.path() / "r.html").string();
+  for (int run = 0; run < 2; ++run)
+    EXPECT_EQ(captured([&] { return write_class_report({records.path().string()}, html, fixture_now()); }).status, 0);
+}
+
 TEST(ClassReport, TheTablesFileIsNamedAfterThePages) {
   EXPECT_EQ(report_csv_path("out/班级.html"), "out/班级.csv");
   EXPECT_EQ(report_csv_path("R.HTM"), "R.csv");

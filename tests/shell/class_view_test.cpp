@@ -125,12 +125,40 @@ TEST_F(ClassViewTest, ChosenClassesOpenAsTheyComeAndEscGoesBackToTheFirstPage) {
   EXPECT_EQ(backend->bells(), 1);  // x on the first page
 }
 
-TEST_F(ClassViewTest, KeysThatLeadNowhereRingTheBell) {
+// Keys that lead nowhere ring the bell. With no keyboard (a tablet, a
+// classroom's touch board) a tap turns the pages: on the screen's right half
+// the next, on its left half the one before; past either end the bell. On
+// the web page's first page a tap opens the class again, as Enter does.
+TEST_F(ClassViewTest, KeysAndTapsTurnThePagesAndLeadingNowhereRingsTheBell) {
   const ClassSummary summary = fixture_class();
-  view(summary, "Left PgUp x End Right PgDn Home");
-  EXPECT_EQ(backend->bells(), 5);
-  EXPECT_TRUE(hanzi_at(1, 16, yellow, "班级情况：练习"_gb));
-  EXPECT_TRUE(text8_at(628 - 8 - 24, 16 + 4, white, "1/5"));
+  struct Case {
+    std::string keys;
+    int bells;
+    const char* page;
+  };
+  const Case cases[] = {
+      {"Left PgUp x End Right PgDn Home", 5, "1/5"},
+      {"tap:20,240 tap:600,240 tap:630,10 tap:319,470", 1, "2/5"},
+      {"End tap:320,240", 1, "5/5"},
+  };
+  for (const Case& c : cases) {
+    const int bells_before = backend->bells();
+    view(summary, c.keys);
+    EXPECT_EQ(backend->bells() - bells_before, c.bells) << c.keys;
+    EXPECT_TRUE(text8_at(628 - 8 - 24, 16 + 4, white, c.page)) << c.keys;
+  }
+
+  const auto chosen = std::make_shared<const ClassSummary>(fixture_class());
+  std::vector<std::string> titles;  // at each wait
+  backend->on_wait = [&](HeadlessBackend::Wait) {
+    titles.push_back(hanzi_at(1, 18, yellow, "班级情况"_gb)         ? "first"
+                     : hanzi_at(1, 16, yellow, "班级情况：练习"_gb) ? "practice"
+                                                                    : "?");
+  };
+  backend->type("Esc tap:320,240");
+  EXPECT_THROW(show_chosen_classes([&] { return chosen; }), InputEnded);
+  const std::vector<std::string> expected = {"practice", "first", "practice"};
+  EXPECT_EQ(titles, expected);
 }
 
 TEST_F(ClassViewTest, AClassLargerThanAPageGoesOnOverPages) {

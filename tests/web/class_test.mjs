@@ -130,6 +130,19 @@ const tests = [
     });
   }],
 
+  ["on a phone, with no keys: a tap on the screen's right half turns to the next page, on its left half back", async () => {
+    await onClassPage(async (page) => {
+      await choose(page, "#folder", records);
+      const box = await page.$eval("#screen", (e) => e.getBoundingClientRect().toJSON());
+      const tapAt = (share) => page.tap("#screen", { position: { x: box.width * share, y: box.height / 2 } });
+      const title = (text) => page.waitForFunction((text) => [...document.querySelectorAll("#spoken p")].some((p) => p.textContent === text), text);
+      await tapAt(0.9);
+      await title("班级情况：全班");
+      await tapAt(0.1);
+      await title("班级情况：练习");
+    }, { viewport: { width: 390, height: 844 }, scale: 3, touch: true });
+  }],
+
   ["on a phone, a projector and a desktop: the screen and every button inside the window, each 44 px or more", async () => {
     const sizes = [
       { viewport: { width: 390, height: 844 }, scale: 3, touch: true },
