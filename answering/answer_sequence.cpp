@@ -164,12 +164,16 @@ AnswerResult answer_sequence(const AnswerSequence& sequence) {
   TeachingRows& teaching = result.feedback.teaching();
   const std::size_t rung_count = sequence.hints.size();
   std::size_t rungs_shown = 0;
+  const auto clear_earlier = [&] {
+    if (sequence.earlier) sequence.earlier->erase_mark();
+  };
   const OwnerKeys keys = [&](int code) {
     if (!is_hint_key(code) || rung_count == 0) return close_on_esc(code);
     if (rungs_shown == rung_count) {
       bell();  // the ladder is at its end
       return OwnerKey::taken;
     }
+    clear_earlier();
     teaching.show_rung(sequence.hints[rungs_shown++]);
     note_hint_shown(rungs_shown == rung_count);
     teaching.show_hint_key(rungs_shown < rung_count);
@@ -179,6 +183,7 @@ AnswerResult answer_sequence(const AnswerSequence& sequence) {
     teaching.show_hint_key(rungs_shown < rung_count);
     for (AnswerField& field : sequence.fields)
       if (!field.read(keys)) throw LeftWithEsc{};
+    clear_earlier();
     if (sequence.after_read) sequence.after_read();
     result.right = sequence.judge(sequence.fields);
     const WrongForm* form = result.right ? nullptr : matched_form(sequence);

@@ -88,6 +88,11 @@ struct AnswerSequence {
   // H at a field or the retry prompt shows the next rung; the last rung is
   // the worked solution, also shown with the reveal.
   HintLadder hints = {};
+  // The feedback of the question before this one on the page: its mark and
+  // teaching rows go when this question shows its first hint or its answer
+  // is first judged, so that the two questions' rows never stand together;
+  // its reveal stays.
+  AnswerFeedback* earlier = nullptr;
   // Called after every reading of the fields, before judging (erasing what
   // an earlier part or attempt left on screen).
   std::function<void()> after_read = nullptr;

@@ -31,13 +31,16 @@ char lower(int c) { return static_cast<char>(c == 'Y' || c == 'N' ? c - 'A' + 'a
 
 void AnswerFeedback::show_right() { mark_.show_hanzi(mark_row, mark_col, right_text, feedback_colour); }
 
-void AnswerFeedback::show_wrong(int row, int col) { mark_.show_hanzi(row, col, wrong_text, feedback_colour); }
+void AnswerFeedback::show_wrong(int row, int col, int lift) {
+  mark_.show_hanzi_at(16 * col, 16 * row - lift, wrong_text, feedback_colour);
+}
 
 void AnswerFeedback::show_reveal(const Reveal& reveal) {
-  reveal_label_.show_hanzi(reveal.row, reveal.col, reveal_label, feedback_colour);
+  const int y = 16 * reveal.row - reveal.lift;
+  reveal_label_.show_hanzi_at(16 * reveal.col, y, reveal_label, feedback_colour);
   constexpr int label_cells = 6;  // 正确答案为：
   if (!reveal.choice.empty())
-    reveal_choice_.show_hanzi(reveal.row, reveal.col + label_cells, reveal.choice, value_colour);
+    reveal_choice_.show_hanzi_at(16 * (reveal.col + label_cells), y, reveal.choice, value_colour);
   else
     reveal_text_.show(reveal.x, reveal.y, written_notation(reveal.text), value_colour);
 }

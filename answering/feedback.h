@@ -33,6 +33,7 @@ struct Reveal {
   int x = 140, y = 360;
   int col = reveal_col;  // of the label; a second answer on the row has its own
   std::string choice = {};
+  int lift = 0;  // pixels the label and the choice stand above the row
 };
 
 // What the answers to one question left on the page: its mark and its
@@ -45,7 +46,7 @@ class AnswerFeedback {
   void show_right();
   // "错误！" at (19, 32), for exercises that offer no correction, or at another
   // text cell where an earlier part's judgement stays beside a later one's.
-  void show_wrong(int row = mark_row, int col = mark_col);
+  void show_wrong(int row = mark_row, int col = mark_col, int lift = 0);
   // The label in yellow and the answer text in white.
   void show_reveal(const Reveal& reveal);
   // The mark and the teaching rows, where the reveal stays beside the next

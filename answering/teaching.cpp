@@ -166,9 +166,9 @@ void ShownRow::show(int row, const TeachingRow& pieces, int colour) {
   for (const TeachingPiece& piece : pieces) {
     const int x = cell * teaching_col + half_cell * piece.half;
     if (piece.is_small())
-      formulas_.emplace_back().show(x, cell * row + line_dy, piece.small, colour);
+      formulas_.emplace_back().show(x, teaching_row_y(row) + line_dy, piece.small, colour);
     else
-      texts_.emplace_back().show_hanzi_at(x, cell * row, piece.hanzi, colour);
+      texts_.emplace_back().show_hanzi_at(x, teaching_row_y(row), piece.hanzi, colour);
   }
 }
 
@@ -199,7 +199,8 @@ void TeachingRows::show_hint_key(bool shown) {
     hint_key_.erase();
     return;
   }
-  if (!hint_key_.shown()) hint_key_.show_hanzi(hint_key_row, teaching_col, hint_key_text, message_colour);
+  if (!hint_key_.shown())
+    hint_key_.show_hanzi_at(16 * teaching_col, teaching_row_y(hint_key_row), hint_key_text, message_colour);
 }
 
 void TeachingRows::erase() {

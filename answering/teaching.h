@@ -22,6 +22,15 @@ inline constexpr int message_row = 25;
 inline constexpr int hint_first_row = 26, hint_row_count = 3;
 inline constexpr int teaching_col = 2, teaching_width = 36;  // characters a row
 inline constexpr int hint_key_row = 24;
+// The pixel row where a teaching row's cells start. From the hint key's row
+// on, each of the hint key, the message and the rungs stands a pixel below
+// the one above it, so that a full-height glyph never touches the glyph of
+// another row (the reveal's on row 23, the hint key's, the message's); the
+// rungs of one ladder keep the cell pitch between them.
+constexpr int teaching_row_y(int row) {
+  const int gap = row < hint_key_row ? 0 : row - hint_key_row + 1;
+  return 16 * row + (gap < 3 ? gap : 3);
+}
 
 // A text for the Hanzi font from a mix of GB2312 and ASCII: each ASCII
 // character becomes its full-width form (a space the ideographic space), so

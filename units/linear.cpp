@@ -60,13 +60,13 @@ class LinearBody : public Exercise {
 
 // The answer sequence for one field that holds a line written kx+b.
 AnswerResult ask_line(AnswerField& field, ExactLine expected, const Reveal& reveal, QuestionTeaching teaching,
-                      std::function<void()> after_read = {}) {
+                      AnswerFeedback* earlier = nullptr) {
   return answer_sequence({.fields = {&field, 1},
                           .judge = judge_line(expected.k, expected.b),
                           .reveal = reveal,
                           .wrong_forms = std::move(teaching.wrong_forms),
                           .hints = std::move(teaching.hints),
-                          .after_read = std::move(after_read)});
+                          .earlier = earlier});
 }
 
 Reveal reveal_at(int row, Point at, const std::string& text) { return {row, text, at.x, at.y}; }
@@ -224,7 +224,7 @@ class ReadOffBody final : public LinearBody {
                                               .reveal = intercept_reveal,
                                               .wrong_forms = std::move(intercept_teaching.wrong_forms),
                                               .hints = std::move(intercept_teaching.hints),
-                                              .after_read = [&] { slope.feedback.erase_mark(); }});
+                                              .earlier = &slope.feedback});
     forget_pupil_lines();
     if (!slope.right || !intercept.right) {
       const auto k = read_number_answer(slope.last_typed), b = read_number_answer(intercept.last_typed);
@@ -316,12 +316,13 @@ class TwoLinesBody final : public LinearBody {
          .marks_wrong = true,
          .wrong_forms = std::move(teaching.wrong_forms),
          .hints = std::move(teaching.hints),
+         .earlier = &relation.feedback,
          .after_read = [&] {
            relation.feedback.erase();
            if (relation.counted) return;
-           relation.feedback.show_wrong(relation_verdict_row, relation_verdict_col);
+           relation.feedback.show_wrong(relation_verdict_row, relation_verdict_col, relation_verdict_lift);
            relation.feedback.show_reveal({relation_verdict_row, right_digit, relation_reveal_at.x, relation_reveal_at.y,
-                                          relation_reveal_col, relation_choice(relation_)});
+                                          relation_reveal_col, relation_choice(relation_), relation_verdict_lift});
          }});
     const auto typed_x = read_number_answer(point_fields_[0].text());
     const auto typed_y = read_number_answer(point_fields_[1].text());
@@ -425,21 +426,21 @@ class SymmetryBody final : public LinearBody {
   // Part i; from the second on, the previous part's prompt and answer give
   // way. A revealed line of the previous part would read as this part's
   // answer: it stays until the pupil has read it and pressed a key, and goes
-  // before this part asks. A "正确！" stays until this part's answer is typed.
+  // before this part asks. A "正确！" stays until this part's answer is typed or its first hint shown.
   bool ask_part(std::size_t i) {
-    std::function<void()> erase_previous;
+    AnswerFeedback* previous = nullptr;
     if (i > 0) {
       if (last_part_.revealed) {
         wait_at(continue_line);
         last_part_.feedback.erase();
       } else {
-        erase_previous = [this] { last_part_.feedback.erase(); };
+        previous = &last_part_.feedback;
       }
       draw_hanzi(prompt_row, prompt_col, getbkcolor(), symmetry_parts[i - 1].prompt);
       field_.clear();
     }
     draw_hanzi(prompt_row, prompt_col, text_colour, symmetry_parts[i].prompt);
-    last_part_ = ask_line(field_, expected_[i], part_reveal(i), symmetry_teaching(line_, i), std::move(erase_previous));
+    last_part_ = ask_line(field_, expected_[i], part_reveal(i), symmetry_teaching(line_, i), previous);
     note_pupil_line(last_part_);
     show_pupil_lines();
     draw_lines({&line_, 1});

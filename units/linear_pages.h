@@ -58,8 +58,9 @@ constexpr int no_correction_reveal_row = 23;
 constexpr Point no_correction_reveal{136, 376};
 // Once the point is judged at the places of every judgement, a wrong
 // digit's judgement and its right digit stand on row 22 as one line:
-// "错误！正确答案为：N".
+// "错误！正确答案为：N", two pixels up, clear of the point's reveal below.
 constexpr int relation_verdict_row = 22, relation_verdict_col = 2, relation_reveal_col = 6;
+constexpr int relation_verdict_lift = 2;
 constexpr Point relation_reveal_at{200, 360};
 
 // Exercise 6.

@@ -104,13 +104,13 @@ TEST_F(AnswerSequenceTest, AKnownMistakeIsNamed) {
   backend->type("Enter n");
   const AnswerResult swapped = ask();
   EXPECT_EQ(swapped.mistake, "k_b_swapped");
-  EXPECT_TRUE(hanzi_at(message_row, teaching_col, yellow, "ｋ和ｂ的位置颠倒了"_gb));
+  EXPECT_TRUE(hanzi_at_pixel(16 * teaching_col, teaching_row_y(message_row), yellow, "ｋ和ｂ的位置颠倒了"_gb));
 
   AnsweringTest::SetUp();
   backend->type("5 Enter n");
   const AnswerResult plain = ask();
   EXPECT_TRUE(plain.mistake.empty());
-  EXPECT_TRUE(only_colour(0, 16 * message_row, 639, 16 * message_row + 15, blue));
+  EXPECT_TRUE(only_colour(0, teaching_row_y(message_row), 639, teaching_row_y(message_row) + 15, blue));
 }
 
 // H shows the ladder's rungs in turn on rows 26 to 28, the last ringing the
@@ -127,7 +127,8 @@ TEST_F(AnswerSequenceTest, HintsClimbTheLadder) {
   backend->type_text("2x+3");
   backend->type("Enter");
   EXPECT_TRUE(ask().counted);
-  EXPECT_TRUE(hanzi_at(hint_first_row, teaching_col, 11, hanzi_text("第一步 k=2"_gb).c_str()));
+  EXPECT_TRUE(
+      hanzi_at_pixel(16 * teaching_col, teaching_row_y(hint_first_row), 11, hanzi_text("第一步 k=2"_gb).c_str()));
 
   AnsweringTest::SetUp();
   backend->type("h h h h");
@@ -137,8 +138,10 @@ TEST_F(AnswerSequenceTest, HintsClimbTheLadder) {
   EXPECT_FALSE(after_solution.counted);
   EXPECT_TRUE(after_solution.right);
   EXPECT_EQ(backend->bells(), 1);  // the fourth H
-  EXPECT_TRUE(hanzi_at(hint_first_row, teaching_col, 11, hanzi_text("解：y=2x+3"_gb).c_str()));
-  EXPECT_TRUE(only_colour(16 * teaching_col, 16 * hint_key_row, 16 * 7, 16 * hint_key_row + 15, blue));
+  EXPECT_TRUE(
+      hanzi_at_pixel(16 * teaching_col, teaching_row_y(hint_first_row), 11, hanzi_text("解：y=2x+3"_gb).c_str()));
+  EXPECT_TRUE(
+      only_colour(16 * teaching_col, teaching_row_y(hint_key_row), 16 * 7, teaching_row_y(hint_key_row) + 15, blue));
 }
 
 // The text of a rung: ASCII in full-width cells, rows of 36 cells at most,

@@ -26,8 +26,15 @@ def slope_and_intercept():
 
 
 
-def glyph_ink(text, row, col):
-    """Screen pixels of the text's ink drawn from text cell (row, col), read from cclib."""
+def teaching_row_y(row):
+    """The pixel row where a teaching row's cells start: from the hint key's
+    row 24 on, each row a pixel further down than the one above, up to 3."""
+    return 16 * row + min(max(row - 23, 0), 3)
+
+
+def glyph_ink(text, row, col, top=None):
+    """Screen pixels of the text's ink drawn from text cell (row, col), or
+    from pixel row top, read from cclib."""
     ink = []
     with open(os.path.join(build_dir(), 'cclib'), 'rb') as font:
         data = text.encode('gb2312')
@@ -35,8 +42,9 @@ def glyph_ink(text, row, col):
             zone, position = data[i] - 0xA0, data[i + 1] - 0xA0
             font.seek(((zone - 1) * 94 + position - 1) * 32)
             glyph = font.read(32)
-            left, top = 16 * (col + i // 2), 16 * row
-            ink += [(left + c, top + r) for r in range(16) for c in range(16)
+            left = 16 * (col + i // 2)
+            y = 16 * row if top is None else top
+            ink += [(left + c, y + r) for r in range(16) for c in range(16)
                     if glyph[2 * r + c // 8] & (0x80 >> (c % 8))]
     return ink
 
@@ -57,8 +65,8 @@ def line_points(k, b):
 
 
 class LinearTest(unittest.TestCase):
-    def assert_text(self, screen, text, row, col, colour):
-        ink = glyph_ink(text, row, col)
+    def assert_text(self, screen, text, row, col, colour, top=None):
+        ink = glyph_ink(text, row, col, top)
         self.assertTrue(ink)
         wrong = [xy for xy in ink if screen.pixel(*xy) != colour]
         self.assertEqual(wrong, [], '%s at cell (%d, %d)' % (text, row, col))
@@ -141,11 +149,11 @@ class LinearTest(unittest.TestCase):
             p.type(slip)
             p.key('Return')
             screen = p.wait_for_screen(headless_after(keys), 'the mistake named')
-            self.assert_text(screen, '斜率ｋ的符号错了', MESSAGE_ROW, 2, YELLOW)
+            self.assert_text(screen, '斜率ｋ的符号错了', MESSAGE_ROW, 2, YELLOW, teaching_row_y(MESSAGE_ROW))
             keys += ['y', 'h']
             p.key('y', 'h')
             screen = p.wait_for_screen(headless_after(keys), 'the first hint')
-            self.assert_text(screen, '直线的斜截式：', HINT_ROW, 2, 11)
+            self.assert_text(screen, '直线的斜截式：', HINT_ROW, 2, 11, teaching_row_y(HINT_ROW))
             right = '%gx%+g' % (k, b)
             keys += ['text:' + right, 'Enter']
             p.type(right)
@@ -157,7 +165,7 @@ class LinearTest(unittest.TestCase):
 
     def test_a_right_answer_after_swapping_k_and_b_shows_no_diagnosis(self):
         MESSAGE_ROW = 25
-        message_cells = (32, 16 * MESSAGE_ROW, 16 * 38 - 1, 16 * MESSAGE_ROW + 15)
+        message_cells = (32, teaching_row_y(MESSAGE_ROW), 16 * 38 - 1, teaching_row_y(MESSAGE_ROW) + 15)
         # The first frozen second from FAKE_EPOCH whose k and b differ.
         clock = next(c for c in range(FAKE_EPOCH, FAKE_EPOCH + 100)
                      if len(set(problem('slope-intercept', clock=c))) == 2)
@@ -171,7 +179,7 @@ class LinearTest(unittest.TestCase):
             p.type(swapped)
             p.key('Return')
             screen = p.wait_for_screen(headless_after(keys, clock=clock), 'the swap named')
-            self.assert_text(screen, 'ｋ和ｂ的位置颠倒了', MESSAGE_ROW, 2, YELLOW)
+            self.assert_text(screen, 'ｋ和ｂ的位置颠倒了', MESSAGE_ROW, 2, YELLOW, teaching_row_y(MESSAGE_ROW))
             right = '%gx%+g' % (k, b)
             keys += ['y', 'text:' + right, 'Enter']
             p.key('y')

@@ -96,7 +96,7 @@ class AttemptLog final : public AttemptObserver {
 inline ::testing::AssertionResult named_mistake(const AttemptLog& log, std::string_view tag) {
   if (log.seen.size() != 1) return ::testing::AssertionFailure() << log.seen.size() << " attempts judged, not 1";
   if (log.seen[0].mistake != tag) return ::testing::AssertionFailure() << "tag \"" << log.seen[0].mistake << "\"";
-  constexpr int top = 16 * 25, bottom = top + 15, border = 631;
+  constexpr int top = teaching_row_y(message_row), bottom = top + 15, border = 631;
   if ((count_colour(16, top, border, bottom, 14) > 0) != !tag.empty())
     return ::testing::AssertionFailure() << (tag.empty() ? "a message shown" : "no message shown");
   return only_colour(16 * 38, top, border, bottom, 1) << " (the message runs into the border)";
@@ -113,11 +113,11 @@ inline ::testing::AssertionResult teaching_text_from(int row, int x, int colour,
   for (const TeachingPiece& piece : rows[0]) {
     const int left = x + half_cell * piece.half;
     if (!piece.is_small()) {
-      if (auto shown = hanzi_at_pixel(left, 16 * row, colour, piece.hanzi.c_str()); !shown) return shown;
+      if (auto shown = hanzi_at_pixel(left, teaching_row_y(row), colour, piece.hanzi.c_str()); !shown) return shown;
       continue;
     }
     const int right = left + half_cell * piece.halves() - 1;
-    if (count_colour(left, 16 * row, right, 16 * row + 15, colour) == 0)
+    if (count_colour(left, teaching_row_y(row), right, teaching_row_y(row) + 15, colour) == 0)
       return ::testing::AssertionFailure() << "no raised or lowered run at pixel " << left;
   }
   return ::testing::AssertionSuccess();
@@ -131,10 +131,11 @@ inline ::testing::AssertionResult teaching_text_at(int row, int col, int colour,
 inline ::testing::AssertionResult solution_ends_with(const std::string& end) {
   constexpr int left = 16 * teaching_col, right = left + 16 * teaching_width - 1;
   const auto ink = [](int row, int from_x, int to_x) {
-    return count_colour(from_x, 16 * row, to_x, 16 * row + 15, LIGHTCYAN) > 0;
+    return count_colour(from_x, teaching_row_y(row), to_x, teaching_row_y(row) + 15, LIGHTCYAN) > 0;
   };
-  if (count_colour(0, 16 * hint_first_row, 639, 479, LIGHTCYAN) !=
-      count_colour(left, 16 * hint_first_row, right, 16 * (hint_first_row + hint_row_count) - 1, LIGHTCYAN))
+  if (count_colour(0, teaching_row_y(hint_first_row), 639, 479, LIGHTCYAN) !=
+      count_colour(left, teaching_row_y(hint_first_row), right,
+                   teaching_row_y(hint_first_row + hint_row_count - 1) + 15, LIGHTCYAN))
     return ::testing::AssertionFailure() << "the solution runs outside its rows";
   int last = hint_first_row + hint_row_count - 1;
   while (last >= hint_first_row && !ink(last, left, right)) --last;

@@ -735,13 +735,15 @@ TEST_F(LinearTest, TwoLinesCountWhenTheDigitAndThePointAreRight) {
                     : std::vector<std::string>{typed_number(p.x + c.offset), typed_number(p.y + c.offset)};
     type_answers(point);
     EXPECT_FALSE(run(two_lines_relation));  // the end of problem 1
-    // A wrong digit's judgement and right digit stay, on row 22 of their own.
+    // A wrong digit's judgement and right digit stay, on row 22 of their
+    // own, two pixels up: clear of the point's reveal on row 23.
+    constexpr int verdict_y = 16 * 22 - 2;
     if (c.digit == "1") {
-      EXPECT_TRUE(only_colour(32, 352, 300, 367, blue));
+      EXPECT_TRUE(only_colour(32, 350, 300, 367, blue));
     } else {
-      EXPECT_TRUE(hanzi_at(22, 2, yellow, "错误！"_gb));
-      EXPECT_TRUE(hanzi_at(22, 6, yellow, "正确答案为："_gb));
-      EXPECT_TRUE(hanzi_at(22, 12, white, "１）相交"_gb));
+      EXPECT_TRUE(hanzi_at_pixel(16 * 2, verdict_y, yellow, "错误！"_gb));
+      EXPECT_TRUE(hanzi_at_pixel(16 * 6, verdict_y, yellow, "正确答案为："_gb));
+      EXPECT_TRUE(hanzi_at_pixel(16 * 12, verdict_y, white, "１）相交"_gb));
     }
     if (c.point_right) {
       EXPECT_TRUE(hanzi_at(19, 32, yellow, "正确！"_gb));
