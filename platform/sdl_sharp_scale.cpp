@@ -1,0 +1,228 @@
+#include "sdl_sharp_scale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "sdl_shuffles.h"
+
+namespace {
+
+constexpr int weight_one = 256;
+constexpr int colour_pairs = PaletteConverter::colours * PaletteConverter::colours;
+constexpr unsigned colour_mask = PaletteConverter::colours - 1;
+
+// Each 8-bit channel of a and b mixed, b weighted w of 256: (a w' + b w) / 256
+// rounded down, w' = 256 - w.
+std::uint32_t mix(std::uint32_t a, std::uint32_t b, int w) {
+  const auto wa = static_cast<std::uint32_t>(weight_one - w), wb = static_cast<std::uint32_t>(w);
+  const std::uint32_t even = ((a & 0xFF00FFu) * wa + (b & 0xFF00FFu) * wb) >> 8 & 0xFF00FFu;
+  const std::uint32_t odd = ((a >> 8 & 0xFF00FFu) * wa + (b >> 8 & 0xFF00FFu) * wb) & 0xFF00FF00u;
+  return even | odd;
+}
+
+// Eight 16-bit lanes: four pixels, two channels of each in a lane's low and
+// high byte. The sums stay below 65536 (255 * 256 at most).
+typedef std::uint16_t Lanes __attribute__((vector_size(16)));
+constexpr int lane_pixels = sizeof(Lanes) / sizeof(std::uint32_t);
+
+constexpr int run_pixels = 16;  // compared at once, copied where alike
+
+// Two rows of count pixels mixed as mix() does, b weighted w, four pixels at
+// a time; runs of pixels alike in both (most of a screen) copied.
+void mix_rows(const std::uint32_t* a, const std::uint32_t* b, int w, std::uint32_t* out, int count) {
+  const Lanes wa = Lanes{} + static_cast<std::uint16_t>(weight_one - w);
+  const Lanes wb = Lanes{} + static_cast<std::uint16_t>(w);
+  int x = 0;
+  for (; x + run_pixels <= count; x += run_pixels) {
+    if (std::memcmp(a + x, b + x, run_pixels * sizeof *a) == 0) {
+      std::memcpy(out + x, a + x, run_pixels * sizeof *a);
+      continue;
+    }
+    for (int i = x; i < x + run_pixels; i += lane_pixels) {
+      Lanes pa, pb;
+      std::memcpy(&pa, a + i, sizeof pa);
+      std::memcpy(&pb, b + i, sizeof pb);
+      const Lanes low = ((pa & 0xFF) * wa + (pb & 0xFF) * wb) >> 8;
+      const Lanes high = ((pa >> 8) * wa + (pb >> 8) * wb) & 0xFF00;
+      const Lanes mixed = low | high;
+      std::memcpy(out + i, &mixed, sizeof mixed);
+    }
+  }
+  for (; x < count; ++x) out[x] = mix(a[x], b[x], w);
+}
+
+constexpr int group_size = 16;
+
+#ifdef CURVEPARK_SHUFFLES
+// Sixteen output pixels: the colour numbers of their two source columns
+// picked from the sixteen at `in`, each byte of their colours looked up and
+// mixed as mix() does, then the four bytes interleaved into pixels.
+__attribute__((target("ssse3"))) void across_by_shuffles(const std::uint8_t (&bytes)[4][16], const std::uint8_t* in,
+                                                         const std::uint8_t* first, const std::uint8_t* second,
+                                                         const std::uint16_t* weight_first,
+                                                         const std::uint16_t* weight_second, std::uint32_t* out) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i colours = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)),
+                                        _mm_set1_epi8(static_cast<char>(colour_mask)));
+  const __m128i a = _mm_shuffle_epi8(colours, _mm_load_si128(reinterpret_cast<const __m128i*>(first)));
+  const __m128i b = _mm_shuffle_epi8(colours, _mm_load_si128(reinterpret_cast<const __m128i*>(second)));
+  auto* to = reinterpret_cast<__m128i*>(out);
+  // One colour under all sixteen (as over most of a screen): nothing to mix.
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)) == 0xFFFF &&
+      _mm_movemask_epi8(_mm_cmpeq_epi8(a, _mm_shuffle_epi8(a, zero))) == 0xFFFF) {
+    std::uint32_t pixel = 0;
+    for (int k = 0; k < 4; ++k) pixel |= static_cast<std::uint32_t>(bytes[k][_mm_cvtsi128_si32(a) & 0xFF]) << 8 * k;
+    const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+    for (int i = 0; i < 4; ++i) _mm_storeu_si128(to + i, four);
+    return;
+  }
+  const __m128i wa_low = _mm_load_si128(reinterpret_cast<const __m128i*>(weight_first));
+  const __m128i wa_high = _mm_load_si128(reinterpret_cast<const __m128i*>(weight_first + 8));
+  const __m128i wb_low = _mm_load_si128(reinterpret_cast<const __m128i*>(weight_second));
+  const __m128i wb_high = _mm_load_si128(reinterpret_cast<const __m128i*>(weight_second + 8));
+  __m128i channel[4];
+  for (int k = 0; k < 4; ++k) {
+    const __m128i table = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes[k]));
+    const __m128i ca = _mm_shuffle_epi8(table, a), cb = _mm_shuffle_epi8(table, b);
+    const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(ca, zero), wa_low),
+                                                     _mm_mullo_epi16(_mm_unpacklo_epi8(cb, zero), wb_low)),
+                                       8);
+    const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(ca, zero), wa_high),
+                                                      _mm_mullo_epi16(_mm_unpackhi_epi8(cb, zero), wb_high)),
+                                        8);
+    channel[k] = _mm_packus_epi16(low, high);
+  }
+  store_pixels(channel, out);
+}
+#endif
+
+}  // namespace
+
+// Output pixel i covers [i, i + 1) of the output, [i * k * size / out, (i + 1) *
+// k * size / out) of the k-times picture: less than one block of k, so at
+// most two source pixels; the second weighs what of it lies past the first.
+// A whole factor puts every border on a pixel's edge: no mixing.
+std::vector<SharpScale::Tap> SharpScale::taps(int size, int out_size) {
+  const int k = out_size / size + 1;
+  const double step = static_cast<double>(k) * size / out_size;
+  std::vector<Tap> result(static_cast<std::size_t>(out_size));
+  for (int i = 0; i < out_size; ++i) {
+    const double begin = i * step, end = begin + step;
+    const int from = std::min(static_cast<int>(begin / k), size - 1);
+    const double border = static_cast<double>(from + 1) * k;
+    const int next =
+        end > border && from + 1 < size ? static_cast<int>(std::lround((end - border) / step * weight_one)) : 0;
+    result[static_cast<std::size_t>(i)] = {from, std::min(next, weight_one)};
+  }
+  return result;
+}
+
+SharpScale::SharpScale(int width, int height, int out_width, int out_height,
+                       const std::uint32_t (&palette)[PaletteConverter::colours])
+    : width_(width),
+      height_(height),
+      out_width_(out_width),
+      out_height_(out_height),
+      colours_(palette),
+      down_(taps(height, out_height)) {
+  // The pairs of weight 0 first: the left colour alone.
+  std::vector<int> pairs_of(weight_one + 1, -1);
+  pairs_of[0] = 0;
+  for (int p = 0; p < colour_pairs; ++p) pairs_.push_back(palette[p & colour_mask]);
+  for (const Tap& t : taps(width, out_width)) {
+    int& at = pairs_of[static_cast<std::size_t>(t.next)];
+    if (at < 0) {
+      at = static_cast<int>(pairs_.size());
+      for (int p = 0; p < colour_pairs; ++p) pairs_.push_back(mix(palette[p & colour_mask], palette[p >> 4], t.next));
+    }
+    columns_.push_back({t.from, t.next > 0 ? t.from + 1 : t.from, at, t.next});
+  }
+  for (int c = 0; c < PaletteConverter::colours; ++c)
+    for (int k = 0; k < 4; ++k) bytes_[k][c] = static_cast<std::uint8_t>(palette[c] >> 8 * k);
+  for (int x = 0; x + group_size <= out_width; x += group_size) {
+    Group g{};
+    g.from = columns_[static_cast<std::size_t>(x)].from;
+    for (int j = 0; j < group_size; ++j) {
+      const Column& c = columns_[static_cast<std::size_t>(x + j)];
+      if (c.second - g.from >= group_size || g.from + group_size > width) g.from = -1;
+      g.first[j] = static_cast<std::uint8_t>(c.from - g.from);
+      g.second[j] = static_cast<std::uint8_t>(c.second - g.from);
+      g.weight_first[j] = static_cast<std::uint16_t>(weight_one - c.weight);
+      g.weight_second[j] = static_cast<std::uint16_t>(c.weight);
+      if (g.from < 0) break;
+    }
+    groups_.push_back(g);
+  }
+#ifdef CURVEPARK_SHUFFLES
+  shuffles_ = __builtin_cpu_supports("ssse3");
+#endif
+  for (auto& row : row_) row.resize(static_cast<std::size_t>(out_width));
+}
+
+SharpScale::Rows SharpScale::rows_from(int first, int last) const {
+  first = std::max(first, 0);
+  last = std::min(last, height_ - 1);
+  if (first > last) return {1, 0};
+  Rows rows{out_height_, -1};
+  for (int y = 0; y < out_height_; ++y) {
+    const Tap& t = down_[static_cast<std::size_t>(y)];
+    const bool uses = (t.from >= first && t.from <= last) || (t.next > 0 && t.from + 1 >= first && t.from + 1 <= last);
+    if (!uses) continue;
+    rows.first = std::min(rows.first, y);
+    rows.last = y;
+  }
+  return rows.last < 0 ? Rows{1, 0} : rows;
+}
+
+void SharpScale::scale_across(const std::uint8_t* in, std::uint32_t* out) const {
+  if (out_width_ == width_) return colours_.convert(in, out, width_);
+  int x = 0;
+#ifdef CURVEPARK_SHUFFLES
+  for (const Group& g : groups_) {
+    if (!shuffles_ || g.from < 0) break;
+    across_by_shuffles(bytes_, in + g.from, g.first, g.second, g.weight_first, g.weight_second, out + x);
+    x += group_size;
+  }
+#endif
+  for (; x < out_width_; ++x) {
+    const Column& c = columns_[static_cast<std::size_t>(x)];
+    out[x] =
+        pairs_[static_cast<std::size_t>(c.pairs) + (in[c.from] & colour_mask) + ((in[c.second] & colour_mask) << 4)];
+  }
+}
+
+// Source row y scaled across: as kept during this write, else into `out`
+// (out_width pixels, kept till the next row but one); a row the same as the
+// one above it is copied.
+const std::uint32_t* SharpScale::across(const std::uint8_t* source, int y, std::uint32_t* out) {
+  const int slot = y % 2, above = 1 - slot;
+  if (kept_row_[slot] == y) return kept_[slot];
+  const std::uint8_t* in = source + static_cast<std::size_t>(y) * width_;
+  if (y > 0 && kept_row_[above] == y - 1 && std::memcmp(in, in - width_, static_cast<std::size_t>(width_)) == 0)
+    std::memcpy(out, kept_[above], static_cast<std::size_t>(out_width_) * sizeof *out);
+  else
+    scale_across(in, out);
+  kept_row_[slot] = y;
+  kept_[slot] = out;
+  return out;
+}
+
+// Each output row: its source row scaled across, straight into it where the
+// row takes from one source row (or two alike), else the two mixed down.
+void SharpScale::write(const std::uint8_t* source, Rows rows, void* out, int pitch) {
+  kept_row_[0] = kept_row_[1] = -1;  // the source may have changed since
+  auto* line = static_cast<unsigned char*>(out);
+  for (int y = rows.first; y <= rows.last; ++y, line += pitch) {
+    auto* to = reinterpret_cast<std::uint32_t*>(line);
+    const Tap& t = down_[static_cast<std::size_t>(y)];
+    const std::uint8_t* row = source + static_cast<std::size_t>(t.from) * width_;
+    if (t.next == 0 || std::memcmp(row, row + width_, static_cast<std::size_t>(width_)) == 0) {
+      const std::uint32_t* a = across(source, t.from, to);
+      if (a != to) std::memcpy(to, a, static_cast<std::size_t>(out_width_) * sizeof *to);
+    } else {
+      const std::uint32_t* a = across(source, t.from, row_[t.from % 2].data());
+      mix_rows(a, across(source, t.from + 1, row_[(t.from + 1) % 2].data()), t.next, to, out_width_);
+    }
+  }
+}
