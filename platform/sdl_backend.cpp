@@ -287,7 +287,8 @@ bool SdlBackend::show_on_surface(Band changed, bool all) {
     sharp_->write(framebuffer(), rows,
                   static_cast<char*>(surface->pixels) + (fit.y + rows.first) * surface->pitch + fit.x * 4,
                   surface->pitch);
-    sent = {fit.x, fit.y + rows.first, fit.width, rows.last - rows.first + 1};
+    // Whole rows: the X server takes those straight from the shared memory.
+    sent = {0, fit.y + rows.first, surface->w, rows.last - rows.first + 1};
   }
   if (all) return SDL_UpdateWindowSurface(window_) == 0;
   return SDL_UpdateWindowSurfaceRects(window_, &sent, 1) == 0;

@@ -157,7 +157,8 @@ SharpScale::SharpScale(int width, int height, int out_width, int out_height,
 #ifdef CURVEPARK_SHUFFLES
   shuffles_ = __builtin_cpu_supports("ssse3");
 #endif
-  for (auto& row : row_) row.resize(static_cast<std::size_t>(out_width));
+  for (auto& row : kept_) row.resize(static_cast<std::size_t>(out_width));
+  mixed_.resize(static_cast<std::size_t>(out_width));
 }
 
 SharpScale::Rows SharpScale::rows_from(int first, int last) const {
@@ -192,37 +193,34 @@ void SharpScale::scale_across(const std::uint8_t* in, std::uint32_t* out) const 
   }
 }
 
-// Source row y scaled across: as kept during this write, else into `out`
-// (out_width pixels, kept till the next row but one); a row the same as the
-// one above it is copied.
-const std::uint32_t* SharpScale::across(const std::uint8_t* source, int y, std::uint32_t* out) {
+// Source row y scaled across, kept till the next row but one (or the next
+// write); a row the same as the one above it is copied.
+const std::uint32_t* SharpScale::across(const std::uint8_t* source, int y) {
   const int slot = y % 2, above = 1 - slot;
-  if (kept_row_[slot] == y) return kept_[slot];
+  std::uint32_t* out = kept_[slot].data();
+  if (kept_row_[slot] == y) return out;
   const std::uint8_t* in = source + static_cast<std::size_t>(y) * width_;
   if (y > 0 && kept_row_[above] == y - 1 && std::memcmp(in, in - width_, static_cast<std::size_t>(width_)) == 0)
-    std::memcpy(out, kept_[above], static_cast<std::size_t>(out_width_) * sizeof *out);
+    std::memcpy(out, kept_[above].data(), static_cast<std::size_t>(out_width_) * sizeof *out);
   else
     scale_across(in, out);
   kept_row_[slot] = y;
-  kept_[slot] = out;
   return out;
 }
 
-// Each output row: its source row scaled across, straight into it where the
-// row takes from one source row (or two alike), else the two mixed down.
+// Each output row: its source row scaled across where it takes from one
+// source row (or two alike), else the two mixed down.
 void SharpScale::write(const std::uint8_t* source, Rows rows, void* out, int pitch) {
   kept_row_[0] = kept_row_[1] = -1;  // the source may have changed since
   auto* line = static_cast<unsigned char*>(out);
   for (int y = rows.first; y <= rows.last; ++y, line += pitch) {
-    auto* to = reinterpret_cast<std::uint32_t*>(line);
     const Tap& t = down_[static_cast<std::size_t>(y)];
     const std::uint8_t* row = source + static_cast<std::size_t>(t.from) * width_;
-    if (t.next == 0 || std::memcmp(row, row + width_, static_cast<std::size_t>(width_)) == 0) {
-      const std::uint32_t* a = across(source, t.from, to);
-      if (a != to) std::memcpy(to, a, static_cast<std::size_t>(out_width_) * sizeof *to);
-    } else {
-      const std::uint32_t* a = across(source, t.from, row_[t.from % 2].data());
-      mix_rows(a, across(source, t.from + 1, row_[(t.from + 1) % 2].data()), t.next, to, out_width_);
+    const std::uint32_t* a = across(source, t.from);
+    if (t.next > 0 && std::memcmp(row, row + width_, static_cast<std::size_t>(width_)) != 0) {
+      mix_rows(a, across(source, t.from + 1), t.next, mixed_.data(), out_width_);
+      a = mixed_.data();
     }
+    stream_pixels(reinterpret_cast<std::uint32_t*>(line), a, out_width_);
   }
 }

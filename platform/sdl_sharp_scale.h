@@ -7,9 +7,9 @@
 // mixes at most two program pixels across and two down, and only where
 // their border falls inside it.
 //
-// Done on the CPU row by row, straight into the screen's memory, so that a
-// frame with a few rows changed costs a few rows: each program row needed is
-// scaled across (the colour pairs of each weight looked up, two rows kept),
+// Done on the CPU row by row into the screen's memory, so that a frame with a
+// few rows changed costs a few rows: each program row needed is scaled
+// across (sixteen columns at once, a run of one colour filled), two kept,
 // and each screen row is one of them or two mixed by its weight down.
 #pragma once
 
@@ -63,7 +63,7 @@ class SharpScale {
   };
   // Source row y scaled across, into `out` (out_width pixels).
   void scale_across(const std::uint8_t* row, std::uint32_t* out) const;
-  const std::uint32_t* across(const std::uint8_t* source, int y, std::uint32_t* out);
+  const std::uint32_t* across(const std::uint8_t* source, int y);
 
   int width_, height_, out_width_, out_height_;
   PaletteConverter colours_;
@@ -74,9 +74,8 @@ class SharpScale {
   // Byte k of each colour's pixel in memory, by colour number.
   alignas(16) std::uint8_t bytes_[4][PaletteConverter::colours] = {};
   bool shuffles_ = false;
-  // Source row y scaled across is at kept_[y % 2] during a write: in
-  // row_[y % 2] or in an output row already written; kept_row_: which rows.
-  std::vector<std::uint32_t> row_[2];
-  const std::uint32_t* kept_[2] = {};
+  // Source row y scaled across is kept in kept_[y % 2] during a write;
+  // kept_row_: which rows. Rows mixed down are made in mixed_.
+  std::vector<std::uint32_t> kept_[2], mixed_;
   int kept_row_[2] = {-1, -1};
 };
