@@ -39,6 +39,19 @@ class SharpScale {
   // the first at `out` and each next `pitch` bytes further.
   void write(const std::uint8_t* source, Rows rows, void* out, int pitch);
 
+  // Sixteen output columns at once, by byte shuffles where the processor has
+  // them (SSSE3; two such at once with AVX2): where their source columns lie
+  // within sixteen from `from` (else -1), the place of each and of its
+  // second from there, and their weights.
+  struct Group {
+    alignas(16) std::uint8_t first[16], second[16];
+    alignas(16) std::uint16_t weight_first[16], weight_second[16];
+    int from;
+  };
+  // The vector instructions used, at most (for tests: each way alike).
+  enum class Vectors { plain, ssse3, avx2 };
+  void use_at_most(Vectors v);
+
  private:
   // Where one output pixel takes its colour: from `from` and, weighted
   // `next` of 256, from the one after it.
@@ -52,15 +65,6 @@ class SharpScale {
   struct Column {
     int from, second, pairs, weight;
   };
-  // Sixteen output columns at once, by byte shuffles where the processor has
-  // them (SSSE3): where their source columns lie within sixteen from `from`
-  // (else -1), the place of each and of its second from there, and their
-  // weights.
-  struct Group {
-    alignas(16) std::uint8_t first[16], second[16];
-    alignas(16) std::uint16_t weight_first[16], weight_second[16];
-    int from;
-  };
   // Source row y scaled across, into `out` (out_width pixels).
   void scale_across(const std::uint8_t* row, std::uint32_t* out) const;
   const std::uint32_t* across(const std::uint8_t* source, int y);
@@ -73,7 +77,7 @@ class SharpScale {
   std::vector<Group> groups_;
   // Byte k of each colour's pixel in memory, by colour number.
   alignas(16) std::uint8_t bytes_[4][PaletteConverter::colours] = {};
-  bool shuffles_ = false;
+  bool shuffles_ = false, wide_ = false;  // SSSE3, AVX2
   // Source row y scaled across is kept in kept_[y % 2] during a write;
   // kept_row_: which rows. Rows mixed down are made in mixed_.
   std::vector<std::uint32_t> kept_[2], mixed_;
