@@ -178,7 +178,10 @@ TEST_F(RecordPageTest, AChineseFolderReadsInChinese) {
   show_record_page(record);
   EXPECT_TRUE(text8_at(32, 420, white, "/home/"));
   EXPECT_TRUE(hanzi_at(26, 5, white, "学生"_gb));
-  EXPECT_TRUE(text8_at(32 + 8 * 10, 420, white, "/?/records"));
+  // A character the font lacks as □, two cells wide as on every screen.
+  EXPECT_TRUE(text8_at(32 + 8 * 10, 420, white, "/"));
+  EXPECT_TRUE(hanzi_at_pixel(32 + 8 * 11, 416, white, "□"_gb));
+  EXPECT_TRUE(text8_at(32 + 8 * 13, 420, white, "/records"));
 }
 
 // The interlude a back end may offer at any wait (the web page's button
