@@ -18,7 +18,7 @@ namespace {
 constexpr int cell = 16;
 // The lists' rows: list_step pixels apart from list_top.
 constexpr int list_left = 64, list_top = 52, list_step = 20, list_rows = 20;
-constexpr std::size_t name_cells = 34;
+constexpr std::size_t name_cells = 33;   // inside the highlight's frame
 constexpr std::size_t field_cells = 32;  // and the cursor after them
 constexpr int highlight_colour_ = RED;
 

@@ -75,7 +75,7 @@ TEST_F(NamePageTest, TheListShowsAMissingCharacterAndACutName) {
   backend->on_wait = [&](HeadlessBackend::Wait) {
     if (backend->waits() != 1) return;
     std::string shown = "学生"_gb;
-    for (int i = 0; i < 31; ++i) shown += "ａ"_gb;
+    for (int i = 0; i < 30; ++i) shown += "ａ"_gb;
     missing = hanzi_at_pixel(64, 52, YELLOW, "□小明"_gb);
     cut = hanzi_at_pixel(64, 72, YELLOW, (shown + "…"_gb).c_str());
   };
