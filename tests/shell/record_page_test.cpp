@@ -170,7 +170,7 @@ TEST_F(RecordPageTest, PageNamesAFileDeletedWhileTheSessionRan) {
 }
 
 // A folder with Chinese in its name shows it in the Hanzi font, in its place
-// among the ASCII; what the font has no glyph for as '?'.
+// among the ASCII; what the font has no glyph for as □.
 TEST_F(RecordPageTest, AChineseFolderReadsInChinese) {
   const StorePlace folder{StorePlace::Kind::folder, "/home/学生/€/records"};
   SessionRecord record = make_record(folder);
