@@ -1,10 +1,12 @@
 // A bare SDL2 program to measure the program's window against: the same
-// full-screen window, software renderer and texture as the SDL back end,
-// a blue frame at the start, each key but Esc showing the other of two
-// colours, Esc ending it with status 0.
+// full-screen window, software renderer and texture as the SDL back end, a
+// ready 640x480 frame fitted sharply at 4:3 into the screen (the largest
+// such rectangle, centred, nearest pixels), blue at the start, each key but
+// Esc showing it in the other of two colours, Esc ending it with status 0.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -13,11 +15,22 @@ namespace {
 constexpr int width = 640, height = 480;
 constexpr std::uint32_t colours[] = {0x0000AA, 0xAA0000};  // EGA blue and red
 
+std::vector<std::uint32_t> frame(static_cast<std::size_t>(width) * height);
+
+// The largest 4:3 rectangle of the renderer's output, centred.
+SDL_Rect fit(SDL_Renderer* renderer) {
+  int w = width, h = height;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  const int fit_w = std::min(w, h * width / height), fit_h = fit_w * height / width;
+  return {(w - fit_w) / 2, (h - fit_h) / 2, fit_w, fit_h};
+}
+
 void show(SDL_Renderer* renderer, SDL_Texture* texture, std::uint32_t colour) {
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, colour);
-  SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+  std::fill(frame.begin(), frame.end(), colour);
+  SDL_UpdateTexture(texture, nullptr, frame.data(), width * 4);
   SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  const SDL_Rect where = fit(renderer);
+  SDL_RenderCopy(renderer, texture, nullptr, &where);
   SDL_RenderPresent(renderer);
 }
 
@@ -27,6 +40,7 @@ int main(int, char**) {
   SDL_SetMainReady();
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_FULLSCREEN_DESKTOP);

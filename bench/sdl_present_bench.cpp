@@ -5,10 +5,11 @@
 // largest such rectangle, nearest pixels): the two medians' ratio is the
 // program's cost over SDL's own. Both windows stay open all through, and the
 // repetitions of every benchmark run in a random order, so that the
-// machine's drift falls on both alike. The program's screen is the main
-// menu. Needs an X display (bench/window_figures.sh runs it under a private
-// Xvfb at the screen sizes it measures); run it from the build folder, where
-// cclib is.
+// machine's drift falls on both alike. The program's frames: the main menu
+// with a pixel or a line changed, a whole new screen (the main menu and a
+// unit menu in turn), and the worst picture to scale. Needs an X display
+// (bench/window_figures.sh runs it under a private Xvfb at the screen sizes
+// it measures); run it from the build folder, where cclib is.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,7 @@
 #include "menus.h"
 #include "platform.h"
 #include "sdl_backend.h"
+#include "units.h"
 
 namespace {
 
@@ -61,10 +63,23 @@ Bare* bare() {
   return opened;
 }
 
+// Both windows cover the screen: the one measured is shown, the other
+// hidden, so that the X server shows all of its frames (those of a covered
+// window are cut away), and the events that brings are handled.
+void on_top(SDL_Window* window) {
+  for (Uint32 id = 1; id < 100; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id); w && w != window) SDL_HideWindow(w);
+  SDL_ShowWindow(window);
+  SDL_RaiseWindow(window);
+  SDL_Delay(50);
+  SDL_PumpEvents();
+}
+
 // A frame of ready pixels uploaded whole and presented.
 void BM_BareSdlPresent(benchmark::State& state) {
   Bare* b = bare();
   if (!b) return state.SkipWithError(SDL_GetError());
+  on_top(b->window);
   for (auto _ : state) {
     b->frame[0] ^= 0xFFFFFF;
     SDL_UpdateTexture(b->texture, nullptr, b->frame.data(), screen_width * 4);
@@ -89,12 +104,25 @@ bool started() {
     sleep_seconds(0);
     return true;
   }();
-  return ok;
+  if (!ok) return false;
+  // The program's window: the one that is not the bare program's.
+  for (Uint32 id = 1; id < 100; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id); w && (!bare() || w != bare()->window)) on_top(w);
+  sleep_seconds(0);
+  return true;
+}
+
+// The whole screen to draw on, thin solid lines, whatever the last
+// benchmark's screen left (a unit menu draws in a viewport of its own).
+void whole_screen() {
+  setviewport(0, 0, screen_width - 1, screen_height - 1, 1);
+  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
 }
 
 // One pixel changes between frames, so that every wait shows a new frame.
 void BM_ShowFrame(benchmark::State& state) {
   if (!started()) return state.SkipWithError("no window");
+  whole_screen();
   int colour = 0;
   for (auto _ : state) {
     putpixel(0, 0, colour);
@@ -108,6 +136,7 @@ BENCHMARK(BM_ShowFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAg
 // colour): the whole picture is converted.
 void BM_ShowFrameEveryRowChanged(benchmark::State& state) {
   if (!started()) return state.SkipWithError("no window");
+  whole_screen();
   int colour = 0;
   for (auto _ : state) {
     setcolor(colour);
@@ -117,6 +146,46 @@ void BM_ShowFrameEveryRowChanged(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShowFrameEveryRowChanged)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A whole new screen at every frame: the main menu and the linear unit's
+// menu in turn (drawn with the timing paused), as Enter on a box and Esc
+// back give.
+void BM_ShowNewScreen(benchmark::State& state) {
+  if (!started()) return state.SkipWithError("no window");
+  bool menu = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    whole_screen();
+    if (menu) {
+      draw_main_menu();
+    } else {
+      clear_unit_screen();
+      unit_preview(units[0]);
+      draw_sub_menu(units[0].items);
+    }
+    menu = !menu;
+    state.ResumeTiming();
+    sleep_seconds(0);
+  }
+}
+BENCHMARK(BM_ShowNewScreen)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The worst picture to scale, a new one at every frame: every pixel unlike
+// its neighbours across and down, so that nothing is copied or filled.
+void BM_ShowNoise(benchmark::State& state) {
+  if (!started()) return state.SkipWithError("no window");
+  whole_screen();
+  int phase = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int y = 0; y < screen_height; ++y)
+      for (int x = 0; x < screen_width; ++x) putpixel(x, y, (x * 5 + y * 3 + phase) % 16);
+    ++phase;
+    state.ResumeTiming();
+    sleep_seconds(0);
+  }
+}
+BENCHMARK(BM_ShowNoise)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true)->MinTime(0.2);
 
 // A wait with nothing new to show: no frame, only the look at the events.
 void BM_WaitWithoutChange(benchmark::State& state) {

@@ -1,8 +1,10 @@
 #!/bin/sh
-# Whole-process figures of the program's window under a private Xvfb:
+# Whole-process figures of the program's window under a private Xvfb, beside
+# the bare SDL2 program's (bench/sdl_bare.cpp, target curvepark_bare_sdl,
+# built when missing), runs of the two alternating:
 #   - time from start (exec) to the first frame on the screen,
 #   - CPU used over 5 s of waiting for a key on the main menu,
-#   - peak resident memory (/usr/bin/time -v),
+#   - peak resident memory (/usr/bin/time -v), a key having shown a new frame,
 # over a few runs, then the frame-showing benchmark (bench/sdl_present_bench).
 #
 #   bench/window_figures.sh [BUILD_DIR] [RUNS] [WIDTHxHEIGHT]   (the screen; 640x480)
@@ -16,6 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 runs=${2:-5}
 size=${3:-640x480}
+[ -x "$build/curvepark_bare_sdl" ] || cmake --build "$build" --target curvepark_bare_sdl >/dev/null
 
 CURVEPARK_BUILD=$build RUNS=$runs SIZE=$size HARNESS_DIR=$here/../tests/e2e python3 - <<'EOF'
 import os, subprocess, sys, tempfile, time
@@ -47,17 +50,18 @@ def child_of(pid):
     raise harness.HarnessError('no program started')
 
 
-def one_run():
+def one_run(command):
     server = harness.Xvfb(size)
     harness._xlib()
     from Xlib import X, display
     d = display.Display(server.display)
     root = d.screen().root
     report = tempfile.NamedTemporaryFile(mode='r')
-    env = dict(os.environ, DISPLAY=server.display)
+    data_home = tempfile.TemporaryDirectory()  # no records in the real home
+    env = dict(os.environ, DISPLAY=server.display, XDG_DATA_HOME=data_home.name)
     try:
         begin = time.monotonic()
-        timer = subprocess.Popen(['/usr/bin/time', '-v', '-o', report.name, './curvepark'],
+        timer = subprocess.Popen(['/usr/bin/time', '-v', '-o', report.name, command],
                                  cwd=build, env=env, stdout=subprocess.DEVNULL)
         # The first frame: the screen's centre is no longer the black root.
         while True:
@@ -74,6 +78,10 @@ def one_run():
         before = cpu_ticks(program)
         time.sleep(idle_seconds)
         idle_cpu = (cpu_ticks(program) - before) / ticks / idle_seconds * 100
+        # A key shows a new frame (the next box on the main menu, the bare
+        # program's other colour) before Esc ends it.
+        subprocess.run(['xdotool', 'key', 'Right'], env=env, check=True)
+        time.sleep(0.5)
         subprocess.run(['xdotool', 'key', 'Escape'], env=env, check=True)
         status = timer.wait(10)
         rss_kb = next(int(line.split(':')[1]) for line in report.read().splitlines()
@@ -82,17 +90,33 @@ def one_run():
     finally:
         d.close()
         report.close()
+        data_home.cleanup()
         server.stop()
 
 
-results = [one_run() for _ in range(runs)]
-firsts = sorted(r[0] for r in results)
-print('screen %dx%d, runs: %d' % (size[0], size[1], runs))
-print('start to first frame: median %.0f ms (%s)' % (firsts[len(firsts) // 2],
-      ', '.join('%.0f' % f for f in firsts)))
-print('CPU waiting for a key over %d s: max %.2f %%' % (idle_seconds, max(r[1] for r in results)))
-print('peak resident memory: max %.1f MB' % max(r[2] for r in results))
-print('exit status on Esc: %s' % sorted(set(r[3] for r in results)))
+programs = {'program': './curvepark', 'bare': './curvepark_bare_sdl'}
+results = {name: [] for name in programs}
+for _ in range(runs):
+    for name, command in programs.items():
+        results[name].append(one_run(command))
+
+
+def median(values):
+    values = sorted(values)
+    return values[len(values) // 2]
+
+
+print('screen %dx%d, runs: %d of each, alternating' % (size[0], size[1], runs))
+for name, rs in results.items():
+    firsts = sorted(r[0] for r in rs)
+    print('%s: start to first frame: median %.0f ms (%s)' % (name, median(firsts),
+          ', '.join('%.0f' % f for f in firsts)))
+    print('%s: CPU waiting for a key over %d s: max %.2f %%' % (name, idle_seconds, max(r[1] for r in rs)))
+    print('%s: peak resident memory: median %.1f MB (%s)' % (name, median(r[2] for r in rs),
+          ', '.join('%.1f' % r[2] for r in rs)))
+    print('%s: exit status on Esc: %s' % (name, sorted(set(r[3] for r in rs))))
+ratio = median(r[2] for r in results['program']) / median(r[2] for r in results['bare'])
+print('peak resident memory: %.2fx the bare program' % ratio)
 EOF
 
 bench_program=$build/bench/sdl_present_bench

@@ -19,9 +19,8 @@
 #include "platform.h"
 #include "sdl_beep.h"
 #include "sdl_keys.h"
-#include "sdl_palette.h"
+#include "sdl_sharp_scale.h"
 #include "sdl_x11.h"
-#include "sharp_scale.h"
 #include "system.h"
 
 namespace {
@@ -95,40 +94,45 @@ class SdlBackend : public Backend {
 
  private:
   bool open_window();
-  void make_palette();
   void show_full_screen();
   void show_window();
   void show_if_changed();
   void present();
+  void output_size(int& width, int& height);
   void take_events(int timeout_ms);
   void handle(const SDL_Event& event);
   void toggle_fullscreen();
   void refit_to(const SDL_Rect& screen);
-  // The band of rows that changed since the last frame, converted.
+  // The band of rows that changed since the last frame.
   struct Band {
     int first, last;
   };
-  Band convert_changed_rows();
-  void copy_picture(const PictureRect& fit, Band changed);
-  bool copy_sharply(const SDL_Rect& where, Band changed);
+  Band changed_rows();
+  bool scale_for(int width, int height, const SDL_PixelFormat* format);
+  bool show_on_surface(Band changed, bool all);
+  bool show_by_renderer(Band changed, bool all);
   enum class PointUnits { window, fraction };
   void press_at(double x, double y, PointUnits units);
 
   SDL_Window* window_ = nullptr;
+  // The picture goes straight into the window's own pixels (surface_, with
+  // no renderer) where they are 32-bit and SDL's software renderer would be
+  // used: nothing is copied once more and only the rows that changed are
+  // sent to the screen. Otherwise (another renderer asked for) into a
+  // streaming texture, texture_, which the renderer places.
+  SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  // The picture scaled up by a fraction, sharply (sharp_scale.h), at its
-  // size on the screen; fitted_ holds all of it since the last frame when
-  // fitted_current_.
-  SDL_Texture* fitted_ = nullptr;
+  PictureRect shown_fit_{};
+  // The picture at its size on the screen, or at its own where smaller
+  // (sdl_sharp_scale.h), into the surface or the texture; on the surface a
+  // smaller picture is first made in small_, then shrunk smoothly.
   std::optional<SharpScale> sharp_;
-  bool fitted_current_ = false;
-  std::optional<PaletteConverter> colours_;
-  // The framebuffer the texture was last made from (empty: none yet): only
-  // the rows from the first to the last that changed are converted, into
-  // the texture and rgb_.
+  std::uint32_t sharp_format_ = 0;
+  SDL_Surface* small_ = nullptr;
+  // The framebuffer last shown (empty: none yet): only the rows from the
+  // first to the last that changed are made again.
   std::vector<std::uint8_t> converted_;
-  std::vector<std::uint32_t> rgb_;
   bool exposed_ = false;
   bool closed_ = false;
   bool full_screen_ = true;
@@ -179,34 +183,30 @@ bool SdlBackend::open_window() {
   window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width, screen_height,
                              SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (!window_) return false;
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) return false;
+  // The renderer first: one of OpenGL makes the window again.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver && SDL_strcasecmp(driver, "software") == 0) {
+    surface_ = SDL_GetWindowSurface(window_);
+    if (surface_ && surface_->format->BytesPerPixel != 4) surface_ = nullptr;
+  }
+  if (!surface_) {
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) return false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  }
   x11::watch(window_);
   full_screen_ = true;
   show_full_screen();
-  texture_ = SDL_CreateTexture(renderer_, texture_format, SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
-  if (!texture_) return false;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  make_palette();
-  converted_.clear();  // nothing converted yet
+  converted_.clear();  // nothing shown yet
   return true;
-}
-
-void SdlBackend::make_palette() {
-  SDL_PixelFormat* format = SDL_AllocFormat(texture_format);
-  std::uint32_t pixels[palette_size];
-  for (int i = 0; i < palette_size; ++i)
-    pixels[i] = SDL_MapRGB(format, palette_channel(i, 0), palette_channel(i, 1), palette_channel(i, 2));
-  SDL_FreeFormat(format);
-  colours_.emplace(pixels);
 }
 
 void SdlBackend::shutdown() {
   beep_.close();
-  if (fitted_) SDL_DestroyTexture(fitted_);
-  fitted_ = nullptr;
   sharp_.reset();
-  fitted_current_ = false;
+  if (small_) SDL_FreeSurface(small_);
+  small_ = nullptr;
+  surface_ = nullptr;  // the window's own
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -222,10 +222,9 @@ void SdlBackend::show_if_changed() {
   if (framebuffer_dirty() || exposed_) present();
 }
 
-// Converts the band of rows from the first to the last that changed since
-// the last frame through the palette, into rgb_ and the texture (locked for
-// writing that band only); {1, 0} when none changed.
-SdlBackend::Band SdlBackend::convert_changed_rows() {
+// The band of rows from the first to the last that changed since the last
+// frame, noted as shown; {1, 0} when none changed, all after none shown.
+SdlBackend::Band SdlBackend::changed_rows() {
   const std::uint8_t* source = framebuffer();
   const auto row_changed = [&](int y) {
     const std::size_t at = static_cast<std::size_t>(y) * screen_width;
@@ -240,66 +239,114 @@ SdlBackend::Band SdlBackend::convert_changed_rows() {
   const std::size_t from = static_cast<std::size_t>(first) * screen_width;
   const std::size_t to = static_cast<std::size_t>(last + 1) * screen_width;
   converted_.resize(static_cast<std::size_t>(screen_width) * screen_height);
-  rgb_.resize(converted_.size());
   std::memcpy(converted_.data() + from, source + from, to - from);
-  for (int y = first; y <= last; ++y)
-    colours_->convert(source + static_cast<std::size_t>(y) * screen_width,
-                      rgb_.data() + static_cast<std::size_t>(y) * screen_width, screen_width);
-  const SDL_Rect band{0, first, screen_width, last - first + 1};
-  if (SDL_UpdateTexture(texture_, &band, rgb_.data() + from, screen_width * 4) != 0)
-    converted_.clear();  // all again next time
   return {first, last};
 }
 
-// The picture scaled up by a fraction into fitted_, the rows that use the
-// changed band made again (all of them after a change of size), and copied
-// to the screen as it is. False when the texture cannot be had.
-bool SdlBackend::copy_sharply(const SDL_Rect& where, Band changed) {
-  if (!sharp_ || sharp_->out_width() != where.w || sharp_->out_height() != where.h) {
-    if (fitted_) SDL_DestroyTexture(fitted_);
-    fitted_ = SDL_CreateTexture(renderer_, texture_format, SDL_TEXTUREACCESS_STREAMING, where.w, where.h);
-    if (!fitted_) return false;
-    sharp_.emplace(screen_width, screen_height, where.w, where.h);
-    fitted_current_ = false;
-  }
-  if (!fitted_current_) changed = {0, screen_height - 1};
-  const SharpScale::Rows rows = sharp_->update(rgb_.data(), changed.first, changed.last);
-  if (rows.first <= rows.last) {
-    const SDL_Rect band{0, rows.first, where.w, rows.last - rows.first + 1};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(fitted_, &band, &pixels, &pitch) != 0) return false;
-    for (int y = rows.first; y <= rows.last; ++y)
-      sharp_->row(y, reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + (y - rows.first) * pitch));
-    SDL_UnlockTexture(fitted_);
-  }
-  fitted_current_ = true;
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, fitted_, nullptr, &where);
+// The scale to a picture of width x height in the format's pixels, made
+// again when either changed: true when it was (all rows to be made).
+bool SdlBackend::scale_for(int width, int height, const SDL_PixelFormat* format) {
+  if (sharp_ && sharp_->out_width() == width && sharp_->out_height() == height && sharp_format_ == format->format)
+    return false;
+  std::uint32_t palette[palette_size];
+  for (int i = 0; i < palette_size; ++i)
+    palette[i] = SDL_MapRGB(format, palette_channel(i, 0), palette_channel(i, 1), palette_channel(i, 2));
+  sharp_.emplace(screen_width, screen_height, width, height, palette);
+  sharp_format_ = format->format;
   return true;
 }
 
-// Whole factors keep square pixels; scaled down, blending keeps thin lines;
-// scaled up by a fraction, sharply (sharp_scale.h), so that its pixels stay
-// even and its edges crisp.
-void SdlBackend::copy_picture(const PictureRect& fit, Band changed) {
-  const SDL_Rect where{fit.x, fit.y, fit.width, fit.height};
-  const bool whole = fit.width % screen_width == 0 && fit.height % screen_height == 0;
-  if (!whole && fit.width > screen_width && !rgb_.empty() && copy_sharply(where, changed)) return;
-  fitted_current_ = false;  // the rows changed meanwhile are not in it
+// Into the window's own pixels: the rows that use the changed band (all of
+// them after a change of the window, its size or the picture's place, with
+// the bars beside the picture black), then only those sent to the screen.
+// Smaller than the picture, it is made at its own size and shrunk smoothly
+// (blending keeps thin lines). False when the window's pixels cannot be had.
+bool SdlBackend::show_on_surface(Band changed, bool all) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || surface->format->BytesPerPixel != 4) return false;
+  const PictureRect fit = fit_picture(surface->w, surface->h, scale_);
+  const bool smaller = fit.width < screen_width;
+  all = all || surface != surface_ || fit != shown_fit_;
+  surface_ = surface;
+  shown_fit_ = fit;
+  all = scale_for(smaller ? screen_width : fit.width, smaller ? screen_height : fit.height, surface->format) || all;
+  const SharpScale::Rows rows =
+      all ? SharpScale::Rows{0, sharp_->out_height() - 1} : sharp_->rows_from(changed.first, changed.last);
+  if (rows.first > rows.last) return true;
+  if (all) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_Rect sent{fit.x, fit.y, fit.width, fit.height};
+  if (smaller) {
+    if (!small_ || small_->format->format != surface->format->format) {
+      if (small_) SDL_FreeSurface(small_);
+      small_ = SDL_CreateRGBSurfaceWithFormat(0, screen_width, screen_height, 32, surface->format->format);
+      if (!small_) return false;
+    }
+    sharp_->write(framebuffer(), rows, static_cast<char*>(small_->pixels) + rows.first * small_->pitch, small_->pitch);
+    if (SDL_SoftStretchLinear(small_, nullptr, surface, &sent) != 0) return false;
+  } else {
+    sharp_->write(framebuffer(), rows,
+                  static_cast<char*>(surface->pixels) + (fit.y + rows.first) * surface->pitch + fit.x * 4,
+                  surface->pitch);
+    // Whole rows: the X server takes those straight from the shared memory.
+    sent = {0, fit.y + rows.first, surface->w, rows.last - rows.first + 1};
+  }
+  if (all) return SDL_UpdateWindowSurface(window_) == 0;
+  return SDL_UpdateWindowSurfaceRects(window_, &sent, 1) == 0;
+}
+
+// Into a streaming texture, placed by the renderer: at the picture's size
+// on the screen where that is larger by a fraction, else at its own size,
+// the renderer scaling it by whole factors with nearest pixels and down
+// smoothly. False when the texture cannot be had or written.
+bool SdlBackend::show_by_renderer(Band changed, bool all) {
+  int width = screen_width, height = screen_height;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const PictureRect fit = fit_picture(width, height, scale_);
+  const bool fraction = fit.width > screen_width && fit.width % screen_width != 0;
+  const int w = fraction ? fit.width : screen_width, h = fraction ? fit.height : screen_height;
+  SDL_PixelFormat* format = SDL_AllocFormat(texture_format);
+  if (!format) return false;
+  all = scale_for(w, h, format) || all;
+  SDL_FreeFormat(format);
+  int texture_w = 0, texture_h = 0;
+  if (texture_) SDL_QueryTexture(texture_, nullptr, nullptr, &texture_w, &texture_h);
+  if (texture_w != w || texture_h != h) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, texture_format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!texture_) return false;
+    all = true;
+  }
+  const SharpScale::Rows rows = all ? SharpScale::Rows{0, h - 1} : sharp_->rows_from(changed.first, changed.last);
+  if (rows.first <= rows.last) {
+    const SDL_Rect band{0, rows.first, w, rows.last - rows.first + 1};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, &band, &pixels, &pitch) != 0) return false;
+    sharp_->write(framebuffer(), rows, pixels, pitch);
+    SDL_UnlockTexture(texture_);
+  }
   SDL_SetTextureScaleMode(texture_, fit.width < screen_width ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const SDL_Rect where{fit.x, fit.y, fit.width, fit.height};
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &where);
+  SDL_RenderPresent(renderer_);
+  return true;
 }
 
 void SdlBackend::present() {
-  const Band changed = convert_changed_rows();
-  int width = screen_width, height = screen_height;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  copy_picture(fit_picture(width, height, scale_), changed);
-  SDL_RenderPresent(renderer_);
+  const bool all = converted_.empty();
+  const Band changed = changed_rows();
+  const bool shown = surface_ ? show_on_surface(changed, all || exposed_) : show_by_renderer(changed, all);
+  if (!shown) converted_.clear();  // all again next time
   framebuffer_shown();
   exposed_ = false;
+}
+
+void SdlBackend::output_size(int& width, int& height) {
+  if (renderer_)
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+  else
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
 }
 
 void SdlBackend::wait_for_input() {
@@ -352,8 +399,7 @@ void SdlBackend::handle(const SDL_Event& event) {
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      converted_.clear();  // the textures may have lost their pixels
-      fitted_current_ = false;
+      converted_.clear();  // the texture may have lost its pixels
       exposed_ = true;
       break;
     case SDL_SYSWMEVENT:
@@ -393,7 +439,8 @@ void SdlBackend::handle(const SDL_Event& event) {
 void SdlBackend::press_at(double x, double y, PointUnits units) {
   int window_w = 0, window_h = 0, output_w = 0, output_h = 0;
   SDL_GetWindowSize(window_, &window_w, &window_h);
-  if (SDL_GetRendererOutputSize(renderer_, &output_w, &output_h) != 0 || window_w <= 0 || window_h <= 0) return;
+  output_size(output_w, output_h);
+  if (output_w <= 0 || output_h <= 0 || window_w <= 0 || window_h <= 0) return;
   const bool window_units = units == PointUnits::window;
   const double drawable_x = window_units ? x * output_w / window_w : x * output_w;
   const double drawable_y = window_units ? y * output_h / window_h : y * output_h;

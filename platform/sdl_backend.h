@@ -8,10 +8,11 @@
 // - The framebuffer is shown through the EGA palette, placed by fit_picture
 //   in the window's real drawable, once each time the program waits (key
 //   read or sleep) after drawing, and again when the window was exposed;
-//   only the rows that changed since the last frame are converted. Scaled up
-//   by a fraction it is scaled sharply: by the next whole factor with nearest
-//   pixels, then smoothly down to its size. F8 switches between filling the
-//   room and whole factors only.
+//   only the rows that changed since the last frame are made again and sent
+//   to the screen. Scaled up by a fraction it is scaled sharply (as if by the
+//   next whole factor with nearest pixels, then smoothly down to its size:
+//   sdl_sharp_scale.h); scaled down, smoothly. F8 switches between filling
+//   the room and whole factors only.
 // - Full screen covers the screen with or without a window manager (without
 //   one the back end places the window itself). The window of Alt+Enter is
 //   640x480, or the picture scaled down to fit a smaller screen.
@@ -30,8 +31,10 @@
 //   end the same way. A lost display ends the process (sdl_x11.h).
 // - bell(): the bell line on standard output when it can be written at once
 //   (write_now) and a 0.1 s beep when an audio device opens.
-// - The renderer is SDL's software one, its frames sent to the X server as
-//   plain images; SDL_RENDER_DRIVER in the environment picks another.
+// - The picture is written into the window's own pixels (SDL's window
+//   surface, sent to the X server as plain images), as SDL's software
+//   renderer would draw it, without a renderer; SDL_RENDER_DRIVER in the
+//   environment naming another renderer (opengl) has that one place it.
 #pragma once
 
 #include <memory>

@@ -2,10 +2,7 @@
 
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define CURVEPARK_SHUFFLES 1
-#endif
+#include "sdl_shuffles.h"
 
 namespace {
 
@@ -24,15 +21,9 @@ __attribute__((target("ssse3"))) void convert_by_shuffles(const std::uint8_t (&b
   const __m128i mask = _mm_set1_epi8(static_cast<char>(colour_mask));
   for (int x = 0; x + lane <= count; x += lane) {
     const __m128i index = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x)), mask);
-    const __m128i c0 = _mm_shuffle_epi8(b0, index), c1 = _mm_shuffle_epi8(b1, index);
-    const __m128i c2 = _mm_shuffle_epi8(b2, index), c3 = _mm_shuffle_epi8(b3, index);
-    const __m128i low01 = _mm_unpacklo_epi8(c0, c1), high01 = _mm_unpackhi_epi8(c0, c1);
-    const __m128i low23 = _mm_unpacklo_epi8(c2, c3), high23 = _mm_unpackhi_epi8(c2, c3);
-    auto* to = reinterpret_cast<__m128i*>(out + x);
-    _mm_storeu_si128(to, _mm_unpacklo_epi16(low01, low23));
-    _mm_storeu_si128(to + 1, _mm_unpackhi_epi16(low01, low23));
-    _mm_storeu_si128(to + 2, _mm_unpacklo_epi16(high01, high23));
-    _mm_storeu_si128(to + 3, _mm_unpackhi_epi16(high01, high23));
+    const __m128i pixel_bytes[4] = {_mm_shuffle_epi8(b0, index), _mm_shuffle_epi8(b1, index),
+                                    _mm_shuffle_epi8(b2, index), _mm_shuffle_epi8(b3, index)};
+    store_pixels(pixel_bytes, out + x);
   }
 }
 #endif

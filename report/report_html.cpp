@@ -151,7 +151,7 @@ void bar_chart(Page& page, const std::vector<Bar>& bars, double most, std::strin
 
 void activities_table(Page& page, const ClassSummary& summary) {
   page << "<h2>各练习</h2>\n<table>\n<tr><th>简称</th><th>练习</th><th>学生</th><th>题数</th><th>首次对</th>"
-          "<th>最终对</th><th>常见错误（次数，学生数）</th></tr>\n";
+          "<th>最终对</th><th>看答案</th><th>常见错误（次数，学生数）</th></tr>\n";
   for (std::size_t i = 0; i < summary.activities.size(); ++i) {
     const ActivityTally& a = summary.activities[i];
     page << "<tr><td>";
@@ -161,6 +161,7 @@ void activities_table(Page& page, const ClassSummary& summary) {
     page.number(a.counts.problems) << "</td><td class=\"n\">"
                                    << percent_text(a.counts.right_first_try, a.counts.problems)
                                    << "</td><td class=\"n\">" << percent_text(a.counts.right_in_end, a.counts.problems)
+                                   << "</td><td class=\"n\">" << percent_text(a.counts.answer_shown, a.counts.problems)
                                    << "</td><td>";
     for (std::size_t m = 0; m < a.mistakes.size() && m < mistakes_per_activity; ++m) {
       if (m > 0) page << "<br>";

@@ -212,7 +212,7 @@ class Names {
   std::string of(std::size_t pupil, std::size_t room) const {
     if (hidden_) return hanzi_text("学生"_gb + std::to_string(pupil + 1));
     const std::string_view name = summary_.pupils[pupil];
-    return name.empty() ? no_name : hanzi_from_utf8(name, room);
+    return name.empty() ? no_name : fitted_hanzi(name, room);
   }
 
  private:

@@ -5,12 +5,12 @@
 
 #include "gb2312.h"
 #include "hanzi.h"
+#include "hanzi_utf8.h"
 #include "input.h"
 #include "key_codes.h"
 #include "layout.h"
 #include "platform.h"
 #include "record_page.h"
-#include "teaching.h"
 #include "text_utf8.h"
 
 namespace {
@@ -18,7 +18,8 @@ namespace {
 constexpr int cell = 16;
 // The lists' rows: list_step pixels apart from list_top.
 constexpr int list_left = 64, list_top = 52, list_step = 20, list_rows = 20;
-constexpr std::size_t name_cells = 34;
+constexpr std::size_t name_cells = 33;   // inside the highlight's frame
+constexpr std::size_t field_cells = 32;  // and the cursor after them
 constexpr int highlight_colour_ = RED;
 
 constexpr const char* list_title = "请选择你的名字"_gb;
@@ -93,16 +94,12 @@ constexpr int used_first_row = 3, used_rows = list_rows - used_first_row;
 
 void draw_field(const std::string& typed) {
   clear_rect(list_left, row_y(0), 598, row_y(0) + cell - 1);
-  draw_hanzi_at(list_left, row_y(0), value_colour, (shown_name(typed, 32) + "＿"_gb).c_str());
+  draw_hanzi_at(list_left, row_y(0), value_colour, (fitted_hanzi_end(typed, field_cells) + "＿"_gb).c_str());
 }
 
 }  // namespace
 
-std::string shown_name(const std::string& utf8, std::size_t cells) {
-  std::string text = hanzi_text(gb2312_from_utf8(utf8));
-  if (text.size() > 2 * cells) text.resize(2 * cells);
-  return text;
-}
+std::string shown_name(const std::string& utf8, std::size_t cells) { return fitted_hanzi(utf8, cells); }
 
 NameChoice choose_from_class_list(std::span<const std::string> names, const std::string& last_used) {
   begin_record_page(list_title);

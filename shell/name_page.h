@@ -31,5 +31,6 @@ NameChoice choose_from_class_list(std::span<const std::string> names, const std:
 std::optional<std::string> type_a_name(std::span<const std::string> used_before);
 
 // The name in a text for the Chinese font (GB2312, ASCII full-width), at
-// most cells characters.
+// most cells characters, one cut to fit ending in …, a character the font
+// lacks as □.
 std::string shown_name(const std::string& utf8, std::size_t cells);

@@ -12,6 +12,7 @@
 #include "files.h"
 #include "gb2312.h"
 #include "hanzi.h"
+#include "hanzi_utf8.h"
 #include "history.h"
 #include "input.h"
 #include "key_codes.h"
@@ -80,12 +81,11 @@ void text8(int x, int row, std::string_view text) {
 bool wide_byte(char c) { return static_cast<unsigned char>(c) >= 0xA1; }
 
 // A path or a reason as the page shows it (text_mixed): ASCII, Chinese as
-// GB2312 pairs two cells wide, any other character as '?'; a text longer
+// GB2312 pairs two cells wide, any other character as □; a text longer
 // than the room cut at its start, where paths differ least, never inside a
 // character.
 std::string fit_text(std::string_view text, int x) {
-  std::string shown;
-  for (const char c : gb2312_from_utf8(text)) shown += wide_byte(c) || (c >= 0x20 && c < 0x7F) ? c : '?';
+  const std::string shown = mixed_from_utf8(text);
   const std::size_t room = static_cast<std::size_t>((right_edge - x) / text8_width);
   if (shown.size() <= room) return shown;
   const std::size_t least = shown.size() - (room - 3);

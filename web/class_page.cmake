@@ -16,33 +16,8 @@ add_library(curvepark_class_objects OBJECT class_main.cpp ${whole_font_cpp}
 target_include_directories(curvepark_class_objects PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(curvepark_class_objects PUBLIC curvepark_core)
 
-# As for the pupil's program: linked once plainly to find what cannot
-# reach a wait, which ASYNCIFY then leaves alone.
-set(class_asyncify_list ${asyncify_dir}/class_cannot_wait_list)
-set(class_asyncify_setting ${asyncify_dir}/class_remove_setting)
-file(WRITE ${class_asyncify_setting} "@asyncify/class_cannot_wait_list\n")
-add_executable(curvepark_class_plain $<TARGET_OBJECTS:curvepark_class_objects>)
-set_target_properties(curvepark_class_plain PROPERTIES
-  OUTPUT_NAME class_plain SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${asyncify_dir})
-target_link_libraries(curvepark_class_plain PRIVATE curvepark_core)
-target_link_options(curvepark_class_plain PRIVATE ${web_common_link_options} --profiling-funcs)
-add_custom_command(
-  OUTPUT ${class_asyncify_list}
-  COMMAND ${WASM_DIS} ${asyncify_dir}/class_plain.wasm -o ${asyncify_dir}/class_plain.wat
-  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/asyncify_list.py ${asyncify_dir}/class_plain.wat
-          ${class_asyncify_list}
-  DEPENDS curvepark_class_plain ${PROJECT_SOURCE_DIR}/tools/asyncify_list.py
-  COMMENT "Finding the class view's functions that can reach a wait")
-add_custom_target(curvepark_class_asyncify_list DEPENDS ${class_asyncify_list})
-
-add_executable(curvepark_class_web $<TARGET_OBJECTS:curvepark_class_objects>)
-set_target_properties(curvepark_class_web PROPERTIES
-  OUTPUT_NAME class-view SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${program_dir})
-target_link_libraries(curvepark_class_web PRIVATE curvepark_core)
-target_link_options(curvepark_class_web PRIVATE ${web_common_link_options}
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_REMOVE=@${class_asyncify_setting})
-add_dependencies(curvepark_class_web curvepark_class_asyncify_list)
-set_property(TARGET curvepark_class_web APPEND PROPERTY LINK_DEPENDS ${class_asyncify_list})
+# Linked as the pupil's program is, with its own list of what cannot wait.
+add_page_program(curvepark_class_web curvepark_class_objects class-view class_)
 
 set(class_site_files ${site_dir}/class-view.js ${site_dir}/class-view.wasm ${site_dir}/class.js
                      ${site_dir}/class.html ${site_dir}/class.css)

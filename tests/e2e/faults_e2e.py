@@ -421,6 +421,26 @@ class ScreenTest(unittest.TestCase):
     def test_a_resized_screen_is_covered_again_with_a_window_manager(self):
         self.each_resize(window_manager=True)
 
+    def test_another_renderer_shows_the_same_picture(self):
+        # The window's own pixels by default; a renderer asked for in the
+        # environment (OpenGL, in software under Xvfb) places the same
+        # picture, pixel for pixel, by a whole factor and by a fraction.
+        for size in [(640, 480), (1024, 768), (1280, 960)]:
+            grabs = []
+            for env in [{}, {'SDL_RENDER_DRIVER': 'opengl'}]:
+                with self.subTest(size=size, env=env), Program(screen=size, env=env) as p:
+                    p.wait_for_frame()
+                    wait_for_picture(p, headless_after([]), size, 'full screen')
+                    p.key('Right')
+                    moved = headless_after(['Right'])
+                    p.wait_for(lambda screen: picture_fault(screen, p.window_geometry(), moved) is None,
+                               what='box 1 highlighted')
+                    grabs.append(p.screen())
+                    p.key('Escape')
+                    self.assertEqual(p.wait_exit(), 0)
+            differing = sum(1 for a, b in zip(grabs[0].rgb, grabs[1].rgb) if a != b)
+            self.assertEqual(differing, 0, 'pixels differing at %dx%d' % size)
+
 
 class DisplayTest(unittest.TestCase):
     def test_a_display_without_a_server_is_a_graphics_start_failure(self):

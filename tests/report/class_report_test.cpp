@@ -98,6 +98,12 @@ TEST(ClassReport, ThePageHasTheTablesAndChartsAndFetchesNothing) {
   // Two bars of right at the first try (28% and 33%), three of mistakes.
   EXPECT_EQ(count_of(html, "class=\"bar\""), 5);
   EXPECT_NE(html.find("28%（最终 94%）"), std::string::npos);
+  // The practice table's figures as the class view has them: pupils, problems,
+  // right at the first try, right in the end, answer shown.
+  EXPECT_NE(html.find("<th>最终对</th><th>看答案</th><th>常见错误"), std::string::npos);
+  EXPECT_NE(html.find("<td class=\"n\">3</td><td class=\"n\">18</td><td class=\"n\">28%</td><td class=\"n\">94%</td>"
+                      "<td class=\"n\">6%</td>"),
+            std::string::npos);
   EXPECT_NE(html.find("33%（最终 67%）"), std::string::npos);
   // Named as the pupils were told, the old file's tag counted with them.
   EXPECT_NE(html.find("k和b的位置颠倒了<span class=\"count\">（13 次，3 人）"), std::string::npos);

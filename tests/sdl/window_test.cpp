@@ -1,8 +1,8 @@
 // The SDL2 back end in a real window (run under a private Xvfb by ctest):
 // what it shows, the events it takes while the program waits or sleeps.
-#include <unistd.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -46,11 +46,12 @@ class SdlWindowTest : public ::testing::Test {
     return nullptr;
   }
 
-  // The window's pixels as 0xRRGGBB, read back from what was presented.
+  // The window's pixels as 0xRRGGBB, as last sent to the screen.
   std::vector<Uint32> shown() const {
     std::vector<Uint32> pixels(screen_width * screen_height);
-    SDL_RenderReadPixels(SDL_GetRenderer(window), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(),
-                         screen_width * sizeof(Uint32));
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    SDL_ConvertPixels(screen_width, screen_height, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGB888, pixels.data(), screen_width * sizeof(Uint32));
     for (Uint32& p : pixels) p &= 0xFFFFFF;
     return pixels;
   }
@@ -80,16 +81,16 @@ class SdlWindowTest : public ::testing::Test {
   SDL_Window* window = nullptr;
 };
 
-TEST_F(SdlWindowTest, FullScreenWindowWithTheSoftwareRenderer) {
+TEST_F(SdlWindowTest, FullScreenWindowShowingItsPictureInItsOwnPixels) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
   EXPECT_EQ(w, screen_width);
   EXPECT_EQ(h, screen_height);
   EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
   EXPECT_STREQ(SDL_GetWindowTitle(window), "曲线奇遇乐园");
-  SDL_RendererInfo info;
-  ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(window), &info), 0);
-  EXPECT_STREQ(info.name, "software");
+  EXPECT_EQ(SDL_GetRenderer(window), nullptr);
+  ASSERT_NE(SDL_GetWindowSurface(window), nullptr);
+  EXPECT_EQ(SDL_GetWindowSurface(window)->format->BytesPerPixel, 4);
 }
 
 TEST_F(SdlWindowTest, ShowsEveryColourThroughThePaletteWhenTheProgramWaits) {
@@ -113,10 +114,9 @@ TEST_F(SdlWindowTest, ExposedWindowIsShownAgain) {
   sleep_seconds(0);
   ASSERT_EQ(shown()[0], ega_palette[1]);
   // Something else paints over the window; then the window system reports it.
-  SDL_Renderer* renderer = SDL_GetRenderer(window);
-  SDL_SetRenderDrawColor(renderer, 255, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 0, 0));
+  SDL_UpdateWindowSurface(window);
   ASSERT_EQ(shown()[0], 0xFF0000u);
   push_window_event(SDL_WINDOWEVENT_EXPOSED);
   push_key(SDL_SCANCODE_SPACE);
@@ -204,8 +204,8 @@ TEST_F(SdlWindowTest, ClosingTheWindowEndsWaitsAndSleeps) {
     bool quit;  // SDL_QUIT, else the window's close event
     bool during_sleep;
   };
-  for (const Close c : {Close{"quit", true, false}, Close{"window close", false, false},
-                        Close{"quit during a sleep", true, true}}) {
+  for (const Close c :
+       {Close{"quit", true, false}, Close{"window close", false, false}, Close{"quit during a sleep", true, true}}) {
     SCOPED_TRACE(c.what);
     if (c.quit) {
       SDL_Event quit{};
@@ -216,8 +216,10 @@ TEST_F(SdlWindowTest, ClosingTheWindowEndsWaitsAndSleeps) {
     }
     const auto begin = Clock::now();
     try {
-      if (c.during_sleep) sleep_seconds(5);
-      else bioskey(0);
+      if (c.during_sleep)
+        sleep_seconds(5);
+      else
+        bioskey(0);
       ADD_FAILURE() << "the wait returned";
     } catch (const InputEnded& ended) {
       EXPECT_EQ(ended.reason, InputEnded::Reason::window_closed);

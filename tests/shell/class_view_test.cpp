@@ -83,6 +83,19 @@ TEST_F(ClassViewTest, TheGridShowsEachPupilsStatesAndHidesTheNames) {
   EXPECT_TRUE(hanzi_at(5, 2, white, names[0]));
 }
 
+// A name longer than the grid's column ends in …, one that fits does not;
+// a character the font lacks is □ as on the other screens.
+TEST_F(ClassViewTest, ANameCutToFitInTheGridShowsThatItIsCut) {
+  ClassSummary summary = fixture_class();
+  const std::string cut = "龍小明同学们好", fits = "龍小明同学";
+  summary.pupils[0] = cut;
+  summary.pupils[1] = fits;
+  view(summary, "2");
+  EXPECT_TRUE(hanzi_at(5, 2, white, "□小明同学…"_gb));
+  EXPECT_TRUE(hanzi_at(6, 2, white, "□小明同学"_gb));
+  EXPECT_TRUE(only_colour(7 * 16, 6 * 16, 8 * 16 - 1, 7 * 16 - 1, screen_pixel(7 * 16, 6 * 16)));
+}
+
 TEST_F(ClassViewTest, APupilsPageHasTheActivitiesTriedWithTheirStates) {
   const ClassSummary summary = fixture_class();
   view(summary, "3 Right");  // 王小明, the second

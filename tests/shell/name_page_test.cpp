@@ -66,6 +66,24 @@ TEST_F(NamePageTest, TheClassListsPageInEachEncodingChoosesTheNameOfTheRows) {
   }
 }
 
+// Names as the list's page draws them: a character the font lacks as □ (as
+// in the class view), a name cut to fit ending in ….
+TEST_F(NamePageTest, TheListShowsAMissingCharacterAndACutName) {
+  const std::string long_name = "学生" + std::string(38, 'a');
+  write("名单.txt", "龍小明\n" + long_name + "\n");
+  bool missing = false, cut = false;
+  backend->on_wait = [&](HeadlessBackend::Wait) {
+    if (backend->waits() != 1) return;
+    std::string shown = "学生"_gb;
+    for (int i = 0; i < 30; ++i) shown += "ａ"_gb;
+    missing = hanzi_at_pixel(64, 52, YELLOW, "□小明"_gb);
+    cut = hanzi_at_pixel(64, 72, YELLOW, (shown + "…"_gb).c_str());
+  };
+  run_with("Esc");
+  EXPECT_TRUE(missing);
+  EXPECT_TRUE(cut);
+}
+
 // The list starts on the name last used here; 不记名 gives rows without a
 // name; Esc on the list ends the program at once.
 TEST_F(NamePageTest, LastNameHighlightedNoNameAndEsc) {

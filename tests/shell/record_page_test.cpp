@@ -170,7 +170,7 @@ TEST_F(RecordPageTest, PageNamesAFileDeletedWhileTheSessionRan) {
 }
 
 // A folder with Chinese in its name shows it in the Hanzi font, in its place
-// among the ASCII; what the font has no glyph for as '?'.
+// among the ASCII; what the font has no glyph for as □.
 TEST_F(RecordPageTest, AChineseFolderReadsInChinese) {
   const StorePlace folder{StorePlace::Kind::folder, "/home/学生/€/records"};
   SessionRecord record = make_record(folder);
@@ -178,7 +178,10 @@ TEST_F(RecordPageTest, AChineseFolderReadsInChinese) {
   show_record_page(record);
   EXPECT_TRUE(text8_at(32, 420, white, "/home/"));
   EXPECT_TRUE(hanzi_at(26, 5, white, "学生"_gb));
-  EXPECT_TRUE(text8_at(32 + 8 * 10, 420, white, "/?/records"));
+  // A character the font lacks as □, two cells wide as on every screen.
+  EXPECT_TRUE(text8_at(32 + 8 * 10, 420, white, "/"));
+  EXPECT_TRUE(hanzi_at_pixel(32 + 8 * 11, 416, white, "□"_gb));
+  EXPECT_TRUE(text8_at(32 + 8 * 13, 420, white, "/records"));
 }
 
 // The interlude a back end may offer at any wait (the web page's button

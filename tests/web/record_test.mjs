@@ -255,6 +255,20 @@ tests.push(
     }
   }],
 
+  // A name may hold characters none of the program's texts has, which the
+  // page's font and code table leave out: each is drawn as □, as the
+  // desktop draws one its font lacks, never as a blank.
+  ["a character of the name the page's font lacks shows as □ on the main menu", async () => {
+    await onPage(async (page) => {
+      await page.fill("#pupil", "彧");
+      await page.reload();
+      await reachWait(page, 1);
+      const desktop = headlessScreens(tool, [], { pupil: "□" }).get(1);
+      const shown = await canvasScreen(page);
+      check(shown.difference(desktop) === "", `the name is not drawn as □: ${shown.difference(desktop)}`);
+    });
+  }],
+
   // Three problems of exercise one right at the first try in an earlier
   // session (another tab's list) make it mastered: the linear menu marks it
   // as the desktop's does from the same rows in its records folder.
