@@ -18,6 +18,7 @@
 #include "layout.h"
 #include "platform.h"
 #include "program.h"
+#include "record_page.h"
 #include "report_text.h"
 #include "teaching.h"
 
@@ -220,13 +221,9 @@ class Names {
   bool hidden_ = false;
 };
 
-// A page cleared, framed and titled.
+// A page cleared, framed and titled in the middle of its top row.
 void draw_titled(const char* title) {
-  full_screen_viewport();
-  setbkcolor(page_background);
-  clearviewport();
-  frame_box(screen_layout.menu_boxes, whole_screen_box, 0, frame_colour, THICK_WIDTH);
-  full_screen_viewport();
+  begin_framed_page();
   const int title_col = (right_edge / cell + 1 - static_cast<int>(std::string_view(title).size() / 2)) / 2;
   draw_hanzi(title_row, title_col, text_colour, title);
 }

@@ -225,12 +225,16 @@ bool letter_pressed(const InputEvent& input, char lower) {
 
 }  // namespace
 
-void begin_record_page(const char* page_title) {
+void begin_framed_page() {
   full_screen_viewport();
   setbkcolor(page_background);
   clearviewport();
   frame_box(screen_layout.menu_boxes, whole_screen_box, 0, frame_colour, THICK_WIDTH);
   full_screen_viewport();
+}
+
+void begin_record_page(const char* page_title) {
+  begin_framed_page();
   draw_hanzi(title_row, title_col, text_colour, page_title);
 }
 

@@ -12,6 +12,8 @@
 // frame, the title at the top; end_record_page writes "任意键返回" at its
 // foot and waits for a key or a press, which it returns.
 void begin_record_page(const char* title);
+// The same page without its title, for a page that places its own.
+void begin_framed_page();
 InputEvent end_record_page();
 
 // Draws the page from the session's record and waits for a key (or a
