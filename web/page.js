@@ -282,11 +282,20 @@
   const wasmInPage = document.getElementById("program-wasm");
   const compiled = served || wasmInPage ? compileProgram() : null;
 
-  // The one file holds the WebAssembly gzipped, in base64.
+  // The one file holds the WebAssembly gzipped, byte for byte in its
+  // windows-1252 text (tools/inline_page.py): each character is turned
+  // back into its byte through the same code page, and the escape byte
+  // '=' and a digit into the byte that could not stand in the page.
   function wasmInPageResponse() {
-    const text = atob(wasmInPage.textContent.trim()), bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+    const page = new TextDecoder("windows-1252").decode(Uint8Array.from({ length: 256 }, (_, i) => i));
+    const byteOf = new Map(Array.from(page, (c, i) => [c.charCodeAt(0), i]));
+    const special = [0x00, 0x0d, 0x3c, 0x3d], text = wasmInPage.textContent, bytes = new Uint8Array(text.length);
+    let n = 0;
+    for (let i = 0; i < text.length; ++i) {
+      const byte = byteOf.get(text.charCodeAt(i));
+      bytes[n++] = byte === 0x3d ? special[text.charCodeAt(++i) - 0x30] : byte;
+    }
+    const unpacked = new Blob([bytes.subarray(0, n)]).stream().pipeThrough(new DecompressionStream("gzip"));
     return new Response(unpacked, { headers: { "Content-Type": "application/wasm" } });
   }
 

@@ -791,7 +791,7 @@ const tests = [
     }
   }],
 
-  ["site/index.html opened from disk in firefox-esr and chromium: it runs or says how to open it, never a blank page", async () => {
+  ["site/index.html opened from disk in firefox-esr and chromium: it runs or says how to open it, never a blank page; the one file runs in both", async () => {
     const file = pathToFileURL(resolve(options.site, "index.html")).href;
     const browsers = [["chromium", browser]];
     if (options.firefox) browsers.push(["firefox-esr", await launchFirefox(options.firefox)]);
@@ -812,6 +812,10 @@ const tests = [
         const runs = after.stage && after.state === "key" && after.message === "";
         const says = !after.stage && after.message.includes("网页服务器") && after.message.includes("curvepark.html");
         check(runs || says, `${name}: ${JSON.stringify(after)}`);
+        // The one file always runs: its WebAssembly is in its windows-1252 text.
+        await page.goto(pathToFileURL(resolve(options.single)).href);
+        await page.waitForFunction(() => window.curvepark.state === "key", null, { timeout: 10000 });
+        check((await seen()).message === "", `${name}, the one file: ${JSON.stringify(await seen())}`);
         await context.close();
       }
     } finally {
