@@ -6,8 +6,9 @@
 // page.
 //
 //   node figures.mjs --url http://127.0.0.1:PORT/ --site SITE --single FILE --chromium PATH
-//                    [--before-site SITE --before-single FILE]
+//                    [--before-site SITE --before-single FILE] [--weight]
 //
+// With --weight only the sizes and the first frames, side by side.
 // With --before-site and --before-single (another build's, an earlier
 // commit's), its sizes and first frames stand beside these, in the same run.
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
@@ -20,8 +21,11 @@ import { gzipSync } from "node:zlib";
 import { closePage, launchBrowser, openPage, reachWait } from "./harness.mjs";
 
 const { values: options } = parseArgs({
-  options: Object.fromEntries(["url", "site", "single", "chromium", "before-site", "before-single"]
-    .map((name) => [name, { type: "string" }])),
+  options: {
+    ...Object.fromEntries(["url", "site", "single", "chromium", "before-site", "before-single"]
+      .map((name) => [name, { type: "string" }])),
+    weight: { type: "boolean" },
+  },
 });
 const loads = 7, presses = 100, idleSeconds = 5, settleMs = 2000;
 const ticksPerSecond = 100;  // /proc's clock ticks
@@ -39,15 +43,21 @@ function sizes(site, single, what) {
   console.log(`${what} files (raw, gzip -9):`);
   const line = (name, data) =>
     console.log(`  ${name.padEnd(24)} ${String(data.length).padStart(8)} ${String(gzipSync(data, { level: 9 }).length).padStart(8)}`);
-  const all = [];
+  // The teacher's class page (class.*, class-view.*) is fetched only when
+  // 班级 is pressed: a pupil's page is the rest of the folder.
+  const pupils = [], teachers = [];
   for (const name of readdirSync(site, { recursive: true }).sort()) {
     if (statSync(join(site, name)).isDirectory()) continue;
     const data = readFileSync(join(site, name));
-    all.push(data);
+    (/^class[.-]/.test(name) ? teachers : pupils).push(data);
     line(name, data);
   }
-  const raw = all.reduce((n, d) => n + d.length, 0), zipped = all.reduce((n, d) => n + gzipSync(d, { level: 9 }).length, 0);
-  console.log(`  ${"the served folder".padEnd(24)} ${String(raw).padStart(8)} ${String(zipped).padStart(8)}`);
+  const total = (what, all) => {
+    const raw = all.reduce((n, d) => n + d.length, 0), zipped = all.reduce((n, d) => n + gzipSync(d, { level: 9 }).length, 0);
+    console.log(`  ${what.padEnd(24)} ${String(raw).padStart(8)} ${String(zipped).padStart(8)}`);
+  };
+  total("the pupil's served page", pupils);
+  total("the class page", teachers);
   line(`one file: ${basename(single)}`, readFileSync(single));
 }
 
@@ -222,7 +232,7 @@ async function firstFrames(browser) {
   const times = pages.map(() => []);
   for (let i = 0; i < 2 * loads; ++i)
     for (const [k, [, url]] of pages.entries()) {
-      const page = await openPage(browser, url, { query: "" });
+      const page = await openPage(browser, url, { query: "", watched: false });
       await reachWait(page, 1).catch((e) => { throw new Error(`${pages[k][0]}: ${e.message} ${page.problems}`); });
       times[k].push(await page.evaluate(() => window.curvepark.firstFrameAt));
       await closePage(page);
@@ -242,6 +252,10 @@ if (options["before-site"]) sizes(options["before-site"], options["before-single
 sizes(options.site, options.single, "this build's");
 const browser = await launchBrowser(options.chromium);
 await firstFrames(browser);
+if (options.weight) {
+  await browser.close();
+  process.exit(0);
+}
 await loadTimes(browser, "served page opened to main menu shown", options.url);
 await loadTimes(browser, "served page over 1.6 Mbit/s, 150 ms (no gzip from the test server)", options.url,
                 { line: schoolLine, count: 3 });

@@ -190,7 +190,8 @@ export async function launchFirefox(executablePath) {
 // workers: "block" keeps the page's service worker out (its own fetches
 // pass by the browser's network emulation).
 export async function openPage(browser, url, { viewport = { width: 1024, height: 768 }, scale = 1, touch = false,
-                                               query = `?clock=${clock}`, init = null, workers = "allow" } = {}) {
+                                               query = `?clock=${clock}`, init = null, workers = "allow",
+                                               watched = true } = {}) {
   const context = await browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch,
                                              timezoneId: "UTC", acceptDownloads: true, serviceWorkers: workers });
   if (init) await context.addInitScript(init);
@@ -204,7 +205,10 @@ export async function openPage(browser, url, { viewport = { width: 1024, height:
     if (m.type() === "error") page.problems.push(`console error: ${m.text()}`);
   });
   page.on("request", (r) => page.requests.push(r.url()));
-  await context.route("**/*", (route) => {
+  // Every request is seen by the test (none may leave 127.0.0.1); a load
+  // timed as a pupil's browser loads it goes unwatched (watched: false), as
+  // each watched request waits for this process.
+  if (watched) await context.route("**/*", (route) => {
     const target = new URL(route.request().url());
     const local = target.protocol === "data:" || target.protocol === "file:" || target.hostname === "127.0.0.1";
     if (local) return route.continue();
