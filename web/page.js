@@ -229,9 +229,12 @@
     },
   };
 
-  function showKeypad(show) {
+  function setKeypad(show) {
     keypad.hidden = !show;
     toggle.setAttribute("aria-pressed", String(show));
+  }
+  function showKeypad(show) {
+    setKeypad(show);
     fit();
   }
 
@@ -461,8 +464,14 @@
   fullScreen.hidden = !touch || !document.fullscreenEnabled;
   window.curvepark.muted = !rememberedSound();
   showSound();
-  showKeypad(touch);
-  canvas.focus();
+  // The page is fitted to the window and the screen given the focus just
+  // before its first paint, not while it loads: the program's first frame
+  // does not wait for the page's layout (both need it).
+  setKeypad(touch);
+  requestAnimationFrame(() => {
+    fit();
+    canvas.focus();
+  });
   // A page opened from disk may not read the program's files beside it, and
   // a browser does not always say so to the page: when the program has not
   // started a while after the page loaded, the page says how to open it. (A
