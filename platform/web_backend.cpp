@@ -10,11 +10,11 @@
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "ega_palette.h"
 #include "platform.h"
@@ -155,6 +155,7 @@ namespace {
 
 constexpr std::string_view canvas_missing = "no canvas on the page";
 constexpr int ms_per_second = 1000;
+constexpr std::size_t pixel_count = static_cast<std::size_t>(screen_width) * screen_height;
 constexpr std::uint32_t opaque = 0xFF000000;
 
 // The palette as RGBA words of the canvas image (bytes R, G, B, A in memory).
@@ -217,7 +218,9 @@ class WebBackend : public Backend {
   void tell_texts();
 
   std::array<std::uint32_t, palette_size> colours_ = rgba_palette();
-  std::vector<std::uint32_t> image_;
+  // The screen in the canvas's colours, every pixel written at the first
+  // show (shown_once_), so left unset until then.
+  std::unique_ptr<std::uint32_t[]> image_;
   std::string told_texts_;
   std::optional<long> fixed_clock_;
   long slept_ = 0;
@@ -230,7 +233,7 @@ bool WebBackend::start(std::string& error) {
     error = canvas_missing;
     return false;
   }
-  image_.assign(static_cast<std::size_t>(screen_width) * screen_height, colours_[0]);
+  if (!image_) image_.reset(new std::uint32_t[pixel_count]);
   const double clock = page_clock_parameter();
   if (clock >= 0 && clock <= static_cast<double>(std::numeric_limits<long>::max()))
     fixed_clock_ = static_cast<long>(clock);
@@ -255,8 +258,9 @@ void WebBackend::shutdown() {
 void WebBackend::show_if_changed() {
   if (!framebuffer_dirty() && shown_once_) return;
   const std::uint8_t* source = framebuffer();
-  for (std::uint32_t& pixel : image_) pixel = colours_[*source++ & (palette_size - 1)];
-  page_show(image_.data(), screen_width, screen_height);
+  std::uint32_t* const image = image_.get();
+  for (std::size_t i = 0; i < pixel_count; ++i) image[i] = colours_[source[i] & (palette_size - 1)];
+  page_show(image, screen_width, screen_height);
   framebuffer_shown();
   shown_once_ = true;
   tell_texts();
