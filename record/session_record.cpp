@@ -3,25 +3,18 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 #include <string_view>
 
 #include "csv.h"
 #include "number_text.h"
 #include "platform.h"
 #include "record_store.h"
+#include "record_time.h"
 #include "text_utf8.h"
 
 namespace {
 
-std::string local_time_text(long when) {
-  const std::time_t t = when;
-  std::tm local{};
-  localtime_r(&t, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
-}
+std::string local_time_text(long when) { return record_time_text(local_record_time(when), TimeText::second); }
 
 // A number as a spreadsheet reads it, without trailing zeros: 12, 2.5.
 constexpr int seconds_digits = 15;

@@ -1,8 +1,6 @@
 // The pupil's history page (历次练习): every activity the pupil has tried, in
 // any session, under its unit, with its problems, those right at the first
 // try, the day last practised and the state, in the state's colour.
-#include <cstdio>
-#include <ctime>
 #include <string>
 
 #include "gb2312.h"
@@ -12,6 +10,7 @@
 #include "layout.h"
 #include "platform.h"
 #include "record_page.h"
+#include "record_time.h"
 #include "units.h"
 
 namespace {
@@ -43,14 +42,7 @@ void text8(int col, int row, const std::string& text) {
 }
 
 // The day of a record's time as month and day: "01-14".
-std::string day_text(RecordTime time) {
-  const std::time_t t = static_cast<std::time_t>(time);
-  std::tm day{};
-  gmtime_r(&t, &day);  // the records' times are their computer's local clock, kept as if in UTC
-  char text[8];
-  std::strftime(text, sizeof text, "%m-%d", &day);
-  return text;
-}
+std::string day_text(RecordTime time) { return record_time_text(time, TimeText::month_day); }
 
 // The rows of the units' activities the pupil has tried, in the units'
 // order. False when the page had no room for all.
