@@ -67,24 +67,25 @@ void round_digits(Decimal& d, int kept) {
   drop_trailing_zeros(d);
 }
 
-// The digits d shows from the first of its integer part (or the "0" before
-// the point) to places after the point, zeros added where d has none.
-std::string positional(const Decimal& d, int places) {
-  std::string text;
+// Puts after text the digits d shows from the first of its integer part
+// (or the "0" before the point) to places after the point, zeros added
+// where d has none.
+void put_positional(std::string& text, const Decimal& d, int places) {
   const auto digit = [&d](int i) { return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0'; };
   for (int i = 0; i < std::max(d.point, 1); ++i) text += d.point > 0 ? digit(i) : '0';
   if (places > 0) text += '.';
   for (int i = 0; i < places; ++i) text += digit(d.point + i);
-  return text;
 }
 
-std::string exponent_form(const Decimal& d, int exponent) {
-  std::string text(1, d.digits[0]);
-  if (d.digits.size() > 1) text += '.' + d.digits.substr(1);
+// Puts after text d as d.ddde+XX, the exponent in two digits or three.
+void put_exponent_form(std::string& text, const Decimal& d) {
+  const int exponent = d.point - 1, size = std::abs(exponent);
+  text += d.digits[0];
+  if (d.digits.size() > 1) text.append(1, '.').append(d.digits, 1);
   text += exponent < 0 ? "e-" : "e+";
-  const int size = std::abs(exponent);
-  if (size < 10) text += '0';
-  return text + std::to_string(size);
+  if (size >= 100) text += static_cast<char>('0' + size / 100);
+  text += static_cast<char>('0' + size / 10 % 10);
+  text += static_cast<char>('0' + size % 10);
 }
 
 // printf's texts of the values with no digits.
@@ -93,28 +94,30 @@ std::string special_text(double value) {
   return value < 0 ? "-inf" : "inf";
 }
 
-std::string general_text(double value, int significant_digits) {
-  const int precision = std::max(significant_digits, 1);
-  Decimal d = exact_decimal(std::fabs(value));
-  round_digits(d, precision);
-  const std::string sign = std::signbit(value) ? "-" : "";
-  if (d.digits.empty()) return sign + "0";
-  const int exponent = d.point - 1;
-  if (exponent < -4 || exponent >= precision) return sign + exponent_form(d, exponent);
-  return sign + positional(d, std::max(static_cast<int>(d.digits.size()) - d.point, 0));
-}
+std::string sign_of(double value) { return std::signbit(value) ? "-" : ""; }
 
 }  // namespace
 
 std::string number_text(double value, int significant_digits) {
   if (!std::isfinite(value)) return special_text(value);
   if (value == 0) return "0";
-  return general_text(value, significant_digits);
+  const int precision = std::max(significant_digits, 1);
+  Decimal d = exact_decimal(std::fabs(value));
+  round_digits(d, precision);  // a digit at least: never zero
+  std::string text = sign_of(value);
+  const int exponent = d.point - 1;
+  if (exponent < -4 || exponent >= precision)
+    put_exponent_form(text, d);
+  else
+    put_positional(text, d, std::max(static_cast<int>(d.digits.size()) - d.point, 0));
+  return text;
 }
 
 std::string fixed_text(double value, int decimals) {
   if (!std::isfinite(value)) return special_text(value);
   Decimal d = exact_decimal(std::fabs(value));
   round_digits(d, d.point + decimals);
-  return (std::signbit(value) ? "-" : "") + positional(d, decimals);
+  std::string text = sign_of(value);
+  put_positional(text, d, decimals);
+  return text;
 }
