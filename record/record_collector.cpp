@@ -118,10 +118,13 @@ bool read_number(std::string_view text, int& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-// A number of seconds as number_text writes it (12, 2.5, 1e-05).
+// A number of seconds as number_text writes it (12, 2.5, 1e-05), in fewer
+// than 40 characters.
 bool read_number(std::string_view text, double& value) {
+  constexpr std::size_t longest_seconds = 39;
   value = 0;
   if (text.empty()) return true;
+  if (text.size() > longest_seconds) return false;
   const std::optional<double> read = decimal_value(text);
   if (!read || !std::isfinite(*read)) return false;
   value = *read;
