@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 #include <numbers>
 #include <utility>
+
+#include "decimal_reading.h"
 
 namespace {
 
@@ -201,16 +202,10 @@ class ExpressionReader {
       digits += end - fraction;
     }
     if (digits == 0) return std::nullopt;
-    // strtod, not from_chars: the web build's C++ library has no floating-
-    // point from_chars. The program never sets a locale, so '.' is the point.
-    // A field holds at most 31 characters, so the copy always fits.
-    std::array<char, 64> digits_text{};
-    const std::size_t length = std::min(end - start, digits_text.size() - 1);
-    std::copy_n(text_.data() + start, length, digits_text.data());
-    const double value = std::strtod(digits_text.data(), nullptr);
-    if (length != end - start || !std::isfinite(value)) return std::nullopt;  // beyond double range
+    const std::optional<double> value = decimal_value(text_.substr(start, end - start));
+    if (!value || !std::isfinite(*value)) return std::nullopt;  // beyond double range
     at_ = end;
-    return add(Op::number, 0, 0, value);
+    return add(Op::number, 0, 0, *value);
   }
 
   std::string_view text_;

@@ -2,9 +2,11 @@
 // with brackets only where the binding needs them.
 #include "formula_notation.h"
 
-#include <cstdio>
+#include "number_text.h"
 
 namespace {
+
+constexpr int shown_digits = 10;  // of a number the pupil typed
 
 using Op = Expression::Op;
 using Node = Expression::Node;
@@ -94,11 +96,8 @@ class NotationWriter {
     const NotationLevel raised = level == NotationLevel::line ? NotationLevel::raised : level;
     const NotationLevel lowered = level == NotationLevel::line ? NotationLevel::lowered : level;
     switch (n.op) {
-      case Op::number: {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.10g", n.value);
-        return put(text, level);
-      }
+      case Op::number:
+        return put(number_text(n.value, shown_digits), level);
       case Op::x:
         return put('x', level);
       case Op::e:

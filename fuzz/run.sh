@@ -4,13 +4,13 @@
 # New inputs go to a scratch corpus in build-fuzz/, not into the repository;
 # a crash leaves its input in build-fuzz/ and fails the script.
 #
-#   bash fuzz/run.sh [SECONDS] [TARGET...]     targets: answer_reading entry_field
+#   bash fuzz/run.sh [SECONDS] [TARGET...]     targets: answer_reading entry_field numbers
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(answer_reading entry_field)
+[ ${#targets[@]} -gt 0 ] || targets=(answer_reading entry_field numbers)
 build=build-fuzz
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -17,6 +15,7 @@
 
 #include "csv.h"
 #include "csv_rows.h"
+#include "decimal_reading.h"
 #include "platform.h"
 #include "record_reader.h"
 
@@ -119,19 +118,17 @@ bool read_number(std::string_view text, int& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-// A number of seconds as "%.15g" writes it (12, 2.5, 1e-05); the web page's
-// C++ library has no from_chars for it.
+// A number of seconds as number_text writes it (12, 2.5, 1e-05), in fewer
+// than 40 characters.
 bool read_number(std::string_view text, double& value) {
+  constexpr std::size_t longest_seconds = 39;
   value = 0;
   if (text.empty()) return true;
-  char digits[40];
-  if (text.size() >= sizeof digits || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.'))
-    return false;
-  text.copy(digits, text.size());
-  digits[text.size()] = '\0';
-  char* end = nullptr;
-  value = std::strtod(digits, &end);
-  return end == digits + text.size() && std::isfinite(value);
+  if (text.size() > longest_seconds) return false;
+  const std::optional<double> read = decimal_value(text);
+  if (!read || !std::isfinite(*read)) return false;
+  value = *read;
+  return true;
 }
 
 std::string_view trimmed(std::string_view text) {

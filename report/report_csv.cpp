@@ -1,14 +1,12 @@
 #include "report_csv.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "csv.h"
+#include "number_text.h"
 
 std::string plain_seconds(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", seconds);
-  std::string shown = text;
+  std::string shown = fixed_text(seconds, 1);
   if (shown.ends_with(".0")) shown.resize(shown.size() - 2);
   return shown == "-0" ? "0" : shown;
 }

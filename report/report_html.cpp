@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <vector>
 
+#include "number_text.h"
 #include "report_text.h"
 
 namespace {
@@ -115,11 +115,7 @@ std::string activity_label(const ActivityTally& a) {
   return a.unit == a.activity ? std::string(a.unit) : std::string(a.unit) + " " + std::string(a.activity);
 }
 
-std::string svg_number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
-}
+std::string svg_number(double value) { return fixed_text(value, 1); }
 
 // A horizontal bar chart: a label, a bar of value out of most, and a text
 // after the bar, one row each.

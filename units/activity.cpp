@@ -14,8 +14,15 @@ namespace {
 constexpr int counter_col = 32;
 constexpr int counter_number_x = 540;
 constexpr int counter_number_drop = 6;  // the number's top below its label's row
+constexpr std::size_t longest_page_text = 63;
 
 }  // namespace
+
+std::string page_text(const char* format, std::initializer_list<FormatValue> values) {
+  std::string text = formatted_text(format, values);
+  if (text.size() > longest_page_text) text.resize(longest_page_text);
+  return text;
+}
 
 void draw_labels(std::span<const Label> labels) {
   for (const Label& label : labels) draw_hanzi(label.row, label.col, label.colour, label.text);

@@ -7,7 +7,7 @@
 // Internal to units/.
 #pragma once
 
-#include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <optional>
@@ -16,6 +16,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "formatted_text.h"
 #include "gb2312.h"
 #include "graphing.h"
 #include "input.h"
@@ -55,13 +56,13 @@ Value without_signed_zero(Value v) {
   return v;
 }
 
-// A page text (equation, number, answer) formatted as printf does, numbers
-// that show as zero without a sign; up to 63 characters are kept.
+// A page text (equation, number, answer) formatted as printf does
+// (formatted_text.h), numbers that show as zero without a sign; up to 63
+// characters are kept.
+std::string page_text(const char* format, std::initializer_list<FormatValue> values);
 template <typename... Values>
 std::string format_text(const char* format, Values... values) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, without_signed_zero(values)...);
-  return text;
+  return page_text(format, {FormatValue(without_signed_zero(values))...});
 }
 
 // The text cell column where a label following the 8x8 text drawn from
