@@ -1,6 +1,7 @@
 // The process around the program, as its top starts it: system_posix.cpp
 // (Linux) and system_windows.cpp. Console writes (write_now, platform.h)
-// are there too.
+// are in system_windows.cpp too, on Linux in write_now_posix.cpp, on a web
+// page in web_backend.cpp.
 #pragma once
 
 #include <string>

@@ -1,13 +1,9 @@
 // The process on Linux.
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -45,22 +41,6 @@ void end_on_hangup() {
   hangup.sa_handler = on_hangup;
   sigemptyset(&hangup.sa_mask);
   ::sigaction(SIGHUP, &hangup, nullptr);
-}
-
-void write_now(int fd, std::string_view text) {
-  // A pipe that polls writable has room for PIPE_BUF bytes, so a write of at
-  // most that many does not block. Descriptors are never made non-blocking:
-  // that would change the terminal or pipe shared with the parent.
-  pollfd ready{fd, POLLOUT, 0};
-  while (!text.empty()) {
-    const int polled = ::poll(&ready, 1, 0);
-    if (polled < 0 && errno == EINTR) continue;
-    if (polled != 1 || !(ready.revents & POLLOUT)) return;
-    const ssize_t written = ::write(fd, text.data(), std::min<std::size_t>(text.size(), PIPE_BUF));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
@@ -322,6 +323,17 @@ void WebBackend::write_output(std::string_view text) {
 }  // namespace
 
 std::unique_ptr<Backend> make_web_backend() { return std::make_unique<WebBackend>(); }
+
+// The page's standard output and error are the browser's console, which
+// takes every write at once: nothing to wait for and no descriptor to poll
+// (the page has no file system).
+void write_now(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
 
 void tell_page_program_ended(int status) { page_program_ended(status); }
 

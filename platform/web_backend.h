@@ -29,6 +29,8 @@
 //   that starts there and moves only by the seconds slept, as the headless
 //   clock does (the browser tests fix the problems with it).
 // - shutdown(): key presses go to the browser again.
+// - write_now (platform.h) is defined here for the page: standard output
+//   and error lines go to the browser's console (Module.print, printErr).
 //
 // The page learns what the program does through `window.curvepark`, when it
 // has one: the back end sets `state` ("key" while a key read waits, "sleep",

@@ -1,5 +1,7 @@
 #include "text_utf8.h"
 
+#include "gb2312_table.h"
+
 namespace {
 
 constexpr int row_count = 94;  // rows and cells of the GB2312 code table, from 0xA1

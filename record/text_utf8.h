@@ -10,13 +10,6 @@
 // character (from the build's GB2312 table); a byte that starts no GB2312
 // character becomes U+FFFD.
 std::string utf8_from_gb2312(std::string_view gb2312);
-// The character of a two-byte GB2312 code (0xB0A1: 啊), 0 for none: the
-// whole code table (gb2312_table.cpp), or in the web page only the
-// characters its texts can draw, compiled in with its font (web/), which
-// takes this one's place when the program is linked.
-char32_t gb2312_character(unsigned code);
-// The two-byte GB2312 code of a character, 0 for none (from the same table).
-unsigned gb2312_code(char32_t character);
 // UTF-8 text as GB2312, for the screen: ASCII as it is, each character with
 // a code as its two bytes, every other character (and every byte that is not
 // part of a well-formed character) as '?'.

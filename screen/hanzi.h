@@ -1,10 +1,12 @@
-// Chinese text from the 16x16 GB2312 font file "cclib".
+// Chinese text in the 16x16 GB2312 font: on the desktop from the font file
+// "cclib", on a web page from the glyphs compiled in (glyph_source.h).
 #pragma once
 
 #include "gb2312.h"
 
-// The font file, read on every call from the current directory (on Windows
-// from the program's own folder, whatever the current one: beside_program).
+// The desktop's font file, read on every call from the current directory
+// (on Windows from the program's own folder, whatever the current one:
+// beside_program).
 inline constexpr const char* hanzi_font_file = "cclib";
 
 // Draws a GB2312 string with its first character's top-left pixel at
@@ -18,11 +20,13 @@ inline constexpr const char* hanzi_font_file = "cclib";
 // nothing for the glyphs it cannot give in full; nor does one that is blank
 // where a character should be (a file of zeros). The first such failure of a
 // run writes one warning line to standard error when it can be written at
-// once.
+// once. On a web page the font is its table: a glyph it lacks is blank, with
+// no warning.
 void draw_hanzi(int row, int col, int colour, const char* text);
 // The same with the first character's top-left pixel at (x, y): a line of
 // text that mixes cells of 8 pixels (a formula's raised or lowered runs) in.
 void draw_hanzi_at(int x, int y, int colour, const char* text);
 
-// Forgets that the warning was written (for tests of the warning itself).
+// Forgets that the font file's warning was written (for tests of the
+// warning itself).
 void reset_hanzi_warning();

@@ -1,10 +1,9 @@
 #include "hanzi_utf8.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "gb2312.h"
-#include "gb2312_map.h"
+#include "gb2312_table.h"
 
 namespace {
 
@@ -31,9 +30,8 @@ char32_t next_character(std::string_view text, std::size_t& at) {
 
 // The GB2312 code of a character for the font, missing_character for none.
 unsigned gb2312_of(char32_t u) {
-  const auto found = std::lower_bound(std::begin(gb2312_pairs), std::end(gb2312_pairs), u,
-                                      [](const Gb2312Pair& pair, char32_t c) { return pair.unicode < c; });
-  return found != std::end(gb2312_pairs) && found->unicode == u ? found->code : missing_character;
+  const unsigned code = gb2312_code(u);
+  return code != 0 ? code : missing_character;
 }
 
 // Printable ASCII as its full-width form, a space the ideographic space.

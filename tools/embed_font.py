@@ -2,7 +2,7 @@
 """Writes the whole of cclib as a C++ table, for the class view's web page,
 which draws pupils' names and mistake texts and so needs every glyph of the
 code table (the pupil's page carries only the glyphs of its own texts,
-tools/gen_web_glyphs.py). The page writes the font file from it at start.
+tools/gen_web_glyphs.py); web/class_font.cpp draws from it.
 
 Usage: embed_font.py cclib OUT.cpp
 """

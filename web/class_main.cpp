@@ -2,7 +2,8 @@
 // from the pupil's: the records a teacher chooses on the page (class.js)
 // read as the desktop reads a folder of them, the class view of them, and
 // the report to download as the desktop's --report writes it. It carries
-// the whole Chinese font (whole_font.h) for the pupils' names.
+// the whole Chinese font (whole_font.h, drawn by class_font.cpp) for the
+// pupils' names.
 //
 // The page hands the chosen files over as Module.chosenFiles, a list of
 // { path, bytes } (bytes a Uint8Array), and calls
@@ -12,7 +13,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,7 +22,6 @@
 #include "class_report.h"
 #include "class_summary.h"
 #include "class_view.h"
-#include "hanzi.h"
 #include "input.h"
 #include "key_codes.h"
 #include "platform.h"
@@ -30,7 +29,6 @@
 #include "record_reader.h"
 #include "report_text.h"
 #include "web_backend.h"
-#include "whole_font.h"
 
 namespace {
 
@@ -69,14 +67,6 @@ EM_JS(void, page_download, (const char* name, const char* bytes, int size), {
 // ---- the class ---------------------------------------------------------------------------
 
 std::shared_ptr<const ClassSummary> latest_class;
-
-bool write_whole_font(const char* path) {
-  const std::span<const unsigned char> font = whole_font();
-  std::FILE* file = std::fopen(path, "wb");
-  if (!file) return false;
-  const bool written = std::fwrite(font.data(), 1, font.size(), file) == font.size();
-  return std::fclose(file) == 0 && written;
-}
 
 // The files the page holds, by path as read_records takes a folder's.
 std::vector<std::pair<std::string, std::string>> take_chosen_files() {
@@ -130,7 +120,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_class_download(int table) {
 }
 
 int main() {
-  write_whole_font(hanzi_font_file);  // without it the renderer says so and draws no Chinese
   set_backend(make_web_backend());
   if (!graphics_start()) {
     tell_page_program_ended(1);

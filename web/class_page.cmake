@@ -11,7 +11,7 @@ add_custom_command(
   DEPENDS ${PROJECT_SOURCE_DIR}/tools/embed_font.py ${cclib_file}
   COMMENT "Compiling the whole Chinese font in, for the class view's page")
 
-add_library(curvepark_class_objects OBJECT class_main.cpp ${whole_font_cpp}
+add_library(curvepark_class_objects OBJECT class_main.cpp class_font.cpp ${whole_font_cpp}
   ${PROJECT_SOURCE_DIR}/platform/web_backend.cpp ${PROJECT_SOURCE_DIR}/platform/web_keys.cpp)
 target_include_directories(curvepark_class_objects PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(curvepark_class_objects PUBLIC curvepark_core)

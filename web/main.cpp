@@ -1,18 +1,15 @@
 // The program in a web page: the whole of it on the web back end, with its
-// font made from the glyphs compiled in, its record and its pupils'
-// history in the browser's storage. When it has ended the page shows its end line and a button that
-// starts it again from its first screen.
+// font compiled in (web_font.h), its record and its pupils' history in the
+// browser's storage. When it has ended the page shows its end line and a
+// button that starts it again from its first screen.
 #include "backend.h"
 #include "browser_history.h"
 #include "browser_store.h"
-#include "hanzi.h"
 #include "platform.h"
 #include "program.h"
 #include "web_backend.h"
-#include "web_font.h"
 
 int main() {
-  write_web_font(hanzi_font_file);  // without it the renderer says so and draws no Chinese
   set_backend(make_web_backend());
   set_past_records(browser_past_records());
   while (true) {

@@ -5,5 +5,6 @@
 
 #include <span>
 
-// The font file's bytes, as the Chinese text renderer reads them.
+// The font file's bytes, glyph after glyph (class_font.cpp gives the
+// renderer its glyphs from them).
 std::span<const unsigned char> whole_font();

@@ -78,6 +78,9 @@ const tests = [
       check(read === "读入记录文件 4 个（3 名学生），重复 3 个，跳过 1 行、1 个文件。", `read: ${read}`);
       const skips = await page.textContent("#skipped pre");
       check(/notes\.csv skipped: not a record/.test(skips) && /08-00-00\.csv: 1 row skipped/.test(skips), `skipped: ${skips}`);
+      // The same on standard error, which reaches the console with no file system on the page.
+      check(page.consoleLines.some((l) => /^curvepark: records: .*notes\.csv skipped: not a record/.test(l)),
+            `standard error: ${JSON.stringify(page.consoleLines)}`);
       const lines = await spoken(page);
       for (const line of ["班级情况：练习", "１．已知斜率ｋ、截距ｂ，求直线 3 18 28% 94% 6%", "ｋ和ｂ的位置颠倒了", "１３次，３人",
                           "2 3 33% 67% 33%", "记录文件４个 重复３个 跳过１行、１个文件"])

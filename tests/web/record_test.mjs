@@ -257,16 +257,19 @@ tests.push(
 
   // A name may hold characters none of the program's texts has, which the
   // page's font and code table leave out: each is drawn as □, as the
-  // desktop draws one its font lacks, never as a blank.
-  ["a character of the name the page's font lacks shows as □ on the main menu", async () => {
-    await onPage(async (page) => {
-      await page.fill("#pupil", "彧");
-      await page.reload();
-      await reachWait(page, 1);
-      const desktop = headlessScreens(tool, [], { pupil: "□" }).get(1);
-      const shown = await canvasScreen(page);
-      check(shown.difference(desktop) === "", `the name is not drawn as □: ${shown.difference(desktop)}`);
-    });
+  // desktop draws one its font lacks, never as a blank. Its ASCII is drawn
+  // in full-width letters as on the desktop, whichever letters they are.
+  ["a name's characters the page's font lacks show as □ on the main menu, its ASCII as on the desktop", async () => {
+    for (const [name, drawn] of [["彧", "□"], ["Paul Q. Wu-@~", "Paul Q. Wu-@~"]]) {
+      await onPage(async (page) => {
+        await page.fill("#pupil", name);
+        await page.reload();
+        await reachWait(page, 1);
+        const desktop = headlessScreens(tool, [], { pupil: drawn }).get(1);
+        const shown = await canvasScreen(page);
+        check(shown.difference(desktop) === "", `${name}: not drawn as ${drawn}: ${shown.difference(desktop)}`);
+      });
+    }
   }],
 
   // Three problems of exercise one right at the first try in an earlier

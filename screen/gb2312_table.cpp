@@ -1,12 +1,13 @@
-// The whole GB2312 code table, for the record's UTF-8. The web page links
-// a table of its own in its place (tools/gen_web_glyphs.py): only the
-// characters its texts can draw.
+// The whole GB2312 code table. The pupil's web page links a table of its
+// own in its place (tools/gen_web_glyphs.py): only the characters its texts
+// can draw.
+#include "gb2312_table.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
 
 #include "gb2312_map.h"
-#include "text_utf8.h"
 
 namespace {
 
