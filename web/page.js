@@ -290,12 +290,14 @@
   // back into its byte through the same code page, and the escape byte
   // '=' and a digit into the byte that could not stand in the page.
   function wasmInPageResponse() {
+    // Every byte reads as the character of its own number but 27 of
+    // 0x80-0x9F, which the code page gives other characters (€ for 0x80).
     const page = new TextDecoder("windows-1252").decode(Uint8Array.from({ length: 256 }, (_, i) => i));
-    const byteOf = new Map(Array.from(page, (c, i) => [c.charCodeAt(0), i]));
+    const byteOf = new Map(Array.from(page, (c, i) => [c.charCodeAt(0), i]).filter(([c, i]) => c !== i));
     const special = [0x00, 0x0d, 0x3c, 0x3d], text = wasmInPage.textContent, bytes = new Uint8Array(text.length);
     let n = 0;
     for (let i = 0; i < text.length; ++i) {
-      const byte = byteOf.get(text.charCodeAt(i));
+      const c = text.charCodeAt(i), byte = c < 0x100 ? c : byteOf.get(c);
       bytes[n++] = byte === 0x3d ? special[text.charCodeAt(++i) - 0x30] : byte;
     }
     const unpacked = new Blob([bytes.subarray(0, n)]).stream().pipeThrough(new DecompressionStream("gzip"));
