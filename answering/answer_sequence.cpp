@@ -181,8 +181,11 @@ AnswerResult answer_sequence(const AnswerSequence& sequence) {
   };
   for (int attempt = 1;; ++attempt) {
     teaching.show_hint_key(rungs_shown < rung_count);
-    for (AnswerField& field : sequence.fields)
-      if (!field.read(keys)) throw LeftWithEsc{};
+    for (AnswerField& field : sequence.fields) {
+      if (field.read(keys)) continue;
+      result.left = true;
+      return result;
+    }
     clear_earlier();
     if (sequence.after_read) sequence.after_read();
     result.right = sequence.judge(sequence.fields);
@@ -202,7 +205,10 @@ AnswerResult answer_sequence(const AnswerSequence& sequence) {
     if (attempt == 1) {
       const AnswerField& last = sequence.fields.back();
       const std::optional<Retry> retry = ask_retry(last.x, last.y, last.len(), keys);
-      if (!retry) throw LeftWithEsc{};
+      if (!retry) {
+        result.left = true;
+        return result;
+      }
       if (retry == Retry::yes) {
         // ask_retry cleared the last field; the others are typed again too.
         for (const AnswerField& field : sequence.fields.first(sequence.fields.size() - 1)) field.clear();

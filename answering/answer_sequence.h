@@ -28,10 +28,9 @@ struct AnswerField {
 };
 
 // Esc at an answer field or at the retry prompt: the pupil leaves the
-// activity. answer_sequence throws it; the exercise loop and the
-// demonstrations catch it and return to the unit menu, the problem not
-// counted. A field of an activity's own closes on Esc with close_on_esc.
-struct LeftWithEsc {};
+// activity, the problem not counted (AnswerResult::left, passed up to the
+// exercise loop). A field of an activity's own closes on Esc with
+// close_on_esc.
 OwnerKey close_on_esc(int code);
 
 // Decides on the fields' texts whether the answer is right.
@@ -102,6 +101,7 @@ struct AnswerSequence {
 
 // How a question's answers ended, and what they left on the page.
 struct AnswerResult {
+  bool left = false;         // Esc at a field or the retry prompt: nothing more was judged
   bool counted = false;      // right at the first attempt, without the worked solution
   bool right = false;        // right at the last attempt
   bool revealed = false;     // the right answer was shown
@@ -117,5 +117,6 @@ struct AnswerResult {
 // pupil asked for stay). A first wrong one shows its wrong form's message
 // and asks ask_retry with the last field: y clears every field and reads
 // them again; n, or a second wrong answer, draws the reveal and the worked
-// solution.
+// solution. Esc at a field or at the retry prompt ends the sequence at
+// once, left set: the caller leaves the activity without showing more.
 AnswerResult answer_sequence(const AnswerSequence& sequence);

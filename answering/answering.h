@@ -11,6 +11,7 @@
 //       {.fields = {&field, 1},
 //        .judge = judge_line(k, b),
 //        .reveal = {22, expected_text, 140, 360}});   // per problem
+//   if (result.left) ...                             // Esc: leave the activity at once
 //   return result.counted;                           // right at the first attempt
 //
 // Two fields judged as numbers, the hint of a correction drawn on y and

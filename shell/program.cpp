@@ -1,7 +1,9 @@
 #include "program.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -140,7 +142,23 @@ int run_program(const RecordSetup& setup) {
   });
 }
 
+namespace {
+
+// The new handler: operator new calls it when it finds no memory. The
+// record is finished as far as it can be; an allocation failing meanwhile
+// finds no handler and ends the program at once.
+[[noreturn]] void end_for_lack_of_memory() {
+  std::set_new_handler(nullptr);
+  std::fputs("cannot alloc the enough memory!\n", stderr);
+  finish_attempts();
+  textmode(-1);
+  std::exit(1);
+}
+
+}  // namespace
+
 int run_to_the_end(const std::function<void()>& run) {
+  std::set_new_handler(end_for_lack_of_memory);
   try {
     run();
   } catch (const InputEnded& ended) {

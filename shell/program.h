@@ -24,5 +24,8 @@ int run_program(const RecordSetup& setup = {});
 
 // Runs the program's part (graphics started) until it returns or the input
 // ends (the window closed, a signal), then the text mode restored; 0. A
-// headless script run out is thrown on as InputEnded{out_of_keys}.
+// headless script run out is thrown on as InputEnded{out_of_keys}. From its
+// start an allocation that finds no memory ends the program: "cannot alloc
+// the enough memory!" on standard error, the record finished, the text mode
+// restored, exit status 1.
 int run_to_the_end(const std::function<void()>& run);

@@ -9,7 +9,9 @@ Usage: asyncify_list.py PROGRAM.wat OUT.txt
 PROGRAM.wat is wasm-dis's text of the program linked as the page's own
 but without ASYNCIFY, with its function names (--profiling-funcs) left
 mangled (-Wl,--no-demangle), so that every name is letters, digits, '_'
-and '$' and goes on the list as it is.
+and '$' and goes on the list as it is, and with a data segment of its own
+for each variable (-Wl,--no-merge-data-segments), named by it, so that
+the vtables (_ZTV...) are known by name.
 
 A function reaches a wait when it calls a suspending import or a function
 that reaches one: directly, through an exception handling invoke_* import
@@ -18,8 +20,8 @@ is read from memory:
 - a virtual call (the callee read at an offset K from the vtable the first
   word of the object points to, the object being the call's first
   argument): any function at offset K of a vtable, that is of a word K
-  bytes past an address the program's code or data holds, of the call's
-  type;
+  bytes past an address inside a vtable that the program's code or data
+  holds, of the call's type;
 - any other indirect call: any function in the table of the call's type.
 Every function that may be on the stack when the program suspends reaches
 one, since every way in is followed; the others are listed.
@@ -32,13 +34,6 @@ import sys
 # emscripten_sleep and the others emscripten suspends in.
 SUSPENDING = re.compile(r'^(__asyncjs__.*|emscripten_sleep|emscripten_wget.*|emscripten_idb_.*|SDL_Delay|'
                         r'emscripten_scan_registers|emscripten_lazy_load_code|emscripten_fiber_swap|_emval_await)$')
-# Functions whose only call through a pointer is of a handler the program
-# never sets (none of HANDLER_SETTERS is linked): std::terminate's (the
-# default, which aborts) and operator new's (none: it throws
-# std::bad_alloc), libc++'s allocation holding a copy of operator new.
-HANDLER_CALLERS = ('_ZSt9terminatev', '_Znwm', '_Znam', '_ZnwmSt11align_val_t', '_ZnamSt11align_val_t',
-                   '_ZNSt3__217__libcpp_allocateEmm')
-HANDLER_SETTERS = ('_ZSt15set_new_handlerPFvvE', '_ZSt13set_terminatePFvvE')
 # The C library's functions that call through the pointers of a FILE (its
 # read, write, seek and close) or of printf's own helpers (its float
 # formatter, its long double argument): those point at the C library's own
@@ -175,6 +170,7 @@ def main():
     module = parse(open(wat, encoding='utf-8', errors='replace').read())[0]
     types, imports, functions, table, memory = {}, set(), {}, [], {}
     bodies = {}
+    vtable_parts = {}  # a vtable's name: the (start, end) of its data
     for item in module[1:]:
         if not isinstance(item, list):
             continue
@@ -199,6 +195,13 @@ def main():
             start = next(const_value(p) for p in item if const_value(p) is not None)
             data = b''.join(string_bytes(p) for p in item if isinstance(p, str) and p.startswith('"'))
             memory[start] = data
+            if isinstance(item[1], str) and item[1].startswith('$'):
+                name = unescape(item[1][1:])
+                if '_ZTV' in name:
+                    vtable_parts.setdefault(name, []).append((start, start + len(data)))
+    if not vtable_parts:
+        sys.exit('asyncify_list.py: no vtable named among the data of ' + wat +
+                 ' (link it with -Wl,--no-merge-data-segments)')
     image = bytearray(max(s + len(d) for s, d in memory.items()))
     for s, d in memory.items():
         image[s:s + len(d)] = d
@@ -287,36 +290,39 @@ def main():
 
     # The addresses a vtable pointer may hold: a constant of the code or a
     # word of the data (where objects made at compile time keep theirs)
-    # that points into the data just past an offset to the object's top (0,
-    # or a small negative number for a base class's part) and the class's
-    # type information, as every vtable has them.
+    # that points into a vtable's data just past an offset to the object's
+    # top (0, or a small negative number for a base class's part) and the
+    # class's type information (none, 0, where the program is compiled
+    # without it), at a function of the table. The linker leaves out the
+    # zeros of a vtable's start: its data may begin at its first function.
     for at in range(low, len(image) - 3, 4):
         constants.add(struct.unpack_from('<I', image, at)[0])
 
     def word(at):
         return struct.unpack_from('<I', image, at)[0]
 
-    def vtable_at(c):
-        if not (low + 8 <= c < len(image) and c % 4 == 0):
-            return False
-        top, type_info = word(c - 8), word(c - 4)
-        if not (top == 0 or top >= 0xFFFF0000) or not low <= type_info < len(image) - 8:
-            return False
-        # The type information: its own vtable pointer and its name, both in
-        # the data (everything is compiled with type information: exceptions
-        # need it).
-        return all(low <= word(type_info + i) < len(image) for i in (0, 4))
+    def type_info_at(at):
+        return low <= at < len(image) - 8 and all(low <= word(at + i) < len(image) for i in (0, 4))
 
-    vtables = sorted(c for c in constants if vtable_at(c))
+    def address_point(c):
+        top, type_info = word(c - 8), word(c - 4)
+        return ((top == 0 or top >= 0xFFFF0000) and (type_info == 0 or type_info_at(type_info))
+                and 0 < word(c) < len(table) and table[word(c)] is not None)
+
+    extents = sorted((min(a for a, _ in parts), max(b for _, b in parts)) for parts in vtable_parts.values())
+    vtables = []  # (address, end of its vtable)
+    for c in sorted(constants):
+        if c % 4 == 0 and low + 8 <= c:
+            vtables += [(c, end) for start, end in extents if start <= c < end and address_point(c)]
     slot_targets = {}
     for f in functions:
         for k, sig in by_slot[f]:
             if (k, sig) in slot_targets:
                 continue
             targets = set()
-            for c in vtables:
+            for c, end in vtables:
                 at = c + k
-                if at + 4 <= len(image):
+                if at + 4 <= end:
                     n = word(at)
                     if 0 < n < len(table) and table[n] and functions.get(table[n]) == sig:
                         targets.add(table[n])
@@ -339,9 +345,6 @@ def main():
                 continue
             calls[f] |= {table[n] for n in slots if 0 < n < len(table) and table[n] and functions.get(table[n]) == sig}
 
-    for f in HANDLER_CALLERS:
-        if f in functions and not any(setter in functions for setter in HANDLER_SETTERS):
-            by_type[f].clear()
     c_table = {f for f in table if f and not f.startswith('_Z') and not f.startswith('byn$')}
     if not any(custom in functions for custom in CUSTOM_FILES):
         for f in C_POINTER_CALLERS:

@@ -1,7 +1,6 @@
 // The pieces of every activity page and the loop of an exercise's problems.
 #include "activity.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "answering.h"
@@ -186,11 +185,7 @@ struct ActivityProblems::State {
 
 ActivityProblems::ActivityProblems(const Activity& activity) : activity_(&activity) {
   const ExerciseKind& kind = *activity.exercise;
-  try {
-    state_ = std::make_unique<State>(State{kind.make(), {kind.problem_row, kind.count_row}});
-  } catch (const std::bad_alloc&) {
-    end_for_lack_of_memory();
-  }
+  state_ = std::make_unique<State>(State{kind.make(), {kind.problem_row, kind.count_row}});
 }
 
 ActivityProblems::~ActivityProblems() = default;
@@ -200,30 +195,24 @@ NextProblem ActivityProblems::ask(ProblemRandom& random, Tally& tally, NextProbl
                                   const Steer& steer) {
   const ExerciseKind& kind = *activity_->exercise;
   Exercise& exercise = *state_->exercise;
-  try {
-    exercise.draw_problem(random, ++state_->drawn, steer);
-    open_problem(tally.problem, exercise.problem_text());
-    if (page == NextProblem::same_page) {
-      state_->run.redraw_numbers(tally);
-    } else {
-      const Label heading[] = {{kind.title_row, kind.title_col, title ? title : activity_->title},
-                               {ExerciseKind::subtitle_row, kind.subtitle_col, activity_->item}};
-      compose_page(kind.frame, std::span(heading).first(kind.subtitle_col == ExerciseKind::no_subtitle ? 1 : 2));
-      state_->run.draw_counters(tally);
-    }
-    try {
-      if (exercise.ask()) ++tally.right_count;
-    } catch (const LeftWithEsc&) {
-      return NextProblem::leave;  // the problem is not counted
-    }
-    state_->run.redraw_count(tally);
-    exercise.complete();
-    const NextProblem next = exercise.ask_next();
-    if (next != NextProblem::leave) ++tally.problem;
-    return next;
-  } catch (const std::bad_alloc&) {
-    end_for_lack_of_memory();
+  exercise.draw_problem(random, ++state_->drawn, steer);
+  open_problem(tally.problem, exercise.problem_text());
+  if (page == NextProblem::same_page) {
+    state_->run.redraw_numbers(tally);
+  } else {
+    const Label heading[] = {{kind.title_row, kind.title_col, title ? title : activity_->title},
+                             {ExerciseKind::subtitle_row, kind.subtitle_col, activity_->item}};
+    compose_page(kind.frame, std::span(heading).first(kind.subtitle_col == ExerciseKind::no_subtitle ? 1 : 2));
+    state_->run.draw_counters(tally);
   }
+  const Asked asked = exercise.ask();
+  if (asked == Asked::left) return NextProblem::leave;  // the problem is not counted
+  if (asked == Asked::counted) ++tally.right_count;
+  state_->run.redraw_count(tally);
+  exercise.complete();
+  const NextProblem next = exercise.ask_next();
+  if (next != NextProblem::leave) ++tally.problem;
+  return next;
 }
 
 void run_of_problems(const Activity& activity) {
@@ -238,11 +227,4 @@ const Activity& activity_row(std::string_view id) {
     for (const Activity& activity : unit.activities)
       if (id == activity.id) return activity;
   throw std::out_of_range("no activity " + std::string(id));
-}
-
-void end_for_lack_of_memory() {
-  std::fputs("cannot alloc the enough memory!\n", stderr);
-  finish_attempts();
-  textmode(-1);
-  std::exit(1);
 }

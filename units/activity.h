@@ -9,13 +9,13 @@
 
 #include <initializer_list>
 #include <memory>
-#include <new>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "answering.h"
 #include "formatted_text.h"
 #include "gb2312.h"
 #include "graphing.h"
@@ -171,6 +171,15 @@ Problem draw_unlike(std::optional<Problem>& previous, Draw draw) {
 
 // ---- exercises -----------------------------------------------------------------------
 
+// How the pupil's answers to a problem ended: counted (right at the first
+// attempt, without the worked solution), not counted, or left with Esc at
+// an answer field or the retry prompt (the exercise ends at once, the
+// problem not counted, nothing more shown).
+enum class Asked { counted, not_counted, left };
+constexpr Asked counted_if(bool counted) { return counted ? Asked::counted : Asked::not_counted; }
+// What one answer sequence says of its problem.
+inline Asked asked_of(const AnswerResult& result) { return result.left ? Asked::left : counted_if(result.counted); }
+
 // One exercise's problem at a time, as ActivityProblems (units.h) asks it:
 // draw_problem with the generator, the problem opened on the attempt path
 // with problem_text, the page composed with the counters (or the counters'
@@ -191,9 +200,9 @@ class Exercise {
   // steered by the steer; the exercise's own problems are numbered from 1.
   virtual void draw_problem(ProblemRandom& random, int problem_number, const Steer& steer) = 0;
   // Shows the question on the page, reads and judges the answer and gives
-  // the feedback. True when the problem counts as answered right at the
-  // first attempt.
-  virtual bool ask() = 0;
+  // the feedback; returns how the answers ended. An exercise whose pupil
+  // left returns at once, showing nothing more.
+  virtual Asked ask() = 0;
   // The end of the problem: "ＥＳＣ返回，其它键继续！" and a key; Esc
   // leaves, any other key or a tap brings the next problem on a fresh page.
   virtual NextProblem ask_next();

@@ -360,18 +360,18 @@ class ComparisonBody final : public Exercise {
     expected_ = exercise_.choices.expected(shown_values());
   }
 
-  bool ask() override {
+  Asked ask() override {
     draw_terms(exercise_, problem_);
     draw_hanzi(choice_prompt_row, exercise_.choices.prompt_col, text_colour, choose_text);
     draw_texts(exercise_.choices.choices);
     draw_hanzi(answer_label_row, answer_label_col, text_colour, exercise_.choices.answer_label);
     ComparisonTeaching teaching = exercise_.choices.teaching(exercise_.words, problem_, shown_values(), expected_);
-    return answer_sequence({.fields = {&answer_, 1},
-                            .judge = judge_choice(expected_),
-                            .reveal = {reveal_row, choice_text(exercise_.choices, expected_), reveal_x, reveal_y},
-                            .wrong_forms = std::move(teaching.wrong_forms),
-                            .hints = std::move(teaching.hints)})
-        .counted;
+    return asked_of(
+        answer_sequence({.fields = {&answer_, 1},
+                         .judge = judge_choice(expected_),
+                         .reveal = {reveal_row, choice_text(exercise_.choices, expected_), reveal_x, reveal_y},
+                         .wrong_forms = std::move(teaching.wrong_forms),
+                         .hints = std::move(teaching.hints)}));
   }
 
   std::string problem_text() const override {

@@ -123,7 +123,7 @@ class InverseBody final : public Exercise {
     problem_ = draw_unlike(previous_, [&] { return draw_inverse_problem(random, steer); });
   }
 
-  bool ask() override {
+  Asked ask() override {
     draw_question(problem_);
     const std::string expected = expected_inverse(problem_);
     result_ =
@@ -132,7 +132,7 @@ class InverseBody final : public Exercise {
                          .reveal = {reveal_row, "y=" + expected + ", x" + notation_element + "R", reveal_x, reveal_y},
                          .wrong_forms = inverse_wrong_forms(problem_),
                          .hints = inverse_hints(problem_)});
-    return result_.counted;
+    return asked_of(result_);
   }
 
   std::string problem_text() const override {

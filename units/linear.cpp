@@ -157,7 +157,7 @@ class LineQuestionBody final : public LinearBody {
     drawn_ = givens_.line.drawn();
   }
 
-  bool ask() override {
+  Asked ask() override {
     draw_labels(question_.labels);
     draw_labels(givens_.labels);
     for (const PlacedText& given : givens_.texts)
@@ -166,8 +166,9 @@ class LineQuestionBody final : public LinearBody {
     forget_pupil_lines();
     const AnswerResult result =
         ask_line(field_, givens_.line, reveal_at(question_.reveal_row, question_.reveal, expected_), givens_.teaching);
+    if (result.left) return Asked::left;
     note_pupil_line(result);
-    return result.counted;
+    return counted_if(result.counted);
   }
 
   // The given texts, one space between them.
@@ -203,7 +204,7 @@ class ReadOffBody final : public LinearBody {
     b_text_ = "b=" + decimal_text(line_.b);
   }
 
-  bool ask() override {
+  Asked ask() override {
     draw_labels(figure_label);
     draw_lines({&line_, 1});
     draw_labels(slope_intercept_fields_labels);
@@ -216,6 +217,7 @@ class ReadOffBody final : public LinearBody {
                                           .reveal = slope_reveal,
                                           .wrong_forms = std::move(slope_teaching.wrong_forms),
                                           .hints = std::move(slope_teaching.hints)});
+    if (slope.left) return Asked::left;
     // A revealed slope stays beside the intercept's judgement; the slope's
     // mark and teaching go.
     QuestionTeaching intercept_teaching = intercept_read_teaching(line_);
@@ -225,6 +227,7 @@ class ReadOffBody final : public LinearBody {
                                               .wrong_forms = std::move(intercept_teaching.wrong_forms),
                                               .hints = std::move(intercept_teaching.hints),
                                               .earlier = &slope.feedback});
+    if (intercept.left) return Asked::left;
     forget_pupil_lines();
     if (!slope.right || !intercept.right) {
       const auto k = read_number_answer(slope.last_typed), b = read_number_answer(intercept.last_typed);
@@ -235,7 +238,7 @@ class ReadOffBody final : public LinearBody {
       slope.feedback.show_reveal(slope_reveal);
       intercept.feedback.show_reveal(intercept_reveal);
     }
-    return slope.counted && intercept.counted;
+    return counted_if(slope.counted && intercept.counted);
   }
 
   std::string problem_text() const override { return format_line(y_equals, exact_k(line_), exact_b(line_)); }
@@ -266,7 +269,7 @@ class TwoLinesBody final : public LinearBody {
     relation_ = relation_of(first, second);
   }
 
-  bool ask() override {
+  Asked ask() override {
     draw_text(line_texts[0], texts_[0].c_str());
     draw_text(line_texts[1], texts_[1].c_str());
     draw_labels(relation_labels);
@@ -279,13 +282,15 @@ class TwoLinesBody final : public LinearBody {
                                              .marks_wrong = true,
                                              .wrong_forms = std::move(teaching.wrong_forms),
                                              .hints = std::move(teaching.hints)});
-    if (relation_ != intersecting) return relation.counted;  // the digit alone counts
+    if (relation.left) return Asked::left;
+    if (relation_ != intersecting) return counted_if(relation.counted);  // the digit alone counts
     erase_labels(relation_labels);
     relation_field_.clear();
     // A wrong digit's feedback stays while the point is typed; "正确！" goes.
     if (relation.counted) relation.feedback.erase();
     // Both the digit and the point must be right for the problem to count.
-    return ask_intersection(relation, relation_reveal.text) && relation.counted;
+    const Asked point = ask_intersection(relation, relation_reveal.text);
+    return point == Asked::left ? point : counted_if(point == Asked::counted && relation.counted);
   }
 
   std::string problem_text() const override { return texts_[0] + " " + texts_[1]; }
@@ -301,7 +306,7 @@ class TwoLinesBody final : public LinearBody {
  private:
   // The relation's feedback leaves the places of the point's once the point
   // is typed; a wrong digit's goes to its own row and stays.
-  bool ask_intersection(AnswerResult& relation, const std::string& right_digit) {
+  Asked ask_intersection(AnswerResult& relation, const std::string& right_digit) {
     const Line& first = lines_[0];
     const Line& second = lines_[1];
     const auto [x, y] = exact_intersection(first, second);
@@ -324,10 +329,11 @@ class TwoLinesBody final : public LinearBody {
            relation.feedback.show_reveal({relation_verdict_row, right_digit, relation_reveal_at.x, relation_reveal_at.y,
                                           relation_reveal_col, relation_choice(relation_), relation_verdict_lift});
          }});
+    if (point.left) return Asked::left;
     const auto typed_x = read_number_answer(point_fields_[0].text());
     const auto typed_y = read_number_answer(point_fields_[1].text());
     if (!point.right && typed_x && typed_y) pupil_point_ = Crossing{*typed_x, *typed_y};
-    return point.counted;
+    return counted_if(point.counted);
   }
 
   AnswerField relation_field_{264, 344, 0};
@@ -350,19 +356,19 @@ class QuadrantsBody final : public LinearBody {
     expected_ = quadrant_choice(line_);
   }
 
-  bool ask() override {
+  Asked ask() override {
     draw_text(equation_at, equation_.c_str());
     draw_labels(quadrant_labels);
     int row = first_choice_row;
     for (const QuadrantChoice& choice : quadrant_choices) draw_hanzi(row++, choice_col, text_colour, choice.text);
     QuestionTeaching teaching = quadrants_teaching(line_, choice_of_signs);
-    return answer_sequence({.fields = {&choice_field_, 1},
-                            .judge = judge_choice(expected_),
-                            .reveal = {no_correction_reveal_row, format_text("%c", expected_), no_correction_reveal.x,
-                                       no_correction_reveal.y, reveal_col, quadrant_choices[expected_ - '1'].text},
-                            .wrong_forms = std::move(teaching.wrong_forms),
-                            .hints = std::move(teaching.hints)})
-        .counted;
+    return asked_of(
+        answer_sequence({.fields = {&choice_field_, 1},
+                         .judge = judge_choice(expected_),
+                         .reveal = {no_correction_reveal_row, format_text("%c", expected_), no_correction_reveal.x,
+                                    no_correction_reveal.y, reveal_col, quadrant_choices[expected_ - '1'].text},
+                         .wrong_forms = std::move(teaching.wrong_forms),
+                         .hints = std::move(teaching.hints)}));
   }
 
   std::string problem_text() const override { return equation_; }
@@ -402,7 +408,7 @@ class SymmetryBody final : public LinearBody {
     }
   }
 
-  bool ask() override {
+  Asked ask() override {
     draw_labels(given_line_label);
     draw_text(given_line_at, given_text_.c_str());
     draw_text(symmetric_y_label, y_equals);
@@ -410,8 +416,12 @@ class SymmetryBody final : public LinearBody {
     draw_lines({&line_, 1});
     forget_pupil_lines();
     bool all_counted = true;
-    for (std::size_t i = 0; i < symmetry_parts.size(); ++i) all_counted = ask_part(i) && all_counted;
-    return all_counted;
+    for (std::size_t i = 0; i < symmetry_parts.size(); ++i) {
+      const Asked part = ask_part(i);
+      if (part == Asked::left) return part;
+      all_counted = part == Asked::counted && all_counted;
+    }
+    return counted_if(all_counted);
   }
 
   std::string problem_text() const override { return given_text_; }
@@ -427,7 +437,7 @@ class SymmetryBody final : public LinearBody {
   // way. A revealed line of the previous part would read as this part's
   // answer: it stays until the pupil has read it and pressed a key, and goes
   // before this part asks. A "正确！" stays until this part's answer is typed or its first hint shown.
-  bool ask_part(std::size_t i) {
+  Asked ask_part(std::size_t i) {
     AnswerFeedback* previous = nullptr;
     if (i > 0) {
       if (last_part_.revealed) {
@@ -441,6 +451,7 @@ class SymmetryBody final : public LinearBody {
     }
     draw_hanzi(prompt_row, prompt_col, text_colour, symmetry_parts[i].prompt);
     last_part_ = ask_line(field_, expected_[i], part_reveal(i), symmetry_teaching(line_, i), previous);
+    if (last_part_.left) return Asked::left;
     note_pupil_line(last_part_);
     show_pupil_lines();
     draw_lines({&line_, 1});
@@ -448,7 +459,7 @@ class SymmetryBody final : public LinearBody {
       const Line drawn = expected_[j].drawn();
       draw_lines({&drawn, 1});
     }
-    return last_part_.counted;
+    return counted_if(last_part_.counted);
   }
 
   AnswerResult last_part_;  // what the part before left on the page

@@ -106,14 +106,14 @@ HintLadder quadrant_hints(int n) {
 
 // Reads N on the row, from a cleared field (a row comes round again after
 // five D's), until it is an integer with -4 < N < 4, as the prompt asks;
-// anything else sounds two bells and the field is read again, cleared. Esc
-// leaves the exercise.
-int read_exponent(int y, AnswerBuffer& text) {
+// anything else sounds two bells and the field is read again, cleared.
+// Nothing when the pupil leaves the exercise with Esc.
+std::optional<int> read_exponent(int y, AnswerBuffer& text) {
   for (;;) {
     clear_answer_field(exponent_field_x, y, text.len());
-    if (!read_answer(exponent_field_x, y, text, close_on_esc)) throw LeftWithEsc{};
+    if (!read_answer(exponent_field_x, y, text, close_on_esc)) return std::nullopt;
     const std::optional<int> n = read_integer_answer(text.text());
-    if (n && *n > -exponent_bound && *n < exponent_bound) return *n;
+    if (n && *n > -exponent_bound && *n < exponent_bound) return n;
     bell();
     bell();
   }
@@ -129,7 +129,7 @@ class QuadrantBody final : public Exercise {
 
   std::string problem_text() const override { return ""; }  // set once N is typed
 
-  bool ask() override {
+  Asked ask() override {
     if (fresh_page_) {
       draw_labels(exponent_prompt);
       draw_texts(exercise_formula);
@@ -137,7 +137,9 @@ class QuadrantBody final : public Exercise {
     }
     const int y = entry_row_y(row_);
     draw_text({exponent_label_x, y}, "N=");
-    n_ = read_exponent(y, exponent_text_);
+    const std::optional<int> n = read_exponent(y, exponent_text_);
+    if (!n) return Asked::left;
+    n_ = *n;
     set_problem_text(format_text("y=x^%i", n_));
 
     draw_labels(question);
@@ -148,7 +150,7 @@ class QuadrantBody final : public Exercise {
                                .reveal = {reveal_row, expected, reveal_x, reveal_y},
                                .wrong_forms = quadrant_mistakes(n_),
                                .hints = quadrant_hints(n_)});
-    return result_.counted;
+    return asked_of(result_);
   }
 
   // The curve (y = x^0 with its hole at (0, 1)).

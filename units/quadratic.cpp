@@ -253,7 +253,7 @@ class QuadraticBody final : public Exercise {
     problem_ = draw_unlike(previous_, [&] { return draw_quadratic_problem(random, exercise_.form, steer); });
   }
 
-  bool ask() override {
+  Asked ask() override {
     draw_labels(page_labels);
     draw_labels(exercise_.note);
     write_equation(exercise_, problem_);
@@ -265,7 +265,7 @@ class QuadraticBody final : public Exercise {
                                .reveal = {reveal_row, vertex_text(vertex), reveal_x, reveal_y},
                                .wrong_forms = vertex_wrong_forms(exercise_.mistakes, problem_, exercise_.form),
                                .hints = exercise_.hints(problem_)});
-    return result_.counted;
+    return asked_of(result_);
   }
 
   std::string problem_text() const override { return exercise_.equation(problem_); }

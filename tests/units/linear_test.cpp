@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -919,13 +920,21 @@ TEST_F(LinearTest, SymmetricLinesExpectedTexts) {
 
 namespace {
 
+// What operator new does when it finds no memory: it calls the new handler,
+// and throws without one. (A real allocation failure cannot be made here:
+// the sanitizers' operator new ends the process itself.)
+[[noreturn]] void run_out_of_memory() {
+  if (const std::new_handler handler = std::get_new_handler()) handler();
+  throw std::bad_alloc();
+}
+
 struct BodyWithoutMemory : Exercise {
   explicit BodyWithoutMemory(bool at_entry) {
-    if (at_entry) throw std::bad_alloc();
+    if (at_entry) run_out_of_memory();
   }
   void draw_problem(ProblemRandom&, int, const Steer&) override {}
   std::string problem_text() const override { return {}; }
-  bool ask() override { throw std::bad_alloc(); }
+  Asked ask() override { run_out_of_memory(); }
   void complete() override {}
 };
 
@@ -941,6 +950,7 @@ TEST_F(LinearTest, FailedAllocationEndsWithStatusOneAndAMessage) {
   for (const ExerciseKind* kind : {&fails_at_entry, &fails_during_a_problem}) {
     SCOPED_TRACE(kind == &fails_at_entry ? "at entry" : "during a problem");
     const Activity row{"failing", "１．"_gb, "练习一"_gb, Counts::judges, run_of_problems, kind};
-    EXPECT_EXIT(run_of_problems(row), ::testing::ExitedWithCode(1), "cannot alloc the enough memory!");
+    EXPECT_EXIT(run_to_the_end([&] { run_of_problems(row); }), ::testing::ExitedWithCode(1),
+                "cannot alloc the enough memory!");
   }
 }
