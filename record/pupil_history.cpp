@@ -6,6 +6,7 @@
 
 #include "csv.h"
 #include "record_problems.h"
+#include "stable_order.h"
 
 RecordSet session_records(std::span<const std::string> session_rows, const RecordReadOptions& options) {
   std::string text(record_header);
@@ -43,7 +44,7 @@ std::vector<ActivityHistory> pupil_history(const RecordSet& past, std::span<cons
   std::vector<ActivityHistory> history;
   history.reserve(problems.size());
   for (auto& [key, all] : problems) {
-    std::stable_sort(all.begin(), all.end(), [](const Problem& a, const Problem& b) { return a.time < b.time; });
+    stable_sort_by(all, earlier_problem);
     history.push_back({std::string(key.first), std::string(key.second), mastery_of(all, today), recent_mistakes(all)});
   }
   return history;

@@ -13,12 +13,12 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
-#include <unordered_map>
 
 #include "csv.h"
 #include "csv_rows.h"
 #include "platform.h"
 #include "record_reader.h"
+#include "stable_order.h"
 
 namespace {
 
@@ -300,16 +300,22 @@ RecordSet RecordCollector::finish() {
   // be: each is left out when a longer one (or, among equals, an earlier
   // one) begins with all of its rows.
   std::vector<int> copy_of(read_.size(), -1);
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> by_first_row;
+  std::vector<std::uint64_t> key(read_.size());
+  std::vector<std::size_t> order;  // the files with rows: by key, the longest first, else as read
   for (std::size_t i = 0; i < read_.size(); ++i)
-    if (!read_[i].file.rows.empty()) by_first_row[first_row_key(read_[i].file.rows.front())].push_back(i);
-  for (auto& [key, group] : by_first_row) {
-    if (group.size() < 2) continue;
-    const auto rows_of = [&](std::size_t i) -> const std::vector<RecordRow>& { return read_[i].file.rows; };
-    std::stable_sort(group.begin(), group.end(),
-                     [&](std::size_t a, std::size_t b) { return rows_of(a).size() > rows_of(b).size(); });
+    if (!read_[i].file.rows.empty()) {
+      key[i] = first_row_key(read_[i].file.rows.front());
+      order.push_back(i);
+    }
+  const auto rows_of = [&](std::size_t i) -> const std::vector<RecordRow>& { return read_[i].file.rows; };
+  stable_sort_by(order, [&](std::size_t a, std::size_t b) {
+    return key[a] != key[b] ? key[a] < key[b] : rows_of(a).size() > rows_of(b).size();
+  });
+  for (std::size_t start = 0, end = 0; start < order.size(); start = end) {
+    while (end < order.size() && key[order[end]] == key[order[start]]) ++end;
     std::vector<std::size_t> kept;
-    for (const std::size_t i : group) {
+    for (std::size_t at = start; at < end; ++at) {
+      const std::size_t i = order[at];
       const auto holds = [&](std::size_t k) { return begins_with(rows_of(k), rows_of(i)); };
       const auto longer = std::find_if(kept.begin(), kept.end(), holds);
       if (longer == kept.end())

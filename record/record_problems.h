@@ -20,6 +20,9 @@ struct Problem {
   std::span<const RecordRow> rows = {};  // in the RecordFile's rows
 };
 
+// Whether a's first row is earlier than b's: problems in time order.
+bool earlier_problem(const Problem& a, const Problem& b);
+
 // A file's rows (in its order) as problems.
 std::vector<Problem> file_problems(std::span<const RecordRow> rows);
 
