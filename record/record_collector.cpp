@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <functional>
+#include <tuple>
 
 #include "csv.h"
 #include "csv_rows.h"
@@ -187,11 +187,8 @@ bool begins_with(const std::vector<RecordRow>& longer, const std::vector<RecordR
 
 // What files that may be copies of one session share: their first row's
 // time (to the minute), pupil and problem.
-std::uint64_t first_row_key(const RecordRow& row) {
-  const std::hash<std::string_view> text_hash;
-  return static_cast<std::uint64_t>(row.time / 60) * 0x9E3779B97F4A7C15u ^ text_hash(row.pupil) ^
-         text_hash(row.problem) << 1;
-}
+using FirstRowKey = std::tuple<RecordTime, std::string_view, std::string_view>;
+FirstRowKey first_row_key(const RecordRow& row) { return {row.time / 60, row.pupil, row.problem}; }
 
 // ---- rows ---------------------------------------------------------------------------
 
@@ -300,7 +297,7 @@ RecordSet RecordCollector::finish() {
   // be: each is left out when a longer one (or, among equals, an earlier
   // one) begins with all of its rows.
   std::vector<int> copy_of(read_.size(), -1);
-  std::vector<std::uint64_t> key(read_.size());
+  std::vector<FirstRowKey> key(read_.size());
   std::vector<std::size_t> order;  // the files with rows: by key, the longest first, else as read
   for (std::size_t i = 0; i < read_.size(); ++i)
     if (!read_[i].file.rows.empty()) {
