@@ -149,7 +149,7 @@ bool strikes_equals(const NotedText& s, const NotedText& host) {
 // place, between the script marks, and each "/" over a "=" made one sign.
 std::vector<NotedText> with_scripts(std::vector<NotedText> texts) {
   std::vector<std::vector<std::string>> cells(texts.size());
-  std::vector<bool> taken(texts.size(), false);
+  std::vector<char> taken(texts.size(), false);  // bytes, not vector<bool>: its bit code for this one use
   for (std::size_t i = 0; i < texts.size(); ++i)
     if (is_ascii(texts[i])) cells[i] = cells_of(texts[i]);
   for (std::size_t i = 0; i < texts.size(); ++i) {
