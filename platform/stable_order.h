@@ -6,11 +6,16 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
+#include <cstdint>
 #include <vector>
 
 // Whether the item at index a goes before the one at index b (strictly).
-using IndexBefore = bool (*)(const void* context, std::size_t a, std::size_t b);
+// The indices are 64-bit everywhere so that in the web page's WebAssembly
+// this call has a type no function that waits for a key has: the page's
+// analysis of what can wait (tools/asyncify_list.py) follows a call
+// through a pointer to every function of its type, and would otherwise
+// take every ordering, and everything calling one, for a wait.
+using IndexBefore = bool (*)(const void* context, std::uint64_t a, std::uint64_t b);
 
 // The indices 0..count-1 in the order before gives, equal items kept in
 // index order.
@@ -44,9 +49,9 @@ void stable_sort_by(std::vector<T>& items, const Before& before) {
   } context{items, before};
   std::vector<std::size_t> order = stable_order(
       items.size(),
-      [](const void* c, std::size_t a, std::size_t b) {
+      [](const void* c, std::uint64_t a, std::uint64_t b) {
         const Context& x = *static_cast<const Context*>(c);
-        return static_cast<bool>(x.before(x.items[a], x.items[b]));
+        return static_cast<bool>(x.before(x.items[static_cast<std::size_t>(a)], x.items[static_cast<std::size_t>(b)]));
       },
       &context);
   apply_order(items, order);
