@@ -34,8 +34,6 @@ using GroupKey = std::tuple<std::string_view, std::string_view, std::string_view
 
 }  // namespace
 
-bool earlier_problem(const Problem& a, const Problem& b) { return a.time < b.time; }
-
 std::vector<Problem> file_problems(std::span<const RecordRow> rows) {
   std::vector<Problem> problems;
   std::size_t start = 0;
