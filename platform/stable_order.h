@@ -14,8 +14,9 @@
 // this call has a type no function that waits for a key has: the page's
 // analysis of what can wait (tools/asyncify_list.py) follows a call
 // through a pointer to every function of its type, and would otherwise
-// take every ordering, and everything calling one, for a wait.
-using IndexBefore = bool (*)(const void* context, std::uint64_t a, std::uint64_t b);
+// take every ordering, and everything calling one, for a wait. A
+// comparison throws nothing, so the call needs no unwinding either.
+using IndexBefore = bool (*)(const void* context, std::uint64_t a, std::uint64_t b) noexcept;
 
 // The indices 0..count-1 in the order before gives, equal items kept in
 // index order.
@@ -49,7 +50,7 @@ void stable_sort_by(std::vector<T>& items, const Before& before) {
   } context{items, before};
   std::vector<std::size_t> order = stable_order(
       items.size(),
-      [](const void* c, std::uint64_t a, std::uint64_t b) {
+      [](const void* c, std::uint64_t a, std::uint64_t b) noexcept {
         const Context& x = *static_cast<const Context*>(c);
         return static_cast<bool>(x.before(x.items[static_cast<std::size_t>(a)], x.items[static_cast<std::size_t>(b)]));
       },
