@@ -2,6 +2,7 @@
 #include "answer_sequence.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -70,13 +71,21 @@ AnswerJudge judge_choice(char expected) {
   };
 }
 
+namespace {
+
+// How many times each character stands in text: two texts of the same
+// characters in any order have the same counts.
+std::array<int, 256> character_counts(std::string_view text) {
+  std::array<int, 256> counts{};
+  for (const char c : text) ++counts[static_cast<unsigned char>(c)];
+  return counts;
+}
+
+}  // namespace
+
 AnswerJudge judge_digit_set(std::string expected) {
-  std::sort(expected.begin(), expected.end());
-  return [expected = std::move(expected)](std::span<const AnswerField> fields) {
-    if (fields.empty()) return false;
-    std::string typed(fields.front().text());
-    std::sort(typed.begin(), typed.end());
-    return typed == expected;
+  return [counts = character_counts(expected)](std::span<const AnswerField> fields) {
+    return !fields.empty() && character_counts(fields.front().text()) == counts;
   };
 }
 

@@ -3,9 +3,11 @@
 // refined to the precision of double arithmetic.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "graphing.h"
+#include "stable_order.h"
 
 namespace {
 
@@ -125,7 +127,7 @@ Found roots_and_turns(const Sampled& s, double span_x, double span_y) {
     last_change = i;
   }
   // One root once: a touching root also met as a zero sample.
-  std::sort(found.roots.begin(), found.roots.end());
+  stable_sort_by(found.roots, std::less<double>());
   const double apart = slope_reach * span_x;
   found.roots.erase(
       std::unique(found.roots.begin(), found.roots.end(), [apart](double a, double b) { return b - a <= apart; }),

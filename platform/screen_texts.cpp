@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform.h"
+#include "stable_order.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ bool strikes_equals(const NotedText& s, const NotedText& host) {
 // place, between the script marks, and each "/" over a "=" made one sign.
 std::vector<NotedText> with_scripts(std::vector<NotedText> texts) {
   std::vector<std::vector<std::string>> cells(texts.size());
-  std::vector<bool> taken(texts.size(), false);
+  std::vector<char> taken(texts.size(), false);  // bytes, not vector<bool>: its bit code for this one use
   for (std::size_t i = 0; i < texts.size(); ++i)
     if (is_ascii(texts[i])) cells[i] = cells_of(texts[i]);
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -203,7 +204,7 @@ std::vector<NotedText> with_scripts(std::vector<NotedText> texts) {
 std::vector<std::string> lines_of(const std::vector<NotedText>& texts) {
   std::vector<const NotedText*> order;
   for (const NotedText& t : texts) order.push_back(&t);
-  std::stable_sort(order.begin(), order.end(), [](const NotedText* a, const NotedText* b) { return a->top < b->top; });
+  stable_sort_by(order, [](const NotedText* a, const NotedText* b) { return a->top < b->top; });
   std::vector<Line> lines;
   for (const NotedText* t : order) {
     const int middle = (t->top + t->bottom) / 2;
@@ -216,8 +217,7 @@ std::vector<std::string> lines_of(const std::vector<NotedText>& texts) {
   }
   std::vector<std::string> out;
   for (Line& line : lines) {
-    std::stable_sort(line.texts.begin(), line.texts.end(),
-                     [](const NotedText* a, const NotedText* b) { return a->left < b->left; });
+    stable_sort_by(line.texts, [](const NotedText* a, const NotedText* b) { return a->left < b->left; });
     std::string text;
     int right = -1;
     for (const NotedText* t : line.texts) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "csv.h"
 #include "record_problems.h"
+#include "stable_order.h"
 
 RecordSet session_records(std::span<const std::string> session_rows, const RecordReadOptions& options) {
   std::string text(record_header);
@@ -33,18 +35,22 @@ std::vector<std::string> recent_mistakes(std::span<const Problem> problems) {
 std::vector<ActivityHistory> pupil_history(const RecordSet& past, std::span<const std::string> session_rows,
                                            std::string_view pupil, int today) {
   const RecordSet session = session_records(session_rows, {.pupil = std::string(pupil)});
-  std::map<std::pair<std::string_view, std::string_view>, std::vector<Problem>> problems;
+  // By pupil (always this one), unit and activity: the map group_problems
+  // keeps its groups in, whose code the two share.
+  std::map<std::tuple<std::string_view, std::string_view, std::string_view>, std::vector<Problem>> problems;
   for (const RecordSet* records : {&past, &session})
     for (PupilProblems& group : group_problems(*records)) {
       if (group.pupil != pupil) continue;
-      std::vector<Problem>& all = problems[{group.unit, group.activity}];
+      const std::tuple key{group.pupil, group.unit, group.activity};
+      std::vector<Problem>& all = problems[key];
       all.insert(all.end(), group.problems.begin(), group.problems.end());
     }
   std::vector<ActivityHistory> history;
   history.reserve(problems.size());
   for (auto& [key, all] : problems) {
-    std::stable_sort(all.begin(), all.end(), [](const Problem& a, const Problem& b) { return a.time < b.time; });
-    history.push_back({std::string(key.first), std::string(key.second), mastery_of(all, today), recent_mistakes(all)});
+    stable_sort_by(all, earlier_problem);
+    history.push_back(
+        {std::string(std::get<1>(key)), std::string(std::get<2>(key)), mastery_of(all, today), recent_mistakes(all)});
   }
   return history;
 }

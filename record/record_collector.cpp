@@ -10,14 +10,14 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
-#include <functional>
-#include <unordered_map>
+#include <tuple>
 
 #include "csv.h"
 #include "csv_rows.h"
 #include "decimal_reading.h"
 #include "platform.h"
 #include "record_reader.h"
+#include "stable_order.h"
 
 namespace {
 
@@ -184,11 +184,8 @@ bool begins_with(const std::vector<RecordRow>& longer, const std::vector<RecordR
 
 // What files that may be copies of one session share: their first row's
 // time (to the minute), pupil and problem.
-std::uint64_t first_row_key(const RecordRow& row) {
-  const std::hash<std::string_view> text_hash;
-  return static_cast<std::uint64_t>(row.time / 60) * 0x9E3779B97F4A7C15u ^ text_hash(row.pupil) ^
-         text_hash(row.problem) << 1;
-}
+using FirstRowKey = std::tuple<RecordTime, std::string_view, std::string_view>;
+FirstRowKey first_row_key(const RecordRow& row) { return {row.time / 60, row.pupil, row.problem}; }
 
 // ---- rows ---------------------------------------------------------------------------
 
@@ -297,16 +294,22 @@ RecordSet RecordCollector::finish() {
   // be: each is left out when a longer one (or, among equals, an earlier
   // one) begins with all of its rows.
   std::vector<int> copy_of(read_.size(), -1);
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> by_first_row;
+  std::vector<FirstRowKey> key(read_.size());
+  std::vector<std::size_t> order;  // the files with rows: by key, the longest first, else as read
   for (std::size_t i = 0; i < read_.size(); ++i)
-    if (!read_[i].file.rows.empty()) by_first_row[first_row_key(read_[i].file.rows.front())].push_back(i);
-  for (auto& [key, group] : by_first_row) {
-    if (group.size() < 2) continue;
-    const auto rows_of = [&](std::size_t i) -> const std::vector<RecordRow>& { return read_[i].file.rows; };
-    std::stable_sort(group.begin(), group.end(),
-                     [&](std::size_t a, std::size_t b) { return rows_of(a).size() > rows_of(b).size(); });
+    if (!read_[i].file.rows.empty()) {
+      key[i] = first_row_key(read_[i].file.rows.front());
+      order.push_back(i);
+    }
+  const auto rows_of = [&](std::size_t i) -> const std::vector<RecordRow>& { return read_[i].file.rows; };
+  stable_sort_by(order, [&](std::size_t a, std::size_t b) {
+    return key[a] != key[b] ? key[a] < key[b] : rows_of(a).size() > rows_of(b).size();
+  });
+  for (std::size_t start = 0, end = 0; start < order.size(); start = end) {
+    while (end < order.size() && key[order[end]] == key[order[start]]) ++end;
     std::vector<std::size_t> kept;
-    for (const std::size_t i : group) {
+    for (std::size_t at = start; at < end; ++at) {
+      const std::size_t i = order[at];
       const auto holds = [&](std::size_t k) { return begins_with(rows_of(k), rows_of(i)); };
       const auto longer = std::find_if(kept.begin(), kept.end(), holds);
       if (longer == kept.end())

@@ -4,6 +4,8 @@
 #include <map>
 #include <tuple>
 
+#include "stable_order.h"
+
 namespace {
 
 constexpr std::string_view right = "对";
@@ -62,8 +64,7 @@ std::vector<PupilProblems> group_problems(const RecordSet& records) {
   grouped.reserve(groups.size());
   for (auto& [key, problems] : groups) {
     // Files were read in the order of their paths, so equal times keep it.
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const Problem& a, const Problem& b) { return a.time < b.time; });
+    stable_sort_by(problems, earlier_problem);
     grouped.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), std::move(problems)});
   }
   return grouped;

@@ -20,6 +20,13 @@ struct Problem {
   std::span<const RecordRow> rows = {};  // in the RecordFile's rows
 };
 
+// Whether a's first row is earlier than b's: problems in time order. An
+// object, not a function, so that an ordering by it calls it directly.
+struct EarlierProblem {
+  bool operator()(const Problem& a, const Problem& b) const { return a.time < b.time; }
+};
+inline constexpr EarlierProblem earlier_problem{};
+
 // A file's rows (in its order) as problems.
 std::vector<Problem> file_problems(std::span<const RecordRow> rows);
 

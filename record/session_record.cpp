@@ -72,8 +72,10 @@ void count_attempt(ActivitySummary& summary, const Attempt& attempt) {
   auto& mistakes = summary.mistakes;
   auto it =
       std::find_if(mistakes.begin(), mistakes.end(), [&](const MistakeCount& m) { return m.tag == attempt.mistake; });
-  if (it == mistakes.end())
-    it = mistakes.insert(mistakes.end(), {std::string(attempt.mistake), 0, std::string(attempt.mistake_message)});
+  if (it == mistakes.end()) {
+    mistakes.push_back({std::string(attempt.mistake), 0, std::string(attempt.mistake_message)});
+    it = std::prev(mistakes.end());
+  }
   ++it->count;
   // Commonest first; among equals, the one made first.
   while (it != mistakes.begin() && std::prev(it)->count < it->count) {

@@ -8,6 +8,7 @@
 #include "files.h"
 #include "gb2312.h"
 #include "platform.h"
+#include "stable_order.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ std::vector<std::string> names_in(const RecordSet& records, std::size_t count) {
       else
         it->first = std::max(it->first, row.time);
     }
-  std::stable_sort(last.begin(), last.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  stable_sort_by(last, [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<std::string> names;
   for (std::size_t i = 0; i < last.size() && i < count; ++i) names.emplace_back(last[i].second);
   return names;

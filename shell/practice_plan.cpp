@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "stable_order.h"
+
 namespace {
 
 struct Demand {
@@ -26,8 +28,7 @@ std::vector<Demand> demands(std::span<const Mastery> activities, int today, int 
     if ((s == MasteryState::practising || s == MasteryState::needs_help) && !resting(activities[i], today))
       learning.push_back(i);
   }
-  std::stable_sort(learning.begin(), learning.end(),
-                   [&](int a, int b) { return activities[a].last_practised > activities[b].last_practised; });
+  stable_sort_by(learning, [&](int a, int b) { return activities[a].last_practised > activities[b].last_practised; });
   for (const int i : learning) wanted.push_back({i, learning_problems});
   for (int i = 0; i < n; ++i)
     if (activities[i].state == MasteryState::not_tried) wanted.push_back({i, learning_problems});

@@ -9,6 +9,7 @@
 
 #include "attempt.h"
 #include "backend.h"
+#include "class_list_start.h"
 #include "graphing.h"
 #include "history.h"
 #include "menus.h"
@@ -38,14 +39,13 @@ void ask_for_name(PupilName& name) {
 // ended the program there.
 bool start_with_name(const std::string& class_list, PupilName& name) {
   if (!name().empty()) return true;
-  const std::optional<ClassList> list = session_class_list(class_list);
-  if (!list || list->names.empty()) return true;
-  const NameChoice choice = choose_from_class_list(list->names, name_used_last());
-  switch (choice.kind) {
+  const std::optional<NameChoice> choice = choose_at_start(class_list);
+  if (!choice) return true;
+  switch (choice->kind) {
     case NameChoice::Kind::end:
       return false;
     case NameChoice::Kind::name:
-      name.chosen = choice.name;
+      name.chosen = choice->name;
       break;
     case NameChoice::Kind::other:
       ask_for_name(name);

@@ -226,6 +226,16 @@ def main():
             values = settings[f].get(target[1], [])
             if len(values) == 1 and target[1] not in param_names[f]:
                 target = values[0]
+        # A callee that is a table slot written in the code (a function
+        # pointer the compiler saw as a constant, such as a predicate the
+        # library passes on): that slot's function, or those of a local set
+        # only to such slots.
+        slots = {const_value(target)} if const_value(target) is not None else None
+        if slots is None and isinstance(target, list) and len(target) == 2 and target[0] == 'local.get':
+            slots = constants_of(f, target[1])
+        if slots is not None:
+            calls[f] |= {table[n] for n in slots if 0 < n < len(table) and table[n]}
+            return
         offsets = virtual_slots(target, args, lambda local: constants_of(f, local))
         if offsets is not None:
             by_slot[f] |= {(k, sig) for k in offsets}
