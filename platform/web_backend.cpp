@@ -204,17 +204,17 @@ constexpr std::array<std::uint64_t, pair_count> rgba_pairs() {
 }
 constexpr std::array<std::uint64_t, pair_count> rgba_pair_words = rgba_pairs();
 
-// The framebuffer in the canvas's colours, four pixels at a time.
+// The framebuffer in the canvas's colours, eight pixels at a time.
 void to_rgba(const std::uint8_t* source, std::uint32_t* image) {
+  static_assert(pixel_count % 8 == 0 && palette_size == 16);
   const auto& pairs = rgba_pair_words;
-  static_assert(pixel_count % 4 == 0 && palette_size == 16);
-  for (std::size_t i = 0; i < pixel_count; i += 4) {
-    std::uint32_t four = 0;
-    std::memcpy(&four, source + i, sizeof four);
-    const std::uint64_t first = pairs[(four & 0x0F) | (four >> 4 & 0xF0)];
-    const std::uint64_t second = pairs[(four >> 16 & 0x0F) | (four >> 20 & 0xF0)];
-    std::memcpy(image + i, &first, sizeof first);
-    std::memcpy(image + i + 2, &second, sizeof second);
+  for (std::size_t i = 0; i < pixel_count; i += 8) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, source + i, sizeof eight);
+    const std::uint64_t words[4] = {
+        pairs[(eight & 0x0F) | (eight >> 4 & 0xF0)], pairs[(eight >> 16 & 0x0F) | (eight >> 20 & 0xF0)],
+        pairs[(eight >> 32 & 0x0F) | (eight >> 36 & 0xF0)], pairs[(eight >> 48 & 0x0F) | (eight >> 52 & 0xF0)]};
+    std::memcpy(image + i, words, sizeof words);
   }
 }
 
