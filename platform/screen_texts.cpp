@@ -14,6 +14,8 @@ namespace {
 constexpr int ascii_cell = 8;
 constexpr int hanzi_cell = 16;
 constexpr unsigned char first_code_byte = 0xA1;
+// Room made at first for a character's pixels: half its cell's.
+constexpr std::size_t glyph_room(int cell) { return static_cast<std::size_t>(cell * cell / 2); }
 constexpr std::string_view wide_space = "\xA1\xA1";
 // Shown: this share of a text's pixels keep its colour, and no more than
 // this share of the rest of its cells have that colour too.
@@ -46,6 +48,9 @@ Highlight highlight;
 std::vector<NotedText> noted;
 NotedText pending;  // the text being drawn, noted when it is drawn
 bool pending_wide = false;
+// Chinese text being drawn, one piece a character, each with the pixels
+// set in its cell; or the ASCII text drawn, as it is noted.
+std::vector<NotedText> pieces;
 NotedText* drawing = nullptr;  // &pending while a text is drawn and kept
 
 std::string ascii_text(std::string_view text) {
@@ -274,21 +279,9 @@ TextDrawing::TextDrawing(int x, int y, std::string_view text, TextScript script)
       typing ? open_field : 0,
       script_level};
   pending_wide = wide;
-  drawing = &pending;
-}
-
-// Chinese text is kept character by character, so that what is drawn into
-// its cells (a number in a wide space) reads in its place.
-TextDrawing::~TextDrawing() {
-  if (drawing != &pending) return;
-  drawing = nullptr;
-  if (pending.pixels.empty()) return;
-  std::vector<NotedText> pieces;
-  if (!pending_wide) {
-    pieces.push_back(std::move(pending));
-  } else {
-    const int count = static_cast<int>(pending.text.size() / 2);
-    for (int k = 0; k < count; ++k)
+  pieces.clear();
+  if (wide) {
+    for (int k = 0; k < count; ++k) {
       pieces.push_back({pending.left + k * hanzi_cell,
                         pending.top,
                         pending.left + (k + 1) * hanzi_cell - 1,
@@ -297,8 +290,25 @@ TextDrawing::~TextDrawing() {
                         {},
                         0,
                         pending.field});
-    for (int i : pending.pixels)
-      pieces[std::min((i % screen_width - pending.left) / hanzi_cell, count - 1)].pixels.push_back(i);
+      pieces.back().pixels.reserve(glyph_room(hanzi_cell));
+    }
+  } else {
+    pending.pixels.reserve(static_cast<std::size_t>(count) * glyph_room(ascii_cell));
+  }
+  drawing = &pending;
+}
+
+// Chinese text is kept character by character, so that what is drawn into
+// its cells (a number in a wide space) reads in its place.
+TextDrawing::~TextDrawing() {
+  if (drawing != &pending) return;
+  drawing = nullptr;
+  if (!pending_wide) {
+    if (pending.pixels.empty()) return;
+    pieces.clear();
+    pieces.push_back(std::move(pending));
+  } else if (std::all_of(pieces.begin(), pieces.end(), [](const NotedText& p) { return p.pixels.empty(); })) {
+    return;
   }
   if (noted.size() >= prune_at) forget_gone();
   for (NotedText& piece : pieces) {
@@ -309,6 +319,7 @@ TextDrawing::~TextDrawing() {
         noted, [&](const NotedText& o) { return o.left == piece.left && o.top == piece.top && o.text == piece.text; });
     noted.push_back(std::move(piece));
   }
+  pieces.clear();
 }
 
 void keep_screen_texts(bool keep) {
@@ -317,7 +328,14 @@ void keep_screen_texts(bool keep) {
 }
 
 void note_text_pixel(int index) {
-  if (drawing) drawing->pixels.push_back(index);
+  if (!drawing) return;
+  if (!pending_wide) {
+    drawing->pixels.push_back(index);
+    return;
+  }
+  const int piece =
+      std::clamp((index % screen_width - drawing->left) / hanzi_cell, 0, static_cast<int>(pieces.size()) - 1);
+  pieces[static_cast<std::size_t>(piece)].pixels.push_back(index);
 }
 
 void forget_screen_texts() {

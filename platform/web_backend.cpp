@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <memory>
@@ -24,11 +25,16 @@
 
 // ---- the page's side, in JavaScript ----------------------------------------------------
 
-// Finds the page's canvas; the program draws into a canvas of its own size
-// beside it (Module.screenSource), which Module.drawScreen() copies onto the
-// page's by nearest pixels at the size the page gave it (a whole multiple,
-// which the page scales further where it fills the room). 0 without a canvas
-// that draws in 2D.
+// Finds the page's canvas; the program's picture is kept in a canvas of its
+// own size beside it (Module.screenSource), which Module.drawScreen() copies
+// onto the page's by nearest pixels at the size the page gave it (a whole
+// multiple, which the page scales further where it fills the room). 0
+// without a canvas that draws in 2D.
+//
+// Where the page's canvas has the program's own size, the picture is put
+// straight on it, and the canvas beside it is filled from the module's last
+// image (Module.shownImage) only when asked for: by Module.screenSource or
+// by the next Module.drawScreen() after the page resized its canvas.
 EM_JS(int, page_open_canvas, (int width, int height), {
   const shown = document.getElementById("screen");
   const view = shown && shown.getContext ? shown.getContext("2d", {alpha : false}) : null;
@@ -36,20 +42,38 @@ EM_JS(int, page_open_canvas, (int width, int height), {
   const source = document.createElement("canvas");
   source.width = width;
   source.height = height;
-  Module.screenSource = source;
-  Module.screenContext = source.getContext("2d", {alpha : false});
+  const sourceContext = source.getContext("2d", {alpha : false});
+  let behind = false;  // the source lacks the last image
+  const image = () => new ImageData(new Uint8ClampedArray(HEAPU8.buffer, Module.shownImage, width * height * 4),
+                                    width, height);
+  const fill = () => {
+    if (behind) sourceContext.putImageData(image(), 0, 0);
+    behind = false;
+    return source;
+  };
+  Object.defineProperty(Module, "screenSource", {get : fill, configurable : true});
   Module.drawScreen = () => {
+    fill();
     view.imageSmoothingEnabled = false;
     view.drawImage(source, 0, 0, shown.width, shown.height);
+  };
+  Module.putScreen = () => {
+    if (shown.width !== width || shown.height !== height) {
+      behind = true;
+      Module.drawScreen();
+      return;
+    }
+    view.putImageData(image(), 0, 0);
+    behind = true;
   };
   return 1;
 });
 
-// Puts the RGBA image at `pixels` on the canvas.
-EM_JS(void, page_show, (const void* pixels, int width, int height), {
-  const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-  Module.screenContext.putImageData(new ImageData(bytes, width, height), 0, 0);
-  Module.drawScreen();
+// Puts the RGBA image at `pixels` on the canvas; it stays there unchanged
+// until the next call.
+EM_JS(void, page_show, (const void* pixels), {
+  Module.shownImage = pixels;
+  Module.putScreen();
   const page = window.curvepark;
   if (!page) return;
   page.frames = (page.frames || 0) + 1;
@@ -160,12 +184,38 @@ constexpr std::size_t pixel_count = static_cast<std::size_t>(screen_width) * scr
 constexpr std::uint32_t opaque = 0xFF000000;
 
 // The palette as RGBA words of the canvas image (bytes R, G, B, A in memory).
-std::array<std::uint32_t, palette_size> rgba_palette() {
+constexpr std::array<std::uint32_t, palette_size> rgba_palette() {
   std::array<std::uint32_t, palette_size> words{};
   for (int i = 0; i < palette_size; ++i)
     words[i] = opaque | std::uint32_t{palette_channel(i, 2)} << 16 | std::uint32_t{palette_channel(i, 1)} << 8 |
                palette_channel(i, 0);
   return words;
+}
+
+// Two pixels at a time: the RGBA words of every pair of colours, first
+// colour in the low four bits of the index, its word first in memory.
+constexpr int pair_count = palette_size * palette_size;
+constexpr std::array<std::uint64_t, pair_count> rgba_pairs() {
+  const auto words = rgba_palette();
+  std::array<std::uint64_t, pair_count> pairs{};
+  for (int i = 0; i < pair_count; ++i)
+    pairs[i] = std::uint64_t{words[i % palette_size]} | std::uint64_t{words[i / palette_size]} << 32;
+  return pairs;
+}
+constexpr std::array<std::uint64_t, pair_count> rgba_pair_words = rgba_pairs();
+
+// The framebuffer in the canvas's colours, eight pixels at a time.
+void to_rgba(const std::uint8_t* source, std::uint32_t* image) {
+  static_assert(pixel_count % 8 == 0 && palette_size == 16);
+  const auto& pairs = rgba_pair_words;
+  for (std::size_t i = 0; i < pixel_count; i += 8) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, source + i, sizeof eight);
+    const std::uint64_t words[4] = {
+        pairs[(eight & 0x0F) | (eight >> 4 & 0xF0)], pairs[(eight >> 16 & 0x0F) | (eight >> 20 & 0xF0)],
+        pairs[(eight >> 32 & 0x0F) | (eight >> 36 & 0xF0)], pairs[(eight >> 48 & 0x0F) | (eight >> 52 & 0xF0)]};
+    std::memcpy(image + i, words, sizeof words);
+  }
 }
 
 EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* event, void*) {
@@ -218,7 +268,6 @@ class WebBackend : public Backend {
   void show_if_changed();
   void tell_texts();
 
-  std::array<std::uint32_t, palette_size> colours_ = rgba_palette();
   // The screen in the canvas's colours, every pixel written at the first
   // show (shown_once_), so left unset until then.
   std::unique_ptr<std::uint32_t[]> image_;
@@ -258,10 +307,8 @@ void WebBackend::shutdown() {
 
 void WebBackend::show_if_changed() {
   if (!framebuffer_dirty() && shown_once_) return;
-  const std::uint8_t* source = framebuffer();
-  std::uint32_t* const image = image_.get();
-  for (std::size_t i = 0; i < pixel_count; ++i) image[i] = colours_[source[i] & (palette_size - 1)];
-  page_show(image, screen_width, screen_height);
+  to_rgba(framebuffer(), image_.get());
+  page_show(image_.get());
   framebuffer_shown();
   shown_once_ = true;
   tell_texts();

@@ -5,11 +5,13 @@
 // - start(): draws into the page's <canvas id="screen"> of 640x480; fails
 //   with "no canvas on the page" when the page has none that draws in 2D.
 // - The framebuffer is shown through the EGA palette into an RGBA image in
-//   the module's memory, put whole on a 640x480 canvas of the back end's own
-//   (Module.screenSource) once each time the program waits (key read or
-//   sleep) after drawing, and copied from there by nearest pixels onto the
-//   page's canvas at the size the page gives it (Module.drawScreen, which the
-//   page calls again after resizing it). The page scales the canvas.
+//   the module's memory once each time the program waits (key read or
+//   sleep) after drawing: put whole on the page's canvas where it has the
+//   program's 640x480, else on a 640x480 canvas of the back end's own
+//   (Module.screenSource, filled from the image when asked for where it was
+//   skipped) and copied from there by nearest pixels onto the page's canvas
+//   at the size the page gives it (Module.drawScreen, which the page calls
+//   again after resizing it). The page scales the canvas.
 // - The texts on the screen (screen_texts.h) go to the page with each frame
 //   whose texts changed, as lines of Unicode in reading order:
 //   window.curvepark.texts(lines), for the page's screen reader region.
