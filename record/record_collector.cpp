@@ -9,7 +9,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <ctime>
 #include <tuple>
 
 #include "csv.h"
@@ -17,23 +16,12 @@
 #include "decimal_reading.h"
 #include "platform.h"
 #include "record_reader.h"
+#include "record_time.h"
 #include "stable_order.h"
 
 namespace {
 
 // ---- times --------------------------------------------------------------------
-
-constexpr long long seconds_per_day = 86400;
-
-// Days from 1970-01-01 to the date of the proleptic Gregorian calendar.
-long long days_from_civil(int year, int month, int day) {
-  year -= month <= 2;
-  const int era = (year >= 0 ? year : year - 399) / 400;
-  const int year_of_era = year - era * 400;
-  const int day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const int day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-  return era * 146097LL + day_of_era - 719468;
-}
 
 // Reads 1 to max_digits digits at text's start into value.
 bool take_number(std::string_view& text, int max_digits, int& value) {
@@ -195,18 +183,6 @@ constexpr std::size_t typical_row_bytes = 120;  // a row of the writer's, about
 }  // namespace
 
 // ---- times ------------------------------------------------------------------------
-
-int record_day(RecordTime time) {
-  return static_cast<int>(time >= 0 ? time / seconds_per_day : -((-time + seconds_per_day - 1) / seconds_per_day));
-}
-
-RecordTime local_record_time(long seconds) {
-  const std::time_t t = seconds;
-  std::tm local{};
-  localtime_r(&t, &local);
-  return days_from_civil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) * seconds_per_day +
-         local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-}
 
 std::optional<ReadTime> read_record_time(std::string_view text) {
   int year, month, day, hour, minute, second = 0;

@@ -1,8 +1,10 @@
 #include "record_time.h"
 
-namespace {
+#include <ctime>
 
-constexpr long long seconds_per_day = 86400;
+#include "platform.h"
+
+namespace {
 
 struct Civil {
   long long year;
@@ -36,8 +38,31 @@ void append_number(std::string& text, long long value, int width) {
 
 }  // namespace
 
+long long days_from_civil(int year, int month, int day) {
+  year -= month <= 2;
+  const int era = (year >= 0 ? year : year - 399) / 400;
+  const int year_of_era = year - era * 400;
+  const int day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+  return era * 146097LL + day_of_era - 719468;
+}
+
+int record_day(RecordTime time) {
+  return static_cast<int>(time >= 0 ? time / seconds_per_day : -((-time + seconds_per_day - 1) / seconds_per_day));
+}
+
+RecordTime local_record_time(long seconds) {
+  const std::time_t t = seconds;
+  std::tm local{};
+  localtime_r(&t, &local);
+  return days_from_civil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) * seconds_per_day +
+         local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+}
+
+int today_record_day() { return record_day(local_record_time(time_seconds())); }
+
 std::string record_time_text(RecordTime time, TimeText what) {
-  const long long days = time >= 0 ? time / seconds_per_day : -((-time + seconds_per_day - 1) / seconds_per_day);
+  const long long days = record_day(time);
   const long long of_day = time - days * seconds_per_day;
   const Civil date = civil_from_days(days);
   std::string text;

@@ -19,6 +19,7 @@
 #include "platform.h"
 #include "program.h"
 #include "record_page.h"
+#include "record_time.h"
 #include "report_text.h"
 #include "teaching.h"
 
@@ -447,7 +448,7 @@ void show_class_view(const ClassSummary& summary) {
 }
 
 void show_class_of(const std::vector<std::string>& folders) {
-  show_class_view(summarise_class(read_records(folders), record_day(local_record_time(time_seconds()))));
+  show_class_view(summarise_class(read_records(folders), today_record_day()));
 }
 
 namespace {
@@ -495,6 +496,6 @@ int run_class_program(const std::vector<std::string>& folders) {
   }
   report_skips(records);
   if (!graphics_start()) return 1;
-  const ClassSummary summary = summarise_class(std::move(records), record_day(local_record_time(time_seconds())));
+  const ClassSummary summary = summarise_class(std::move(records), today_record_day());
   return run_to_the_end([&] { show_class_view(summary); });
 }

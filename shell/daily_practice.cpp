@@ -21,6 +21,7 @@
 #include "platform.h"
 #include "practice_plan.h"
 #include "record_page.h"
+#include "record_time.h"
 #include "teaching.h"
 #include "units.h"
 
@@ -49,8 +50,6 @@ std::vector<Mastery> masteries(const std::vector<Candidate>& all, std::span<cons
   }
   return states;
 }
-
-int today() { return record_day(local_record_time(time_seconds())); }
 
 // ---- the end page ------------------------------------------------------------------
 
@@ -99,7 +98,7 @@ void show_end_page(int answered, int right, const std::vector<Candidate>& all, c
 void run_daily_practice() {
   const std::vector<Candidate> all = candidates();
   const std::vector<Mastery> before = masteries(all, history_now());
-  const std::vector<int> plan = practice_plan(before, today());
+  const std::vector<int> plan = practice_plan(before, today_record_day());
   std::vector<std::optional<ActivityProblems>> askers(all.size());
   Tally tally;
   int answered = 0;

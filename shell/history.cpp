@@ -8,6 +8,7 @@
 #include "files.h"
 #include "gb2312.h"
 #include "platform.h"
+#include "record_time.h"
 #include "stable_order.h"
 
 namespace {
@@ -40,7 +41,7 @@ std::vector<ActivityHistory> history_now() {
     known.past = past_records.read ? past_records.read(*known.record, {.pupil = pupil}) : RecordSet{};
     report_skips(known.past);
   }
-  return pupil_history(known.past, known.record->rows(), pupil, record_day(local_record_time(time_seconds())));
+  return pupil_history(known.past, known.record->rows(), pupil, today_record_day());
 }
 
 std::vector<std::string> names_in(const RecordSet& records, std::size_t count) {
@@ -82,8 +83,7 @@ std::vector<std::string> recent_mistakes(const char* unit, const char* item) {
   if (!known.record) return {};
   const bool named = known.pupil && !known.pupil().empty();
   const std::vector<ActivityHistory> history =
-      named ? history_now()
-            : pupil_history({}, known.record->rows(), "", record_day(local_record_time(time_seconds())));
+      named ? history_now() : pupil_history({}, known.record->rows(), "", today_record_day());
   const ActivityHistory* entry = find_activity(history, utf8_from_gb2312(unit), utf8_from_gb2312(item));
   return entry ? entry->recent_mistakes : std::vector<std::string>{};
 }

@@ -27,6 +27,7 @@
 #include "platform.h"
 #include "program.h"
 #include "record_reader.h"
+#include "record_time.h"
 #include "report_text.h"
 #include "web_backend.h"
 
@@ -101,8 +102,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_class_chosen() {
   for (auto& [path, bytes] : take_chosen_files()) collector.add(std::move(path), std::move(bytes));
   RecordSet records = collector.finish();
   report_skips(records);
-  latest_class = std::make_shared<const ClassSummary>(
-      summarise_class(std::move(records), record_day(local_record_time(time_seconds()))));
+  latest_class = std::make_shared<const ClassSummary>(summarise_class(std::move(records), today_record_day()));
   page_class_read(read_text(*latest_class).c_str(), static_cast<int>(latest_class->pupils.size()));
   push_key(key_code::esc);  // the view shown, or the first page, gives way to the new class
   page_wake_program();
