@@ -58,13 +58,11 @@ EM_JS(int, page_open_canvas, (int width, int height), {
     view.drawImage(source, 0, 0, shown.width, shown.height);
   };
   Module.putScreen = () => {
-    if (shown.width !== width || shown.height !== height) {
-      behind = true;
-      Module.drawScreen();
-      return;
-    }
-    view.putImageData(image(), 0, 0);
     behind = true;
+    if (shown.width === width && shown.height === height)
+      view.putImageData(image(), 0, 0);
+    else
+      Module.drawScreen();
   };
   return 1;
 });
